@@ -1,0 +1,14 @@
+#include <cstdio>
+
+#include "app/register.h"
+#include "platform/game.h"
+
+int main() {
+  stalvorn::GameConfig cfg;
+  stalvorn::Game game(cfg, register_game);
+  if (!game.ok()) {
+    std::fprintf(stderr, "stalvorn: %s\n", game.error().c_str());
+    return 1;
+  }
+  return game.run_window();
+}

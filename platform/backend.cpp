@@ -1,0 +1,160 @@
+#include "platform/backend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/assets.h"
+#include "platform/fonts.h"
+#include "platform/particles.h"
+
+
+namespace stalvorn {
+
+bool write_png_rgba(const char* path, int w, int h, const unsigned char* rgba);
+
+Backend* Backend::headless(int w, int h) {
+  auto* b = new Backend;
+  b->w_ = w;
+  b->h_ = h;
+  b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  b->renderer_ = b->surface_ ? SDL_CreateSoftwareRenderer(b->surface_) : nullptr;
+  if (b->renderer_) SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
+  return b;
+}
+
+Backend* Backend::window(int w, int h, std::string* error) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  auto* b = new Backend;
+  b->w_ = w;
+  b->h_ = h;
+  b->window_ = SDL_CreateWindow("Stalvorn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
+                                720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!b->window_) {
+    if (error) *error = SDL_GetError();
+    delete b;
+    return nullptr;
+  }
+  b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!b->renderer_) {
+    if (error) *error = SDL_GetError();
+    delete b;
+    return nullptr;
+  }
+  // The game's view is 1600 by 900; SDL scales it with letterboxing and maps the mouse back.
+  SDL_RenderSetLogicalSize(b->renderer_, w, h);
+  SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
+  return b;
+}
+
+Backend::~Backend() {
+  flush();
+  for (auto& [k, t] : particles_) SDL_DestroyTexture(t);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+static SDL_Texture* upload(SDL_Renderer* r, const Pixmap& pm) {
+  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     pm.width(), pm.height());
+  if (!t) return nullptr;
+  SDL_UpdateTexture(t, nullptr, pm.data(), pm.width() * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+SDL_Texture* Backend::sprite_texture(int sprite, int frame) {
+  auto key = std::make_pair(sprite, frame);
+  auto it = sprites_.find(key);
+  if (it != sprites_.end()) return it->second;
+  SDL_Texture* t = upload(renderer_, Assets::get().pixels(sprite, frame));
+  sprites_[key] = t;
+  return t;
+}
+
+const Backend::TextRun& Backend::text_run(int font, const std::string& s) {
+  auto key = std::make_pair(font, s);
+  auto it = texts_.find(key);
+  if (it != texts_.end()) return it->second;
+  if (texts_.size() > 3000) {
+    for (auto& [k, run] : texts_) SDL_DestroyTexture(run.tex);
+    texts_.clear();
+  }
+  TextRun run;
+  TTF_Font* f = game_font(font);
+  if (f && !s.empty()) {
+    SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
+    if (surf) {
+      run.tex = SDL_CreateTextureFromSurface(renderer_, surf);
+      run.w = surf->w;
+      run.h = surf->h;
+      SDL_FreeSurface(surf);
+      if (run.tex) SDL_SetTextureBlendMode(run.tex, SDL_BLENDMODE_BLEND);
+    }
+  } else if (f) {
+    run.h = TTF_FontLineSkip(f);
+  }
+  return texts_[key] = run;
+}
+
+SDL_Texture* Backend::particle_texture(int shape) {
+  auto it = particles_.find(shape);
+  if (it != particles_.end()) return it->second;
+  const int n = 64;
+  Pixmap pm(n, n);
+  const double c = n / 2.0;
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      double dx = (x + 0.5 - c) / c, dy = (y + 0.5 - c) / c, d = std::sqrt(dx * dx + dy * dy);
+      double a = 0;
+      switch (shape) {
+        case pt_shape_pixel: a = (std::fabs(dx) < 0.2 && std::fabs(dy) < 0.2) ? 1 : 0; break;
+        case pt_shape_line: a = std::fabs(dy) < 0.08 && std::fabs(dx) < 0.95 ? 1 - std::fabs(dx) : 0; break;
+        case pt_shape_flare: a = std::max(0.0, 1 - d) * std::max(0.0, 1 - d) +
+                                 (std::fabs(dx) < 0.05 || std::fabs(dy) < 0.05 ? std::max(0.0, 1 - d) : 0); break;
+        case pt_shape_explosion: a = std::max(0.0, 1 - d * d) * (0.75 + 0.25 * std::sin(7 * std::atan2(dy, dx))); break;
+        case pt_shape_cloud: a = std::max(0.0, 1 - d) * (0.8 + 0.2 * std::sin(5 * dx + 3 * dy)); break;
+        case pt_shape_smoke: a = std::max(0.0, 1 - d) * std::max(0.0, 1 - d) * (0.85 + 0.15 * std::cos(9 * dx * dy)); break;
+        default: a = d < 1 ? 1 : 0;
+      }
+      pm.set(x, y, 16777215, std::clamp(a, 0.0, 1.0));
+    }
+  SDL_Texture* t = upload(renderer_, pm);
+  particles_[shape] = t;
+  return t;
+}
+
+void Backend::flush() {
+  for (auto& [k, t] : sprites_) SDL_DestroyTexture(t);
+  sprites_.clear();
+  for (auto& [k, run] : texts_) SDL_DestroyTexture(run.tex);
+  texts_.clear();
+}
+
+bool Backend::write_png(const std::string& path) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(w_) * h_ * 4);
+  if (surface_) {
+    SDL_LockSurface(surface_);
+    for (int y = 0; y < h_; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch);
+      for (int x = 0; x < w_; ++x) {
+        uint32_t p = row[x];
+        uint8_t* o = &rgba[(static_cast<size_t>(y) * w_ + x) * 4];
+        o[0] = (p >> 16) & 255, o[1] = (p >> 8) & 255, o[2] = p & 255, o[3] = 255;
+      }
+    }
+    SDL_UnlockSurface(surface_);
+  } else {
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w_ * 4) != 0)
+      return false;
+  }
+  return write_png_rgba(path.c_str(), w_, h_, rgba.data());
+}
+
+void Backend::present() {
+  if (window_) SDL_RenderPresent(renderer_);
+}
+
+}  // namespace stalvorn

@@ -1,0 +1,343 @@
+#include "platform/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/assets.h"
+#include "platform/backend.h"
+#include "platform/fonts.h"
+
+namespace stalvorn {
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+SDL_Color sdl_colour(int c, double a) {
+  return SDL_Color{static_cast<Uint8>(c & 255), static_cast<Uint8>((c >> 8) & 255),
+                   static_cast<Uint8>((c >> 16) & 255),
+                   static_cast<Uint8>(std::lround(std::clamp(a, 0.0, 1.0) * 255))};
+}
+}  // namespace
+
+int merge_colour(int a, int b, double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  auto ch = [&](int sh) {
+    int x = (a >> sh) & 255, y = (b >> sh) & 255;
+    return static_cast<int>(std::lround(x + (y - x) * t)) << sh;
+  };
+  return ch(0) | ch(8) | ch(16);
+}
+
+Canvas::Canvas(Backend* backend) : backend_(backend) {}
+Canvas::~Canvas() = default;
+
+void Canvas::begin_frame(double vx, double vy, int clear_colour) {
+  vx_ = vx;
+  vy_ = vy;
+  calls_.clear();
+  if (raster_ && backend_ && backend_->renderer()) {
+    SDL_Color c = sdl_colour(clear_colour, 1);
+    SDL_SetRenderDrawColor(backend_->renderer(), c.r, c.g, c.b, 255);
+    SDL_RenderClear(backend_->renderer());
+  }
+}
+
+void Canvas::end_frame() {
+  if (raster_ && backend_) backend_->present();
+}
+
+void Canvas::record(DrawCall::Kind k, std::string what, double x, double y, int frame, double sx,
+                    double sy) {
+  if (!recording_) return;
+  DrawCall d{k, std::move(what), x, y, frame, colour_, alpha_, sx, sy};
+  calls_.push_back(std::move(d));
+}
+
+std::vector<DrawCall> Canvas::texts() const {
+  std::vector<DrawCall> out;
+  for (auto& c : calls_)
+    if (c.kind == DrawCall::Text) out.push_back(c);
+  return out;
+}
+
+bool Canvas::drew_text(std::string_view s) const {
+  for (auto& c : calls_)
+    if (c.kind == DrawCall::Text && c.what.find(s) != std::string::npos) return true;
+  return false;
+}
+
+void Canvas::draw_sprite(int sprite, double frame, double x, double y) {
+  draw_sprite_ext(sprite, frame, x, y, 1, 1, 0, c_white, alpha_);
+}
+
+void Canvas::draw_sprite_ext(int sprite, double frame, double x, double y, double xs, double ys,
+                             double angle, int colour, double alpha) {
+  if (sprite < 0 || sprite >= Assets::get().sprite_count()) return;
+  const AssetRow& r = Assets::get().sprite_row(sprite);
+  int f = static_cast<int>(std::floor(frame));
+  f = ((f % r.frames) + r.frames) % r.frames;
+  if (recording_) {
+    DrawCall d{DrawCall::Sprite, r.name, x, y, f, colour, alpha, xs, ys};
+    calls_.push_back(std::move(d));
+  }
+  if (!raster_ || !backend_ || !backend_->renderer() || alpha <= 0 || xs == 0 || ys == 0) return;
+  SDL_Texture* t = backend_->sprite_texture(sprite, f);
+  if (!t) return;
+  SDL_Color c = sdl_colour(colour, alpha);
+  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t, c.a);
+  double ax = std::fabs(xs), ay = std::fabs(ys);
+  double ox = (xs < 0 ? r.width - r.xorig : r.xorig) * ax;
+  double oy = (ys < 0 ? r.height - r.yorig : r.yorig) * ay;
+  SDL_FRect dst{static_cast<float>(x - vx_ - ox), static_cast<float>(y - vy_ - oy),
+                static_cast<float>(r.width * ax), static_cast<float>(r.height * ay)};
+  SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
+  int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(backend_->renderer(), t, nullptr, &dst, -angle, &centre,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void Canvas::draw_sprite_part(int sprite, double frame, double left, double top, double w,
+                              double h, double x, double y, double xs, double ys, int colour,
+                              double alpha) {
+  if (sprite < 0 || sprite >= Assets::get().sprite_count()) return;
+  const AssetRow& r = Assets::get().sprite_row(sprite);
+  int f = static_cast<int>(std::floor(frame));
+  f = ((f % r.frames) + r.frames) % r.frames;
+  if (recording_) {
+    DrawCall d{DrawCall::Sprite, r.name, x, y, f, colour, alpha, xs, ys};
+    calls_.push_back(std::move(d));
+  }
+  if (!raster_ || !backend_ || !backend_->renderer() || alpha <= 0) return;
+  SDL_Texture* t = backend_->sprite_texture(sprite, f);
+  if (!t) return;
+  SDL_Color c = sdl_colour(colour, alpha);
+  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t, c.a);
+  SDL_Rect src{static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
+               static_cast<int>(h)};
+  SDL_FRect dst{static_cast<float>(x - vx_), static_cast<float>(y - vy_),
+                static_cast<float>(w * std::fabs(xs)), static_cast<float>(h * std::fabs(ys))};
+  int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(backend_->renderer(), t, &src, &dst, 0, nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void Canvas::draw_sprite_stretched(int sprite, double frame, double x, double y, double w,
+                                   double h, int colour, double alpha) {
+  if (sprite < 0 || sprite >= Assets::get().sprite_count()) return;
+  const AssetRow& r = Assets::get().sprite_row(sprite);
+  int f = static_cast<int>(std::floor(frame));
+  f = ((f % r.frames) + r.frames) % r.frames;
+  record(DrawCall::Sprite, r.name, x, y, f, w / r.width, h / r.height);
+  if (!raster_ || !backend_ || !backend_->renderer()) return;
+  SDL_Texture* t = backend_->sprite_texture(sprite, f);
+  if (!t) return;
+  SDL_Color c = sdl_colour(colour, alpha);
+  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t, c.a);
+  SDL_FRect dst{static_cast<float>(x - vx_), static_cast<float>(y - vy_), static_cast<float>(w),
+                static_cast<float>(h)};
+  SDL_RenderCopyF(backend_->renderer(), t, nullptr, &dst);
+}
+
+void Canvas::draw_rectangle(double x1, double y1, double x2, double y2, bool outline) {
+  draw_rectangle_colour(x1, y1, x2, y2, colour_, alpha_, outline);
+}
+
+void Canvas::draw_rectangle_colour(double x1, double y1, double x2, double y2, int colour,
+                                   double alpha, bool outline) {
+  if (recording_) {
+    DrawCall d{DrawCall::Rect, "", x1, y1, 0, colour, alpha, x2 - x1, y2 - y1};
+    calls_.push_back(std::move(d));
+  }
+  if (!raster_ || !backend_ || !backend_->renderer()) return;
+  SDL_Color c = sdl_colour(colour, alpha);
+  SDL_SetRenderDrawColor(backend_->renderer(), c.r, c.g, c.b, c.a);
+  SDL_FRect r{static_cast<float>(std::min(x1, x2) - vx_), static_cast<float>(std::min(y1, y2) - vy_),
+              static_cast<float>(std::fabs(x2 - x1) + 1), static_cast<float>(std::fabs(y2 - y1) + 1)};
+  if (outline) SDL_RenderDrawRectF(backend_->renderer(), &r);
+  else SDL_RenderFillRectF(backend_->renderer(), &r);
+}
+
+static void fill_geometry(SDL_Renderer* r, const std::vector<std::pair<double, double>>& pts,
+                          SDL_Color c, double vx, double vy) {
+  if (pts.size() < 3) return;
+  std::vector<SDL_Vertex> v;
+  v.reserve(pts.size());
+  for (auto& p : pts)
+    v.push_back(SDL_Vertex{{static_cast<float>(p.first - vx), static_cast<float>(p.second - vy)}, c, {0, 0}});
+  std::vector<int> idx;
+  for (size_t i = 1; i + 1 < pts.size(); ++i) {
+    idx.push_back(0);
+    idx.push_back(static_cast<int>(i));
+    idx.push_back(static_cast<int>(i + 1));
+  }
+  SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                     static_cast<int>(idx.size()));
+}
+
+void Canvas::draw_line(double x1, double y1, double x2, double y2, double width) {
+  if (recording_) {
+    DrawCall d{DrawCall::Line, "", x1, y1, 0, colour_, alpha_, x2, y2};
+    calls_.push_back(std::move(d));
+  }
+  if (!raster_ || !backend_ || !backend_->renderer()) return;
+  SDL_Color c = sdl_colour(colour_, alpha_);
+  if (width <= 1) {
+    SDL_SetRenderDrawColor(backend_->renderer(), c.r, c.g, c.b, c.a);
+    SDL_RenderDrawLineF(backend_->renderer(), static_cast<float>(x1 - vx_), static_cast<float>(y1 - vy_),
+                        static_cast<float>(x2 - vx_), static_cast<float>(y2 - vy_));
+    return;
+  }
+  double len = std::hypot(x2 - x1, y2 - y1);
+  if (len < 1e-9) return;
+  double nx = -(y2 - y1) / len * width / 2, ny = (x2 - x1) / len * width / 2;
+  fill_geometry(backend_->renderer(),
+                {{x1 + nx, y1 + ny}, {x2 + nx, y2 + ny}, {x2 - nx, y2 - ny}, {x1 - nx, y1 - ny}}, c,
+                vx_, vy_);
+}
+
+void Canvas::draw_circle(double x, double y, double r, bool outline) {
+  std::vector<std::pair<double, double>> pts;
+  int n = std::clamp(static_cast<int>(r), 12, 64);
+  for (int i = 0; i < n; ++i)
+    pts.emplace_back(x + r * std::cos(2 * kPi * i / n), y + r * std::sin(2 * kPi * i / n));
+  if (!outline) {
+    draw_polygon(pts);
+    return;
+  }
+  for (int i = 0; i < n; ++i)
+    draw_line(pts[i].first, pts[i].second, pts[(i + 1) % n].first, pts[(i + 1) % n].second);
+}
+
+void Canvas::draw_polygon(const std::vector<std::pair<double, double>>& pts) {
+  if (recording_ && !pts.empty()) {
+    DrawCall d{DrawCall::Polygon, "", pts[0].first, pts[0].second, 0, colour_, alpha_, 1, 1};
+    calls_.push_back(std::move(d));
+  }
+  if (!raster_ || !backend_ || !backend_->renderer()) return;
+  fill_geometry(backend_->renderer(), pts, sdl_colour(colour_, alpha_), vx_, vy_);
+}
+
+void Canvas::draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3) {
+  draw_polygon({{x1, y1}, {x2, y2}, {x3, y3}});
+}
+
+std::vector<std::string> Canvas::split_lines(std::string_view s) {
+  std::vector<std::string> lines(1);
+  for (size_t i = 0; i < s.size(); ++i) {
+    char ch = s[i];
+    if (ch == '#' || ch == '\n') {
+      lines.emplace_back();
+    } else if (ch == '\r') {
+      if (i + 1 < s.size() && s[i + 1] == '\n') ++i;
+      lines.emplace_back();
+    } else {
+      lines.back() += ch;
+    }
+  }
+  return lines;
+}
+
+double Canvas::text_width(std::string_view s) const {
+  TTF_Font* f = game_font(font_);
+  double w = 0;
+  for (auto& line : split_lines(s)) {
+    int lw = 0, lh = 0;
+    if (f && !line.empty()) TTF_SizeUTF8(f, line.c_str(), &lw, &lh);
+    else if (!f) lw = static_cast<int>(line.size() * game_font_size(font_) * 0.55);
+    w = std::max(w, static_cast<double>(lw));
+  }
+  return w;
+}
+
+double Canvas::text_height(std::string_view s) const {
+  TTF_Font* f = game_font(font_);
+  int lh = f ? TTF_FontLineSkip(f) : game_font_size(font_);
+  return static_cast<double>(lh) * split_lines(s).size();
+}
+
+void Canvas::draw_text(double x, double y, std::string_view s) {
+  draw_text_ext(x, y, s, -1, -1, 1, 1, 0);
+}
+
+void Canvas::draw_text_transformed(double x, double y, std::string_view s, double xs, double ys,
+                                   double angle) {
+  draw_text_ext(x, y, s, -1, -1, xs, ys, angle);
+}
+
+void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, double max_w,
+                           double xs, double ys, double angle) {
+  if (recording_) {
+    DrawCall d{DrawCall::Text, std::string(s), x, y, static_cast<int>(font_), colour_, alpha_, xs, ys};
+    calls_.push_back(std::move(d));
+  }
+  TTF_Font* f = game_font(font_);
+  std::vector<std::string> lines = split_lines(s);
+  if (max_w > 0 && f) {  // wrap at spaces
+    std::vector<std::string> wrapped;
+    for (auto& line : lines) {
+      std::string cur;
+      size_t i = 0;
+      while (i <= line.size()) {
+        size_t j = line.find(' ', i);
+        if (j == std::string::npos) j = line.size();
+        std::string word = line.substr(i, j - i);
+        std::string trial = cur.empty() ? word : cur + " " + word;
+        int tw = 0, th = 0;
+        TTF_SizeUTF8(f, trial.c_str(), &tw, &th);
+        if (tw > max_w && !cur.empty()) {
+          wrapped.push_back(cur);
+          cur = word;
+        } else {
+          cur = trial;
+        }
+        i = j + 1;
+      }
+      wrapped.push_back(cur);
+    }
+    lines = std::move(wrapped);
+  }
+  if (!raster_ || !backend_ || !backend_->renderer() || !f || alpha_ <= 0) return;
+  double lh = sep > 0 ? sep : TTF_FontLineSkip(f);
+  double total = lh * lines.size();
+  double oy0 = valign_ == fa_middle ? -total / 2 : valign_ == fa_bottom ? -total : 0;
+  SDL_Color c = sdl_colour(colour_, alpha_);
+  double rad = angle * kPi / 180.0, ca = std::cos(rad), sa = std::sin(rad);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    const Backend::TextRun& run = backend_->text_run(font_, lines[i]);
+    if (!run.tex) continue;
+    double ox = halign_ == fa_center ? -run.w / 2.0 : halign_ == fa_right ? -run.w : 0;
+    double oy = oy0 + lh * i;
+    SDL_SetTextureColorMod(run.tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(run.tex, c.a);
+    double ax = std::fabs(xs), ay = std::fabs(ys);
+    // The anchor stays put; offsets are scaled and then turned around it.
+    double px = ox * ax, py = oy * ay;
+    double rx = px * ca + py * sa, ry = -px * sa + py * ca;
+    SDL_FRect dst{static_cast<float>(x - vx_ + rx), static_cast<float>(y - vy_ + ry),
+                  static_cast<float>(run.w * ax), static_cast<float>(run.h * ay)};
+    SDL_FPoint centre{0, 0};
+    int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(backend_->renderer(), run.tex, nullptr, &dst, -angle, &centre,
+                      static_cast<SDL_RendererFlip>(flip));
+  }
+}
+
+void Canvas::draw_particle(int shape, double x, double y, double size, double xs, double ys,
+                           double angle, int colour, double alpha, bool additive) {
+  if (!raster_ || !backend_ || !backend_->renderer() || alpha <= 0 || size <= 0) return;
+  SDL_Texture* t = backend_->particle_texture(shape);
+  if (!t) return;
+  SDL_Color c = sdl_colour(colour, alpha);
+  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t, c.a);
+  SDL_SetTextureBlendMode(t, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  double w = 64 * size * std::fabs(xs), h = 64 * size * std::fabs(ys);
+  SDL_FRect dst{static_cast<float>(x - vx_ - w / 2), static_cast<float>(y - vy_ - h / 2),
+                static_cast<float>(w), static_cast<float>(h)};
+  SDL_RenderCopyExF(backend_->renderer(), t, nullptr, &dst, -angle, nullptr, SDL_FLIP_NONE);
+}
+
+}  // namespace stalvorn

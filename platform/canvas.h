@@ -1,0 +1,117 @@
+#pragma once
+// Drawing as the game's objects use it. Coordinates are room coordinates; the canvas subtracts
+// the view. The drawing state (colour, alpha, font, alignment) persists between calls.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace stalvorn {
+
+enum Font { Text_11_T, Text_12_T, Text_15_M, Text_20_C, Text_25_C, Text_Ob_S, kFontCount };
+enum HAlign { fa_left = 0, fa_center = 1, fa_right = 2 };
+enum VAlign { fa_top = 0, fa_middle = 1, fa_bottom = 2 };
+
+// Game colours: blue in the high byte, red in the low byte.
+constexpr int make_colour(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+constexpr int c_white = 16777215, c_black = 0, c_red = 255, c_yellow = 65535, c_green = 32768,
+              c_orange = 2530015, c_gray = 8421504, c_silver = 12632256, c_lime = 65280,
+              c_blue = 16711680, c_aqua = 16776960;
+int merge_colour(int a, int b, double t);
+
+// One recorded draw call, for tests that check what a frame shows.
+struct DrawCall {
+  enum Kind { Sprite, Text, Rect, Line, Polygon, Particles } kind;
+  std::string what;  // sprite name or text
+  double x, y;
+  int frame = 0;
+  int colour = 0;
+  double alpha = 1;
+  double scale_x = 1, scale_y = 1;
+};
+
+class Backend;  // the pixels: an SDL renderer on a window or on an offscreen surface
+
+class Canvas {
+ public:
+  explicit Canvas(Backend* backend);
+  ~Canvas();
+
+  void begin_frame(double view_x, double view_y, int clear_colour);
+  void end_frame();
+  double view_x() const { return vx_; }
+  double view_y() const { return vy_; }
+
+  // State
+  void set_colour(int c) { colour_ = c; }
+  int colour() const { return colour_; }
+  void set_alpha(double a) { alpha_ = a; }
+  double alpha() const { return alpha_; }
+  void set_font(Font f) { font_ = f; }
+  Font font() const { return font_; }
+  void set_halign(int h) { halign_ = h; }
+  void set_valign(int v) { valign_ = v; }
+  int halign() const { return halign_; }
+  int valign() const { return valign_; }
+
+  // Sprites (backgrounds are sprites of one frame)
+  void draw_sprite(int sprite, double frame, double x, double y);
+  void draw_sprite_ext(int sprite, double frame, double x, double y, double xscale, double yscale,
+                       double angle, int colour, double alpha);
+  void draw_sprite_part(int sprite, double frame, double left, double top, double w, double h,
+                        double x, double y, double xscale = 1, double yscale = 1,
+                        int colour = c_white, double alpha = 1);
+  // Stretched to w by h with its origin ignored.
+  void draw_sprite_stretched(int sprite, double frame, double x, double y, double w, double h,
+                             int colour = c_white, double alpha = 1);
+
+  // Shapes in the current colour and alpha
+  void draw_rectangle(double x1, double y1, double x2, double y2, bool outline);
+  void draw_rectangle_colour(double x1, double y1, double x2, double y2, int c, double a,
+                             bool outline);
+  void draw_line(double x1, double y1, double x2, double y2, double width = 1);
+  void draw_circle(double x, double y, double r, bool outline);
+  void draw_polygon(const std::vector<std::pair<double, double>>& pts);  // filled
+  void draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3);
+
+  // Text; "#" and CR LF break lines.
+  void draw_text(double x, double y, std::string_view s);
+  void draw_text_transformed(double x, double y, std::string_view s, double xscale, double yscale,
+                             double angle);
+  void draw_text_ext(double x, double y, std::string_view s, double line_sep, double max_width,
+                     double xscale = 1, double yscale = 1, double angle = 0);
+  double text_width(std::string_view s) const;
+  double text_height(std::string_view s) const;
+
+  // Particle systems draw through this at their depth.
+  void draw_particle(int shape, double x, double y, double size, double xs, double ys,
+                     double angle, int colour, double alpha, bool additive);
+
+  // Recording of draw calls (off unless a test asks).
+  void set_recording(bool on) { recording_ = on; }
+  const std::vector<DrawCall>& calls() const { return calls_; }
+  std::vector<DrawCall> texts() const;
+  bool drew_text(std::string_view s) const;
+  // Rasterising can be switched off for headless frames nobody looks at.
+  void set_raster(bool on) { raster_ = on; }
+  bool raster() const { return raster_; }
+  Backend* backend() const { return backend_; }
+
+  static std::vector<std::string> split_lines(std::string_view s);
+
+ private:
+  void record(DrawCall::Kind k, std::string what, double x, double y, int frame, double sx = 1,
+              double sy = 1);
+  Backend* backend_;
+  double vx_ = 0, vy_ = 0;
+  int colour_ = c_white;
+  double alpha_ = 1;
+  Font font_ = Text_12_T;
+  int halign_ = fa_left, valign_ = fa_top;
+  bool recording_ = false;
+  bool raster_ = true;
+  std::vector<DrawCall> calls_;
+};
+
+}  // namespace stalvorn

@@ -1,0 +1,62 @@
+#pragma once
+// The game's files live in the user's data directory. Number files are text: numbers one after
+// another, separated by a line break so that they read back; a missing or unreadable number
+// reads as 0. Every write goes to a temporary file renamed over the old one.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace stalvorn {
+
+// $XDG_DATA_HOME/stalvorn, else ~/.local/share/stalvorn; created on first write.
+std::string default_data_dir();
+
+// Parses a number file's text: whitespace-separated numbers, garbage reads as 0.
+std::vector<double> parse_numbers(std::string_view text, size_t max_count = 100000);
+std::string format_number(double v);
+
+class Files {
+ public:
+  explicit Files(std::string dir);
+  const std::string& dir() const { return dir_; }
+  std::string path(std::string_view name) const;  // names with '/' or ".." are refused: ""
+  bool exists(std::string_view name) const;
+  std::optional<std::string> read(std::string_view name) const;  // at most 16 MiB
+  bool write_atomic(std::string_view name, std::string_view data) const;
+  bool remove(std::string_view name) const;
+
+  // Reading numbers one by one, as the game does; past the end every read gives 0.
+  class Reader {
+   public:
+    double read_real();
+    int read_int();
+    bool eof() const { return pos_ >= nums_.size(); }
+
+   private:
+    friend class Files;
+    std::vector<double> nums_;
+    size_t pos_ = 0;
+  };
+  Reader open_read(std::string_view name) const;
+
+  class Writer {
+   public:
+    void write_real(double v);
+    bool close();  // writes the whole file at once
+
+   private:
+    friend class Files;
+    const Files* files_ = nullptr;
+    std::string name_;
+    std::string text_;
+    bool closed_ = false;
+  };
+  Writer open_write(std::string_view name) const;
+
+ private:
+  std::string dir_;
+};
+
+}  // namespace stalvorn

@@ -1,0 +1,133 @@
+#include "platform/game.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <chrono>
+
+#include "platform/backend.h"
+#include "platform/generators.h"
+#include "platform/log.h"
+
+namespace stalvorn {
+
+Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
+  if (!TTF_WasInit()) TTF_Init();
+  if (!cfg.headless) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      ok_ = false;
+      error_ = std::string("no display: ") + SDL_GetError();
+      return;
+    }
+  }
+  reg(registry_);
+  world_ = std::make_unique<World>(registry_);
+  if (cfg.headless) {
+    backend_.reset(Backend::headless(1600, 900));
+  } else {
+    backend_.reset(Backend::window(1600, 900, &error_));
+    if (!backend_) {
+      ok_ = false;
+      error_ = "cannot open a window: " + error_;
+      return;
+    }
+  }
+  canvas_ = std::make_unique<Canvas>(backend_.get());
+  audio_ = std::make_unique<Audio>();
+  if (!cfg.headless && cfg.audio_device) audio_->open_device();
+  particles_ = std::make_unique<Particles>();
+  particles_->set_random(&world_->rng());
+  files_ = std::make_unique<Files>(cfg.data_dir.empty() ? default_data_dir() : cfg.data_dir);
+  if (cfg.headless && cfg.ads_ready) ads_ = std::make_unique<ReadyAds>();
+  else ads_ = std::make_unique<Ads>();
+  if (cfg.headless) links_ = std::make_unique<RecordingLinks>();
+  else links_ = std::make_unique<Links>();
+  world_->set_services(audio_.get(), particles_.get(), ads_.get(), links_.get(), files_.get());
+  uint64_t seed = cfg.seed;
+  if (seed == 0)
+    seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+           static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  world_->rng().seed_with(seed);
+  Backend* b = backend_.get();
+  world_->on_room_change = [b] { b->flush(); };
+}
+
+Game::~Game() {
+  world_.reset();
+  audio_.reset();
+  canvas_.reset();
+  backend_.reset();
+}
+
+void Game::start() {
+  if (!ok_) return;
+  if (registry_.start_room().empty()) {
+    log_line("no rooms registered");
+    return;
+  }
+  world_->enter_room_now(registry_.start_room());
+}
+
+void Game::frame(const Pointer& p, std::vector<Key> keys) {
+  world_->set_input(p, std::move(keys));
+  world_->frame(*canvas_);
+}
+
+bool Game::write_png(const std::string& path) { return backend_ && backend_->write_png(path); }
+
+int Game::run_window() {
+  if (!ok_) return 1;
+  start();
+  Pointer p;
+  Uint64 next = SDL_GetTicks64();
+  while (!world_->quitting()) {
+    std::vector<Key> keys;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT: world_->quit(); break;
+        case SDL_MOUSEMOTION:
+          p.x = e.motion.x + world_->view.x;
+          p.y = e.motion.y + world_->view.y;
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          p.x = e.button.x + world_->view.x;
+          p.y = e.button.y + world_->view.y;
+          if (e.button.button == SDL_BUTTON_LEFT) p.pressed = p.down = true;
+          if (e.button.button == SDL_BUTTON_RIGHT) p.right_pressed = true;
+          break;
+        case SDL_MOUSEBUTTONUP:
+          p.x = e.button.x + world_->view.x;
+          p.y = e.button.y + world_->view.y;
+          if (e.button.button == SDL_BUTTON_LEFT) p.released = true, p.down = false;
+          break;
+        case SDL_KEYDOWN:
+          if (e.key.repeat) break;
+          if (e.key.keysym.sym == SDLK_SPACE) keys.push_back(Key::Space);
+          if (e.key.keysym.sym == SDLK_LEFT) keys.push_back(Key::Left);
+          if (e.key.keysym.sym == SDLK_RIGHT) keys.push_back(Key::Right);
+          if (e.key.keysym.sym == SDLK_UP) keys.push_back(Key::Up);
+          if (e.key.keysym.sym == SDLK_DOWN) keys.push_back(Key::Down);
+          if (e.key.keysym.sym == SDLK_ESCAPE) keys.push_back(Key::Escape);
+          if (e.key.keysym.sym == SDLK_RETURN) keys.push_back(Key::Enter);
+          break;
+        default: break;
+      }
+    }
+    // A press and release within one frame still count as a press, then a release next frame.
+    bool release_later = p.pressed && p.released;
+    if (release_later) p.released = false, p.down = true;
+    frame(p, keys);
+    p.pressed = p.right_pressed = false;
+    p.released = release_later;
+    if (release_later) p.down = false;
+    Uint64 step = 1000 / static_cast<Uint64>(world_->fps());
+    next += step;
+    Uint64 now = SDL_GetTicks64();
+    if (next > now) SDL_Delay(static_cast<Uint32>(next - now));
+    else if (now - next > 250) next = now;
+  }
+  return 0;
+}
+
+}  // namespace stalvorn

@@ -1,0 +1,69 @@
+#pragma once
+// The host of one running game: the registry, the world and the backends, in a window or headless.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/assets.h"
+#include "platform/audio.h"
+#include "platform/canvas.h"
+#include "platform/files.h"
+#include "platform/particles.h"
+#include "platform/services.h"
+#include "platform/world.h"
+
+namespace stalvorn {
+
+struct GameConfig {
+  bool headless = false;
+  uint64_t seed = 0;  // 0: seeded from the clock
+  std::string data_dir;  // empty: the user's data directory
+  bool ads_ready = false;  // headless only: an ad network that always has one ready
+  bool audio_device = true;  // headless runs never open one
+};
+
+using RegisterFn = std::function<void(Registry&)>;
+
+class Game {
+ public:
+  Game(const GameConfig& cfg, const RegisterFn& reg);
+  ~Game();
+  bool ok() const { return ok_; }
+  const std::string& error() const { return error_; }
+
+  Registry& registry() { return registry_; }
+  World& world() { return *world_; }
+  Canvas& canvas() { return *canvas_; }
+  Audio& audio() { return *audio_; }
+  Particles& particles() { return *particles_; }
+  Files& files() { return *files_; }
+  Ads& ads() { return *ads_; }
+  Links& links() { return *links_; }
+
+  // Enters the start room (runs its creation); done once before the first frame.
+  void start();
+  // One frame with this input (pointer in room coordinates).
+  void frame(const Pointer& p, std::vector<Key> keys);
+  // The window's loop until quit; returns the exit code.
+  int run_window();
+  // The last rasterised frame as PNG.
+  bool write_png(const std::string& path);
+
+ private:
+  void restart_services();
+  GameConfig cfg_;
+  bool ok_ = true;
+  std::string error_;
+  Registry registry_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<Backend> backend_;
+  std::unique_ptr<Canvas> canvas_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<Particles> particles_;
+  std::unique_ptr<Files> files_;
+  std::unique_ptr<Ads> ads_;
+  std::unique_ptr<Links> links_;
+};
+
+}  // namespace stalvorn

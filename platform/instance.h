@@ -1,0 +1,135 @@
+#pragma once
+// The object model: every object type of the game is a class derived from Instance (or from its
+// parent type). Type identity is a TypeInfo chain, so the unit models, which are data rows, can
+// be registered as types of their own under a C++ parent class.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/archive.h"
+
+namespace stalvorn {
+
+class World;
+class Canvas;
+
+struct TypeInfo {
+  std::string name;
+  const TypeInfo* parent = nullptr;
+  int number = -1;  // stable number for types created by id, -1 when none
+  bool is_a(const TypeInfo& other) const {
+    for (const TypeInfo* t = this; t; t = t->parent)
+      if (t == &other) return true;
+    return false;
+  }
+};
+
+enum class Key { Space, Left, Right, Up, Down, Escape, Enter };
+
+class Instance {
+ public:
+  Instance() = default;
+  Instance(const Instance&) = delete;
+  Instance& operator=(const Instance&) = delete;
+  virtual ~Instance() = default;
+
+  static const TypeInfo& static_type() {
+    static const TypeInfo t{"Instance", nullptr, -1};
+    return t;
+  }
+
+  // Built-in fields, as every object of the game has them.
+  double x = 0, y = 0, xstart = 0, ystart = 0, xprevious = 0, yprevious = 0;
+  int depth = 0;
+  int sprite_index = -1;  // -1: no sprite
+  int mask_index = -1;    // -1: the sprite's own box
+  double image_index = 0, image_speed = 1;
+  double image_xscale = 1, image_yscale = 1, image_angle = 0, image_alpha = 1;
+  int image_blend = 16777215;
+  bool visible = true;
+  bool persistent = false;
+  double speed = 0, direction = 0;  // moved by the runtime after the updates (degrees, 90 is up)
+
+  // Handlers; a child calls its parent's where it extends it.
+  virtual void on_create() {}
+  virtual void on_step() {}
+  virtual void on_step_end() {}
+  virtual void on_overlap(Instance& other) {}
+  virtual void on_draw(Canvas& c);  // default: the object's own sprite
+  virtual void on_tap_pressed() {}
+  virtual void on_tap_held() {}
+  virtual void on_tap_released() {}
+  virtual void on_right_pressed() {}
+  virtual void on_global_pressed() {}
+  virtual void on_global_held() {}
+  virtual void on_global_released() {}
+  virtual void on_key_pressed(Key k) {}
+  virtual void on_room_start() {}
+  virtual void on_destroy() {}
+
+  // Fields for the save and for reading by name; children call the parent's first.
+  virtual void fields(Archive& a);
+
+  const TypeInfo& type() const { return *type_; }
+  bool is_a(const TypeInfo& t) const { return type_->is_a(t); }
+  template <class T>
+  bool is() const {
+    return type_->is_a(T::static_type());
+  }
+  int id() const { return id_; }
+  bool alive() const { return alive_; }
+  World& world() const { return *world_; }
+  void destroy();
+
+  // The box used for taps and overlaps, from the sprite (or mask) size, origin and scale.
+  struct Box {
+    double left, top, right, bottom;
+  };
+  Box box() const;
+  Box box_at(double px, double py) const;
+  bool has_box() const;
+
+  // Lists the types whose instances this one wants in on_overlap.
+  template <class T>
+  void overlaps_with() {
+    overlap_types_.push_back(&T::static_type());
+  }
+  void overlaps_with(const TypeInfo& t) { overlap_types_.push_back(&t); }
+  const std::vector<const TypeInfo*>& overlap_types() const { return overlap_types_; }
+
+  // Draws the object's sprite with its image fields; handlers call it as the default drawing.
+  void draw_self(Canvas& c);
+
+ private:
+  friend class World;
+  friend class Registry;
+  friend struct SaveCodec;
+  const TypeInfo* type_ = &static_type();
+  World* world_ = nullptr;
+  int id_ = 0;
+  bool alive_ = true;
+  bool created_this_frame_ = true;
+  bool destroying_ = false;
+  std::vector<const TypeInfo*> overlap_types_;
+};
+
+}  // namespace stalvorn
+
+// Inside a class body: STALVORN_TYPE(ob_Sistem, Instance) names the type and its parent.
+#define STALVORN_TYPE(Self, Parent)                                  \
+ public:                                                            \
+  using parent_type = Parent;                                       \
+  static const ::stalvorn::TypeInfo& static_type() {                \
+    static const ::stalvorn::TypeInfo t{#Self, &Parent::static_type(), -1}; \
+    return t;                                                       \
+  }                                                                 \
+                                                                    \
+ private:
+
+namespace stalvorn {
+// Fields by name, through the same lists the save uses.
+bool set_field(Instance& i, std::string_view name, std::string_view value);
+std::optional<std::string> get_field(Instance& i, std::string_view name);
+std::vector<std::string> field_names(Instance& i);
+}  // namespace stalvorn

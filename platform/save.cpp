@@ -1,0 +1,299 @@
+// The whole-state save: the room, the persistent rooms with their kept instances, every live
+// instance with its fields, the view and the generator. Loading checks the whole file before it
+// touches the running game, so a damaged save changes nothing.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <sstream>
+
+#include "platform/assets.h"
+#include "platform/files.h"
+#include "platform/world.h"
+
+namespace stalvorn {
+
+namespace {
+
+const char* kMagic = "STALVORN-SAVE 1";
+
+std::string escape(std::string_view s) {
+  std::string out;
+  static const char* hex = "0123456789abcdef";
+  for (unsigned char c : s) {
+    if (c <= 0x20 || c == '%' || c == 0x7f) {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out.empty() ? "%" : out;  // a lone % is the empty text
+}
+
+bool unescape(std::string_view s, std::string& out) {
+  out.clear();
+  if (s == "%") return true;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '%') {
+      out += s[i];
+      continue;
+    }
+    if (i + 2 >= s.size()) return false;
+    auto hv = [](char c) {
+      return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    };
+    int a = hv(s[i + 1]), b = hv(s[i + 2]);
+    if (a < 0 || b < 0) return false;
+    out += static_cast<char>(a * 16 + b);
+    i += 2;
+  }
+  return true;
+}
+
+class Writer : public Archive {
+ public:
+  std::string out;
+  void put(const char* n, const std::string& v) {
+    out += "f ";
+    out += n;
+    out += ' ';
+    out += escape(v);
+    out += '\n';
+  }
+  void field(const char* n, int& v) override { put(n, std::to_string(v)); }
+  void field(const char* n, double& v) override { put(n, format_number(v)); }
+  void field(const char* n, bool& v) override { put(n, v ? "1" : "0"); }
+  void field(const char* n, std::string& v) override { put(n, v); }
+  void sprite(const char* n, int& v) override {
+    put(n, v >= 0 && v < Assets::get().sprite_count() ? Assets::get().sprite_row(v).name : "-1");
+  }
+};
+
+struct SavedInstance {
+  std::string type;
+  int id = 0;
+  std::vector<std::pair<std::string, std::string>> fields;
+};
+
+struct SavedStash {
+  std::string room;
+  double vx = 0, vy = 0;
+  std::vector<SavedInstance> instances;
+};
+
+struct SavedGame {
+  std::string room;
+  double vx = 0, vy = 0;
+  std::string rng;
+  int next_id = 0;
+  std::vector<std::pair<std::string, bool>> persistence;
+  std::vector<SavedInstance> live;
+  std::vector<SavedStash> stashes;
+};
+
+bool num(std::string_view s, double& v) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v);
+}
+bool inum(std::string_view s, int& v) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+std::vector<std::string_view> words(std::string_view line) {
+  std::vector<std::string_view> w;
+  size_t i = 0;
+  while (i < line.size()) {
+    size_t j = line.find(' ', i);
+    if (j == std::string_view::npos) j = line.size();
+    w.push_back(line.substr(i, j - i));
+    i = j + 1;
+  }
+  return w;
+}
+
+}  // namespace
+
+struct SaveCodec {
+  static void write_instance(std::string& out, Instance& i) {
+    out += "i " + i.type().name + " " + std::to_string(i.id()) + "\n";
+    Writer w;
+    i.fields(w);
+    out += w.out;
+  }
+
+  static bool parse(std::string_view text, const Registry& reg, SavedGame& g, std::string& err) {
+    size_t pos = 0;
+    int line_no = 0;
+    bool magic = false, done = false;
+    std::vector<SavedInstance>* target = nullptr;
+    auto fail = [&](const std::string& what) {
+      err = "save line " + std::to_string(line_no) + ": " + what;
+      return false;
+    };
+    while (pos < text.size()) {
+      size_t end = text.find('\n', pos);
+      if (end == std::string_view::npos) end = text.size();
+      std::string_view line = text.substr(pos, end - pos);
+      pos = end + 1;
+      ++line_no;
+      if (!magic) {
+        if (line != kMagic) return fail("not a save of this game");
+        magic = true;
+        continue;
+      }
+      if (done) return fail("text after the end");
+      auto w = words(line);
+      if (w.empty() || w[0].empty()) return fail("empty line");
+      if (w[0] == "room" && w.size() == 2) {
+        g.room = std::string(w[1]);
+        if (!reg.room(g.room)) return fail("unknown room " + g.room);
+      } else if (w[0] == "view" && w.size() == 3) {
+        if (!num(w[1], g.vx) || !num(w[2], g.vy)) return fail("bad view");
+      } else if (w[0] == "rng" && w.size() == 2) {
+        g.rng = std::string(w[1]);
+        Random probe;
+        if (!probe.set_state(g.rng)) return fail("bad generator state");
+      } else if (w[0] == "next_id" && w.size() == 2) {
+        if (!inum(w[1], g.next_id)) return fail("bad next id");
+      } else if (w[0] == "persist" && w.size() == 3) {
+        if (!reg.room(w[1])) return fail("unknown room " + std::string(w[1]));
+        g.persistence.emplace_back(std::string(w[1]), w[2] == "1");
+      } else if (w[0] == "live" && w.size() == 1) {
+        target = &g.live;
+      } else if (w[0] == "stash" && w.size() == 4) {
+        SavedStash s;
+        s.room = std::string(w[1]);
+        if (!reg.room(s.room)) return fail("unknown room " + s.room);
+        if (!num(w[2], s.vx) || !num(w[3], s.vy)) return fail("bad stash view");
+        g.stashes.push_back(std::move(s));
+        target = &g.stashes.back().instances;
+      } else if (w[0] == "i" && w.size() == 3) {
+        if (!target) return fail("instance outside a section");
+        SavedInstance si;
+        si.type = std::string(w[1]);
+        if (!reg.find(si.type)) return fail("unknown type " + si.type);
+        if (!inum(w[2], si.id) || si.id <= 0) return fail("bad instance id");
+        target->push_back(std::move(si));
+      } else if (w[0] == "f" && w.size() == 3) {
+        if (!target || target->empty()) return fail("field outside an instance");
+        std::string v;
+        if (!unescape(w[2], v)) return fail("bad field text");
+        target->back().fields.emplace_back(std::string(w[1]), std::move(v));
+      } else if (w[0] == "end" && w.size() == 1) {
+        done = true;
+      } else {
+        return fail("unknown line");
+      }
+    }
+    if (!magic) return fail("empty file");
+    if (!done) return fail("the save is cut short");
+    if (g.room.empty() || g.rng.empty() || g.next_id <= 0) return fail("missing header lines");
+    std::vector<int> ids;
+    for (auto& si : g.live) ids.push_back(si.id);
+    for (auto& st : g.stashes)
+      for (auto& si : st.instances) ids.push_back(si.id);
+    std::sort(ids.begin(), ids.end());
+    for (size_t k = 1; k < ids.size(); ++k)
+      if (ids[k] == ids[k - 1]) return fail("instance id " + std::to_string(ids[k]) + " twice");
+    if (!ids.empty() && ids.back() >= g.next_id) g.next_id = ids.back() + 1;
+    return true;
+  }
+
+  static std::unique_ptr<Instance> build(const Registry& reg, const SavedInstance& si,
+                                         std::string& err) {
+    std::unique_ptr<Instance> p(reg.make(*reg.find(si.type)));
+    if (!p) {
+      err = "cannot make " + si.type;
+      return nullptr;
+    }
+    p->id_ = si.id;
+    for (auto& [k, v] : si.fields)
+      if (!set_field(*p, k, v)) {
+        err = "type " + si.type + " cannot take field " + k + "=" + v;
+        return nullptr;
+      }
+    return p;
+  }
+};
+
+std::string World::save_state() const {
+  std::string out = std::string(kMagic) + "\n";
+  out += "room " + room_ + "\n";
+  out += "view " + format_number(view.x) + " " + format_number(view.y) + "\n";
+  out += "rng " + rng_.state() + "\n";
+  out += "next_id " + std::to_string(next_id_) + "\n";
+  for (auto& [name, on] : room_persistence_)
+    out += "persist " + name + " " + (on ? "1" : "0") + "\n";
+  for (auto& [name, st] : stashes_) {
+    out += "stash " + name + " " + format_number(st.view.x) + " " + format_number(st.view.y) + "\n";
+    for (auto& up : st.instances) SaveCodec::write_instance(out, *up);
+  }
+  out += "live\n";
+  for (Instance* p : order_)
+    if (p->alive_) SaveCodec::write_instance(out, *p);
+  out += "end\n";
+  return out;
+}
+
+bool World::load_state(std::string_view text, std::string* error) {
+  SavedGame g;
+  std::string err;
+  if (!SaveCodec::parse(text, registry_, g, err)) {
+    if (error) *error = err;
+    return false;
+  }
+  // Build everything aside first; only a complete set replaces the running game.
+  std::vector<std::unique_ptr<Instance>> live;
+  std::map<std::string, Stash, std::less<>> stashes;
+  for (auto& si : g.live) {
+    auto p = SaveCodec::build(registry_, si, err);
+    if (!p) {
+      if (error) *error = err;
+      return false;
+    }
+    live.push_back(std::move(p));
+  }
+  for (auto& ss : g.stashes) {
+    Stash s;
+    s.view = View{ss.vx, ss.vy, 1600, 900};
+    for (auto& si : ss.instances) {
+      auto p = SaveCodec::build(registry_, si, err);
+      if (!p) {
+        if (error) *error = err;
+        return false;
+      }
+      s.instances.push_back(std::move(p));
+    }
+    stashes[ss.room] = std::move(s);
+  }
+  owned_.clear();
+  order_.clear();
+  for (auto& up : live) {
+    up->world_ = this;
+    order_.push_back(up.get());
+    owned_.push_back(std::move(up));
+  }
+  for (auto& [name, st] : stashes)
+    for (auto& up : st.instances) up->world_ = this;
+  stashes_ = std::move(stashes);
+  room_persistence_.clear();
+  for (auto& [name, on] : g.persistence) room_persistence_[name] = on;
+  const RoomDef* def = registry_.room(g.room);
+  room_ = g.room;
+  room_w_ = def->width;
+  room_h_ = def->height;
+  background_ = def->background;
+  background_colour_ = def->background_colour;
+  view = View{g.vx, g.vy, 1600, 900};
+  rng_.set_state(g.rng);
+  next_id_ = g.next_id;
+  pending_room_.clear();
+  restart_pending_ = false;
+  if (on_room_change) on_room_change();
+  return true;
+}
+
+}  // namespace stalvorn

@@ -1,0 +1,243 @@
+#pragma once
+// The runtime: registered types and rooms, the live instances and the frame loop.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/instance.h"
+#include "platform/random.h"
+#include "platform/room.h"
+
+namespace stalvorn {
+
+class Canvas;
+class Audio;
+class Particles;
+class Ads;
+class Links;
+class Files;
+
+using Factory = std::function<Instance*()>;
+
+class Registry {
+ public:
+  template <class T>
+  void add(int number = -1) {
+    add_type(T::static_type(), [] { return static_cast<Instance*>(new T); }, number);
+  }
+  // A type made of data: its instances are of the C++ class Base but carry their own type.
+  template <class Base>
+  const TypeInfo& add_data_type(const std::string& name, int number = -1) {
+    auto info = std::make_unique<TypeInfo>(TypeInfo{name, &Base::static_type(), number});
+    const TypeInfo* p = info.get();
+    owned_.push_back(std::move(info));
+    add_type(*p, [] { return static_cast<Instance*>(new Base); }, number);
+    return *p;
+  }
+  void add_type(const TypeInfo& t, Factory f, int number = -1);
+
+  const TypeInfo* find(std::string_view name) const;
+  const TypeInfo* find(int number) const;
+  Instance* make(const TypeInfo& t) const;  // constructed, not yet in a world
+
+  void add_room(RoomDef room);
+  // Parses and adds a room file; returns the error ("file:line: what") or empty.
+  std::string add_room_file(std::string_view text, std::string_view file_name);
+  const RoomDef* room(std::string_view name) const;
+  std::vector<std::string> room_names() const;
+  void set_start_room(std::string name) { start_room_ = std::move(name); }
+  const std::string& start_room() const { return start_room_; }
+
+ private:
+  struct Entry {
+    const TypeInfo* type;
+    Factory factory;
+  };
+  std::map<std::string, Entry, std::less<>> by_name_;
+  std::map<int, const TypeInfo*> by_number_;
+  std::vector<std::unique_ptr<TypeInfo>> owned_;
+  std::map<std::string, RoomDef, std::less<>> rooms_;
+  std::string start_room_;
+};
+
+struct Pointer {
+  double x = 0, y = 0;  // room coordinates
+  bool down = false, pressed = false, released = false, right_pressed = false;
+};
+
+struct View {
+  double x = 0, y = 0;
+  double w = 1600, h = 900;
+};
+
+class World {
+ public:
+  explicit World(const Registry& registry);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  const Registry& registry() const { return registry_; }
+
+  // Creation runs on_create at once.
+  template <class T>
+  T* create(double x, double y) {
+    return static_cast<T*>(adopt(new T, T::static_type(), x, y));
+  }
+  Instance* create(std::string_view type_name, double x, double y);  // nullptr: unknown type
+  Instance* create(int type_number, double x, double y);
+  Instance* create(const TypeInfo& t, double x, double y);
+  void destroy(Instance& i);
+
+  // Live instances of T and its children, in creation order.
+  template <class T>
+  int count() const {
+    return count(T::static_type());
+  }
+  int count(const TypeInfo& t) const;
+  int count(std::string_view type_name) const;
+  template <class T>
+  T* first() const {
+    return static_cast<T*>(first(T::static_type()));
+  }
+  Instance* first(const TypeInfo& t) const;
+  Instance* first(std::string_view type_name) const;
+  template <class T, class F>
+  void each(F&& fn) {
+    const TypeInfo& t = T::static_type();
+    const size_t n = order_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Instance* p = order_[i];
+      if (p->alive_ && p->type_->is_a(t)) fn(*static_cast<T*>(p));
+    }
+  }
+  void each(const TypeInfo& t, const std::function<void(Instance&)>& fn);
+  std::vector<Instance*> all() const;  // every live instance, creation order
+  Instance* find(int id) const;
+
+  // Geometry against live instances of a type.
+  Instance* at_point(const TypeInfo& t, double px, double py) const;
+  template <class T>
+  T* at_point(double px, double py) const {
+    return static_cast<T*>(at_point(T::static_type(), px, py));
+  }
+  Instance* in_rectangle(const TypeInfo& t, double x1, double y1, double x2, double y2,
+                         const Instance* except = nullptr) const;
+  Instance* in_circle(const TypeInfo& t, double cx, double cy, double r,
+                      const Instance* except = nullptr) const;
+  // Would `self` overlap an instance of t if it stood at (px, py)?
+  Instance* meeting_at(const Instance& self, double px, double py, const TypeInfo& t) const;
+  template <class T>
+  T* meeting_at(const Instance& self, double px, double py) const {
+    return static_cast<T*>(meeting_at(self, px, py, T::static_type()));
+  }
+  // Nearest instance of t to a point (by origin), nullptr when none.
+  Instance* nearest(const TypeInfo& t, double px, double py, const Instance* except = nullptr) const;
+
+  // Rooms
+  void goto_room(std::string_view name);  // at the end of the frame
+  bool room_exists(std::string_view name) const { return registry_.room(name) != nullptr; }
+  const std::string& room() const { return room_; }
+  int room_width() const { return room_w_; }
+  int room_height() const { return room_h_; }
+  void set_room_persistent(std::string_view name, bool on);
+  bool room_persistent(std::string_view name) const;
+  void enter_room_now(std::string_view name);  // for the start and for tests
+  void restart();                              // whole-game restart, at the end of the frame
+  void quit() { quit_ = true; }
+  bool quitting() const { return quit_; }
+  const std::string& pending_room() const { return pending_room_; }
+  std::string background() const { return background_; }
+  int background_colour() const { return background_colour_; }
+  void set_background(std::string name) { background_ = std::move(name); }
+
+  View view;
+
+  // One frame: input, updates, motion, overlaps, end updates, drawing, removals, room change.
+  void frame(Canvas& canvas);
+  void set_input(const Pointer& p, std::vector<Key> keys);
+  const Pointer& pointer() const { return pointer_; }
+  double pointer_view_x() const { return pointer_.x - view.x; }
+  double pointer_view_y() const { return pointer_.y - view.y; }
+  long frame_number() const { return frame_number_; }
+
+  int fps() const { return fps_; }
+  void set_fps(int fps);
+
+  Random& rng() { return rng_; }
+  double random(double n) { return rng_.random(n); }
+  int irandom(int n) { return rng_.irandom(n); }
+  int irandom_range(int a, int b) { return rng_.irandom_range(a, b); }
+  double random_range(double a, double b) { return rng_.random_range(a, b); }
+
+  // Services, set by the game's host (window or headless).
+  Audio& audio() { return *audio_; }
+  Particles& particles() { return *particles_; }
+  Ads& ads() { return *ads_; }
+  Links& links() { return *links_; }
+  Files& files() { return *files_; }
+  void set_services(Audio* a, Particles* p, Ads* ads, Links* l, Files* f) {
+    audio_ = a, particles_ = p, ads_ = ads, links_ = l, files_ = f;
+  }
+
+  // Whole-state save (see save.cpp).
+  std::string save_state() const;
+  bool load_state(std::string_view text, std::string* error = nullptr);
+
+  // Called when a room is entered (the host frees textures, for instance).
+  std::function<void()> on_room_change;
+
+ private:
+  friend class Instance;
+  friend struct SaveCodec;
+  Instance* adopt(Instance* raw, const TypeInfo& t, double x, double y);
+  void compact();
+  void change_room(const std::string& name);
+  void start_room_instances(const RoomDef& def);
+
+  const Registry& registry_;
+  std::vector<std::unique_ptr<Instance>> owned_;
+  std::vector<Instance*> order_;
+  int next_id_ = 100001;
+  std::string room_;
+  int room_w_ = 1600, room_h_ = 900;
+  std::string background_;
+  int background_colour_ = 0;
+  std::string pending_room_;
+  bool restart_pending_ = false;
+  bool quit_ = false;
+  std::map<std::string, bool, std::less<>> room_persistence_;
+  struct Stash {
+    std::vector<std::unique_ptr<Instance>> instances;
+    View view;
+  };
+  std::map<std::string, Stash, std::less<>> stashes_;
+  Pointer pointer_;
+  std::vector<Key> keys_;
+  long frame_number_ = 0;
+  int fps_ = 30;
+  Random rng_;
+  Audio* audio_ = nullptr;
+  Particles* particles_ = nullptr;
+  Ads* ads_ = nullptr;
+  Links* links_ = nullptr;
+  Files* files_ = nullptr;
+};
+
+// Geometry helpers in the game's convention: degrees, 0 right, 90 up (y grows down).
+double point_distance(double x1, double y1, double x2, double y2);
+double point_direction(double x1, double y1, double x2, double y2);
+double lengthdir_x(double len, double dir);
+double lengthdir_y(double len, double dir);
+bool boxes_overlap(const Instance::Box& a, const Instance::Box& b);
+double box_distance(const Instance::Box& a, const Instance::Box& b);  // 0 when touching
+double box_point_distance(const Instance::Box& a, double px, double py);
+// Moves `self` up to `step` pixels toward (tx, ty); where an instance of `obstacle` stands in the
+// way (obstacle may be null), tries headings turned left and right. Returns true on arrival.
+bool step_toward(World& w, Instance& self, double tx, double ty, double step,
+                 const TypeInfo* obstacle);
+
+}  // namespace stalvorn

@@ -1,0 +1,161 @@
+#include "tests/harness.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/register.h"
+#include "platform/log.h"
+
+namespace stalvorn {
+
+Harness::Harness(HarnessOptions o) {
+  if (o.data_dir.empty()) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "stalvorn-test-XXXXXX").string();
+    if (char* d = mkdtemp(tmpl.data())) {
+      data_dir_ = d;
+      own_dir_ = true;
+    }
+  } else {
+    data_dir_ = o.data_dir;
+  }
+  GameConfig cfg;
+  cfg.headless = true;
+  cfg.seed = o.seed ? o.seed : 1;
+  cfg.data_dir = data_dir_;
+  cfg.ads_ready = o.ads_ready;
+  cfg.audio_device = false;
+  game_ = std::make_unique<Game>(cfg, o.registration ? o.registration : RegisterFn(register_game));
+  // Headless frames are not rasterised unless a screenshot asks for one.
+  game_->canvas().set_raster(false);
+  if (o.start) game_->start();
+}
+
+Harness::~Harness() {
+  game_.reset();
+  if (own_dir_) {
+    std::error_code ec;
+    std::filesystem::remove_all(data_dir_, ec);
+  }
+}
+
+bool Harness::room(const std::string& name) {
+  if (!world().room_exists(name)) return false;
+  world().enter_room_now(name);
+  return true;
+}
+
+void Harness::step(Pointer p, std::vector<Key> keys) { game_->frame(p, std::move(keys)); }
+
+static Pointer at(World& w, double x, double y) {
+  Pointer p;
+  p.x = x + w.view.x;
+  p.y = y + w.view.y;
+  return p;
+}
+
+void Harness::press(double x, double y) {
+  Pointer p = at(world(), x, y);
+  p.pressed = p.down = true;
+  px_ = x, py_ = y;
+  step(p);
+}
+
+void Harness::release(double x, double y) {
+  Pointer p = at(world(), x, y);
+  p.released = true;
+  step(p);
+}
+
+void Harness::tap(double x, double y) {
+  press(x, y);
+  release(x, y);
+}
+
+void Harness::hold(double x, double y, int n) {
+  press(x, y);
+  for (int i = 0; i < n; ++i) {
+    Pointer p = at(world(), x, y);
+    p.down = true;
+    step(p);
+  }
+  release(x, y);
+}
+
+void Harness::right(double x, double y) {
+  Pointer p = at(world(), x, y);
+  p.right_pressed = true;
+  step(p);
+}
+
+static bool centre_of(World& w, const std::string& type, double& x, double& y) {
+  Instance* i = w.first(type);
+  if (!i || !i->has_box()) return false;
+  auto b = i->box();
+  x = (b.left + b.right) / 2 - w.view.x;
+  y = (b.top + b.bottom) / 2 - w.view.y;
+  return true;
+}
+
+bool Harness::tap_on(const std::string& type) {
+  double x, y;
+  if (!centre_of(world(), type, x, y)) return false;
+  tap(x, y);
+  return true;
+}
+
+bool Harness::hold_on(const std::string& type, int n) {
+  double x, y;
+  if (!centre_of(world(), type, x, y)) return false;
+  hold(x, y, n);
+  return true;
+}
+
+void Harness::key(Key k) {
+  Pointer p = at(world(), px_, py_);
+  step(p, {k});
+}
+
+void Harness::frames(int n) {
+  for (int i = 0; i < n; ++i) {
+    Pointer p = at(world(), px_, py_);
+    step(p);
+  }
+}
+
+Instance* Harness::first(const std::string& type) const { return game_->world().first(type); }
+
+int Harness::count(const std::string& type) const { return game_->world().count(type); }
+
+std::optional<std::string> Harness::get(const std::string& type, const std::string& field) const {
+  Instance* i = first(type);
+  if (!i) return std::nullopt;
+  return get_field(*i, field);
+}
+
+bool Harness::set(const std::string& type, const std::string& field, const std::string& value) {
+  const TypeInfo* t = world().registry().find(type);
+  if (!t) return false;
+  bool ok = world().count(*t) > 0;
+  world().each(*t, [&](Instance& i) { ok = set_field(i, field, value) && ok; });
+  return ok;
+}
+
+bool Harness::shot(const std::string& png_path) {
+  game_->canvas().set_raster(true);
+  frames(1);
+  game_->canvas().set_raster(false);
+  return game_->write_png(png_path);
+}
+
+std::optional<Key> key_from_name(const std::string& s) {
+  if (s == "space") return Key::Space;
+  if (s == "left") return Key::Left;
+  if (s == "right") return Key::Right;
+  if (s == "up") return Key::Up;
+  if (s == "down") return Key::Down;
+  if (s == "escape") return Key::Escape;
+  if (s == "enter") return Key::Enter;
+  return std::nullopt;
+}
+
+}  // namespace stalvorn

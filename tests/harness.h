@@ -1,0 +1,62 @@
+#pragma once
+// Drives the real game headless, the way a player would: taps, holds, keys and frames, then
+// reads instances and fields, and writes screenshots.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/game.h"
+
+namespace stalvorn {
+
+struct HarnessOptions {
+  uint64_t seed = 1;
+  std::string data_dir;  // empty: a fresh temporary directory, removed afterwards
+  bool ads_ready = false;
+  RegisterFn registration;  // empty: the whole game
+  bool start = true;        // enter the start room at once
+};
+
+class Harness {
+ public:
+  explicit Harness(HarnessOptions o = {});
+  ~Harness();
+
+  Game& game() { return *game_; }
+  World& world() { return game_->world(); }
+  const std::string& data_dir() const { return data_dir_; }
+
+  // Enters a room at once (its creation runs now).
+  bool room(const std::string& name);
+  // Pointer actions at screen (view) coordinates; each runs frames.
+  void tap(double x, double y);              // press frame, release frame
+  void press(double x, double y);            // one frame
+  void release(double x, double y);          // one frame
+  void hold(double x, double y, int frames);  // press, then held frames, then release
+  void right(double x, double y);            // one frame
+  bool tap_on(const std::string& type);       // centre of the first instance's box
+  bool hold_on(const std::string& type, int frames);
+  void key(Key k);                            // one frame
+  void frames(int n);
+
+  Instance* first(const std::string& type) const;
+  int count(const std::string& type) const;
+  std::optional<std::string> get(const std::string& type, const std::string& field) const;
+  bool set(const std::string& type, const std::string& field, const std::string& value);
+  // Rasterises one more frame and writes it.
+  bool shot(const std::string& png_path);
+  // Records the draw calls of the next frames (for text checks).
+  void record(bool on) { game_->canvas().set_recording(on); }
+
+ private:
+  void step(Pointer p, std::vector<Key> keys = {});
+  std::unique_ptr<Game> game_;
+  std::string data_dir_;
+  bool own_dir_ = false;
+  double px_ = 0, py_ = 0;
+};
+
+// Parses "space", "left" and the like.
+std::optional<Key> key_from_name(const std::string& s);
+
+}  // namespace stalvorn

@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/log.h"
+#include "tests/harness.h"
+#include "tests/platform/fixture_types.h"
+
+using namespace stalvorn;
+using fixture::ob_Base;
+using fixture::ob_Child;
+using fixture::trace;
+
+namespace {
+
+class Runtime : public ::testing::Test {
+ protected:
+  Runtime() : h(options()) { trace().clear(); }
+  static HarnessOptions options() {
+    HarnessOptions o;
+    o.registration = fixture::register_fixture;
+    return o;
+  }
+  ob_Base* tagged(const std::string& tag) {
+    ob_Base* found = nullptr;
+    h.world().each<ob_Base>([&](ob_Base& b) {
+      if (b.tag == tag && !found) found = &b;
+    });
+    return found;
+  }
+  size_t index_of(const std::string& what) {
+    auto it = std::find(trace().begin(), trace().end(), what);
+    return it == trace().end() ? SIZE_MAX : static_cast<size_t>(it - trace().begin());
+  }
+  Harness h;
+};
+
+TEST_F(Runtime, StartRoomCreatesPlacedInstancesWithTheirFields) {
+  EXPECT_EQ(h.world().room(), "rm_A");
+  ASSERT_EQ(h.count("ob_Base"), 2);
+  EXPECT_EQ(*h.get("ob_Keeper", "tag"), "keeper");
+  EXPECT_EQ(h.world().first<ob_Base>()->type().name, "ob_Keeper");  // creation order as listed
+}
+
+TEST_F(Runtime, InstanceCreatedDuringUpdatesDrawsThisFrameAndUpdatesNext) {
+  auto* s = h.world().create<fixture::ob_Spawner>(100, 600);
+  s->tag = "spawner";
+  h.frames(1);
+  EXPECT_NE(index_of("draw spawned"), SIZE_MAX);
+  EXPECT_EQ(index_of("step spawned"), SIZE_MAX);
+  trace().clear();
+  h.frames(1);
+  EXPECT_LT(index_of("step spawner"), index_of("step spawned"));
+}
+
+TEST_F(Runtime, SelfDestroyFinishesItsHandlerAndLeavesCountsAtOnce) {
+  ob_Base* a1 = tagged("a1");
+  ASSERT_NE(a1, nullptr);
+  a1->Aktiv_D = 2;
+  h.frames(1);
+  size_t destroyed = index_of("destroyed a1"), after = index_of("after destroy a1");
+  ASSERT_NE(destroyed, SIZE_MAX);
+  EXPECT_LT(destroyed, after);
+  EXPECT_EQ(index_of("draw a1"), SIZE_MAX);
+  EXPECT_EQ(h.count("ob_Base"), 1);
+}
+
+TEST_F(Runtime, DestroyedInstanceIsGoneFromIterationWithinTheSameFrame) {
+  auto* c = h.world().create<ob_Child>(0, 0);
+  int seen = 0;
+  h.world().destroy(*c);
+  h.world().each<ob_Child>([&](ob_Child&) { ++seen; });
+  EXPECT_EQ(seen, 0);
+  EXPECT_EQ(h.world().first<ob_Child>(), nullptr);
+}
+
+TEST_F(Runtime, WritesAndCountsThroughAParentReachChildrenAndDataTypes) {
+  h.world().create<ob_Child>(0, 0);
+  Instance* model = h.world().create(160, 10, 10);
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->type().name, "ob_Data_Model");
+  EXPECT_TRUE(model->is<ob_Child>());
+  EXPECT_EQ(h.world().count<ob_Child>(), 2);
+  EXPECT_EQ(h.count("ob_Data_Model"), 1);
+  h.world().each<ob_Base>([](ob_Base& b) { b.Aktiv_D = 7; });
+  EXPECT_EQ(static_cast<ob_Child*>(model)->Aktiv_D, 7);
+  EXPECT_EQ(h.world().create(42, 0, 0)->type().name, "ob_Child");
+}
+
+TEST_F(Runtime, UnknownTypesGiveNoInstanceAndALogLine) {
+  clear_log();
+  EXPECT_EQ(h.world().create("ob_Nothing", 0, 0), nullptr);
+  EXPECT_EQ(h.world().create(999, 0, 0), nullptr);
+  EXPECT_EQ(h.count("ob_Nothing"), 0);
+  EXPECT_EQ(h.first("ob_Nothing"), nullptr);
+  EXPECT_EQ(logged_lines().size(), 2u);
+}
+
+TEST_F(Runtime, PointerReachesEveryInstanceUnderItNotOnlyTheTopmost) {
+  auto* top = h.world().create<ob_Base>(400, 400);
+  top->tag = "top";
+  top->depth = -10;
+  trace().clear();
+  h.tap(400, 400);
+  EXPECT_NE(index_of("pressed a1"), SIZE_MAX);
+  EXPECT_NE(index_of("pressed top"), SIZE_MAX);
+  EXPECT_LT(index_of("pressed a1"), index_of("held a1"));
+  EXPECT_LT(index_of("held a1"), index_of("released a1"));
+  EXPECT_EQ(index_of("pressed keeper"), SIZE_MAX);  // it stands elsewhere
+  trace().clear();
+  h.right(100, 100);
+  EXPECT_EQ(trace().front(), "right keeper");
+}
+
+TEST_F(Runtime, TapsFollowTheViewOverLargerRooms) {
+  h.world().goto_room("rm_B");
+  h.frames(1);
+  h.world().view.x = 300;
+  h.world().view.y = 300;
+  trace().clear();
+  h.tap(200, 200);  // screen point over room point (500, 500)
+  EXPECT_NE(index_of("pressed b1"), SIZE_MAX);
+}
+
+TEST_F(Runtime, DrawingGoesFromGreaterDepthToLowerAndFollowsDepthChanges) {
+  ob_Base* a1 = tagged("a1");
+  ob_Base* keeper = tagged("keeper");
+  a1->depth = 5;
+  keeper->depth = 10;
+  h.frames(1);
+  EXPECT_LT(index_of("draw keeper"), index_of("draw a1"));
+  keeper->depth = 0;
+  trace().clear();
+  h.frames(1);
+  EXPECT_LT(index_of("draw a1"), index_of("draw keeper"));
+}
+
+TEST_F(Runtime, OverlapsReachTheInterestedTypeInCreationOrder) {
+  auto* t = h.world().create<fixture::ob_Toucher>(700, 700);
+  t->tag = "t";
+  auto* c1 = h.world().create<ob_Child>(720, 700);
+  c1->tag = "c1";
+  auto* c2 = h.world().create<ob_Child>(680, 690);
+  c2->tag = "c2";
+  auto* far = h.world().create<ob_Child>(1500, 100);
+  far->tag = "far";
+  trace().clear();
+  h.frames(1);
+  EXPECT_EQ(t->touches, 2);
+  EXPECT_LT(index_of("overlap t c1"), index_of("overlap t c2"));
+}
+
+TEST_F(Runtime, PersistentRoomsAndInstancesSurviveRoomChanges) {
+  h.world().goto_room("rm_B");
+  h.frames(1);
+  EXPECT_EQ(h.world().room(), "rm_B");
+  EXPECT_EQ(h.world().room_width(), 3200);
+  ASSERT_NE(tagged("keeper"), nullptr);
+  ASSERT_NE(tagged("b1"), nullptr);
+  tagged("b1")->Aktiv_D = 5;
+  int b1_id = tagged("b1")->id();
+  h.world().goto_room("rm_C");
+  h.frames(1);
+  EXPECT_EQ(tagged("b1"), nullptr);
+  EXPECT_EQ(*h.get("ob_Child", "Cena"), "2.5");
+  h.world().goto_room("rm_B");
+  h.frames(1);
+  ASSERT_NE(tagged("b1"), nullptr);
+  EXPECT_EQ(tagged("b1")->id(), b1_id);  // restored, not made again
+  EXPECT_EQ(tagged("b1")->Aktiv_D, 5);
+  EXPECT_EQ(h.world().count<fixture::ob_Keeper>(), 1);
+  // Made non-persistent at run time: the next visit builds it anew.
+  h.world().set_room_persistent("rm_B", false);
+  h.world().goto_room("rm_A");
+  h.frames(1);
+  h.world().goto_room("rm_B");
+  h.frames(1);
+  EXPECT_EQ(tagged("b1")->Aktiv_D, 0);
+}
+
+TEST_F(Runtime, RoomChangeHappensAtTheEndOfTheFrame) {
+  h.world().goto_room("rm_C");
+  EXPECT_EQ(h.world().room(), "rm_A");
+  EXPECT_NE(tagged("a1"), nullptr);
+  h.frames(1);
+  EXPECT_EQ(h.world().room(), "rm_C");
+  EXPECT_EQ(tagged("a1"), nullptr);
+}
+
+TEST_F(Runtime, RestartDropsEverythingAndRunsTheStartRoomAgain) {
+  tagged("keeper")->Aktiv_D = 9;
+  h.world().goto_room("rm_B");
+  h.frames(1);
+  tagged("b1")->Aktiv_D = 5;
+  h.world().restart();
+  h.frames(1);
+  EXPECT_EQ(h.world().room(), "rm_A");
+  EXPECT_EQ(h.world().count<fixture::ob_Keeper>(), 1);
+  EXPECT_EQ(tagged("keeper")->Aktiv_D, 0);
+  h.world().goto_room("rm_B");
+  h.frames(1);
+  EXPECT_EQ(tagged("b1")->Aktiv_D, 0);  // the persistent room's memory went with the restart
+}
+
+TEST_F(Runtime, KeysReachEveryInstance) {
+  h.key(Key::Space);
+  EXPECT_NE(index_of("space"), SIZE_MAX);
+}
+
+TEST_F(Runtime, FrameRateTakesOnlyTheGamesRates) {
+  EXPECT_EQ(h.world().fps(), 30);
+  h.world().set_fps(60);
+  EXPECT_EQ(h.world().fps(), 60);
+  h.world().set_fps(50);
+  EXPECT_EQ(h.world().fps(), 60);
+}
+
+TEST_F(Runtime, FieldsAreReadAndWrittenByName) {
+  EXPECT_TRUE(h.set("ob_Base", "Aktiv_D", "3"));
+  EXPECT_EQ(*h.get("ob_Base", "Aktiv_D"), "3");
+  EXPECT_FALSE(h.set("ob_Base", "Aktiv_D", "three"));
+  EXPECT_FALSE(h.set("ob_Base", "no_such_field", "1"));
+  EXPECT_EQ(*h.get("ob_Base", "sprite_index"), "spr_box");
+}
+
+TEST(RoomFile, ErrorsNameTheFileAndLine) {
+  Registry r;
+  fixture::register_fixture(r);
+  struct Case {
+    const char* text;
+    const char* error_start;
+  };
+  const Case cases[] = {
+      {"ob_Base 1 2\n", "x.room:1:"},
+      {"@room R 100 100\nob_Base 1\n", "x.room:2:"},
+      {"@room R 100 100\n\n# note\nob_Nothing 1 2\n", "x.room:4: unknown type"},
+      {"@room R 100 100\nob_Base 1 2 Nope=1\n", "x.room:2: type ob_Base has no field"},
+      {"@room R 100 100\nob_Base 1e400 2\n", "x.room:2: bad position"},
+      {"@room R 100 -5\n", "x.room:1:"},
+      {"@room R 100 100\n@sound x\n", "x.room:2: unknown directive"},
+      {"@room R 100 100\nob_Base 1 2 =4\n", "x.room:2: expected field=value"},
+      {"", "x.room:1:"},
+  };
+  for (const Case& c : cases) {
+    RoomParseResult res = parse_room(c.text, "x.room", &r);
+    EXPECT_FALSE(res.room.has_value()) << c.text;
+    EXPECT_EQ(res.error.rfind(c.error_start, 0), 0u) << c.text << " gave " << res.error;
+  }
+  RoomParseResult ok = parse_room("@room R 100 200\r\n@view 5 6\r\nob_Child 1 2 Cena=3\r\n", "y", &r);
+  ASSERT_TRUE(ok.room.has_value()) << ok.error;
+  EXPECT_EQ(ok.room->height, 200);
+  EXPECT_EQ(ok.room->view_x, 5);
+  ASSERT_EQ(ok.room->placements.size(), 1u);
+  EXPECT_EQ(ok.room->placements[0].fields[0].second, "3");
+}
+
+TEST(Geometry, DirectionsDistancesAndBoxes) {
+  EXPECT_DOUBLE_EQ(point_direction(0, 0, 10, 0), 0);
+  EXPECT_DOUBLE_EQ(point_direction(0, 0, 0, -10), 90);  // up the screen
+  EXPECT_DOUBLE_EQ(point_direction(0, 0, -10, 0), 180);
+  EXPECT_NEAR(lengthdir_y(10, 90), -10, 1e-9);
+  EXPECT_DOUBLE_EQ(point_distance(0, 0, 3, 4), 5);
+  Instance::Box a{0, 0, 10, 10}, b{13, 14, 20, 20}, c{5, 5, 8, 8};
+  EXPECT_DOUBLE_EQ(box_distance(a, b), 5);
+  EXPECT_DOUBLE_EQ(box_distance(a, c), 0);
+  EXPECT_TRUE(boxes_overlap(a, c));
+  EXPECT_FALSE(boxes_overlap(a, Instance::Box{10, 0, 20, 10}));  // touching edges do not overlap
+  EXPECT_DOUBLE_EQ(box_point_distance(a, 13, 14), 5);
+}
+
+TEST_F(Runtime, MasksFollowScaleAndCollisionQueries) {
+  ob_Base* a1 = tagged("a1");  // 100 by 100 box centred on (400, 400)
+  EXPECT_EQ(h.world().at_point<ob_Base>(449, 449), a1);
+  EXPECT_EQ(h.world().at_point<ob_Base>(451, 400), nullptr);
+  a1->image_xscale = -2;  // mirrored and wider
+  EXPECT_EQ(h.world().at_point<ob_Base>(495, 400), a1);
+  auto* probe = h.world().create<ob_Child>(0, 0);
+  EXPECT_EQ(h.world().meeting_at<ob_Base>(*probe, 300, 400), a1);
+  EXPECT_EQ(h.world().meeting_at(*probe, 300, 600, ob_Base::static_type()), nullptr);
+  EXPECT_EQ(h.world().in_circle(ob_Base::static_type(), 600, 400, 110, probe), a1);
+  EXPECT_EQ(h.world().in_rectangle(ob_Base::static_type(), 700, 700, 800, 800, probe), nullptr);
+}
+
+TEST_F(Runtime, StepTowardWalksAroundAnObstacle) {
+  auto* walker = h.world().create<ob_Child>(100, 400);
+  walker->image_xscale = walker->image_yscale = 0.2;  // a 20 by 20 walker
+  ob_Base* wall = tagged("a1");                        // stands between it and the goal
+  bool arrived = false;
+  for (int i = 0; i < 400 && !arrived; ++i) {
+    arrived = step_toward(h.world(), *walker, 700, 400, 4, &ob_Base::static_type());
+    ASSERT_FALSE(boxes_overlap(walker->box(), wall->box()));
+  }
+  EXPECT_TRUE(arrived) << walker->x << "," << walker->y;
+}
+
+}  // namespace

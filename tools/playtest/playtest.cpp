@@ -1,0 +1,108 @@
+// playtest [--seed N] [--data DIR] [--out DIR] SCRIPT
+// Runs a script of taps, keys and frames against the real game headless; see tools/README.md.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "tests/harness.h"
+
+using namespace stalvorn;
+
+namespace {
+
+int fail(int line, const std::string& what) {
+  std::fprintf(stderr, "playtest: line %d: %s\n", line, what.c_str());
+  return 1;
+}
+
+bool num(const std::string& s, double& v) {
+  char* end = nullptr;
+  v = std::strtod(s.c_str(), &end);
+  return end && *end == 0 && !s.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  HarnessOptions opt;
+  std::string script, out_dir = ".";
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--seed" && i + 1 < argc) opt.seed = std::strtoull(argv[++i], nullptr, 10);
+    else if (a == "--data" && i + 1 < argc) opt.data_dir = argv[++i];
+    else if (a == "--out" && i + 1 < argc) out_dir = argv[++i];
+    else if (a == "--ads-ready") opt.ads_ready = true;
+    else script = a;
+  }
+  if (script.empty()) {
+    std::fprintf(stderr, "usage: playtest [--seed N] [--data DIR] [--out DIR] [--ads-ready] SCRIPT\n");
+    return 2;
+  }
+  std::ifstream in(script);
+  if (!in) {
+    std::fprintf(stderr, "playtest: cannot read %s\n", script.c_str());
+    return 2;
+  }
+  Harness h(opt);
+  std::string line;
+  int no = 0;
+  while (std::getline(in, line)) {
+    ++no;
+    std::istringstream ws(line);
+    std::vector<std::string> w;
+    for (std::string s; ws >> s;) w.push_back(s);
+    if (w.empty() || w[0][0] == '#') continue;
+    const std::string& c = w[0];
+    double a = 0, b = 0, n = 0;
+    if (c == "room" && w.size() == 2) {
+      if (!h.room(w[1])) return fail(no, "no room " + w[1]);
+    } else if (c == "create" && w.size() == 4 && num(w[2], a) && num(w[3], b)) {
+      if (!h.world().create(w[1], a, b)) return fail(no, "cannot create " + w[1]);
+    } else if (c == "tap" && w.size() == 3 && num(w[1], a) && num(w[2], b)) {
+      h.tap(a, b);
+    } else if (c == "press" && w.size() == 3 && num(w[1], a) && num(w[2], b)) {
+      h.press(a, b);
+    } else if (c == "release" && w.size() == 3 && num(w[1], a) && num(w[2], b)) {
+      h.release(a, b);
+    } else if (c == "right" && w.size() == 3 && num(w[1], a) && num(w[2], b)) {
+      h.right(a, b);
+    } else if (c == "hold" && w.size() == 4 && num(w[1], a) && num(w[2], b) && num(w[3], n)) {
+      h.hold(a, b, static_cast<int>(n));
+    } else if (c == "tapon" && w.size() == 2) {
+      if (!h.tap_on(w[1])) return fail(no, "no tappable " + w[1]);
+    } else if (c == "holdon" && w.size() == 3 && num(w[2], n)) {
+      if (!h.hold_on(w[1], static_cast<int>(n))) return fail(no, "no tappable " + w[1]);
+    } else if (c == "key" && w.size() == 2) {
+      auto k = key_from_name(w[1]);
+      if (!k) return fail(no, "unknown key " + w[1]);
+      h.key(*k);
+    } else if (c == "frames" && w.size() == 2 && num(w[1], n)) {
+      h.frames(static_cast<int>(n));
+    } else if (c == "set" && w.size() == 4) {
+      if (!h.set(w[1], w[2], w[3])) return fail(no, "cannot set " + w[1] + "." + w[2]);
+    } else if (c == "expect" && w.size() == 4 && w[1] == "count" && num(w[3], n)) {
+      int got = h.count(w[2]);
+      if (got != static_cast<int>(n))
+        return fail(no, "expected " + w[3] + " of " + w[2] + ", found " + std::to_string(got));
+    } else if (c == "expect" && w.size() == 5 && w[1] == "field") {
+      auto v = h.get(w[2], w[3]);
+      if (!v) return fail(no, "no field " + w[2] + "." + w[3]);
+      double x = 0, y = 0;
+      bool same = *v == w[4] || (num(*v, x) && num(w[4], y) && x == y);
+      if (!same) return fail(no, "expected " + w[2] + "." + w[3] + " = " + w[4] + ", found " + *v);
+    } else if (c == "print" && w.size() == 3) {
+      auto v = h.get(w[1], w[2]);
+      std::printf("%s.%s = %s\n", w[1].c_str(), w[2].c_str(), v ? v->c_str() : "(none)");
+    } else if (c == "shot" && w.size() == 2) {
+      std::string path = w[1][0] == '/' ? w[1] : out_dir + "/" + w[1];
+      if (!h.shot(path)) return fail(no, "cannot write " + path);
+      std::printf("wrote %s\n", path.c_str());
+    } else {
+      return fail(no, "cannot read: " + line);
+    }
+  }
+  return 0;
+}
