@@ -109,7 +109,6 @@ class Instance {
   World* world_ = nullptr;
   int id_ = 0;
   bool alive_ = true;
-  bool created_this_frame_ = true;
   bool destroying_ = false;
   std::vector<const TypeInfo*> overlap_types_;
 };

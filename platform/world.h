@@ -189,6 +189,13 @@ class World {
 
   // Called when a room is entered (the host frees textures, for instance).
   std::function<void()> on_room_change;
+  // Frees cached textures now (before a change into or out of a battle or a map).
+  void flush_textures() {
+    if (on_room_change) on_room_change();
+  }
+  // Drawing straight to the screen: our renderer always does, so this only records the wish.
+  void set_direct_drawing(bool on) { direct_drawing_ = on; }
+  bool direct_drawing() const { return direct_drawing_; }
 
  private:
   friend class Instance;
@@ -220,6 +227,7 @@ class World {
   long frame_number_ = 0;
   int fps_ = 30;
   Random rng_;
+  bool direct_drawing_ = false;
   Audio* audio_ = nullptr;
   Particles* particles_ = nullptr;
   Ads* ads_ = nullptr;

@@ -1,0 +1,104 @@
+// The unit-model table: one record per model of the five nations, read from
+// catalogue/data/unit_models.tsv (embedded into the binary), its consistency
+// checks and the first-frame derivation of weight, research cost and count.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace catalogue {
+
+// One unit model as the table stores it. Field names are the game's own.
+struct UnitModelRecord {
+  int id = 0;             // Unit_Model_Id
+  std::string type_name;  // object name, e.g. ob_NR_Inf_03
+  int Stor_un_miss = 0;   // Nation_Number 1..5
+  int Klass = 0;
+  int Arta = 0;
+  std::string Name_Un_Ru;  // UTF-8, '#' breaks the line
+  std::string Name_Un_En;
+  int Atak = 0;
+  int BB = 0;
+  int Vistr = 0;
+  int HP = 0;
+  int Bron = 0;
+  int Skor = 0;
+  int Kollich = 0;  // stored count; artillery stores 2
+  int Skil_1 = 0;
+  int Skil_2 = 0;
+  int Cena = 0;
+  int opit = 0;  // stored research cost, replaced by derive()
+  int Vess = 0;  // stored combat weight, replaced by derive()
+  std::string ris_Ob_Issledovania;
+  int Dop_blok_obzor = 0;
+  int Blok_Issled = 0;  // Unit_Model_Id of the prerequisite, 0 none
+  // Rows whose record values come from the design tables (the others were
+  // balanced by hand around them); ref_Vess/ref_opit are the derived values
+  // those tables state, 0 where they state none.
+  bool ref_row = false;
+  int ref_Vess = 0;
+  int ref_opit = 0;
+
+  int Aktiv_Blok_Is() const { return Blok_Issled != 0 ? 1 : 0; }
+};
+
+struct NationParent {
+  int id;
+  std::string_view type_name;
+  int Stor_un_miss;
+};
+
+// The nation parents hold ids of their own between the models' ids; no model
+// and no table entry may use them.
+inline constexpr std::array<NationParent, 5> kNationParents{{
+    {159, "ob_Osn_NR", 1},
+    {268, "ob_Osn_NF", 4},
+    {360, "ob_Osn_NA", 5},
+    {457, "ob_Osn_NG", 2},
+    {576, "ob_Osn_NW", 3},
+}};
+
+inline constexpr int kFirstModelId = 159;
+inline constexpr int kLastModelId = 665;
+inline constexpr int kModelCount = 502;
+
+// Name under which the table is embedded and reported in messages.
+std::string_view unit_models_file_name();
+
+struct ParseResult {
+  std::vector<UnitModelRecord> rows;
+  std::string error;  // empty on success; otherwise "file:line: what"
+  bool ok() const { return error.empty(); }
+};
+
+// Reads the tab-separated table (header line, then one row per model).
+// Any malformed input yields an error naming file_name and the line.
+ParseResult parse_unit_models(std::string_view tsv_text, std::string_view file_name);
+
+// Every rule the table must satisfy; empty when the table is sound.
+std::vector<std::string> check_unit_models(const std::vector<UnitModelRecord>& rows);
+
+struct DerivedValues {
+  int Vess = 0;
+  int opit = 0;
+  int Kollich = 0;
+  double koff_Cena = 1;
+  double koff_Opit = 1;
+  double pogr_Vesa_SC = 1;
+};
+
+// Research_Cost_Formula as run on a model's first frame; arena = an arena hub
+// exists in the room.
+DerivedValues derive(const UnitModelRecord& record, bool arena);
+
+// Class factor pair (koff_Cena, koff_Opit); 1 and 1 for classes without one.
+std::array<double, 2> class_factors(int klass);
+
+// Skill factor pogr_Vesa_SC of a pair of skill slots.
+double skill_factor(int skil_1, int skil_2);
+
+const UnitModelRecord* find_model(const std::vector<UnitModelRecord>& rows, int id);
+
+}  // namespace catalogue
