@@ -1,3 +1,9 @@
 #include "app/register.h"
 
-void register_game(stalvorn::Registry& r) { (void)r; }
+#include "catalogue/register.h"
+#include "shell/register.h"
+
+void register_game(stalvorn::Registry& r) {
+  register_shell(r);
+  register_catalogue(r);
+}

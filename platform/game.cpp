@@ -43,11 +43,9 @@ Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
   if (cfg.headless) links_ = std::make_unique<RecordingLinks>();
   else links_ = std::make_unique<Links>();
   world_->set_services(audio_.get(), particles_.get(), ads_.get(), links_.get(), files_.get());
-  uint64_t seed = cfg.seed;
-  if (seed == 0)
-    seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-           static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  world_->rng().seed_with(seed);
+  // A fixed seed (tests, playtest) gives the same sequence at every start-up; 0 the clock's.
+  world_->seed_source = [seed = cfg.seed] { return seed; };
+  world_->randomize();
   Backend* b = backend_.get();
   world_->on_room_change = [b] { b->flush(); };
 }

@@ -94,6 +94,10 @@ int Particles::particle_count(int system) const {
   return system_exists(system) ? static_cast<int>(systems_[system].parts.size()) : 0;
 }
 
+std::vector<Particle> Particles::particles_in(int system) const {
+  return system_exists(system) ? systems_[system].parts : std::vector<Particle>{};
+}
+
 int Particles::particle_count() const {
   int n = 0;
   for (auto& s : systems_) n += static_cast<int>(s.parts.size());
@@ -207,7 +211,13 @@ void Particles::effect(Effect e, double x, double y, int size, int colour) {
   }
 }
 
+uint64_t Particles::next_serial() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 void Particles::clear() {
+  serial_ = next_serial();
   systems_.clear();
   types_.clear();
   effect_types_.clear();

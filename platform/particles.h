@@ -1,6 +1,7 @@
 #pragma once
 // Particle systems: types describe how a particle looks and moves over its life, a system holds
 // live particles at a depth and keeps them after the object that made it is gone.
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -52,6 +53,8 @@ class Particles {
   void burst_at(int system, double x, double y, int type, int count);
   int particle_count(int system) const;
   int particle_count() const;
+  // The live particles of a system (none when it does not exist), for tests and tools.
+  std::vector<Particle> particles_in(int system) const;
 
   // One-shot built-in effects, drawn above instances.
   enum Effect { ef_smoke, ef_ellipse, ef_ring, ef_explosion, ef_spark };
@@ -66,6 +69,9 @@ class Particles {
   std::vector<Drawable> drawables() const;
   void draw(int system, Canvas& c) const;
   void clear();  // restart of the game
+  // Unique in the process for each set of systems and types: it changes on clear(), and no two
+  // Particles objects share one, so a cache of ids can tell when its ids have gone stale.
+  uint64_t serial() const { return serial_; }
 
  private:
   struct System {
@@ -81,6 +87,8 @@ class Particles {
   std::vector<System> systems_;
   int effects_system_ = -1;
   std::map<std::pair<int, int>, int> effect_types_;  // (effect, colour) -> type
+  static uint64_t next_serial();
+  uint64_t serial_ = next_serial();
 };
 
 }  // namespace stalvorn

@@ -1,6 +1,7 @@
 #include "platform/world.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/assets.h"
@@ -207,6 +208,14 @@ Instance* World::nearest(const TypeInfo& t, double px, double py, const Instance
 void World::set_input(const Pointer& p, std::vector<Key> keys) {
   pointer_ = p;
   keys_ = std::move(keys);
+}
+
+void World::randomize() {
+  uint64_t seed = seed_source ? seed_source() : 0;
+  if (seed == 0)
+    seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+           static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  rng_.seed_with(seed);
 }
 
 void World::set_fps(int fps) {

@@ -168,6 +168,10 @@ class World {
   void set_fps(int fps);
 
   Random& rng() { return rng_; }
+  // Seeds the generator afresh, as the game does at every start-up: from seed_source (the host's
+  // fixed seed in runs that ask for one, else the clock).
+  void randomize();
+  std::function<uint64_t()> seed_source;
   double random(double n) { return rng_.random(n); }
   int irandom(int n) { return rng_.irandom(n); }
   int irandom_range(int a, int b) { return rng_.irandom_range(a, b); }

@@ -200,3 +200,26 @@ TEST(Random, SeededGeneratorRepeatsAndRespectsRanges) {
 }
 
 }  // namespace
+
+TEST(Particles, SerialChangesOnClearAndDiffersBetweenGames) {
+  Particles a, b;
+  const int sys = a.system_create(3);
+  const int type = a.type_create();
+  a.emitter_region(sys, 10, 12, 20, 22);
+  a.emitter_burst(sys, type, 3);
+  const auto parts = a.particles_in(sys);
+  ASSERT_EQ(parts.size(), 3u);
+  for (const Particle& p : parts) {
+    EXPECT_GE(p.x, 10);
+    EXPECT_LE(p.x, 12);
+    EXPECT_GE(p.y, 20);
+    EXPECT_LE(p.y, 22);
+  }
+  EXPECT_TRUE(a.particles_in(sys + 1).empty());
+  EXPECT_NE(a.serial(), b.serial());
+  const uint64_t before = a.serial();
+  a.system_create(0);
+  a.clear();
+  EXPECT_NE(a.serial(), before);
+  EXPECT_NE(a.serial(), b.serial());
+}

@@ -293,4 +293,19 @@ TEST_F(Runtime, StepTowardWalksAroundAnObstacle) {
   EXPECT_TRUE(arrived) << walker->x << "," << walker->y;
 }
 
+TEST_F(Runtime, RandomizeReseedsFromTheHostsFixedSeedAndFromTheClockWithout) {
+  World& w = h.world();
+  w.randomize();
+  const double a = w.random(1e9), b = w.random(1e9);
+  w.random(1e9);
+  w.randomize();  // a fixed seed: every start-up draws the same sequence
+  EXPECT_EQ(w.random(1e9), a);
+  EXPECT_EQ(w.random(1e9), b);
+  w.seed_source = [] { return uint64_t{0}; };  // no fixed seed: the clock's, new every time
+  w.randomize();
+  const double c = w.random(1e9);
+  w.randomize();
+  EXPECT_NE(w.random(1e9), c);
+}
+
 }  // namespace

@@ -1,0 +1,174 @@
+// Hire cards made by research, and the science carrier between the national map and the board.
+#include <string>
+
+#include "catalogue/board.h"
+#include "catalogue/board_draw.h"
+#include "catalogue/board_links.h"
+#include "platform/assets.h"
+#include "shell/draw_helpers.h"
+
+using namespace stalvorn;
+
+// ---- Hire cards ----
+
+void ob_Osn_Naim_Issled::grid_cell(int place, int& column, int& row) {
+  if (place >= 1 && place <= 20) {
+    column = (place - 1) % 5;
+    row = (place - 1) / 5;
+  } else if (place >= 21 && place <= 24) {
+    column = 5;
+    row = place - 21;
+  } else {
+    // 25 to 30 lie over the first row; no class comes near more, but keep any place on screen.
+    column = (place - 25 + 600) % 6;
+    row = 0;
+  }
+}
+
+void ob_Osn_Naim_Issled::on_create() {
+  sprite_index = spr("ob_Okno_Klassa");
+  persistent = true;
+}
+
+void ob_Osn_Naim_Issled::on_step() {
+  World& w = world();
+  // Arrived on the national map: from now on the card belongs to that room.
+  if (Aktiv == 1 && board::count_of(w, "ob_MM_obnovit") > 0) {
+    persistent = false;
+    Aktiv = 0;
+  }
+  if (exo_klassa == Klass) {
+    x = w.view.x + ofs_x;
+    y = w.view.y + ofs_y;
+  } else {
+    exo_klassa = 0;
+    x = -300;
+    y = -300;
+  }
+  if (standert_Mesto == 1 && Aktiv_Mesto > 0) {
+    depth = -10099 - Aktiv_Mesto;
+    int column = 0, row = 0;
+    grid_cell(Aktiv_Mesto, column, row);
+    ofs_x = pol_x + 200 * column;
+    ofs_y = pol_y + 180 * row;
+    Aktiv_Mesto = 0;
+    standert_Mesto = 0;
+  }
+}
+
+void ob_Osn_Naim_Issled::on_tap_released() {
+  World& w = world();
+  board::play(w, "sn_Nastr_D", false);
+  if (const TypeInfo* cell = w.registry().find("ob_Osn_Iach_Div")) {
+    const std::string picture =
+        ris_Ob_Issledovania >= 0 ? Assets::get().sprite_row(ris_Ob_Issledovania).name : "-1";
+    w.each(*cell, [&](Instance& i) {
+      board::set_int(&i, "exo_obiekt_Naim", Nomer_Ob_Issledovania);
+      // The picture goes by name to a sprite field and by number to a plain one.
+      if (!set_field(i, "exo_izobr", picture)) board::set_int(&i, "exo_izobr", ris_Ob_Issledovania);
+      set_field(i, "exo_name_ru", Name_Un_Ru);
+      set_field(i, "exo_name_en", Name_Un_En);
+      board::set_int(&i, "exo_vess", Vess);
+      board::set_int(&i, "exo_topliv", Cena);
+    });
+  }
+  w.each<ob_Osn_Naim_Issled>([](ob_Osn_Naim_Issled& h) { h.exo_klassa = 0; });
+}
+
+void ob_Osn_Naim_Issled::on_draw(Canvas& c) {
+  if (exo_klassa != Klass || Klass == 0) return;
+  const int lang = board::lang(world());
+  const double cx = x, cy = y;
+  c.set_alpha(1);
+  c.draw_sprite(spr("ob_Okno_Klassa"), 0, cx, cy);
+  c.draw_sprite(spr("ob_Okno_Klassa_B"), 0, cx, cy - 22);
+  if (ris_Ob_Issledovania >= 0)
+    c.draw_sprite_ext(ris_Ob_Issledovania, 0, cx, cy - 22, 0.75, 0.75, 0, c_white, 1);
+
+  // Stats beside the picture, each number over its icon.
+  board::draw_stat(c, spr("ris_ZU_HP"), HP, false, cx - 76, cy - 46, cy - 46, c_lime, Text_20_C);
+  board::draw_stat(c, spr("ris_ZU_Bron"), Bron, true, cx - 76, cy - 18, cy - 18, c_white,
+                   Text_20_C);
+  board::draw_stat(c, spr("ris_ZU_Skor"), Skor, false, cx - 76, cy + 10, cy + 10, c_white,
+                   Text_20_C);
+  board::draw_stat(c, spr("ris_ZU_At"), Atak, false, cx + 76, cy - 46, cy - 46, 3947775, Text_20_C);
+  board::draw_stat(c, spr("ris_ZU_BB"), BB, true, cx + 76, cy - 18, cy - 18, c_white, Text_20_C);
+  board::draw_stat(c, spr("ris_ZU_Vistr"), Vistr, false, cx + 76, cy + 10, cy + 10, c_white,
+                   Text_20_C);
+
+  // Weight on its tab at the top.
+  c.draw_sprite(spr("ris_SB_tabl_B"), 0, cx, cy - 72);
+  c.set_font(Text_12_T);
+  c.set_halign(fa_center);
+  c.set_valign(fa_middle);
+  skr_Draw_Text(c, cx, cy - 72, std::to_string(Vess), c_white, c_black);
+
+  const int fon = spr("ris_ZS_Fon");
+  if (Skil_1 > 0) board::draw_skill(c, Skil_1, cx + x_skil_1, cy + y_skil_1, raz_skil, fon, 6, -15);
+  if (Skil_2 > 0) board::draw_skill(c, Skil_2, cx + x_skil_2, cy + y_skil_2, raz_skil, fon, 6, -15);
+
+  // Along the bottom: the count, the name, the fuel price.
+  c.draw_sprite(spr("ris_DFL_Okno_S"), 0, cx, cy + 63);
+  c.set_font(Text_11_T);
+  board::outlined_fit(c, cx, cy + 63, lang == 1 ? Name_Un_En : Name_Un_Ru, c_white, 96, 30);
+  c.draw_sprite(spr("ris_SB_tabl_A"), 0, cx - 72, cy + 64);
+  c.set_font(Text_25_C);
+  board::outlined_fit(c, cx - 72, cy + 64, "x" + std::to_string(Kollich), c_white, 40, 40);
+  c.draw_sprite(spr("ris_ZU_Toplivo"), 0, cx + 62, cy + 64);
+  c.set_font(Text_12_T);
+  skr_Draw_Text(c, cx + 82, cy + 64, std::to_string(Cena), c_white, c_black);
+  c.set_halign(fa_left);
+  c.set_valign(fa_top);
+}
+
+void ob_Osn_Naim_Issled::fields(Archive& a) {
+  Instance::fields(a);
+  STALVORN_FIELDS(a, Klass, Arta, Name_Un_Ru, Name_Un_En, Atak, BB, Vistr, HP, Bron, Skor, Kollich,
+                  Skil_1, Skil_2, Cena, Vess, Nomer_Ob_Issledovania);
+  a.sprite("ris_Ob_Issledovania", ris_Ob_Issledovania);
+  STALVORN_FIELDS(a, Aktiv, Aktiv_Mesto, standert_Mesto, pol_x, pol_y, ofs_x, ofs_y, exo_klassa,
+                  x_skil_1, y_skil_1, x_skil_2, y_skil_2, raz_skil);
+}
+
+// ---- Science carrier ----
+
+void ob_Ress_Igrok::on_create() { persistent = true; }
+
+void ob_Ress_Igrok::on_step() {
+  World& w = world();
+  const bool on_map = board::count_of(w, "ob_Osn_Zagr_Sxvatka") == 1;
+  if (Aktiv == 0 && on_map) {
+    // The points leave only on the human player's turn.
+    if (board::get_int(board::first_of(w, "ob_Parametri_Games_Sxvatka"), "Igrok", 0) != 1) return;
+    int nation = board::get_int(board::first_of(w, "ob_Osn_Zagr_Sxvatka"), "storona_1", 0);
+    if (nation < 1 || nation > 5) return;
+    w.flush_textures();
+    w.goto_room(board::kRooms[nation - 1]);
+    Aktiv = 1;
+  } else if (Aktiv == 1 && w.count<ob_Otschet_Mest>() == 1) {
+    Aktiv = 2;
+  } else if (Aktiv == 2 && on_map) {
+    // Back on the map: the points left go into its science pool. Without the pool the carrier
+    // waits rather than lose them.
+    Instance* pool = board::first_of(w, "ob_MM_Nauka");
+    if (!board::set_int(pool, "Nauk_Ig_1", opit)) return;
+    destroy();
+  }
+}
+
+void ob_Ress_Igrok::on_draw(Canvas& c) {
+  // In the research room the points display shows the same points; a second copy would stand
+  // over the first card place.
+  if (world().first<Ob_Kontrol_Ressurs>()) return;
+  c.set_alpha(1);
+  c.set_font(Text_20_C);
+  c.set_halign(fa_left);
+  c.set_valign(fa_top);
+  c.set_colour(65535);
+  c.draw_text(10, 10, std::to_string(opit));
+}
+
+void ob_Ress_Igrok::fields(Archive& a) {
+  Instance::fields(a);
+  STALVORN_FIELDS(a, opit, obiekt_otcht, Aktiv);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The root of every research-board card: the unit models and the era cards.
+#include "platform/canvas.h"
+#include "platform/instance.h"
+
+class Ob_Kontrol_Ressurs;
+
+class ob_Osn_VSENAUKI : public stalvorn::Instance {
+  STALVORN_TYPE(ob_Osn_VSENAUKI, stalvorn::Instance)
+ public:
+  // Board fields
+  int Aktiv = 0;        // 0 locked, 1 open, 2 researched
+  int Nauka_obzor = 0;  // 0 stats view, 1 tree view
+  int Pok_Svob = 0;
+  int VVERX = 0;
+  double xvost = 0;
+  int Aktiv_ZISSL = 0;
+  int taimer_Prov = 0;
+  int Schet_Prov = 0;
+  int Aktiv_SXV = 0;
+  // Unit_Model_Record (era cards carry it too, unused)
+  int Klass = 0, Arta = 0;
+  std::string Name_Un_Ru, Name_Un_En;
+  int Atak = 0, BB = 0, Vistr = 0, HP = 0, Bron = 0, Skor = 0, Kollich = 0;
+  int Skil_1 = 0, Skil_2 = 0, Cena = 0, opit = 0, Vess = 0;
+  int ris_Ob_Issledovania = -1;
+  int Dop_blok_obzor = 0, Aktiv_Blok_Is = 0, Blok_Issled = 0;
+  // Derivation working fields
+  int Avto_Raschet = 1;
+  double koff_Cena = 1, koff_Opit = 1, pogr_Vesa_SC = 1;
+  int Kontrol_Stol_Schtab = 0;
+
+  void on_create() override;  // board fields and record defaults
+  void on_step() override;    // the page scroll and the price test
+  void on_draw(stalvorn::Canvas& c) override;
+  void on_tap_pressed() override;  // the research tap
+  void fields(stalvorn::Archive& a) override;
+
+  // The slide of waiting cards into free places of their rows; models run it after their
+  // derivation in each update.
+  void slide_queue();
+
+ private:
+  void arena_tap();
+  void draw_stats(stalvorn::Canvas& c, bool open, int lang, Ob_Kontrol_Ressurs* display);
+  void draw_marks(stalvorn::Canvas& c);
+};

@@ -1,0 +1,277 @@
+#include "catalogue/models.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "platform/assets.h"
+#include "platform/log.h"
+
+namespace catalogue {
+
+namespace {
+
+struct LoadedTable {
+  std::vector<UnitModelRecord> rows;
+  std::map<int, std::size_t> by_id;
+  std::map<std::string, std::size_t, std::less<>> by_name;
+};
+
+LoadedTable& loaded() {
+  static LoadedTable t;
+  return t;
+}
+
+}  // namespace
+
+const std::vector<UnitModelRecord>& unit_models() { return loaded().rows; }
+
+const UnitModelRecord* model_record(int id) {
+  const auto& t = loaded();
+  const auto it = t.by_id.find(id);
+  return it == t.by_id.end() ? nullptr : &t.rows[it->second];
+}
+
+const UnitModelRecord* model_record(std::string_view type_name) {
+  const auto& t = loaded();
+  const auto it = t.by_name.find(type_name);
+  return it == t.by_name.end() ? nullptr : &t.rows[it->second];
+}
+
+std::vector<std::string> register_unit_models(stalvorn::Registry& r, std::string_view tsv_text,
+                                              std::string_view file_name) {
+  ParseResult parsed = parse_unit_models(tsv_text, file_name);
+  if (!parsed.ok()) return {parsed.error};
+  std::vector<std::string> problems = check_unit_models(parsed.rows);
+  if (!problems.empty()) return problems;
+
+  LoadedTable t;
+  t.rows = std::move(parsed.rows);
+  for (std::size_t i = 0; i < t.rows.size(); ++i) {
+    t.by_id[t.rows[i].id] = i;
+    t.by_name[t.rows[i].type_name] = i;
+  }
+  loaded() = std::move(t);
+
+  register_unit_pictures(unit_models());
+  r.add<ob_Osn_Nauka>();
+  for (const auto& p : kNationParents) {
+    switch (p.Stor_un_miss) {
+      case 1:
+        r.add<ob_Osn_NR>(p.id);
+        break;
+      case 2:
+        r.add<ob_Osn_NG>(p.id);
+        break;
+      case 3:
+        r.add<ob_Osn_NW>(p.id);
+        break;
+      case 4:
+        r.add<ob_Osn_NF>(p.id);
+        break;
+      case 5:
+        r.add<ob_Osn_NA>(p.id);
+        break;
+      default:
+        break;
+    }
+  }
+  for (const auto& m : unit_models()) {
+    switch (m.Stor_un_miss) {
+      case 1:
+        r.add_data_type<ob_Osn_NR>(m.type_name, m.id);
+        break;
+      case 2:
+        r.add_data_type<ob_Osn_NG>(m.type_name, m.id);
+        break;
+      case 3:
+        r.add_data_type<ob_Osn_NW>(m.type_name, m.id);
+        break;
+      case 4:
+        r.add_data_type<ob_Osn_NF>(m.type_name, m.id);
+        break;
+      case 5:
+        r.add_data_type<ob_Osn_NA>(m.type_name, m.id);
+        break;
+      default:
+        break;  // the check refuses any other nation
+    }
+  }
+  return {};
+}
+
+void register_unit_models_or_abort(stalvorn::Registry& r, std::string_view tsv_text,
+                                   std::string_view file_name) {
+  const std::vector<std::string> problems = register_unit_models(r, tsv_text, file_name);
+  if (problems.empty()) return;
+  for (const auto& p : problems) stalvorn::log_line("unit models: " + p);
+  stalvorn::log_line("unit models: " + std::to_string(problems.size()) + " problem(s) in " +
+                     std::string(file_name) + "; start-up aborted");
+  std::abort();
+}
+
+}  // namespace catalogue
+
+using stalvorn::Instance;
+
+void ob_Osn_Nauka::on_create() { ob_Osn_VSENAUKI::on_create(); }
+
+// The nation parents: the root's creation, the nation, then (for a model) its record.
+void ob_Osn_NR::on_create() {
+  ob_Osn_Nauka::on_create();
+  Stor_un_miss = 1;
+  take_record();
+}
+void ob_Osn_NG::on_create() {
+  ob_Osn_Nauka::on_create();
+  Stor_un_miss = 2;
+  take_record();
+}
+void ob_Osn_NW::on_create() {
+  ob_Osn_Nauka::on_create();
+  Stor_un_miss = 3;
+  take_record();
+}
+void ob_Osn_NF::on_create() {
+  ob_Osn_Nauka::on_create();
+  Stor_un_miss = 4;
+  take_record();
+}
+void ob_Osn_NA::on_create() {
+  ob_Osn_Nauka::on_create();
+  Stor_un_miss = 5;
+  take_record();
+}
+
+void ob_Osn_Nauka::take_record() {
+  const catalogue::UnitModelRecord* r = catalogue::model_record(type().number);
+  if (!r || r->type_name != type().name) r = catalogue::model_record(type().name);
+  if (!r) return;
+  Klass = r->Klass;
+  Arta = r->Arta;
+  Name_Un_Ru = r->Name_Un_Ru;
+  Name_Un_En = r->Name_Un_En;
+  Atak = r->Atak;
+  BB = r->BB;
+  Vistr = r->Vistr;
+  HP = r->HP;
+  Bron = r->Bron;
+  Skor = r->Skor;
+  Kollich = r->Kollich;
+  Skil_1 = r->Skil_1;
+  Skil_2 = r->Skil_2;
+  Cena = r->Cena;
+  opit = r->opit;
+  Vess = r->Vess;
+  ris_Ob_Issledovania = stalvorn::spr(r->ris_Ob_Issledovania);
+  if (r->Dop_blok_obzor != 0) Dop_blok_obzor = r->Dop_blok_obzor;
+  if (r->Blok_Issled != 0) {
+    Aktiv_Blok_Is = 1;
+    Blok_Issled = r->Blok_Issled;
+  }
+}
+
+void ob_Osn_Nauka::on_step() {
+  ob_Osn_VSENAUKI::on_step();
+  if (!alive()) return;  // a page scroll took the card away
+  if (Avto_Raschet == 1) {
+    derive_values();
+    const bool converted = convert_in_mission();
+    Avto_Raschet = 0;
+    if (converted) return;
+  }
+  slide_queue();
+  if (Kontrol_Stol_Schtab == 1) destroy();
+}
+
+// Weight, research cost and count from the stats the instance holds now (a room may have
+// changed them after creation).
+void ob_Osn_Nauka::derive_values() {
+  catalogue::UnitModelRecord r;
+  r.Klass = Klass;
+  r.Arta = Arta;
+  r.Atak = Atak;
+  r.BB = BB;
+  r.Vistr = Vistr;
+  r.HP = HP;
+  r.Bron = Bron;
+  r.Skor = Skor;
+  r.Kollich = Kollich;
+  r.Skil_1 = Skil_1;
+  r.Skil_2 = Skil_2;
+  r.Cena = Cena;
+  const bool arena = world().count("ob_OA_VBOI") > 0;
+  const catalogue::DerivedValues d = catalogue::derive(r, arena);
+  koff_Cena = d.koff_Cena;
+  koff_Opit = d.koff_Opit;
+  pogr_Vesa_SC = d.pogr_Vesa_SC;
+  Vess = d.Vess;
+  opit = d.opit;
+  Kollich = d.Kollich;
+}
+
+namespace {
+
+int int_field(Instance& i, std::string_view name) {
+  const std::optional<std::string> v = stalvorn::get_field(i, name);
+  if (!v) return 0;
+  double d = 0;
+  const auto res = std::from_chars(v->data(), v->data() + v->size(), d);
+  return res.ec == std::errc{} ? static_cast<int>(d) : 0;
+}
+
+}  // namespace
+
+bool ob_Osn_Nauka::convert_in_mission() {
+  if (world().count("ob_Osn_Miss") != 1) return false;
+  Instance* mission = world().first("ob_Osn_Miss");
+  bool player = false;
+  for (int k = 1; k <= 5; ++k) {
+    const int nation = int_field(*mission, "storona" + std::to_string(k));
+    if (nation != 0 && nation == Stor_un_miss) player = true;
+  }
+  const char* unit_type = player ? "ob_Unit_At" : "ob_Unit_Ob";
+  Instance* unit = world().create(unit_type, x, y);
+  if (unit) {
+    std::string missing;
+    auto put = [&](const char* name, const std::string& value) {
+      if (!stalvorn::set_field(*unit, name, value)) missing += std::string(" ") + name;
+    };
+    put("Igrok", player ? "1" : "2");
+    put(player ? "iden_At" : "iden_Ob", "1");
+    put("Name_Un_Ru", Name_Un_Ru);
+    put("Name_Un_En", Name_Un_En);
+    const std::pair<const char*, int> numbers[] = {
+        {"Klass", Klass},     {"Arta", Arta}, {"Atak", Atak},     {"BB", BB},
+        {"Vistr", Vistr},     {"HP", HP},     {"Skor", Skor},     {"Bron", Bron},
+        {"Kollich", Kollich}, {"opit", opit}, {"Skil_1", Skil_1}, {"Skil_2", Skil_2}};
+    for (const auto& [name, value] : numbers) put(name, std::to_string(value));
+    // A unit may keep its picture as a sprite (by name) or as a plain number.
+    const auto& assets = stalvorn::Assets::get();
+    const std::string picture =
+        ris_Ob_Issledovania >= 0 && ris_Ob_Issledovania < assets.sprite_count()
+            ? assets.sprite_row(ris_Ob_Issledovania).name
+            : "-1";
+    if (!stalvorn::set_field(*unit, "ris_Ob_Issledovania", picture) &&
+        !stalvorn::set_field(*unit, "ris_Ob_Issledovania", std::to_string(ris_Ob_Issledovania)))
+      missing += " ris_Ob_Issledovania";
+    put("max_HP", std::to_string(HP));
+    put("max_Bron", std::to_string(Bron));
+    put("max_Skor", std::to_string(Skor));
+    put("max_Vistr", std::to_string(Vistr));
+    put("max_BB", std::to_string(BB));
+    put("max_Atak", std::to_string(Atak));
+    if (!missing.empty())
+      stalvorn::log_line(std::string(unit_type) + " made from " + type().name +
+                         " lacks the fields" + missing);
+  }
+  destroy();  // no card is ever shown in a mission room
+  return true;
+}
+
+void ob_Osn_Nauka::fields(stalvorn::Archive& a) {
+  ob_Osn_VSENAUKI::fields(a);
+  STALVORN_FIELDS(a, Stor_un_miss);
+}

@@ -1,0 +1,460 @@
+#include "shell/main_menu.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/assets.h"
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/services.h"
+#include "shell/draw_helpers.h"
+#include "shell/game_parameters.h"
+#include "shell/menu_info.h"
+#include "shell/nation_style.h"
+#include "shell/settings.h"
+
+using namespace stalvorn;
+
+namespace shell {
+
+int menu_page(World& w) {
+  const ob_Sozdanie_Game* m = w.first<ob_Sozdanie_Game>();
+  return m ? m->Menu : 0;
+}
+
+}  // namespace shell
+
+namespace {
+
+constexpr int kCampaignMissions[6] = {0, 15, 12, 12, 11, 10};
+constexpr const char* kCampaignFile = "RDM.psa";
+
+bool sound_on(World& w) {
+  const ob_Sistem* s = sistem(w);
+  return s && s->Audio == 1;
+}
+
+void ask_panel_to_sink(World& w) {
+  w.each<ob_Menu_Spravka>([](ob_Menu_Spravka& p) { p.Ybrat_Tabl = 1; });
+}
+
+// Writes a field of an object of a later subsystem, which this one knows only by name.
+void set_by_name(Instance* i, const char* field, int value) {
+  if (i && !set_field(*i, field, std::to_string(value)))
+    log_line(std::string("menu: ") + i->type().name + " has no field " + field);
+}
+
+}  // namespace
+
+// ---- Controller ----
+
+void ob_Sozdanie_Game::on_create() {
+  depth = 1000;  // the background, behind the planks and the panel
+  world().set_direct_drawing(true);
+  // The group is loaded before the music starts: the music belongs to it.
+  world().audio().load_group(2);
+  if (const ob_Sistem* s = sistem(world()); s && s->Audio == 1 && s->AudioM == 1)
+    world().audio().play("sn_MiuzNach");
+  Slog = 0;
+  Diktator = 0;
+  Menu = 1;
+  dvig_y = 0;
+  aktiv_Mazv_Games = 1;
+  // Each plank stands on its own row from the start and comes in from the right edge.
+  world().create<ob_MenuDelo_1>(ob_Osn_MenuDelo::kOutX, ob_Osn_MenuDelo::rest_row(1));
+  world().create<ob_MenuDelo_2>(ob_Osn_MenuDelo::kOutX, ob_Osn_MenuDelo::rest_row(2));
+  world().create<ob_MenuDelo_3>(ob_Osn_MenuDelo::kOutX, ob_Osn_MenuDelo::rest_row(3));
+  world().create<ob_MenuDelo_4>(ob_Osn_MenuDelo::kOutX, ob_Osn_MenuDelo::rest_row(4));
+  world().create<ob_MenuDelo_5>(ob_Osn_MenuDelo::kOutX, ob_Osn_MenuDelo::rest_row(5));
+  world().create<ob_Menu_Spravka>(25, 900);
+}
+
+void ob_Sozdanie_Game::on_step() {
+  const bool nations = shell::nation_page(Menu);
+  world().each<ob_Osn_MenuDelo>([&](ob_Osn_MenuDelo& p) {
+    shell::Caption c = shell::plank_caption(Menu, p.number());
+    p.Text_Menu_RU = c.ru;
+    p.Text_Menu_EN = c.en;
+    p.Flag_Aktiv = nations ? 1 : 0;
+    if (shell::plank_hidden(Menu, p.number())) p.Not_ris_Funk = 1;
+  });
+  if (aktiv_Mazv_Games == 1) {
+    if (dvig_y < 255) {
+      dvig_y += 1;
+      if (dvig_y > 10) dvig_y += 1;
+      if (dvig_y > 20) dvig_y += 1;
+      if (dvig_y > 30) dvig_y += 1;
+      if (dvig_y > 50) dvig_y += 2;
+      if (dvig_y > 70) dvig_y += 3;
+    } else {
+      dvig_y = 250;
+      aktiv_Mazv_Games = 0;
+    }
+  }
+}
+
+void ob_Sozdanie_Game::on_draw(Canvas& c) {
+  c.set_alpha(1);  // whatever the object drawn before left
+  c.draw_sprite(spr("fon_Menu_2"), 0, 0, 0);
+  c.draw_sprite(spr("fon_Znach_Game"), 0, 200, dvig_y - 230);
+}
+
+void ob_Sozdanie_Game::fields(Archive& a) {
+  Instance::fields(a);
+  STALVORN_FIELDS(a, Menu, Slog, Diktator, dvig_y, aktiv_Mazv_Games, Vixod);
+}
+
+// ---- Planks ----
+
+ob_Sozdanie_Game* ob_Osn_MenuDelo::menu() const { return world().first<ob_Sozdanie_Game>(); }
+
+int& ob_Osn_MenuDelo::effekt(int n) {
+  switch (n) {
+    case 1: return Effekt_1;
+    case 2: return Effekt_2;
+    case 3: return Effekt_3;
+    case 4: return Effekt_4;
+    default: return Effekt_5;
+  }
+}
+
+void ob_Osn_MenuDelo::read_campaign_progress() {
+  Files::Reader r = world().files().open_read(kCampaignFile);
+  int* won[5] = {&Miss_1, &Miss_2, &Miss_3, &Miss_4, &Miss_5};
+  for (int* m : won) *m = r.read_int();
+  // ceil(100 * won / max) in whole numbers, so that 11 of 11 is 100; a count beyond the
+  // nation's missions is a foreign file and cannot make more than 100.
+  const long long w = std::clamp<long long>(*won[nomer_ - 1], 0, Miss_Max);
+  Miss_Proc = static_cast<int>((100 * w + Miss_Max - 1) / Miss_Max);
+}
+
+void ob_Osn_MenuDelo::on_create() {
+  sprite_index = spr("ris_Osn_Menu_Plachk");
+  image_speed = 0;
+  if (nomer_ < 1 || nomer_ > 5) nomer_ = 1;
+  y = ystart = rest_row(nomer_);
+  tabl_svet = -world().random(1100);
+  Flag_PD = spr(shell::kNationStyle[nomer_].big_flag);
+  Miss_Max = kCampaignMissions[nomer_];
+  slogn = nomer_;
+  read_campaign_progress();
+}
+
+void ob_Osn_MenuDelo::slide() {
+  world().each<ob_Osn_MenuDelo>([](ob_Osn_MenuDelo& p) { p.Aktiv = 1; });
+}
+
+void ob_Osn_MenuDelo::on_step() {
+  ob_Sozdanie_Game* m = menu();
+  const int page = m ? m->Menu : 0;
+  if (page == 27 && Aktiv == 1) {
+    Aktiv = 3;  // the settings page switches its captions in place
+  } else if (Aktiv == 1) {
+    ++Aktiv_D;
+    x += 5 + (Aktiv_D > 2 ? 4 : 0) + (Aktiv_D > 4 ? 5 : 0) + (Aktiv_D > 8 ? 6 : 0);
+    if (x > kOutX) {
+      x = kOutX;
+      Aktiv = 2;
+      Not_ris = Not_ris_Funk;
+      Aktiv_D = 0;
+    }
+    Not_ris_Funk = 0;
+  } else if (Aktiv == 2) {
+    ++Aktiv_D;
+    x -= 22 - (Aktiv_D > 6 ? 3 : 0) - (Aktiv_D > 12 ? 5 : 0) - (Aktiv_D > 17 ? 7 : 0);
+    if (x < kRestX) {
+      x = kRestX;
+      Aktiv = 3;
+      Aktiv_D = 0;
+    }
+  }
+  tabl_svet += 2;
+  if (tabl_svet > 200) tabl_svet = -world().random(1100);
+  if (Aktiv == 0 && m && m->Vixod == 0) perform(page);
+  if (page == 30) {
+    const ob_Sistem* s = sistem(world());
+    const int arena[6] = {0, s ? s->EFARR : 0, s ? s->EFARG : 0, s ? s->EFARW : 0,
+                          s ? s->EFARF : 0, s ? s->EFARA : 0};
+    ArenaF = arena[nomer_];
+  }
+  if (nomer_ <= 4 && page == 50 && dannie == 1) {
+    if (ob_Sistem* s = sistem(world())) {
+      int stored[5], result[5];
+      for (int n = 1; n <= 5; ++n) {
+        // A value that is not a whole int was never written by the game and decodes to nothing.
+        const double v = *s->best_result(slogn, n);
+        const bool whole = std::isfinite(v) && v == std::floor(v) &&
+                           v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+        stored[n - 1] = whole ? static_cast<int>(v) : 0;
+        result[n - 1] = effekt(n);
+      }
+      skr_rascet_nach_par(stored, slogn, result);
+      for (int n = 1; n <= 5; ++n) effekt(n) = result[n - 1];
+    }
+    dannie = 0;
+  }
+  // The plank of the chosen difficulty draws every nation's badge, so it stands in front.
+  depth = m && page == 3 && slogn == m->Slog ? -1 : 0;
+}
+
+std::string ob_Osn_MenuDelo::missing_for(int page) const {
+  const World& w = world();
+  const auto need_room = [&](const std::string& r) { return w.room_exists(r) ? std::string() : "room " + r; };
+  const auto need_type = [&](const char* t) {
+    return w.registry().find(t) ? std::string() : std::string("type ") + t;
+  };
+  const std::string letter(shell::kNationStyle[nomer_].letter);
+  switch (page) {
+    case 1: return nomer_ == 3 ? need_room("room_Miss_Ob") : "";
+    case 3: return need_room(ob_Parametri_Games_Sxvatka::national_map(100 + nomer_));
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8: return page == 4 && nomer_ == 5 ? "" : need_type("ob_Parametri_Bistr_Boi");
+    case 25: return need_room("room_Miss_" + letter);
+    case 31:
+    case 32: {
+      std::string t = need_type("ob_arena_Sist");
+      return t.empty() ? need_room("rm_Arena_" + letter) : t;
+    }
+    case 50: return nomer_ == 1 ? need_type("ob_Obuchenie_Osn") : "";
+    default: return "";
+  }
+}
+
+void ob_Osn_MenuDelo::on_tap_released() {
+  if (Aktiv != 3 || Not_ris != 0) return;
+  ob_Sozdanie_Game* m = menu();
+  if (!m || m->Vixod != 0) return;
+  // An action whose room or type a later part of the game brings does nothing yet.
+  if (std::string missing = missing_for(m->Menu); !missing.empty()) {
+    log_line("menu: page " + std::to_string(m->Menu) + " plank " + std::to_string(nomer_) +
+             " needs " + missing + ", which this build does not have");
+    return;
+  }
+  if (sound_on(world())) world().audio().play("sn_Klik");
+  ask_panel_to_sink(world());
+  Aktiv = 0;
+}
+
+void ob_Osn_MenuDelo::perform(int page) {
+  ob_Sozdanie_Game& m = *menu();
+  World& w = world();
+  const int n = nomer_;
+  const std::string letter(shell::kNationStyle[n].letter);
+  auto to_page = [&](int p) {
+    m.Menu = p;
+    slide();
+  };
+  auto back_to_top = [&] {
+    ask_panel_to_sink(w);
+    to_page(1);
+  };
+  auto launcher = [&] { return w.first("ob_Parametri_Bistr_Boi"); };
+  ob_Sistem* sys = sistem(w);
+  switch (page) {
+    case 1:
+      if (n == 1) {
+        w.links().open(STALVORN_URL_MORE);
+        slide();
+      } else if (n == 2) {
+        to_page(25);
+      } else if (n == 3) {
+        w.goto_room("room_Miss_Ob");
+        slide();
+      } else if (n == 4) {
+        w.each<ob_MenuDelo_5>([](ob_MenuDelo_5& p) { p.Not_ris = 0; });
+        to_page(27);
+      } else {
+        m.Vixod = 1;
+        w.quit();
+      }
+      break;
+    case 2:
+      if (n == 1) to_page(50);
+      else if (n == 3) to_page(30);
+      else if (n == 4) to_page(4);
+      else if (n == 5) back_to_top();
+      // Plank 2 has no action: it stays tapped until another plank acts.
+      break;
+    case 3:
+      if (w.count<ob_Parametri_Games_Sxvatka>() == 0) {
+        auto* rec = w.create<ob_Parametri_Games_Sxvatka>(0, 0);
+        rec->SXVATKA = 0;
+        rec->Koord_Map = 100 + n;
+        rec->Epoxa = 1;
+        rec->Igrok = 1;
+        rec->Osnovn_Igrok_1 = 1;
+      }
+      slide();
+      break;
+    case 4:
+      if (n == 5) {
+        back_to_top();
+      } else {
+        set_by_name(w.create("ob_Parametri_Bistr_Boi", 0, 0), "Epoxa_BB", n);
+        to_page(5);
+      }
+      break;
+    case 5:
+      set_by_name(launcher(), "Games_1", n);
+      to_page(6);
+      break;
+    case 6:
+      set_by_name(launcher(), "Games_2", n);
+      to_page(7);
+      break;
+    case 7:
+      if (n <= 2) {
+        set_by_name(launcher(), "regim_igri", n);
+        to_page(8);
+      }
+      break;
+    case 8:
+      if (n <= 2) {
+        set_by_name(launcher(), "Dva_Pleir", n - 1);
+        set_by_name(launcher(), "Start", 1);
+        to_page(70);
+      }
+      break;
+    case 25:
+      w.goto_room("room_Miss_" + letter);
+      slide();
+      break;
+    case 27:
+      if (n == 5) {
+        back_to_top();
+        break;
+      }
+      if (sys) {
+        if (n == 1) {
+          sys->lang = sys->lang == 1 ? 0 : 1;
+        } else if (n == 2) {
+          sys->Audio = sys->Audio == 1 ? 0 : 1;
+        } else if (n == 3) {
+          if (sys->AudioM == 1) {
+            sys->AudioM = 0;
+            w.audio().stop("sn_MiuzNach");
+          } else {
+            sys->AudioM = 1;
+            if (sys->Audio == 1) w.audio().play("sn_MiuzNach");
+          }
+        } else {
+          sys->Video_S = sys->Video_S == 1 ? 2 : 1;
+        }
+        sys->Save_parametri = 1;
+      }
+      slide();
+      break;
+    case 30:
+      if (n == 1) to_page(31);
+      else if (n == 2) to_page(32);
+      else if (n == 3) back_to_top();
+      break;
+    case 31:
+    case 32: {
+      Instance* carrier = w.create("ob_arena_Sist", 0, 0);
+      set_by_name(carrier, "Load", page == 32 ? 1 : 0);
+      set_by_name(carrier, "Storona", n);
+      w.goto_room("rm_Arena_" + letter);
+      slide();
+      break;
+    }
+    case 50:
+      if (n == 1) {
+        m.Slog = 1;
+        if (w.count("ob_Obuchenie_Osn") == 0) w.create("ob_Obuchenie_Osn", 0, 0);
+        to_page(3);
+      } else if (n == 2 || n == 3) {
+        m.Slog = n;
+        to_page(3);
+      } else if (n == 4) {
+        m.Slog = 4;
+        to_page(51);
+      } else {
+        back_to_top();
+      }
+      break;
+    case 51:
+      m.Diktator = n;
+      to_page(3);
+      break;
+    default:
+      break;
+  }
+}
+
+void ob_Osn_MenuDelo::on_draw(Canvas& c) {
+  c.set_alpha(1);
+  const ob_Sozdanie_Game* m = menu();
+  const int page = m ? m->Menu : 0;
+  const ob_Sistem* sys = sistem(world());
+  const bool en = sys && sys->english();
+  const int plank = spr("ris_Osn_Menu_Plachk");
+  if (Not_ris != 1) {
+    c.draw_sprite_ext(plank, 0, x, y, 1, 1, 0, c_white, 1);
+    if (page == 6 || page == 51) c.draw_sprite_ext(plank, 0, x, y, 1, 1, 0, c_red, 0.55);
+  }
+  const bool resting = Aktiv == 2 || Aktiv == 3;
+  if (resting && Not_ris != 1) {
+    if (Flag_Aktiv == 1) c.draw_sprite(Flag_PD, 0, x + 307, y + 70);
+    c.set_font(Text_15_M);
+    c.set_halign(fa_center);
+    skr_Draw_Text2(c, x + 185, y + 65, en ? Text_Menu_EN : Text_Menu_RU, cvet_b, cvet_a);
+  }
+  if (Not_ris != 1 && tabl_svet > 0) {
+    const bool flicker = tabl_svet < 15 && world().random(100) > 50;
+    if (!flicker) {
+      const double a = tabl_svet <= 100 ? tabl_svet / 100 : 1 - (tabl_svet - 100) / 100;
+      c.draw_sprite_ext(plank, 1, x, y, 1, 1, 0, c_white, a);
+      const double t = tabl_svet;
+      if ((t > 20 && t < 25) || (t > 40 && t < 45) || (t > 95 && t < 100))
+        c.draw_sprite_ext(plank, 1, x, y, 1, 1, 0, c_white, 0.5);
+    }
+  }
+  if ((page == 31 || page == 32) && ArenaF > 0) scr_Cvet_proc(c, ArenaF, x, y);
+  if (page == 25 && Miss_Proc > 0) scr_Cvet_proc(c, Miss_Proc, x, y);
+  // This plank's own additions.
+  if (resting && page == 27 && nomer_ <= 4) draw_settings_value(c);
+  if (resting && page == 3 && m && slogn == m->Slog) draw_best_results(c);
+  c.set_halign(fa_left);
+}
+
+void ob_Osn_MenuDelo::draw_settings_value(Canvas& c) {
+  const ob_Sistem* sys = sistem(world());
+  if (!sys) return;
+  const bool en = sys->english();
+  const char* text = "En/Ru";
+  int colour = c_red;
+  auto on_off = [&](int v) {
+    text = v == 1 ? (en ? "On" : "Вкл") : (en ? "Off" : "Выкл");
+    colour = v == 1 ? c_green : c_red;
+  };
+  if (nomer_ == 2) on_off(sys->Audio);
+  if (nomer_ == 3) on_off(sys->AudioM);
+  if (nomer_ == 4) {
+    text = sys->Video_S == 1 ? (en ? "TOUCH" : "СЕНСОР") : (en ? "MOUSE" : "МЫШЬ");
+    colour = sys->Video_S == 1 ? c_green : c_red;
+  }
+  c.draw_sprite(spr("ris_KnopMeny_B"), 1, x + 185, y + 127);
+  c.set_font(Text_15_M);
+  c.set_halign(fa_center);
+  skr_Draw_Text(c, x + 185, y + 115, text, colour, c_black);
+}
+
+void ob_Osn_MenuDelo::draw_best_results(Canvas& c) {
+  world().each<ob_Osn_MenuDelo>([&](ob_Osn_MenuDelo& p) {
+    scr_Cvet_proc(c, effekt(p.nomer_), p.x, p.y);
+  });
+}
+
+void ob_Osn_MenuDelo::fields(Archive& a) {
+  Instance::fields(a);
+  STALVORN_FIELDS(a, Aktiv, Aktiv_D, Not_ris, Not_ris_Funk, Flag_Aktiv, Text_Menu_RU, Text_Menu_EN,
+                  cvet_b, cvet_a, tabl_svet, Miss_1, Miss_2, Miss_3, Miss_4, Miss_5, ArenaF);
+  a.sprite("Flag_PD", Flag_PD);
+  STALVORN_FIELDS(a, Miss_Max, Miss_Proc, slogn, dannie, Effekt_1, Effekt_2, Effekt_3, Effekt_4,
+                  Effekt_5);
+}

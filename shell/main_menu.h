@@ -1,0 +1,99 @@
+#pragma once
+// The main menu: the controller that holds the Main_Menu_Page, and the five sliding planks that
+// show the page's captions and perform its actions.
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/instance.h"
+#include "platform/world.h"
+
+class ob_Sozdanie_Game : public stalvorn::Instance {
+  STALVORN_TYPE(ob_Sozdanie_Game, stalvorn::Instance)
+ public:
+  int Menu = 1;      // Main_Menu_Page
+  int Slog = 0;      // chosen Difficulty_Mode
+  int Diktator = 0;  // chosen Dictator_Nation
+  int dvig_y = 0;    // title slide
+  int aktiv_Mazv_Games = 1;
+  int Vixod = 0;     // 1 once QUIT was tapped: no plank acts any more
+
+  void on_create() override;
+  void on_step() override;
+  void on_draw(stalvorn::Canvas& c) override;
+  void fields(stalvorn::Archive& a) override;
+};
+
+// Menu_Plank
+class ob_Osn_MenuDelo : public stalvorn::Instance {
+  STALVORN_TYPE(ob_Osn_MenuDelo, stalvorn::Instance)
+ public:
+  int Aktiv = 1;  // 1 sliding out, 2 sliding in, 3 at rest and tappable, 0 tapped
+  int Aktiv_D = 0;
+  int Not_ris = 0;
+  int Not_ris_Funk = 0;
+  int Flag_Aktiv = 0;
+  std::string Text_Menu_RU, Text_Menu_EN;
+  int cvet_b = 2530015;  // caption fill
+  int cvet_a = 0;        // caption outline
+  double tabl_svet = 0;  // glint timer
+  int Miss_1 = 0, Miss_2 = 0, Miss_3 = 0, Miss_4 = 0, Miss_5 = 0;
+  int ArenaF = 0;
+  int Flag_PD = -1;
+  int Miss_Max = 0;
+  int Miss_Proc = 0;
+  int slogn = 0;
+  int dannie = 1;
+  int Effekt_1 = 0, Effekt_2 = 0, Effekt_3 = 0, Effekt_4 = 0, Effekt_5 = 0;
+
+  void on_create() override;
+  void on_step() override;
+  void on_draw(stalvorn::Canvas& c) override;
+  void on_tap_released() override;
+  void fields(stalvorn::Archive& a) override;
+
+  int number() const { return nomer_; }
+  static double rest_row(int n) { return 80 + 160.0 * (n - 1); }
+  static constexpr double kRestX = 1250, kOutX = 1600;
+
+ protected:
+  int nomer_ = 0;  // plank 1 to 5, set by each plank
+
+ private:
+  ob_Sozdanie_Game* menu() const;
+  void slide();
+  void perform(int page);
+  // Empty when the action can run; otherwise what this build lacks for it.
+  std::string missing_for(int page) const;
+  void draw_settings_value(stalvorn::Canvas& c);
+  void draw_best_results(stalvorn::Canvas& c);
+  int& effekt(int n);
+  void read_campaign_progress();
+};
+
+#define STALVORN_MENU_PLANK(N)                             \
+  class ob_MenuDelo_##N : public ob_Osn_MenuDelo {         \
+    STALVORN_TYPE(ob_MenuDelo_##N, ob_Osn_MenuDelo)        \
+   public:                                                 \
+    ob_MenuDelo_##N() { nomer_ = N; }                      \
+  };
+STALVORN_MENU_PLANK(1)
+STALVORN_MENU_PLANK(2)
+STALVORN_MENU_PLANK(3)
+STALVORN_MENU_PLANK(4)
+STALVORN_MENU_PLANK(5)
+#undef STALVORN_MENU_PLANK
+
+namespace shell {
+
+// The page the menu shows, 0 outside the menu.
+int menu_page(stalvorn::World& w);
+bool nation_page(int page);
+// A plank's caption on a page; hidden planks and unknown pages have none.
+struct Caption {
+  const char* ru;
+  const char* en;
+};
+Caption plank_caption(int page, int plank);
+bool plank_hidden(int page, int plank);
+
+}  // namespace shell

@@ -1,0 +1,161 @@
+#include "shell/settings.h"
+
+#include <array>
+
+#include "platform/assets.h"
+#include "platform/files.h"
+#include "platform/services.h"
+#include "platform/world.h"
+#include "shell/draw_helpers.h"
+
+using namespace stalvorn;
+
+namespace {
+
+// Where the first-run buttons and the title stand in the start room.
+constexpr double kMarkerScale = 2.6;
+
+}  // namespace
+
+ob_Sistem* sistem(World& w) { return w.first<ob_Sistem>(); }
+
+double* ob_Sistem::best_result(int d, int n) {
+  std::array<double*, 20> all{&TR_ys1_1, &TR_ys1_2, &TR_ys1_3, &TR_ys1_4, &TR_ys1_5,
+                              &TR_ys2_1, &TR_ys2_2, &TR_ys2_3, &TR_ys2_4, &TR_ys2_5,
+                              &TR_ys3_1, &TR_ys3_2, &TR_ys3_3, &TR_ys3_4, &TR_ys3_5,
+                              &TR_ys4_1, &TR_ys4_2, &TR_ys4_3, &TR_ys4_4, &TR_ys4_5};
+  if (d < 1 || d > 4 || n < 1 || n > 5) return nullptr;
+  return all[static_cast<size_t>(5 * (d - 1) + (n - 1))];
+}
+
+void ob_Sistem::read_settings() {
+  Files::Reader r = world().files().open_read(kSettingsFile);
+  for (int* f : {&VERSION_Save, &Start, &lang, &Video_S, &Audio, &AudioM, &Avtoboi_ZB, &Ikonki_ZB,
+                 &Skor_boia, &Skor_Karta})
+    *f = r.read_int();
+  for (int d = 1; d <= 4; ++d)
+    for (int n = 1; n <= 5; ++n) *best_result(d, n) = r.read_real();
+  for (int* f : {&EFARR, &EFARG, &EFARW, &EFARF, &EFARA}) *f = r.read_int();
+}
+
+bool ob_Sistem::write_settings() const {
+  auto& self = const_cast<ob_Sistem&>(*this);
+  Files::Writer w = world().files().open_write(kSettingsFile);
+  for (int f : {VERSION_Save, Start, lang, Video_S, Audio, AudioM, Avtoboi_ZB, Ikonki_ZB, Skor_boia,
+                Skor_Karta})
+    w.write_real(f);
+  for (int d = 1; d <= 4; ++d)
+    for (int n = 1; n <= 5; ++n) w.write_real(*self.best_result(d, n));
+  for (int f : {EFARR, EFARG, EFARW, EFARF, EFARA}) w.write_real(f);
+  return w.close();
+}
+
+void ob_Sistem::on_create() {
+  // There is exactly one: a second start room visit must not bring a second record.
+  for (Instance* i : world().all())
+    if (i != this && i->is<ob_Sistem>()) {
+      destroy();
+      return;
+    }
+  world().ads().init(STALVORN_AD_UNIT);
+  world().randomize();
+  read_settings();
+  if (Start == 1) world().goto_room("rm_Osn_Menu");
+}
+
+void ob_Sistem::on_step() {
+  if (Save_parametri == 1) {
+    // Nothing to report when the file cannot be written: the record keeps its values.
+    write_settings();
+    Save_parametri = 0;
+  }
+}
+
+void ob_Sistem::on_key_pressed(Key k) {
+  if (k == Key::Space) lang = lang == 1 ? 0 : 1;
+}
+
+void ob_Sistem::fields(Archive& a) {
+  Instance::fields(a);
+  STALVORN_FIELDS(a, VERSION, VERSION_Save, Start, lang, Video_S, Audio, AudioM, Avtoboi_ZB,
+                  Ikonki_ZB, Skor_boia, Skor_Karta, Video, Save_parametri);
+  STALVORN_FIELDS(a, TR_ys1_1, TR_ys1_2, TR_ys1_3, TR_ys1_4, TR_ys1_5, TR_ys2_1, TR_ys2_2,
+                  TR_ys2_3, TR_ys2_4, TR_ys2_5);
+  STALVORN_FIELDS(a, TR_ys3_1, TR_ys3_2, TR_ys3_3, TR_ys3_4, TR_ys3_5, TR_ys4_1, TR_ys4_2,
+                  TR_ys4_3, TR_ys4_4, TR_ys4_5);
+  STALVORN_FIELDS(a, EFARR, EFARG, EFARW, EFARF, EFARA);
+}
+
+// ---- First-run buttons ----
+
+void ob_Osn_Vibor::on_create() {
+  sprite_index = spr("ris_Znacher");
+  image_xscale = image_yscale = kMarkerScale;
+  depth = -10;
+}
+
+bool ob_Osn_Vibor::shown() const {
+  // With the choice already made, start-up leaves at once: the buttons must not flash.
+  const ob_Sistem* sys = sistem(world());
+  return Parametr == 1 || !sys || sys->Start != 1;
+}
+
+void ob_Osn_Vibor::on_draw(Canvas& c) {
+  c.set_alpha(1);
+  if (!shown()) return;
+  c.draw_sprite_ext(sprite_index, 0, x, y, image_xscale, image_yscale, 0, c_white, 0.75);
+  c.set_font(Text_25_C);
+  c.set_halign(fa_center);
+  c.set_valign(fa_middle);
+  if (Parametr == 0) {
+    skr_Draw_Text(c, x, y, answers_.label, c_white, c_black);
+  } else {
+    const ob_Sistem* sys = sistem(world());
+    const bool en = sys && sys->english();
+    skr_Draw_Text(c, x, y, en ? answers_.question_en : answers_.question_ru, answers_.question_colour,
+                  c_white);
+  }
+  c.set_valign(fa_top);
+}
+
+void ob_Osn_Vibor::on_tap_released() {
+  if (!shown()) return;
+  ob_Sistem* sys = sistem(world());
+  if (!sys) return;
+  // The sound answer is tested first, so the tap that answers the language only asks about sound.
+  if (Parametr == 1) {
+    sys->Audio = sys->AudioM = answers_.sound;
+    sys->Save_parametri = 1;
+    world().goto_room("rm_Osn_Menu");
+  } else if (Parametr == 0) {
+    sys->Start = 1;
+    sys->lang = answers_.lang;
+    sys->Video_S = 1;
+    sys->Avtoboi_ZB = 0;
+    sys->Ikonki_ZB = 1;
+    sys->Skor_boia = 1;
+    sys->Skor_Karta = 1;
+    world().each<ob_Osn_Vibor>([](ob_Osn_Vibor& b) { b.Parametr = 1; });
+  }
+}
+
+void ob_Osn_Vibor::fields(Archive& a) {
+  Instance::fields(a);
+  STALVORN_FIELDS(a, Parametr);
+}
+
+void ob_Start_Zagolovok::on_draw(Canvas& c) {
+  c.set_alpha(1);
+  c.draw_sprite(spr("fon_Znach_Game"), 0, x, y);
+  // Before the language is known the prompt speaks both.
+  bool asking = false;
+  world().each<ob_Osn_Vibor>([&](ob_Osn_Vibor& b) {
+    const ob_Sistem* sys = sistem(world());
+    if (b.Parametr == 0 && (!sys || sys->Start != 1)) asking = true;
+  });
+  if (!asking) return;
+  c.set_font(Text_20_C);
+  c.set_halign(fa_center);
+  skr_Draw_Text2(c, 800, y + 300, "Выберите язык  \xE2\x80\xA2  Choose your language", 2530015, c_black);
+  c.set_halign(fa_left);
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The start-up object and its Settings_Record, the settings file, and the first-run choice of
+// language and sound.
+#include "platform/canvas.h"
+#include "platform/instance.h"
+#include "platform/world.h"
+
+// Settings_File: 35 numbers, whole, in the order of settings_fields().
+inline constexpr const char* kSettingsFile = "D3DX9.dp";
+inline constexpr int kSettingsCount = 35;
+
+class ob_Sistem : public stalvorn::Instance {
+  STALVORN_TYPE(ob_Sistem, stalvorn::Instance)
+ public:
+  // Settings_Record, with the creation values the file then overwrites.
+  int VERSION = 110;
+  int VERSION_Save = 0;
+  int Start = 0;
+  int lang = 0;     // Language_Code: 0 Russian, 1 English
+  int Video_S = 2;  // Control_Mode: 1 touch, 2 mouse
+  int Audio = 1;
+  int AudioM = 1;
+  int Avtoboi_ZB = 0;
+  int Ikonki_ZB = 1;
+  int Skor_boia = 1;
+  int Skor_Karta = 1;
+  int Video = 1;
+  // Global_Map_Best_Result, scrambled; kept as read (a value that is not whole is foreign and
+  // must stay so, not be rounded into a result).
+  double TR_ys1_1 = 0, TR_ys1_2 = 0, TR_ys1_3 = 0, TR_ys1_4 = 0, TR_ys1_5 = 0;
+  double TR_ys2_1 = 0, TR_ys2_2 = 0, TR_ys2_3 = 0, TR_ys2_4 = 0, TR_ys2_5 = 0;
+  double TR_ys3_1 = 0, TR_ys3_2 = 0, TR_ys3_3 = 0, TR_ys3_4 = 0, TR_ys3_5 = 0;
+  double TR_ys4_1 = 0, TR_ys4_2 = 0, TR_ys4_3 = 0, TR_ys4_4 = 0, TR_ys4_5 = 0;
+  // Arena_Best_Result, plain percentages.
+  int EFARR = 0, EFARG = 0, EFARW = 0, EFARF = 0, EFARA = 0;
+  int Save_parametri = 0;  // Save_Request
+
+  ob_Sistem() { persistent = true; }
+  void on_create() override;
+  void on_step() override;
+  void on_draw(stalvorn::Canvas&) override {}
+  void on_key_pressed(stalvorn::Key k) override;
+  void fields(stalvorn::Archive& a) override;
+
+  bool english() const { return lang == 1; }
+  // The stored best result of difficulty d (1-4) and nation n (1-5); nullptr outside.
+  double* best_result(int d, int n);
+  // Writes the 35 stored fields, in file order; false when the file could not be written.
+  bool write_settings() const;
+  void read_settings();
+};
+
+// The first-run buttons: the first tap chooses the language, the second the sound. The two
+// buttons differ only in the answers they give and show.
+class ob_Osn_Vibor : public stalvorn::Instance {
+  STALVORN_TYPE(ob_Osn_Vibor, stalvorn::Instance)
+ public:
+  int Parametr = 0;  // 0 language question, 1 sound question
+
+  void on_create() override;
+  void on_draw(stalvorn::Canvas& c) override;
+  void on_tap_released() override;
+  void fields(stalvorn::Archive& a) override;
+
+ protected:
+  struct Answers {
+    int lang;               // lang of the first answer
+    int sound;              // Audio and AudioM of the second answer
+    const char* label;      // the language label
+    const char* question_en;
+    const char* question_ru;
+    int question_colour;
+  };
+  Answers answers_{0, 1, "", "", "", stalvorn::c_white};
+  bool shown() const;
+};
+
+class ob_Vibor_EN : public ob_Osn_Vibor {
+  STALVORN_TYPE(ob_Vibor_EN, ob_Osn_Vibor)
+ public:
+  ob_Vibor_EN() { answers_ = {1, 0, "EN", "Sound#OFF", "ЗВУК#ОТКЛ.", stalvorn::c_red}; }
+};
+
+class ob_Vibor_RU : public ob_Osn_Vibor {
+  STALVORN_TYPE(ob_Vibor_RU, ob_Osn_Vibor)
+ public:
+  ob_Vibor_RU() { answers_ = {0, 1, "RU", "Sound#ON", "ЗВУК#ВКЛ.", stalvorn::c_green}; }
+};
+
+// The title over the first-run choice.
+class ob_Start_Zagolovok : public stalvorn::Instance {
+  STALVORN_TYPE(ob_Start_Zagolovok, stalvorn::Instance)
+ public:
+  void on_draw(stalvorn::Canvas& c) override;
+};
+
+// The one settings object, or nullptr before start-up.
+ob_Sistem* sistem(stalvorn::World& w);

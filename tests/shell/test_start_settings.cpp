@@ -1,0 +1,181 @@
+// Start-up, the settings file and the first-run choice, played through the real game.
+#include "tests/shell/shell_fixture.h"
+
+#include "shell/draw_helpers.h"
+
+namespace shell_test {
+namespace {
+
+struct FirstRunCase {
+  const char* name;
+  bool english;
+  bool sound_on;
+  const char* sound_question;  // the label of the button then tapped
+  const char* menu_caption;    // a caption the menu then shows
+};
+
+class FirstRun : public ::testing::TestWithParam<FirstRunCase> {};
+
+TEST_P(FirstRun, WritesTheChoiceAndOpensTheMenuInItsLanguage) {
+  const FirstRunCase& c = GetParam();
+  DataDir dir;
+  auto h = game_on(dir);
+  h->frames(1);
+  EXPECT_EQ(h->world().room(), "rm_Zapusk");
+  // A missing file reads as zeros, creation values included.
+  EXPECT_EQ(sys(*h)->Start, 0);
+  EXPECT_EQ(sys(*h)->Audio, 0);
+  EXPECT_EQ(sys(*h)->Video_S, 0);
+  h->record(true);
+  h->frames(1);
+  EXPECT_TRUE(h->game().canvas().drew_text("EN"));
+  EXPECT_TRUE(h->game().canvas().drew_text("RU"));
+
+  h->tap(c.english ? kEnX : kRuX, kViborY);
+  // The first tap only asks the second question: nothing saved, still here.
+  EXPECT_EQ(h->world().room(), "rm_Zapusk");
+  EXPECT_FALSE(dir.exists(kSettingsFile));
+  EXPECT_EQ(sys(*h)->Audio, 0);
+  EXPECT_EQ(*h->get("ob_Vibor_EN", "Parametr"), "1");
+  EXPECT_EQ(*h->get("ob_Vibor_RU", "Parametr"), "1");
+  h->frames(1);
+  EXPECT_TRUE(h->game().canvas().drew_text(c.sound_question));
+  EXPECT_FALSE(h->game().canvas().drew_text("RU"));
+
+  h->tap(c.sound_on ? kRuX : kEnX, kViborY);
+  EXPECT_EQ(h->world().room(), "rm_Osn_Menu");
+  EXPECT_EQ(dir.numbers(kSettingsFile), settings_after_first_run(c.english, c.sound_on));
+  EXPECT_EQ(started(*h, "sn_MiuzNach"), c.sound_on);
+  settle(*h);
+  EXPECT_TRUE(h->game().canvas().drew_text(c.menu_caption));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, FirstRun,
+    ::testing::Values(FirstRunCase{"RussianSoundOn", false, true, "ЗВУК#ВКЛ.", "КАМПАНИЯ"},
+                      FirstRunCase{"EnglishSoundOff", true, false, "Sound#OFF", "CAMPAIGN"},
+                      FirstRunCase{"RussianSoundOff", false, false, "ЗВУК#ОТКЛ.", "НАСТРОЙКИ"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StartUp, InitialisesTheAdServiceAndSeedsBeforeReadingTheFile) {
+  DataDir dir;
+  auto h = game_on(dir);
+  EXPECT_EQ(h->game().ads().unit(), STALVORN_AD_UNIT);
+  EXPECT_EQ(h->count("ob_Sistem"), 1);
+  // A second visit to the start room must not bring a second settings record.
+  h->room("rm_Zapusk");
+  EXPECT_EQ(h->count("ob_Sistem"), 1);
+}
+
+TEST(StartUp, AChoiceMadeOnceGoesStraightToTheMenuAfterEveryRestart) {
+  DataDir dir;
+  {
+    auto h = game_on(dir);
+    first_run(*h, true, true);
+  }
+  auto h = game_on(dir);  // the program started again
+  h->record(true);
+  h->frames(1);
+  EXPECT_EQ(h->world().room(), "rm_Osn_Menu");
+  EXPECT_FALSE(h->game().canvas().drew_text("EN"));  // no flash of the first-run buttons
+  EXPECT_EQ(sys(*h)->lang, 1);
+  h->world().restart();  // back to the menu from any mode
+  h->frames(2);
+  EXPECT_EQ(h->world().room(), "rm_Osn_Menu");
+  EXPECT_EQ(h->count("ob_Sistem"), 1);
+}
+
+TEST(StartUp, ASettingSavedInTheMenuSurvivesARestart) {
+  DataDir dir;
+  auto h = game_on(dir);
+  first_run(*h, false, true);
+  tap_plank(*h, 4);  // SETTINGS
+  h->frames(2);
+  tap_plank(*h, 1);  // LANGUAGE
+  h->frames(1);
+  EXPECT_EQ(dir.numbers(kSettingsFile)[2], 1);
+  h->world().restart();
+  h->frames(2);
+  EXPECT_EQ(h->world().room(), "rm_Osn_Menu");
+  EXPECT_EQ(sys(*h)->lang, 1);
+  EXPECT_EQ(sys(*h)->Audio, 1);
+}
+
+TEST(StartUp, SpaceSwitchesTheLanguageOnEveryScreenWithoutSaving) {
+  DataDir dir;
+  auto h = game_on(dir);
+  h->key(Key::Space);  // in the start room too
+  EXPECT_EQ(sys(*h)->lang, 1);
+  h->key(Key::Space);
+  first_run(*h, false, true);
+  const std::vector<double> saved = dir.numbers(kSettingsFile);
+  h->record(true);
+  h->key(Key::Space);
+  EXPECT_EQ(sys(*h)->lang, 1);
+  EXPECT_TRUE(h->game().canvas().drew_text("CAMPAIGN"));  // the planks switch at once
+  h->frames(3);
+  EXPECT_EQ(dir.numbers(kSettingsFile), saved);
+  h->world().restart();
+  h->frames(2);
+  EXPECT_EQ(sys(*h)->lang, 0);
+}
+
+TEST(StartUp, AFileWithoutTheFirstRunFlagAsksAgainAndKeepsTheBestResults) {
+  DataDir dir;
+  std::vector<double> file = settings_after_first_run(1, 1);
+  file[1] = 7;  // edited by hand
+  file[10 + 5 * (2 - 1) + 3 - 1] = best_result_scramble(58, 2, 3);  // TR_ys2_3
+  file[34] = 47;                                                   // EFARA
+  dir.write_numbers(kSettingsFile, file);
+  auto h = game_on(dir);
+  h->frames(1);
+  EXPECT_EQ(h->world().room(), "rm_Zapusk");
+  first_run(*h, false, false);
+  std::vector<double> expected = settings_after_first_run(0, 0);
+  expected[10 + 5 * (2 - 1) + 3 - 1] = best_result_scramble(58, 2, 3);
+  expected[34] = 47;
+  EXPECT_EQ(dir.numbers(kSettingsFile), expected);
+}
+
+TEST(StartUp, EveryStoredValueReadsBackUnchangedAndAShortFileGivesZeros) {
+  DataDir dir;
+  // A foreign best result with a fraction must stay foreign, not be rounded into a result.
+  dir.write(kSettingsFile, "0 1 1 2 1 0 1 1 2 2 12345.5 -3 2147483000");
+  auto h = game_on(dir);
+  h->frames(1);
+  ob_Sistem* s = sys(*h);
+  EXPECT_EQ(s->Video_S, 2);
+  EXPECT_EQ(s->Skor_boia, 2);
+  EXPECT_EQ(s->TR_ys1_1, 12345.5);
+  EXPECT_EQ(s->TR_ys1_3, 2147483000);
+  EXPECT_EQ(s->TR_ys4_5, 0);
+  EXPECT_EQ(s->EFARA, 0);
+  EXPECT_EQ(s->VERSION, 110);  // not stored: keeps its creation value
+  EXPECT_EQ(s->Video, 1);
+  s->Save_parametri = 1;
+  h->frames(1);
+  EXPECT_EQ(s->Save_parametri, 0);
+  std::vector<double> expected{0, 1, 1, 2, 1, 0, 1, 1, 2, 2, 12345.5, -3, 2147483000};
+  expected.resize(35, 0);
+  EXPECT_EQ(dir.numbers(kSettingsFile), expected);
+}
+
+TEST(StartUp, RequestsRaisedInOneFrameAreWrittenTogetherOnTheNextUpdate) {
+  DataDir dir;
+  auto h = game_on(dir);
+  first_run(*h, false, true);
+  ob_Sistem* s = sys(*h);
+  // Two writers in one frame, one of them after the settings object's own update.
+  s->Skor_Karta = 2;
+  s->Save_parametri = 1;
+  s->Avtoboi_ZB = 1;
+  s->Save_parametri = 1;
+  EXPECT_EQ(dir.numbers(kSettingsFile)[9], 1);
+  h->frames(1);
+  EXPECT_EQ(dir.numbers(kSettingsFile)[6], 1);
+  EXPECT_EQ(dir.numbers(kSettingsFile)[9], 2);
+  EXPECT_EQ(s->Save_parametri, 0);
+}
+
+}  // namespace
+}  // namespace shell_test
