@@ -82,6 +82,8 @@ void ob_Osn_VSENAUKI::on_step() {
 void ob_Osn_VSENAUKI::on_tap_pressed() {
   World& w = world();
   if (!is<ob_Osn_Nauka>()) return;
+  // The help card lies over the board: a tap on it must not research the card underneath.
+  if (w.count("ob_Tabl_Parametri") > 0) return;
   if (board::arena(w)) {
     arena_tap();
     return;

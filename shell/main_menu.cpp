@@ -1,5 +1,6 @@
 #include "shell/main_menu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -95,7 +96,7 @@ void ob_Sozdanie_Game::on_step() {
 }
 
 void ob_Sozdanie_Game::on_draw(Canvas& c) {
-  c.set_alpha(1);  // whatever the object drawn before left
+  c.set_alpha(1);  // whatever the object drawn before left it at
   c.draw_sprite(spr("fon_Menu_2"), 0, 0, 0);
   c.draw_sprite(spr("fon_Znach_Game"), 0, 200, dvig_y - 230);
 }

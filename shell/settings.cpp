@@ -12,7 +12,7 @@ using namespace stalvorn;
 
 namespace {
 
-// Where the first-run buttons and the title stand in the start room.
+// The first-run buttons are the badge marker drawn large enough to be a comfortable target.
 constexpr double kMarkerScale = 2.6;
 
 }  // namespace
@@ -38,14 +38,13 @@ void ob_Sistem::read_settings() {
   for (int* f : {&EFARR, &EFARG, &EFARW, &EFARF, &EFARA}) *f = r.read_int();
 }
 
-bool ob_Sistem::write_settings() const {
-  auto& self = const_cast<ob_Sistem&>(*this);
+bool ob_Sistem::write_settings() {
   Files::Writer w = world().files().open_write(kSettingsFile);
   for (int f : {VERSION_Save, Start, lang, Video_S, Audio, AudioM, Avtoboi_ZB, Ikonki_ZB, Skor_boia,
                 Skor_Karta})
     w.write_real(f);
   for (int d = 1; d <= 4; ++d)
-    for (int n = 1; n <= 5; ++n) w.write_real(*self.best_result(d, n));
+    for (int n = 1; n <= 5; ++n) w.write_real(*best_result(d, n));
   for (int f : {EFARR, EFARG, EFARW, EFARF, EFARA}) w.write_real(f);
   return w.close();
 }
@@ -156,6 +155,6 @@ void ob_Start_Zagolovok::on_draw(Canvas& c) {
   if (!asking) return;
   c.set_font(Text_20_C);
   c.set_halign(fa_center);
-  skr_Draw_Text2(c, 800, y + 300, "Выберите язык  \xE2\x80\xA2  Choose your language", 2530015, c_black);
+  skr_Draw_Text2(c, 800, y + 410, "Выберите язык  \xE2\x80\xA2  Choose your language", 2530015, c_black);
   c.set_halign(fa_left);
 }

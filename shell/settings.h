@@ -46,7 +46,7 @@ class ob_Sistem : public stalvorn::Instance {
   // The stored best result of difficulty d (1-4) and nation n (1-5); nullptr outside.
   double* best_result(int d, int n);
   // Writes the 35 stored fields, in file order; false when the file could not be written.
-  bool write_settings() const;
+  bool write_settings();
   void read_settings();
 };
 

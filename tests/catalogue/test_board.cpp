@@ -367,6 +367,21 @@ TEST(PaperStack, FourTapsOpenTheHelpCardStepItTwiceAndCloseIt) {
   EXPECT_EQ(b.h.count("ob_Tabl_Parametri"), 0);
 }
 
+TEST(PaperStack, TapsOnTheOpenHelpCardDoNotResearchTheCardsBeneath) {
+  Board b("rm_ZN_R", 5000);
+  auto* inf = b.card("ob_NR_Inf_03");
+  ASSERT_NE(inf, nullptr);
+  b.h.tap_on("ob_ZIsl_Arxiv");
+  ASSERT_EQ(b.h.count("ob_Tabl_Parametri"), 1);
+  b.tap(inf);
+  EXPECT_NE(b.card("ob_NR_Inf_03"), nullptr);
+  EXPECT_EQ(b.points(), 5000);
+  for (int i = 0; i < 3; ++i) b.h.tap_on("ob_ZIsl_Arxiv");  // the card closes again
+  b.h.frames(1);
+  b.tap(b.card("ob_NR_Inf_03"));
+  EXPECT_EQ(b.card("ob_NR_Inf_03"), nullptr);
+}
+
 TEST(BackButton, ClosesTheHelpCardAndAsksForTheNationalMapInOneTap) {
   Board b("rm_ZN_R");
   auto* record = b.w().create("ob_Parametri_Games_Sxvatka", 0, 0);

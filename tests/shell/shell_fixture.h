@@ -79,7 +79,7 @@ inline double plank_y(int n) { return ob_Osn_MenuDelo::rest_row(n) + 75; }
 inline void tap_plank(Harness& h, int n) { h.tap(plank_x(), plank_y(n)); }
 
 // Button centres of the start room.
-constexpr double kEnX = 560, kRuX = 1040, kViborY = 610;
+constexpr double kEnX = 560, kRuX = 1040, kViborY = 700;
 
 inline ob_Sistem* sys(Harness& h) { return h.world().first<ob_Sistem>(); }
 inline ob_Sozdanie_Game* menu(Harness& h) { return h.world().first<ob_Sozdanie_Game>(); }
