@@ -155,6 +155,6 @@ void ob_Start_Zagolovok::on_draw(Canvas& c) {
   if (!asking) return;
   c.set_font(Text_20_C);
   c.set_halign(fa_center);
-  skr_Draw_Text2(c, 800, y + 410, "Выберите язык  \xE2\x80\xA2  Choose your language", 2530015, c_black);
+  skr_Draw_Text2(c, 800, y + 330, "Выберите язык  \xE2\x80\xA2  Choose your language", 2530015, c_black);
   c.set_halign(fa_left);
 }

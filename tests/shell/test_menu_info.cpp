@@ -87,6 +87,36 @@ TEST_F(Panel, TheEnglishModesListStandsInItsOwnOrder) {
   EXPECT_EQ(p.txt_4_print + p.txt_4_printx, "Campaign- Series of missions");
 }
 
+struct SinkCase {
+  int page;
+  int rise, sink;  // frames
+};
+
+class PanelSink : public Panel, public ::testing::WithParamInterface<SinkCase> {};
+
+TEST_P(PanelSink, SinksBelowTheScreenAndFreesItsPage) {
+  const SinkCase c = GetParam();
+  enter(1);
+  menu(*h)->Menu = c.page;
+  EXPECT_EQ(frames_to_rise(), c.rise);
+  panel(*h)->Ybrat_Tabl = 1;  // as a plank tap asks
+  int frames = 0;
+  do {
+    h->frames(1);
+    ++frames;
+  } while (panel(*h)->Aktiv_Mex != 0 && frames < 100);
+  EXPECT_EQ(frames, c.sink);
+  EXPECT_GT(panel(*h)->y, 900);
+  EXPECT_EQ(panel(*h)->Zerk_Menu, 0);
+  h->frames(1);  // and at once up again for the page it shows
+  EXPECT_EQ(panel(*h)->Aktiv_Mex, 1);
+  EXPECT_EQ(panel(*h)->Zerk_Menu, c.page);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PanelSink,
+                         ::testing::Values(SinkCase{1, 9, 9}, SinkCase{50, 26, 15}),
+                         [](const auto& i) { return i.param.page == 1 ? "OneLine" : "FourLines"; });
+
 class PanelDown : public Panel, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PanelDown, StaysDownOnPagesWithoutAText) {
