@@ -16,6 +16,16 @@ SDL_Color sdl_colour(int c, double a) {
                    static_cast<Uint8>((c >> 16) & 255),
                    static_cast<Uint8>(std::lround(std::clamp(a, 0.0, 1.0) * 255))};
 }
+// Frames wrap around both ways, as an animation index running past its end does.
+int wrap_frame(const AssetRow& r, double frame) {
+  int f = static_cast<int>(std::floor(frame));
+  return ((f % r.frames) + r.frames) % r.frames;
+}
+void tint(SDL_Texture* t, int colour, double alpha) {
+  SDL_Color c = sdl_colour(colour, alpha);
+  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t, c.a);
+}
 }  // namespace
 
 int merge_colour(int a, int b, double t) {
@@ -73,8 +83,7 @@ void Canvas::draw_sprite_ext(int sprite, double frame, double x, double y, doubl
                              double angle, int colour, double alpha) {
   if (sprite < 0 || sprite >= Assets::get().sprite_count()) return;
   const AssetRow& r = Assets::get().sprite_row(sprite);
-  int f = static_cast<int>(std::floor(frame));
-  f = ((f % r.frames) + r.frames) % r.frames;
+  const int f = wrap_frame(r, frame);
   if (recording_) {
     DrawCall d{DrawCall::Sprite, r.name, x, y, f, colour, alpha, xs, ys};
     calls_.push_back(std::move(d));
@@ -82,9 +91,7 @@ void Canvas::draw_sprite_ext(int sprite, double frame, double x, double y, doubl
   if (!raster_ || !backend_ || !backend_->renderer() || alpha <= 0 || xs == 0 || ys == 0) return;
   SDL_Texture* t = backend_->sprite_texture(sprite, f);
   if (!t) return;
-  SDL_Color c = sdl_colour(colour, alpha);
-  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(t, c.a);
+  tint(t, colour, alpha);
   double ax = std::fabs(xs), ay = std::fabs(ys);
   double ox = (xs < 0 ? r.width - r.xorig : r.xorig) * ax;
   double oy = (ys < 0 ? r.height - r.yorig : r.yorig) * ay;
@@ -101,8 +108,7 @@ void Canvas::draw_sprite_part(int sprite, double frame, double left, double top,
                               double alpha) {
   if (sprite < 0 || sprite >= Assets::get().sprite_count()) return;
   const AssetRow& r = Assets::get().sprite_row(sprite);
-  int f = static_cast<int>(std::floor(frame));
-  f = ((f % r.frames) + r.frames) % r.frames;
+  const int f = wrap_frame(r, frame);
   if (recording_) {
     DrawCall d{DrawCall::Sprite, r.name, x, y, f, colour, alpha, xs, ys};
     calls_.push_back(std::move(d));
@@ -110,9 +116,7 @@ void Canvas::draw_sprite_part(int sprite, double frame, double left, double top,
   if (!raster_ || !backend_ || !backend_->renderer() || alpha <= 0) return;
   SDL_Texture* t = backend_->sprite_texture(sprite, f);
   if (!t) return;
-  SDL_Color c = sdl_colour(colour, alpha);
-  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(t, c.a);
+  tint(t, colour, alpha);
   SDL_Rect src{static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
                static_cast<int>(h)};
   SDL_FRect dst{static_cast<float>(x - vx_), static_cast<float>(y - vy_),
@@ -126,15 +130,12 @@ void Canvas::draw_sprite_stretched(int sprite, double frame, double x, double y,
                                    double h, int colour, double alpha) {
   if (sprite < 0 || sprite >= Assets::get().sprite_count()) return;
   const AssetRow& r = Assets::get().sprite_row(sprite);
-  int f = static_cast<int>(std::floor(frame));
-  f = ((f % r.frames) + r.frames) % r.frames;
+  const int f = wrap_frame(r, frame);
   record(DrawCall::Sprite, r.name, x, y, f, w / r.width, h / r.height);
   if (!raster_ || !backend_ || !backend_->renderer()) return;
   SDL_Texture* t = backend_->sprite_texture(sprite, f);
   if (!t) return;
-  SDL_Color c = sdl_colour(colour, alpha);
-  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(t, c.a);
+  tint(t, colour, alpha);
   SDL_FRect dst{static_cast<float>(x - vx_), static_cast<float>(y - vy_), static_cast<float>(w),
                 static_cast<float>(h)};
   SDL_RenderCopyF(backend_->renderer(), t, nullptr, &dst);
@@ -330,9 +331,7 @@ void Canvas::draw_particle(int shape, double x, double y, double size, double xs
   if (!raster_ || !backend_ || !backend_->renderer() || alpha <= 0 || size <= 0) return;
   SDL_Texture* t = backend_->particle_texture(shape);
   if (!t) return;
-  SDL_Color c = sdl_colour(colour, alpha);
-  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(t, c.a);
+  tint(t, colour, alpha);
   SDL_SetTextureBlendMode(t, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   double w = 64 * size * std::fabs(xs), h = 64 * size * std::fabs(ys);
   SDL_FRect dst{static_cast<float>(x - vx_ - w / 2), static_cast<float>(y - vy_ - h / 2),
