@@ -16,7 +16,9 @@ void register_catalogue(stalvorn::Registry& r) {
   const std::string_view file = catalogue::unit_models_file_name();
   const auto text = stalvorn::resource(file);
   if (!text) {
-    stalvorn::log_line("unit models: " + std::string(file) + " is not embedded; start-up aborted");
+    std::string line = "unit models: ";
+    line.append(file).append(" is not embedded; start-up aborted");
+    stalvorn::log_line(line);
     std::abort();
   }
   catalogue::register_unit_models_or_abort(r, *text, file);

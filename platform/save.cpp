@@ -279,6 +279,7 @@ bool World::load_state(std::string_view text, std::string* error) {
   for (auto& [name, st] : stashes)
     for (auto& up : st.instances) up->world_ = this;
   stashes_ = std::move(stashes);
+  recount();
   room_persistence_.clear();
   for (auto& [name, on] : g.persistence) room_persistence_[name] = on;
   const RoomDef* def = registry_.room(g.room);

@@ -74,6 +74,7 @@ Instance* World::adopt(Instance* raw, const TypeInfo& t, double x, double y) {
   raw->y = raw->ystart = raw->yprevious = y;
   owned_.emplace_back(raw);
   order_.push_back(raw);
+  counted(*raw, 1);
   raw->on_create();
   return raw;
 }
@@ -109,14 +110,23 @@ void World::destroy(Instance& i) {
   if (!i.alive_ || i.destroying_) return;
   i.destroying_ = true;
   i.alive_ = false;  // gone from counts at once, also while its destroy handler runs
+  counted(i, -1);
   i.on_destroy();
 }
 
-int World::count(const TypeInfo& t) const {
-  int n = 0;
+void World::counted(const Instance& i, int delta) {
+  for (const TypeInfo* t = i.type_; t; t = t->parent) counts_[t] += delta;
+}
+
+void World::recount() {
+  counts_.clear();
   for (Instance* p : order_)
-    if (p->alive_ && p->type_->is_a(t)) ++n;
-  return n;
+    if (p->alive_) counted(*p, 1);
+}
+
+int World::count(const TypeInfo& t) const {
+  auto it = counts_.find(&t);
+  return it == counts_.end() ? 0 : it->second;
 }
 
 int World::count(std::string_view type_name) const {
@@ -224,6 +234,8 @@ void World::set_fps(int fps) {
 }
 
 void World::frame(Canvas& canvas) {
+  using clock = std::chrono::steady_clock;
+  const auto t0 = clock::now();
   ++frame_number_;
   // Input reaches every instance under the pointer, not only the topmost one.
   size_t n = order_.size();
@@ -265,17 +277,30 @@ void World::frame(Canvas& canvas) {
     }
   }
   // Overlaps, in a fixed order: the interested instance, then the other, both by creation.
+  // Boxes are taken once for the pass and again for the two instances a handler may have moved.
   n = order_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Instance* a = order_[i];
-    if (!a->alive_ || a->overlap_types_.empty() || !a->has_box()) continue;
-    for (size_t j = 0; j < n && a->alive_; ++j) {
-      Instance* b = order_[j];
-      if (b == a || !b->alive_ || !b->has_box()) continue;
-      bool wanted = false;
-      for (const TypeInfo* t : a->overlap_types_)
-        if (b->type_->is_a(*t)) wanted = true;
-      if (wanted && boxes_overlap(a->box(), b->box())) a->on_overlap(*b);
+  {
+    std::vector<Instance::Box> boxes(n);
+    std::vector<char> boxed(n, 0);
+    bool any = false;
+    for (size_t i = 0; i < n; ++i) {
+      Instance* o = order_[i];
+      if (o->alive_ && o->has_box()) boxes[i] = o->box(), boxed[i] = 1;
+      any = any || !o->overlap_types_.empty();
+    }
+    for (size_t i = 0; i < n && any; ++i) {
+      Instance* a = order_[i];
+      if (!a->alive_ || a->overlap_types_.empty() || !boxed[i]) continue;
+      for (size_t j = 0; j < n && a->alive_; ++j) {
+        Instance* b = order_[j];
+        if (j == i || !boxed[j] || !b->alive_ || !boxes_overlap(boxes[i], boxes[j])) continue;
+        bool wanted = false;
+        for (const TypeInfo* t : a->overlap_types_) wanted = wanted || b->type_->is_a(*t);
+        if (!wanted) continue;
+        a->on_overlap(*b);
+        boxes[i] = a->box();
+        boxes[j] = b->box();
+      }
     }
   }
   n = order_.size();
@@ -287,6 +312,7 @@ void World::frame(Canvas& canvas) {
   }
   if (particles_) particles_->step();
 
+  const auto t1 = clock::now();
   // Drawing: greater depth first, ties by creation; particle systems after instances of a depth.
   struct Item {
     int depth;
@@ -319,6 +345,9 @@ void World::frame(Canvas& canvas) {
     }
   }
   canvas.end_frame();
+  const auto t2 = clock::now();
+  cost_.update_ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
+  cost_.draw_ms = std::chrono::duration<double, std::milli>(t2 - t1).count();
 
   compact();
   if (audio_) audio_->tick(fps_);
@@ -330,6 +359,7 @@ void World::frame(Canvas& canvas) {
     pending_room_.clear();
     owned_.clear();
     order_.clear();
+    counts_.clear();
     stashes_.clear();
     room_persistence_.clear();
     if (particles_) particles_->clear();
@@ -418,7 +448,9 @@ void World::change_room(const std::string& name) {
       owned_.push_back(std::move(up));
     }
     stashes_.erase(st);
+    recount();
   } else {
+    recount();
     view = View{def->view_x, def->view_y, 1600, 900};
     start_room_instances(*def);
   }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/instance.h"
@@ -163,6 +164,11 @@ class World {
   double pointer_view_x() const { return pointer_.x - view.x; }
   double pointer_view_y() const { return pointer_.y - view.y; }
   long frame_number() const { return frame_number_; }
+  // What the last frame cost, for the benchmarks: input to end updates, then drawing.
+  struct FrameCost {
+    double update_ms = 0, draw_ms = 0;
+  };
+  const FrameCost& last_cost() const { return cost_; }
 
   int fps() const { return fps_; }
   void set_fps(int fps);
@@ -206,12 +212,16 @@ class World {
   friend struct SaveCodec;
   Instance* adopt(Instance* raw, const TypeInfo& t, double x, double y);
   void compact();
+  void recount();  // after the set of live instances changed wholesale
+  void counted(const Instance& i, int delta);
   void change_room(const std::string& name);
   void start_room_instances(const RoomDef& def);
 
   const Registry& registry_;
   std::vector<std::unique_ptr<Instance>> owned_;
   std::vector<Instance*> order_;
+  // Live instances per type, parents included, so that counting a type costs nothing.
+  std::unordered_map<const TypeInfo*, int> counts_;
   int next_id_ = 100001;
   std::string room_;
   int room_w_ = 1600, room_h_ = 900;
@@ -229,6 +239,7 @@ class World {
   Pointer pointer_;
   std::vector<Key> keys_;
   long frame_number_ = 0;
+  FrameCost cost_;
   int fps_ = 30;
   Random rng_;
   bool direct_drawing_ = false;

@@ -105,12 +105,14 @@ TEST_F(Save, RoundTripRestoresRoomInstancesStashesViewAndGenerator) {
   build_state();
   std::string saved = h.world().save_state();
   int live = static_cast<int>(h.world().all().size());
+  int bases = h.world().count<ob_Base>();
   double next_random = Random(h.world().rng()).random(1000);
 
   Harness other(fixture_options(99));
   ASSERT_TRUE(other.world().load_state(saved));
   EXPECT_EQ(other.world().room(), "rm_C");
   EXPECT_EQ(static_cast<int>(other.world().all().size()), live);
+  EXPECT_EQ(other.world().count<ob_Base>(), bases);  // counts follow the loaded instances
   EXPECT_EQ(other.world().view.x, 40);
   EXPECT_EQ(other.world().random(1000), next_random);
   fixture::ob_Child* found = nullptr;

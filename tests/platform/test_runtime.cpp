@@ -169,6 +169,7 @@ TEST_F(Runtime, PersistentRoomsAndInstancesSurviveRoomChanges) {
   EXPECT_EQ(tagged("b1")->id(), b1_id);  // restored, not made again
   EXPECT_EQ(tagged("b1")->Aktiv_D, 5);
   EXPECT_EQ(h.world().count<fixture::ob_Keeper>(), 1);
+  EXPECT_EQ(h.count("ob_Base"), 2);  // the keeper and the restored b1, nothing of rm_C
   // Made non-persistent at run time: the next visit builds it anew.
   h.world().set_room_persistent("rm_B", false);
   h.world().goto_room("rm_A");
