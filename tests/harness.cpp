@@ -6,6 +6,12 @@
 #include "app/register.h"
 #include "platform/log.h"
 
+// Fonts and their shaping caches stay open for the whole run on purpose; the leak checker of the
+// sanitizer builds is told so here rather than through the environment of every test.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libSDL2_ttf\nleak:libharfbuzz\nleak:libfreetype\nleak:libfontconfig\n";
+}
+
 namespace stalvorn {
 
 Harness::Harness(HarnessOptions o) {
@@ -18,6 +24,9 @@ Harness::Harness(HarnessOptions o) {
   } else {
     data_dir_ = o.data_dir;
   }
+  // Headless runs touch no display or sound device, whatever the machine has.
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   GameConfig cfg;
   cfg.headless = true;
   cfg.seed = o.seed ? o.seed : 1;
