@@ -75,6 +75,19 @@ void ob_Osn_Epoxa::on_draw(Canvas& c) {
   c.draw_sprite(spr("ris_Star_Bymaga"), 0, x, y);
   if (Aktiv == 1 && Pok_Svob == 1)
     c.draw_sprite_ext(spr("ris_Star_Bymaga"), 0, x, y, 1, 1, 0, c_green, 0.35);
+  // A closed card dims its paper only: the button, the years and the price stay readable.
+  if (Aktiv_E > 0) {
+    c.draw_sprite_ext(spr("ris_Star_Bymaga"), 0, x, y, 1, 1, 0, c_black, 0.25);
+    if (auto* stack = w.first<ob_ZIsl_Arxiv>()) {
+      c.set_font(Text_25_C);
+      c.set_halign(fa_center);
+      c.set_valign(fa_middle);
+      skr_Draw_Text(c, stack->x + 150, stack->y + 110, std::to_string(Aktiv_E), c_white, c_black);
+      c.set_font(Text_11_T);
+      skr_Draw_Text(c, stack->x + 150, stack->y + 146, pick(lang, "до новой эры", "to next era"),
+                    c_white, c_black);
+    }
+  }
   c.draw_sprite(spr("ris_KnopMeny_A"), 0, x + 125, y + 72);
   if (ris_Ob_Issledovania >= 0) c.draw_sprite(ris_Ob_Issledovania, 0, x + 125, y + 72);
   c.draw_sprite(spr("ris_KnopMeny_B"), 0, x + 125, y + 148);
@@ -90,17 +103,6 @@ void ob_Osn_Epoxa::on_draw(Canvas& c) {
   c.set_font(obzor == 1 ? Text_20_C : Text_25_C);
   skr_Draw_Text(c, x + 82, y + 192, board::price_text(opit, obzor), kYellow, c_black);
 
-  if (Aktiv_E > 0) {
-    c.draw_sprite_ext(spr("ris_Star_Bymaga"), 0, x, y, 1, 1, 0, c_black, 0.25);
-    if (auto* stack = w.first<ob_ZIsl_Arxiv>()) {
-      c.set_font(Text_25_C);
-      c.set_halign(fa_center);
-      skr_Draw_Text(c, stack->x + 150, stack->y + 110, std::to_string(Aktiv_E), c_white, c_black);
-      c.set_font(Text_11_T);
-      skr_Draw_Text(c, stack->x + 150, stack->y + 146, pick(lang, "до новой эры", "to next era"),
-                    c_white, c_black);
-    }
-  }
   c.set_alpha(1);
   c.set_halign(fa_left);
   c.set_valign(fa_top);
@@ -261,7 +263,12 @@ void ob_ZIsl_Arxiv::on_draw(Canvas& c) {
   c.set_font(Text_11_T);
   c.set_halign(fa_center);
   c.set_valign(fa_middle);
-  skr_Draw_Text(c, x + 72, y + 180, pick(lang, "до нового ряда", "to next row"), c_white, c_black);
+  // In the arena the folders count the researches left in the era, not in a row.
+  if (board::arena(world()))
+    skr_Draw_Text(c, x + 72, y + 180, pick(lang, "до новой эры", "to next era"), c_white, c_black);
+  else
+    skr_Draw_Text(c, x + 72, y + 180, pick(lang, "до нового ряда", "to next row"), c_white,
+                  c_black);
   skr_Draw_Text(c, x + 125, y + 16, pick(lang, "СПРАВКА", "HELP"), 2530015, c_black);
   c.set_halign(fa_left);
   c.set_valign(fa_top);

@@ -155,12 +155,13 @@ void ob_Osn_VSENAUKI::arena_tap() {
   if (era) board::set_int(era, "Issledov", left - 1);
   points->Nauk_Ig_1 -= opit;
   Aktiv = 1;
+  Instance* hub = board::first_of(w, "ob_OA_VBOI");
   if (column > 0 && (y == board::kRows[0] || y == board::kRows[1])) {
-    Instance* hub = board::first_of(w, "ob_OA_VBOI");
     std::string flag = "IU" + std::to_string(column) + (y == board::kRows[0] ? "B" : "A");
     board::set_int(hub, flag.c_str(), 1);
-    board::set_int(hub, "Save_parametri", 1);
   }
+  // The points and the era count changed even off the nodes: the ladder file must follow.
+  board::set_int(hub, "Save_parametri", 1);
 }
 
 void ob_Osn_VSENAUKI::slide_queue() {

@@ -362,9 +362,12 @@ double skill_factor(int skil_1, int skil_2) {
   return p;
 }
 
-DerivedValues derive(const UnitModelRecord& r, bool arena) {
+DerivedValues derive(const UnitModelRecord& r, bool arena, double koff_Cena, double koff_Opit) {
   DerivedValues d;
-  const auto [kc, ko] = class_factors(r.Klass);
+  // Factors set before the first frame (a room may set them) are kept.
+  const auto [kc, ko] = koff_Cena == 1 && koff_Opit == 1
+                            ? class_factors(r.Klass)
+                            : std::array<double, 2>{koff_Cena, koff_Opit};
   d.koff_Cena = kc;
   d.koff_Opit = ko;
   d.pogr_Vesa_SC = skill_factor(r.Skil_1, r.Skil_2);
@@ -459,7 +462,9 @@ std::vector<std::string> check_unit_models(const std::vector<UnitModelRecord>& r
       problem(who + ": artillery in a class that fields none");
     }
     if ((r.Klass == 5 || r.Klass == 10) && r.Arta != 1) problem(who + ": class is all artillery");
-    if (r.Klass == 0 && (r.Skor != 0 || r.Kollich != 1)) {
+    // Germany's 76 mm pillbox stands in class 15 beside the truck; it is a pillbox all the same.
+    const bool pillbox = r.Klass == 0 || r.type_name.find("_Dzot_") != std::string::npos;
+    if (pillbox && (r.Skor != 0 || r.Kollich != 1)) {
       problem(who + ": a pillbox has Skor 0 and Kollich 1");
     }
     if (r.Dop_blok_obzor < 0 || r.Dop_blok_obzor > 2)
@@ -548,8 +553,9 @@ std::vector<std::string> check_unit_models(const std::vector<UnitModelRecord>& r
   // Ranking within a class: the hand-balanced rows sit between the class's
   // first model and its heaviest reference row. Along a prerequisite edge
   // inside a class (same artillery flag) the successor does not weigh less,
-  // unless the prerequisite is the heaviest (nothing may pass it) or the
-  // successor is a reference row already below the class's first model.
+  // and costs no less research, unless the prerequisite is the heaviest
+  // (nothing may pass it) or the successor is a reference row already below
+  // the class's first model.
   struct ClassGroup {
     const UnitModelRecord* first = nullptr;
     int first_vess = 0;
@@ -585,8 +591,13 @@ std::vector<std::string> check_unit_models(const std::vector<UnitModelRecord>& r
     const int pv = derived[it->second].Vess;
     const bool pre_is_heaviest = pre.ref_row && pv == g.heaviest_ref;
     const bool successor_below_first = r.ref_row && v < g.first_vess;
-    if (v < pv && !pre_is_heaviest && !successor_below_first) {
-      problem(name_of(r) + ": lighter than its prerequisite " + pre.type_name);
+    if (pre_is_heaviest || successor_below_first) continue;
+    if (v < pv) problem(name_of(r) + ": lighter than its prerequisite " + pre.type_name);
+    // A later step of a line costs at least as much research as the one before it.
+    if (derived[i].opit < derived[it->second].opit) {
+      problem(name_of(r) + ": research cost " + std::to_string(derived[i].opit) +
+              " below its prerequisite " + pre.type_name + "'s " +
+              std::to_string(derived[it->second].opit));
     }
   }
   return problems;

@@ -90,8 +90,11 @@ struct DerivedValues {
 };
 
 // Research_Cost_Formula as run on a model's first frame; arena = an arena hub
-// exists in the room.
-DerivedValues derive(const UnitModelRecord& record, bool arena);
+// exists in the room. koff_Cena and koff_Opit are the factors the instance
+// holds: while both are still 1 the class's pair replaces them, otherwise they
+// are kept as they are.
+DerivedValues derive(const UnitModelRecord& record, bool arena, double koff_Cena = 1,
+                     double koff_Opit = 1);
 
 // Class factor pair (koff_Cena, koff_Opit); 1 and 1 for classes without one.
 std::array<double, 2> class_factors(int klass);

@@ -203,7 +203,7 @@ void ob_Osn_Nauka::derive_values() {
   r.Skil_2 = Skil_2;
   r.Cena = Cena;
   const bool arena = world().count("ob_OA_VBOI") > 0;
-  const catalogue::DerivedValues d = catalogue::derive(r, arena);
+  const catalogue::DerivedValues d = catalogue::derive(r, arena, koff_Cena, koff_Opit);
   koff_Cena = d.koff_Cena;
   koff_Opit = d.koff_Opit;
   pogr_Vesa_SC = d.pogr_Vesa_SC;

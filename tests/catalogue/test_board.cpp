@@ -212,6 +212,21 @@ INSTANTIATE_TEST_SUITE_P(ByDistance, Delay,
                                            std::pair{1701, 2}, std::pair{1900, 2},
                                            std::pair{2100, 3}, std::pair{2500, 5}));
 
+TEST(WaitingCards, EqualDelaysAreServedInUpdateOrderEachSeeingTheOthersPlace) {
+  Board b("rm_Test_Race", 10000);
+  for (const char* t : {"ob_NR_BTR_D8", "ob_NR_BTR_B27", "ob_NR_RSAU_76mm27"}) b.card(t)->destroy();
+  // Both wait at delay 2 and their prerequisites stand on no board here.
+  auto* first = static_cast<ob_Osn_VSENAUKI*>(b.w().create("ob_NR_BTR_GP15", 1650, 10));
+  auto* second = static_cast<ob_Osn_VSENAUKI*>(b.w().create("ob_NR_HInf_PR15", 1700, 10));
+  b.h.frames(1);
+  ASSERT_EQ(first->taimer_Prov, second->taimer_Prov);
+  b.tap("ob_NR_BTR_FAI_M");
+  b.settle();
+  EXPECT_EQ(first->x, 10) << "the earlier update takes the only free place";
+  EXPECT_EQ(second->x, 1700) << "the later one sees it taken";
+  EXPECT_EQ(second->taimer_Prov, 2);
+}
+
 TEST(WaitingCards, FullRowKeepsWaitingCardsOutAndOpenedRowsOpenEntrants) {
   Board b("rm_Test_Race", 10000);
   auto* gun = b.card("ob_NR_RSAU_76mm27");
@@ -271,6 +286,39 @@ TEST(Eras, ClosedOrUnaffordableEraCardDoesNothing) {
   b.tap(era);
   EXPECT_EQ(b.points(), 3499);
   EXPECT_NE(b.card("ob_Epoxa_II"), nullptr);
+}
+
+// Index of the first recorded call matching, or -1.
+int call_index(Harness& h, const std::string& name, double x, double y, int colour = -1) {
+  const auto& calls = h.game().canvas().calls();
+  for (size_t i = 0; i < calls.size(); ++i) {
+    const DrawCall& c = calls[i];
+    if (c.kind == DrawCall::Sprite && c.what == name && c.x == x && c.y == y &&
+        (colour < 0 || c.colour == colour))
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+TEST(Eras, ClosedCardDimsOnlyItsPaperAndAnOpenAffordableOneIsTintedGreen) {
+  Board b("rm_ZN_R", 3500);
+  auto* era = static_cast<ob_Osn_Epoxa*>(b.card("ob_Epoxa_II"));
+  b.h.record(true);
+  b.h.frames(1);
+  const int cover = call_index(b.h, "ris_Star_Bymaga", era->x, era->y, stalvorn::c_black);
+  const int button = call_index(b.h, "ris_KnopMeny_A", era->x + 125, era->y + 72);
+  ASSERT_GE(cover, 0) << "ten researches missing: the card is dimmed";
+  ASSERT_GE(button, 0);
+  EXPECT_LT(cover, button) << "the cover lies under the button, the years and the price";
+  EXPECT_DOUBLE_EQ(b.h.game().canvas().calls()[cover].alpha, 0.25);
+  EXPECT_EQ(call_index(b.h, "ris_Star_Bymaga", era->x, era->y, stalvorn::c_green), -1);
+
+  era->Aktiv_E = 0;
+  b.h.frames(2);
+  EXPECT_EQ(call_index(b.h, "ris_Star_Bymaga", era->x, era->y, stalvorn::c_black), -1);
+  const int tint = call_index(b.h, "ris_Star_Bymaga", era->x, era->y, stalvorn::c_green);
+  ASSERT_GE(tint, 0) << "open and affordable with exactly 3500 points";
+  EXPECT_DOUBLE_EQ(b.h.game().canvas().calls()[tint].alpha, 0.35);
 }
 
 TEST(Eras, QuickBattleSetsTheEraCardsAside) {
@@ -401,6 +449,46 @@ TEST(BackButton, ClosesTheHelpCardAndAsksForTheNationalMapInOneTap) {
   EXPECT_EQ(b.h.get("ob_Parametri_Games_Sxvatka", "Aktiv_Perexod"), "1");
 }
 
+// ---- Save ----
+
+// A board saved in the middle of research plays on after loading as it would have without.
+TEST(BoardSave, LoadedBoardPlaysOnWhereItStood) {
+  Board b("rm_Test_Race", 10000);
+  b.tap("ob_NR_BTR_FAI_M");
+  b.settle();
+  ASSERT_EQ(b.card("ob_NR_BTR_D8")->x, 10);
+  const std::string saved = b.w().save_state();
+
+  Harness h{options()};
+  std::string error;
+  ASSERT_TRUE(h.world().load_state(saved, &error)) << error;
+  World& w = h.world();
+  auto* d8 = static_cast<ob_Osn_VSENAUKI*>(w.first("ob_NR_BTR_D8"));
+  auto* b27 = static_cast<ob_Osn_VSENAUKI*>(w.first("ob_NR_BTR_B27"));
+  ASSERT_NE(d8, nullptr);
+  ASSERT_NE(b27, nullptr);
+  EXPECT_EQ(d8->Aktiv, 1);
+  EXPECT_EQ(d8->opit, b.card("ob_NR_BTR_D8")->opit) << "the derived price, not the stored one";
+  EXPECT_EQ(b27->taimer_Prov, 3);
+  EXPECT_EQ(static_cast<ob_Osn_Epoxa*>(w.first("ob_Epoxa_II"))->Aktiv_E, 9);
+  EXPECT_EQ(w.first<ob_Aktivator_Epoxi>()->Aktiv_E, 1);
+  EXPECT_EQ(w.first<ob_Otschet_Mest>()->Mesto_BTR, 2);
+  auto* hire = w.first<ob_Osn_Naim_Issled>();
+  ASSERT_NE(hire, nullptr);
+  EXPECT_EQ(hire->Nomer_Ob_Issledovania, b.hire_cards()[0]->Nomer_Ob_Issledovania);
+  EXPECT_EQ(hire->ofs_x, 505);
+  EXPECT_TRUE(hire->persistent) << "still on its way to the national map";
+
+  // The second research of the row drops the activators and lets B27 follow D8.
+  const int points = w.first<ob_Ress_Igrok>()->opit;
+  h.tap(d8->x + 125, d8->y + 110);
+  h.frames(30);
+  EXPECT_EQ(w.first<ob_Ress_Igrok>()->opit, points - b.card("ob_NR_BTR_D8")->opit);
+  EXPECT_EQ(b27->x, 10);
+  EXPECT_EQ(w.first<ob_Aktivator_Epoxi>()->y, 335);
+  EXPECT_EQ(w.count<ob_Osn_Naim_Issled>(), 2);
+}
+
 // ---- Arena ----
 
 TEST(Arena, UpperRowWaitsForFourResearchesOfTheEra) {
@@ -436,6 +524,22 @@ TEST(Arena, UpperRowWaitsForFourResearchesOfTheEra) {
   EXPECT_EQ(b.h.get("ob_OA_VBOI", "IU1B"), "1");
 }
 
+TEST(Arena, ResearchOffTheNodesStillAsksForASave) {
+  Board b("rm_Test_Arena", kNoCarrier);
+  auto* display = b.w().first<Ob_Kontrol_Ressurs>();
+  display->Nauk_Ig_1 = 100000;
+  // A third-row card is researchable in the arena but stands on no node.
+  auto* card = static_cast<ob_Osn_VSENAUKI*>(b.w().create("ob_NR_Inf_27", 10, 450));
+  b.h.frames(1);
+  const int price = card->opit;
+  b.tap(card);
+  EXPECT_EQ(card->Aktiv, 1);
+  EXPECT_EQ(display->Nauk_Ig_1, 100000 - price);
+  EXPECT_EQ(b.h.get("ob_OA_Epoxa", "Issledov"), "7");
+  EXPECT_EQ(b.h.get("ob_OA_VBOI", "Save_parametri"), "1") << "the spent points must be written";
+  for (const char* flag : {"IU1A", "IU1B"}) EXPECT_EQ(b.h.get("ob_OA_VBOI", flag), "0") << flag;
+}
+
 TEST(Arena, OpenCardGoesIntoTheUnitSlotOfItsColumn) {
   Board b("rm_Test_Arena", kNoCarrier);
   auto* gp = b.card("ob_NR_BTR_GP15");  // researched, column x 790
@@ -444,6 +548,19 @@ TEST(Arena, OpenCardGoesIntoTheUnitSlotOfItsColumn) {
   EXPECT_EQ(b.h.get("ob_OA_4", "Nomer_Ob_Issledovania"), "166");
   EXPECT_EQ(b.h.get("ob_OA_4", "ris_Ob_Issledovania"), "ris_NR_BTR_GP15");
   EXPECT_EQ(b.h.get("ob_OA_1", "Aktiv_Vid"), "0");
+}
+
+// The paper stack's folders count the researches left before the next row, in the arena those
+// left in the era; its caption says which.
+TEST(PaperStack, CaptionNamesWhatTheFoldersCount) {
+  for (const auto& [room, caption] :
+       {std::pair{"rm_ZN_R", "до нового ряда"}, {"rm_Test_Arena", "до новой эры"}}) {
+    Board b(room, kNoCarrier);
+    auto* stack = b.w().first<ob_ZIsl_Arxiv>();
+    b.h.record(true);
+    b.h.frames(1);
+    EXPECT_TRUE(drew_text_at(b.h, caption, stack->x + 72, stack->y + 180)) << room;
+  }
 }
 
 TEST(Arena, PointsDisplaySwitchesOnlyThePriceDisplay) {

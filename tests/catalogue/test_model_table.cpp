@@ -146,6 +146,40 @@ TEST(UnitModelTable, ReferenceRowsMatchTheDesignTables) {
   }
 }
 
+struct CatalogueEntry {
+  int id;
+  const char* type;
+  int nation, Klass, Arta;
+  const char* en;
+  const char* prerequisite;
+  int Dop_blok_obzor;
+};
+
+const CatalogueEntry kCatalogue[] = {
+#include "tests/catalogue/catalogue_entries.inc"
+};
+
+// Every model stands in the table with the number, nation, class, artillery
+// mark, English name, prerequisite and tree spot the catalogue gives it: the
+// research rooms, the division tables and the hire cards name models by these.
+TEST(UnitModelTable, EveryModelAsTheCatalogueListsIt) {
+  ASSERT_EQ(std::size(kCatalogue), table().size());
+  std::map<std::string, int> id_of;
+  for (const auto& e : kCatalogue) id_of[e.type] = e.id;
+  for (const auto& e : kCatalogue) {
+    SCOPED_TRACE(e.type);
+    const auto& r = model(e.type);
+    EXPECT_EQ(r.id, e.id);
+    EXPECT_EQ(r.Stor_un_miss, e.nation);
+    EXPECT_EQ(r.Klass, e.Klass);
+    EXPECT_EQ(r.Arta, e.Arta);
+    EXPECT_EQ(r.Name_Un_En, e.en);
+    const std::string pre = e.prerequisite;
+    EXPECT_EQ(r.Blok_Issled, pre.empty() ? 0 : id_of.at(pre));
+    EXPECT_EQ(r.Dop_blok_obzor, e.Dop_blok_obzor);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Derivation
 
@@ -242,6 +276,31 @@ TEST(Derivation, SkillFactorCountsEachSkillOnceInEitherSlot) {
     EXPECT_DOUBLE_EQ(skill_factor(c.s1, c.s2), c.factor) << c.s1 << "," << c.s2;
     auto r = stats(1, 0, 1, 0, 1, 4, 0, 1, 3, c.s1, c.s2, 1);
     EXPECT_DOUBLE_EQ(derive(r, false).pogr_Vesa_SC, c.factor);
+  }
+}
+
+// The class pair is taken only while both factors are still 1; factors set
+// before the first frame stand, the class's own pair then plays no part.
+TEST(Derivation, FactorsSetBeforehandAreKept) {
+  struct Case {
+    double kc, ko;
+    int Vess, opit;
+  };
+  // ob_NR_Inf_03: weight (3 kc + 4 + 0 + 2 + 1) kc 3 / 2, cost 8 ko 3 12 / 3 / 100.
+  const Case cases[] = {
+      {1, 1, 12, 100},    // still the defaults: class 1's 0.8 and 0.8
+      {2, 2, 39, 200},    // (6 + 7) * 2 * 1.5 = 39; 8 * 2 * 0.12 = 1.92
+      {1, 3, 15, 300},    // only one factor moved: both stay, (3 + 7) * 1.5 = 15; 2.88
+      {0.8, 1, 12, 100},  // class 1's weight factor with a cost factor of 1: 0.96
+  };
+  const auto& r = model("ob_NR_Inf_03");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kc << ", " << c.ko);
+    const DerivedValues d = derive(r, false, c.kc, c.ko);
+    EXPECT_DOUBLE_EQ(d.koff_Cena, c.kc == 1 && c.ko == 1 ? 0.8 : c.kc);
+    EXPECT_DOUBLE_EQ(d.koff_Opit, c.kc == 1 && c.ko == 1 ? 0.8 : c.ko);
+    EXPECT_EQ(d.Vess, c.Vess);
+    EXPECT_EQ(d.opit, c.opit);
   }
 }
 
@@ -370,6 +429,52 @@ TEST(UnitModelTable, TrickyNamesAreStoredByteForByte) {
   }
 }
 
+// Hand-written Russian names that the computer's division lists show as they
+// stand: Latin and Cyrillic letters as written (Т-26 and Т-10M begin with a
+// Cyrillic letter, T-28 and T-62 with a Latin one), so none may be "tidied".
+TEST(UnitModelTable, RussianNamesShownByTheDivisionLists) {
+  struct Case {
+    const char* type;
+    const char* ru;
+  };
+  const Case cases[] = {
+      {"ob_NR_BTR_BA3", "БА-3#Бронеавтомобиль"},
+      {"ob_NR_LT_T26", "Т-26#Легкий танк"},
+      {"ob_NR_ST_T28", "T-28#Средний танк"},
+      {"ob_NR_SAU_SU5_1", "СУ-5-1#САУ"},
+      {"ob_NR_ST_T62", "T-62#Средний танк"},
+      {"ob_NR_TT_T10", "Т-10M#Тяжелый танк"},
+      {"ob_NG_BTR_D09", "Daimler/09#Бронеавтомобиль"},
+      {"ob_NG_ST_Pz_IVA", "Pz.Kpfw.IV Ausf.A#Средний танк"},
+      {"ob_NG_TT_DWII", "DW II#Тяжелый танк"},
+      {"ob_NG_ST_Panther_I", "PzKpfw V/Panther I#Средний танк"},
+      {"ob_NG_SAU_Grille", "Grille#САУ"},
+      {"ob_NW_HInf_RP", "Ручной пулемет#Тяжелая Пехота"},
+      {"ob_NW_LT_VMkE", "Vickers Mk.E/Type B#Легкий танк"},
+      {"ob_NW_RSAU_183mm35", "Пушка 183mm#Артиллерия"},
+      {"ob_NW_BTR_Daimler", "Daimler#Бронеавтомобиль"},
+      {"ob_NW_ST_M3Grant", "M3 Grant#Средний танк"},
+      {"ob_NW_ST_Comet", "Comet#Средний танк"},
+      {"ob_NW_PT_Archer", "Archer#ПТ-САУ"},
+      {"ob_NW_SAU_Fv304", "Fv304#САУ"},
+      {"ob_NF_LT_FT17", "Renault FT-17#Легкий танк"},
+      {"ob_NF_BTR_AM40P", "Panhard AM40P#Бронеавтомобиль"},
+      {"ob_NF_PT_ARLV39", "ARL V39/41#ПТ-САУ"},
+      {"ob_NF_PT_S40PT75", "Somua Sau40/75#ПТ-САУ"},
+      {"ob_NF_BTR_EBR90", "EBR 90F2#Бронеавтомобиль"},
+      {"ob_NF_LT_AMX13_90", "AMX13/90#Легкий танк"},
+      {"ob_NF_ST_Lorr40t", "Lorraine 40t#Средний танк"},
+      {"ob_NF_ST_BatChat", "Bat.Chat. 25t#Средний танк"},
+      {"ob_NF_SAU_AMX13F3", "AMX 13F3#САУ"},
+      {"ob_NA_BTR_JAC15", "Jeffery#Бронеавтомобиль"},
+      {"ob_NA_BTR_T17E1", "T17E1#Бронеавтомобиль"},
+      {"ob_NA_SAU_T18", "T18#САУ"},
+      {"ob_NA_BTR_M8_Greyhound", "M8/Greyhound#Бронеавтомобиль"},
+      {"ob_NA_SAU_M37", "M37#САУ"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(model(c.type).Name_Un_Ru, c.ru) << c.type;
+}
+
 TEST(UnitModelTable, PicturesAreSharedOnlyWhereIntended) {
   std::map<std::string, std::set<std::string>> users;
   for (const auto& r : table()) users[r.ris_Ob_Issledovania].insert(r.type_name);
@@ -438,6 +543,8 @@ TEST(UnitModelChecks, BrokenTablesAreCaught) {
        "class is all artillery"},
       {"value out of range", [&](Rows& t) { at(t, "ob_NR_TT_KV3").HP = 36; }, "HP 36 out of range"},
       {"pillbox moves", [&](Rows& t) { at(t, "ob_NG_Dzot_37").Skor = 1; }, "a pillbox has Skor 0"},
+      {"class-15 pillbox lands two", [&](Rows& t) { at(t, "ob_NG_Dzot_75mm").Kollich = 2; },
+       "ob_NG_Dzot_75mm (267): a pillbox has Skor 0"},
       {"Dop_blok_obzor without prerequisite",
        [&](Rows& t) { at(t, "ob_NR_LT_T80").Dop_blok_obzor = 1; }, "without a prerequisite"},
       {"reference row edited", [&](Rows& t) { at(t, "ob_NR_TT_IS7").HP = 33; },
@@ -451,6 +558,11 @@ TEST(UnitModelChecks, BrokenTablesAreCaught) {
        "ob_NW_TT_TOG (626): lighter than its prerequisite ob_NW_TT_Excelsior"},
       {"successor lighter than prerequisite", [&](Rows& t) { at(t, "ob_NR_ST_T54").HP = 10; },
        "lighter than its prerequisite ob_NR_ST_T44"},
+      // Heavier but cheaper to research: Challenger at Comet's speed.
+      {"successor cheaper than prerequisite",
+       [&](Rows& t) { at(t, "ob_NW_ST_Challenger").Skor = 2; },
+       "ob_NW_ST_Challenger (643): research cost 1600 below its prerequisite ob_NW_ST_Comet's "
+       "1700"},
       {"wrong nation letter", [&](Rows& t) { at(t, "ob_NR_Inf_11").type_name = "ob_NG_Inf_11x"; },
        "nation's letter"},
   };

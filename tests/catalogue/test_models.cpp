@@ -330,6 +330,22 @@ TEST(UnitModelDerivation, RunsOnceFromTheStatsTheInstanceHolds) {
   EXPECT_EQ(changed->Kollich, 3);
 }
 
+TEST(UnitModelDerivation, ClassFactorsSetBeforeTheFirstFrameStand) {
+  TestGame g;
+  ob_Osn_Nauka* preset = g.make("ob_NR_TT_IS7");
+  preset->koff_Cena = 2;
+  preset->koff_Opit = 2;
+  ob_Osn_Nauka* plain = g.make("ob_NR_TT_IS7");
+  g.h.frames(1);
+  // (6 + 34 + 12 + 18 + 12) * 2 * 2 / 2 = 164; (73 + 18.5 + 7 + 1.5 + 24) * 2 * 2 * 0.04 = 19.84
+  EXPECT_DOUBLE_EQ(preset->koff_Cena, 2);
+  EXPECT_DOUBLE_EQ(preset->koff_Opit, 2);
+  EXPECT_EQ(preset->Vess, 164);
+  EXPECT_EQ(preset->opit, 2000);
+  EXPECT_DOUBLE_EQ(plain->koff_Cena, 4);
+  EXPECT_EQ(plain->Vess, 352);
+}
+
 TEST(UnitModelDerivation, ArtilleryAndArenaCounts) {
   struct Case {
     const char* type;
