@@ -1,6 +1,7 @@
 #include "shell/settings.h"
 
 #include <array>
+#include <cmath>
 
 #include "platform/assets.h"
 #include "platform/files.h"
@@ -30,9 +31,15 @@ double* ob_Sistem::best_result(int d, int n) {
 
 void ob_Sistem::read_settings() {
   Files::Reader r = world().files().open_read(kSettingsFile);
-  for (int* f : {&VERSION_Save, &Start, &lang, &Video_S, &Audio, &AudioM, &Avtoboi_ZB, &Ikonki_ZB,
-                 &Skor_boia, &Skor_Karta})
-    *f = r.read_int();
+  VERSION_Save = r.read_int();
+  // These mean something only when exactly 1: an edited 1.2 is not 1 (the first-run choice is
+  // asked again, no sound plays), so a value with a fraction reads as 0 instead of rounding to 1.
+  const auto flag = [&r] {
+    const double v = r.read_real();
+    return v == std::floor(v) && std::fabs(v) < 2e9 ? static_cast<int>(v) : 0;
+  };
+  for (int* f : {&Start, &lang, &Video_S, &Audio, &AudioM}) *f = flag();
+  for (int* f : {&Avtoboi_ZB, &Ikonki_ZB, &Skor_boia, &Skor_Karta}) *f = r.read_int();
   for (int d = 1; d <= 4; ++d)
     for (int n = 1; n <= 5; ++n) *best_result(d, n) = r.read_real();
   for (int* f : {&EFARR, &EFARG, &EFARW, &EFARF, &EFARA}) *f = r.read_int();

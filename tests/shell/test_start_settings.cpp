@@ -120,10 +120,13 @@ TEST(StartUp, SpaceSwitchesTheLanguageOnEveryScreenWithoutSaving) {
   EXPECT_EQ(sys(*h)->lang, 0);
 }
 
-TEST(StartUp, AFileWithoutTheFirstRunFlagAsksAgainAndKeepsTheBestResults) {
+// The second number of an edited file: anything but an exact 1 asks again.
+class EditedStart : public ::testing::TestWithParam<double> {};
+
+TEST_P(EditedStart, AFileWithoutTheFirstRunFlagAsksAgainAndKeepsTheBestResults) {
   DataDir dir;
   std::vector<double> file = settings_after_first_run(1, 1);
-  file[1] = 7;  // edited by hand
+  file[1] = GetParam();
   file[10 + 5 * (2 - 1) + 3 - 1] = best_result_scramble(58, 2, 3);  // TR_ys2_3
   file[34] = 47;                                                   // EFARA
   dir.write_numbers(kSettingsFile, file);
@@ -135,6 +138,35 @@ TEST(StartUp, AFileWithoutTheFirstRunFlagAsksAgainAndKeepsTheBestResults) {
   expected[10 + 5 * (2 - 1) + 3 - 1] = best_result_scramble(58, 2, 3);
   expected[34] = 47;
   EXPECT_EQ(dir.numbers(kSettingsFile), expected);
+}
+
+std::string edited_start_name(const ::testing::TestParamInfo<double>& i) {
+  static const char* const names[] = {"Seven", "PointSix", "OnePointTwo", "MinusOne"};
+  return names[i.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, EditedStart, ::testing::Values(7, 0.6, 1.2, -1), edited_start_name);
+
+TEST(StartUp, ASwitchWithAFractionIsNotOn) {
+  DataDir dir;
+  std::vector<double> file = settings_after_first_run(1, 1);
+  file[2] = 1.2;  // lang
+  file[3] = 0.9;  // Video_S
+  file[4] = 0.6;  // Audio
+  file[5] = 1.4;  // AudioM
+  dir.write_numbers(kSettingsFile, file);
+  auto h = game_on(dir);
+  h->frames(1);
+  ASSERT_EQ(h->world().room(), "rm_Osn_Menu");
+  const ob_Sistem* s = sys(*h);
+  EXPECT_NE(s->lang, 1);
+  EXPECT_NE(s->Video_S, 1);
+  EXPECT_NE(s->Audio, 1);
+  EXPECT_NE(s->AudioM, 1);
+  EXPECT_FALSE(started(*h, "sn_MiuzNach"));
+  h->record(true);
+  h->frames(1);
+  EXPECT_TRUE(h->game().canvas().drew_text("КАМПАНИЯ"));
 }
 
 TEST(StartUp, EveryStoredValueReadsBackUnchangedAndAShortFileGivesZeros) {
