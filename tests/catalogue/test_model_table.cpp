@@ -1,3 +1,4 @@
+#include "tests/catalogue/reference_rows.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,19 +85,8 @@ TEST(UnitModelTable, IdsFillTheRangeExceptTheNationParents) {
   EXPECT_EQ(model("on_NW_BTR_Lanch_II").Stor_un_miss, 3);
 }
 
-struct ReferenceRow {
-  int id;
-  const char* type;
-  const char* ru;
-  const char* en;
-  int Klass, Arta, Atak, BB, Vistr, HP, Bron, Skor, Kollich, Skil_1, Skil_2, Cena;
-  int Vess, opit;
-  bool stated;
-};
-
-const ReferenceRow kReferenceRows[] = {
-#include "tests/catalogue/reference_rows.inc"
-};
+using catalogue_reference::kReferenceRows;
+using catalogue_reference::ReferenceRow;
 
 UnitModelRecord record_of(const ReferenceRow& x) {
   UnitModelRecord r;

@@ -1,6 +1,7 @@
 // The unit models as object types of the running game: creation by id and by name, the first
 // frame's derivation, the count rules, the mission conversion, the reader's dismissal, the
 // start-up check and the pictures.
+#include "tests/catalogue/reference_rows.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -160,19 +161,8 @@ const catalogue::UnitModelRecord& record(std::string_view type) {
 
 // ---- The design tables' rows: what each derives on its first frame ----
 
-struct ReferenceRow {
-  int id;
-  const char* type;
-  const char* ru;
-  const char* en;
-  int Klass, Arta, Atak, BB, Vistr, HP, Bron, Skor, Kollich, Skil_1, Skil_2, Cena;
-  int Vess, opit;
-  bool stated;
-};
-
-const ReferenceRow kReferenceRows[] = {
-#include "tests/catalogue/reference_rows.inc"
-};
+using catalogue_reference::kReferenceRows;
+using catalogue_reference::ReferenceRow;
 
 const ReferenceRow& reference(std::string_view type) {
   for (const auto& row : kReferenceRows)
