@@ -1,4 +1,3 @@
-#include "tests/catalogue/reference_rows.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,6 +146,7 @@ struct CatalogueEntry {
 
 const CatalogueEntry kCatalogue[] = {
 #include "tests/catalogue/catalogue_entries.inc"
+#include "tests/catalogue/reference_rows.h"
 };
 
 // Every model stands in the table with the number, nation, class, artillery

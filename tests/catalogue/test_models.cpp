@@ -1,7 +1,6 @@
 // The unit models as object types of the running game: creation by id and by name, the first
 // frame's derivation, the count rules, the mission conversion, the reader's dismissal, the
 // start-up check and the pictures.
-#include "tests/catalogue/reference_rows.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "tests/harness.h"
+#include "tests/catalogue/reference_rows.h"
 
 namespace {
 
