@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogue/model_table.h"
+#include "tests/catalogue/reference_rows.h"
 
 namespace catalogue {
 namespace {
@@ -146,7 +147,6 @@ struct CatalogueEntry {
 
 const CatalogueEntry kCatalogue[] = {
 #include "tests/catalogue/catalogue_entries.inc"
-#include "tests/catalogue/reference_rows.h"
 };
 
 // Every model stands in the table with the number, nation, class, artillery

@@ -16,8 +16,8 @@
 #include "platform/canvas.h"
 #include "platform/log.h"
 #include "platform/resources.h"
-#include "tests/harness.h"
 #include "tests/catalogue/reference_rows.h"
+#include "tests/harness.h"
 
 namespace {
 
