@@ -12,9 +12,10 @@ inline constexpr const char* kPlate = "ris_KnopMeny_B";
 inline constexpr const char* kCross = "ris_ZMZB_Krestik";
 inline constexpr const char* kDefence = "ris_ZMZB_Oborona";  // frame 0 take, 1 leave
 // Class-ability icons by offered value 1 to 12.
-inline constexpr const char* kAbility[12] = {
-    "ris_ZMZB_Inf", "ris_ZMZB_HInf", "ris_ZMZB_SInf", "ris_ZMZB_PTR", "ris_ZMZB_RSAU", "ris_ZMZB_BTR",
-    "ris_ZMZB_LT",  "ris_ZMZB_ST",   "ris_ZMZB_TT",   "ris_ZMZB_SAU", "ris_ZMZB_PT",   "ris_ZMZB_P_Ykr"};
+inline constexpr const char* kAbility[12] = {"ris_ZMZB_Inf", "ris_ZMZB_HInf", "ris_ZMZB_SInf",
+                                             "ris_ZMZB_PTR", "ris_ZMZB_RSAU", "ris_ZMZB_BTR",
+                                             "ris_ZMZB_LT",  "ris_ZMZB_ST",   "ris_ZMZB_TT",
+                                             "ris_ZMZB_SAU", "ris_ZMZB_PT",   "ris_ZMZB_P_Ykr"};
 inline constexpr const char* kAbilityBonus = "ris_ZMZB_Bonus";  // frames 0-10
 inline constexpr const char* kPassiveOverlay = "ris_Skil_Ded_Tank_Fon";
 inline constexpr const char* kGrenade = "ris_ZMZB_AT_Inf";       // frames 0-3

@@ -204,7 +204,8 @@ void ob_FZB_2::draw_icon(Canvas& c, double sx, double sy) {
     c.draw_sprite(spr(art::kCross), 0, sx, sy);
   } else {
     c.draw_sprite(spr(art::kAbility[N_Spec_Spos - 1]), 0, sx, sy);
-    if (N_Spec_Spos <= 11) c.draw_sprite(spr(art::kAbilityBonus), N_Spec_Spos - 1, sx + 30, sy - 30);
+    if (N_Spec_Spos <= 11)
+      c.draw_sprite(spr(art::kAbilityBonus), N_Spec_Spos - 1, sx + 30, sy - 30);
   }
   if (Taim_Blok > 0) {
     if (N_Spec_Spos > 0) {

@@ -162,8 +162,8 @@ class ob_FZB_10 : public ob_Osn_Funkcii_ZB {
 class ob_FZB_11 : public ob_Osn_Funkcii_ZB {
   STALVORN_TYPE(ob_FZB_11, ob_Osn_Funkcii_ZB)
  public:
-  int Aktiv_Map = 0;        // 0 closed, 1 open, 2 closing
-  double razmer_map = 1;    // the minimap's scale, fixed at creation
+  int Aktiv_Map = 0;      // 0 closed, 1 open, 2 closing
+  double razmer_map = 1;  // the minimap's scale, fixed at creation
 
   void on_create() override;
   void on_step() override;

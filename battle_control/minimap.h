@@ -26,7 +26,11 @@ void sc_minimap_obj(stalvorn::Canvas& c, stalvorn::World& w, const MinimapPass& 
 void draw_minimap(stalvorn::Canvas& c, stalvorn::World& w, double scale);
 
 // The screen corner of an instance's square.
-inline double minimap_square_x(const MinimapPass& p, double room_x) { return p.x + room_x * p.scale; }
-inline double minimap_square_y(const MinimapPass& p, double room_y) { return p.y + room_y * p.scale; }
+inline double minimap_square_x(const MinimapPass& p, double room_x) {
+  return p.x + room_x * p.scale;
+}
+inline double minimap_square_y(const MinimapPass& p, double room_y) {
+  return p.y + room_y * p.scale;
+}
 
 }  // namespace battle_control

@@ -1,8 +1,8 @@
 #include "battle_control/pause_menu.h"
 
 #include "battle_control/button_art.h"
-#include "platform/assets.h"
 #include "battle_control/turn_state.h"
+#include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "shell/draw_helpers.h"
@@ -32,13 +32,17 @@ void open_pause_menu(World& w, bool mission) {
 }  // namespace battle_control
 
 void ob_Osn_Pause_Button::draw_icon(Canvas& c, double sx, double sy) {
-  ob_Osn_Funkcii_ZB::draw_icon(c, sx, sy);
   const Label l = label();
-  if (l.text.empty()) return;
+  if (l.text.empty()) {
+    ob_Osn_Funkcii_ZB::draw_icon(c, sx, sy);
+    return;
+  }
+  // A smaller icon above its label, so that both read.
+  if (izobr >= 0) c.draw_sprite_ext(izobr, 0, sx, sy - 13, 0.62, 0.62, 0, c_white, 1);
   c.set_font(l.font);
   c.set_halign(fa_center);
   c.set_valign(fa_middle);
-  skr_Draw_Text(c, sx, sy, l.text, l.colour, c_black);
+  skr_Draw_Text(c, sx, sy + 22, l.text, l.colour, c_black);
   c.set_halign(fa_left);
   c.set_valign(fa_top);
 }

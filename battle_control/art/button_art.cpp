@@ -19,7 +19,7 @@ namespace {
 
 using Points = std::vector<std::pair<double, double>>;
 
-constexpr int kInk = make_colour(247, 238, 214);   // the icons' light face
+constexpr int kInk = make_colour(247, 238, 214);    // the icons' light face
 constexpr int kEdge = make_colour(24, 22, 18);      // their dark edge
 constexpr int kAccent = make_colour(236, 178, 54);  // brass details
 constexpr int kRedInk = make_colour(214, 52, 40);
@@ -87,26 +87,43 @@ void paint_ability(Pixmap& p, int value) {
   switch (value) {
     case 1:  // dig: a spade
       edged_line(p, c - 14, c - 20, c + 8, c + 8, 5, make_colour(150, 110, 60));
-      edged_polygon(p, {{c + 2, c + 2}, {c + 18, c - 4}, {c + 24, c + 18}, {c + 10, c + 24}},
-                    kInk);
+      edged_polygon(p, {{c + 2, c + 2}, {c + 18, c - 4}, {c + 24, c + 18}, {c + 10, c + 24}}, kInk);
       edged_line(p, c - 20, c - 14, c - 8, c - 26, 5, make_colour(150, 110, 60));
       break;
     case 2:  // strengthen: sandbags
       for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 3 - row; ++i)
-          edged_circle(p, c - 16 + i * 16 + row * 8, c + 16 - row * 13, 8, make_colour(196, 176, 128));
+          edged_circle(p, c - 16 + i * 16 + row * 8, c + 16 - row * 13, 8,
+                       make_colour(196, 176, 128));
       break;
     case 3:  // for wear: a heart with a crack
-      edged_polygon(p, {{c, c + 22}, {c - 22, c}, {c - 20, c - 14}, {c - 8, c - 18}, {c, c - 8},
-                        {c + 8, c - 18}, {c + 20, c - 14}, {c + 22, c}},
+      edged_polygon(p,
+                    {{c, c + 22},
+                     {c - 22, c},
+                     {c - 20, c - 14},
+                     {c - 8, c - 18},
+                     {c, c - 8},
+                     {c + 8, c - 18},
+                     {c + 20, c - 14},
+                     {c + 22, c}},
                     kRedInk);
       p.line(c - 2, c - 8, c + 4, c + 2, 2, kEdge);
       p.line(c + 4, c + 2, c - 3, c + 12, 2, kEdge);
       break;
     case 4:  // fortress: a tower
-      edged_polygon(p, {{c - 18, c + 24}, {c - 18, c - 14}, {c - 10, c - 14}, {c - 10, c - 22},
-                        {c - 3, c - 22}, {c - 3, c - 14}, {c + 3, c - 14}, {c + 3, c - 22},
-                        {c + 10, c - 22}, {c + 10, c - 14}, {c + 18, c - 14}, {c + 18, c + 24}},
+      edged_polygon(p,
+                    {{c - 18, c + 24},
+                     {c - 18, c - 14},
+                     {c - 10, c - 14},
+                     {c - 10, c - 22},
+                     {c - 3, c - 22},
+                     {c - 3, c - 14},
+                     {c + 3, c - 14},
+                     {c + 3, c - 22},
+                     {c + 10, c - 22},
+                     {c + 10, c - 14},
+                     {c + 18, c - 14},
+                     {c + 18, c + 24}},
                     kInk);
       p.round_rect(static_cast<int>(c - 5), static_cast<int>(c + 6), static_cast<int>(c + 5),
                    static_cast<int>(c + 24), 4, kEdge);
@@ -122,17 +139,31 @@ void paint_ability(Pixmap& p, int value) {
       p.fill_circle(c, c, 7, kInk);
       for (int i = 0; i < 6; ++i)
         p.line(c, c, c + lengthdir_x(16, i * 60), c + lengthdir_y(16, i * 60), 3, kInk);
-      for (int i = 0; i < 3; ++i) p.line(c - 32, c - 10 + i * 10, c - 22, c - 10 + i * 10, 3, kAccent);
+      for (int i = 0; i < 3; ++i)
+        p.line(c - 32, c - 10 + i * 10, c - 22, c - 10 + i * 10, 3, kAccent);
       break;
     case 7:  // overheat: a flame
-      edged_polygon(p, {{c, c - 26}, {c + 14, c - 4}, {c + 16, c + 12}, {c + 6, c + 24},
-                        {c - 8, c + 24}, {c - 16, c + 10}, {c - 10, c - 6}, {c - 4, c + 2}},
+      edged_polygon(p,
+                    {{c, c - 26},
+                     {c + 14, c - 4},
+                     {c + 16, c + 12},
+                     {c + 6, c + 24},
+                     {c - 8, c + 24},
+                     {c - 16, c + 10},
+                     {c - 10, c - 6},
+                     {c - 4, c + 2}},
                     make_colour(240, 120, 30));
       p.fill_polygon({{c, c - 6}, {c + 7, c + 10}, {c, c + 20}, {c - 7, c + 10}}, kAccent);
       break;
     case 8:  // offensive: an arrow forward
-      edged_polygon(p, {{c - 24, c - 8}, {c + 4, c - 8}, {c + 4, c - 20}, {c + 26, c},
-                        {c + 4, c + 20}, {c + 4, c + 8}, {c - 24, c + 8}},
+      edged_polygon(p,
+                    {{c - 24, c - 8},
+                     {c + 4, c - 8},
+                     {c + 4, c - 20},
+                     {c + 26, c},
+                     {c + 4, c + 20},
+                     {c + 4, c + 8},
+                     {c - 24, c + 8}},
                     kInk);
       break;
     case 9:  // crush: a track over a line
@@ -153,11 +184,21 @@ void paint_ability(Pixmap& p, int value) {
       p.fill_circle(c, c, 3, kRedInk);
       break;
     case 11:  // onslaught: a double chevron
-      edged_polygon(p, {{c - 22, c - 18}, {c - 8, c - 18}, {c + 6, c}, {c - 8, c + 18},
-                        {c - 22, c + 18}, {c - 8, c}},
+      edged_polygon(p,
+                    {{c - 22, c - 18},
+                     {c - 8, c - 18},
+                     {c + 6, c},
+                     {c - 8, c + 18},
+                     {c - 22, c + 18},
+                     {c - 8, c}},
                     kInk);
-      edged_polygon(p, {{c - 2, c - 18}, {c + 12, c - 18}, {c + 26, c}, {c + 12, c + 18},
-                        {c - 2, c + 18}, {c + 12, c}},
+      edged_polygon(p,
+                    {{c - 2, c - 18},
+                     {c + 12, c - 18},
+                     {c + 26, c},
+                     {c + 12, c + 18},
+                     {c - 2, c + 18},
+                     {c + 12, c}},
                     kAccent);
       break;
     default:
@@ -195,9 +236,12 @@ void paint_grenade(Pixmap& p, int kind) {
     default: {  // the two anti-tank tubes, the heavier with the larger head
       const double head = kind == 2 ? 10 : 14;
       edged_line(p, c - 26, c + 16, c + 6, c - 6, 5, make_colour(120, 128, 96));
-      edged_polygon(p, {{c + 2, c - 2}, {c + 14 - head / 2, c - 18 - head / 2},
-                        {c + 22, c - 22 - head / 2}, {c + 22 + head / 2, c - 14},
-                        {c + 18 + head / 2, c - 6 + head / 2}},
+      edged_polygon(p,
+                    {{c + 2, c - 2},
+                     {c + 14 - head / 2, c - 18 - head / 2},
+                     {c + 22, c - 22 - head / 2},
+                     {c + 22 + head / 2, c - 14},
+                     {c + 18 + head / 2, c - 6 + head / 2}},
                     metal);
       label(p, c - 6, c + 18, kind == 2 ? "60" : "150", 14, kAccent);
       break;
@@ -211,8 +255,8 @@ void paint_grenade_bonus(Pixmap& p, int kind) {
   const double c = p.width() / 2.0;
   p.fill_circle(c, c, c - 1, kEdge);
   p.fill_circle(c, c, c - 3, make_colour(160, 40, 34));
-  p.text(c, c + 1, "+" + std::to_string(kPiercing[std::clamp(kind, 0, 3)]), static_cast<int>(c * 0.8),
-         kInk);
+  p.text(c, c + 1, "+" + std::to_string(kPiercing[std::clamp(kind, 0, 3)]),
+         static_cast<int>(c * 0.8), kInk);
 }
 
 void paint_flash(Pixmap& p) {
@@ -234,8 +278,13 @@ void paint_ring_segment(Pixmap& p) {
 void paint_surrender(Pixmap& p) {
   const double c = p.width() / 2.0;
   edged_line(p, c - 18, c + 26, c - 18, c - 26, 4, make_colour(150, 110, 60));
-  edged_polygon(p, {{c - 16, c - 24}, {c + 4, c - 20}, {c + 24, c - 24}, {c + 22, c - 2},
-                    {c + 4, c + 2}, {c - 16, c - 2}},
+  edged_polygon(p,
+                {{c - 16, c - 24},
+                 {c + 4, c - 20},
+                 {c + 24, c - 24},
+                 {c + 22, c - 2},
+                 {c + 4, c + 2},
+                 {c - 16, c - 2}},
                 kInk);
 }
 
@@ -277,16 +326,22 @@ void paint_mission(Pixmap& p) {
 
 void paint_back(Pixmap& p) {
   const double c = p.width() / 2.0;
-  edged_polygon(p, {{c - 26, c}, {c - 4, c - 22}, {c - 4, c - 9}, {c + 24, c - 9}, {c + 24, c + 9},
-                    {c - 4, c + 9}, {c - 4, c + 22}},
+  edged_polygon(p,
+                {{c - 26, c},
+                 {c - 4, c - 22},
+                 {c - 4, c - 9},
+                 {c + 24, c - 9},
+                 {c + 24, c + 9},
+                 {c - 4, c + 9},
+                 {c - 4, c + 22}},
                 kInk);
 }
 
 void paint_load(Pixmap& p) {
   const double c = p.width() / 2.0;
-  edged_polygon(p, {{c - 22, c - 24}, {c + 16, c - 24}, {c + 22, c - 18}, {c + 22, c + 24},
-                    {c - 22, c + 24}},
-                make_colour(70, 90, 130));
+  edged_polygon(
+      p, {{c - 22, c - 24}, {c + 16, c - 24}, {c + 22, c - 18}, {c + 22, c + 24}, {c - 22, c + 24}},
+      make_colour(70, 90, 130));
   p.fill_polygon({{c - 12, c - 24}, {c + 10, c - 24}, {c + 10, c - 8}, {c - 12, c - 8}}, kInk);
   p.fill_polygon({{c - 14, c + 4}, {c + 14, c + 4}, {c + 14, c + 22}, {c - 14, c + 22}},
                  make_colour(230, 230, 230));
@@ -294,8 +349,13 @@ void paint_load(Pixmap& p) {
 
 void paint_sound(Pixmap& p) {
   const double c = p.width() / 2.0;
-  edged_polygon(p, {{c - 24, c - 8}, {c - 12, c - 8}, {c + 2, c - 22}, {c + 2, c + 22},
-                    {c - 12, c + 8}, {c - 24, c + 8}},
+  edged_polygon(p,
+                {{c - 24, c - 8},
+                 {c - 12, c - 8},
+                 {c + 2, c - 22},
+                 {c + 2, c + 22},
+                 {c - 12, c + 8},
+                 {c - 24, c + 8}},
                 kInk);
   p.ring(c + 2, c, 12, 3, kInk);
   p.ring(c + 2, c, 22, 3, kInk);
@@ -311,24 +371,42 @@ void paint_speed(Pixmap& p) {
 
 void paint(Pixmap& p, const AssetRow& r, int frame) {
   const std::string& k = r.text;
-  if (k == "cross") paint_cross(p);
-  else if (k == "shield") paint_shield(p, frame);
-  else if (k.rfind("ability", 0) == 0) paint_ability(p, std::stoi(k.substr(7)));
-  else if (k == "bonus") paint_bonus(p, frame);
-  else if (k == "grenade") paint_grenade(p, frame);
-  else if (k == "grenade_bonus") paint_grenade_bonus(p, frame);
-  else if (k == "flash") paint_flash(p);
-  else if (k == "cooldown") paint_cooldown(p);
-  else if (k == "segment") paint_ring_segment(p);
-  else if (k == "surrender") paint_surrender(p);
-  else if (k == "menu") paint_menu(p);
-  else if (k == "description") paint_description(p);
-  else if (k == "map") paint_map(p);
-  else if (k == "mission") paint_mission(p);
-  else if (k == "back") paint_back(p);
-  else if (k == "load") paint_load(p);
-  else if (k == "sound") paint_sound(p);
-  else if (k == "speed") paint_speed(p);
+  if (k == "cross")
+    paint_cross(p);
+  else if (k == "shield")
+    paint_shield(p, frame);
+  else if (k.rfind("ability", 0) == 0)
+    paint_ability(p, std::stoi(k.substr(7)));
+  else if (k == "bonus")
+    paint_bonus(p, frame);
+  else if (k == "grenade")
+    paint_grenade(p, frame);
+  else if (k == "grenade_bonus")
+    paint_grenade_bonus(p, frame);
+  else if (k == "flash")
+    paint_flash(p);
+  else if (k == "cooldown")
+    paint_cooldown(p);
+  else if (k == "segment")
+    paint_ring_segment(p);
+  else if (k == "surrender")
+    paint_surrender(p);
+  else if (k == "menu")
+    paint_menu(p);
+  else if (k == "description")
+    paint_description(p);
+  else if (k == "map")
+    paint_map(p);
+  else if (k == "mission")
+    paint_mission(p);
+  else if (k == "back")
+    paint_back(p);
+  else if (k == "load")
+    paint_load(p);
+  else if (k == "sound")
+    paint_sound(p);
+  else if (k == "speed")
+    paint_speed(p);
 }
 
 AssetRow row(const char* name, int w, int h, int frames, std::string kind) {

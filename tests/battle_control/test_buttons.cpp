@@ -1,6 +1,7 @@
 // The battle's button row, pause menu and minimap, driven through taps and holds.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "app/register.h"
@@ -134,7 +135,7 @@ TEST(BattleButtons, HiddenButtonsTakeNoTapInTheArmyBarOrOnTheComputersTurn) {
   row.h().frames(1);
   row.h().tap(kDefenceX, kRowY);
   EXPECT_EQ(row.seen().F1, 0);
-  EXPECT_LT(row.the<ob_FZB_1>().x, 0);  // moved off the screen
+  EXPECT_LT(row.the<ob_FZB_1>().x, 0);   // moved off the screen
   EXPECT_GT(row.the<ob_FZB_10>().x, 0);  // the army bar's own stand
 }
 
@@ -320,8 +321,8 @@ TEST(BattleMinimap, ScaleBySidesAndSquaresWhereTheirUnitsStand) {
       if (d.x == 150 && d.y == 55 && std::abs(d.scale_x - c.map_w) < 1e-9 &&
           std::abs(d.scale_y - c.map_h) < 1e-9)
         map = true;
-      if (std::abs(d.x - (150 + 1050 * c.scale)) < 1e-9 && std::abs(d.y - (55 + 600 * c.scale)) < 1e-9 &&
-          d.scale_x == 21 && d.colour == 6417708)
+      if (std::abs(d.x - (150 + 1050 * c.scale)) < 1e-9 &&
+          std::abs(d.y - (55 + 600 * c.scale)) < 1e-9 && d.scale_x == 21 && d.colour == 6417708)
         square = true;
     }
     EXPECT_TRUE(map);
@@ -347,4 +348,35 @@ TEST(BattleMinimap, SecondTapClosesWithinAFrame) {
   row.h().tap(kMapX, kRowY);
   row.h().frames(1);
   EXPECT_EQ(row.the<ob_FZB_11>().Aktiv_Map, 0);
+}
+
+// For looking: STALVORN_SHOTS=dir writes the row in each state.
+TEST(BattleButtonsLook, Shots) {
+  const char* dir = std::getenv("STALVORN_SHOTS");
+  if (!dir) GTEST_SKIP() << "set STALVORN_SHOTS to write the pictures";
+  for (int lang : {0, 1}) {
+    Row row(2100, 1050);
+    row.the<ob_Sistem>().lang = lang;
+    row.the<ob_FZB_1>().Aktiv_F1 = 1;
+    row.the<ob_FZB_2>().N_Spec_Spos = 5;
+    row.the<ob_FZB_3>().N_Spec_Spos = 3;
+    row.the<ob_FZB_6>().Taim_Sdat = 0;
+    row.h().hold(kSurrenderX, kRowY, 12);
+    row.h().tap(kMapX, kRowY);
+    row.h().frames(1);
+    const std::string suffix = lang ? "_en" : "_ru";
+    row.h().shot(std::string(dir) + "/row" + suffix + ".png");
+    row.the<ob_FZB_3>().Perezar_RG = 2;
+    row.the<ob_FZB_2>().N_Spec_Spos = 12;
+    row.the<ob_FZB_1>().Aktiv_F1 = 2;
+    row.h().tap(kMapX, kRowY);
+    row.h().frames(2);
+    row.h().shot(std::string(dir) + "/row2" + suffix + ".png");
+    row.hub().Aktiv_M = kArmyBar;
+    row.h().frames(1);
+    row.h().shot(std::string(dir) + "/army" + suffix + ".png");
+    row.h().tap(kMenuX, kRowY);
+    row.h().frames(2);
+    row.h().shot(std::string(dir) + "/pause" + suffix + ".png");
+  }
 }
