@@ -13,6 +13,11 @@ inline const LateType ob_Osn_Miss{"missions", "ob_Osn_Miss"};
 inline const LateField<int> Celi_1{ob_Osn_Miss, "Celi_1"};
 inline const LateField<int> Celi_6{ob_Osn_Miss, "Celi_6"};
 inline const LateField<int> Celi_Miss_1{ob_Osn_Miss, "Celi_Miss_1"};
+// The Mission_Alert_Rectangle the computer's units wait behind.
+inline const LateField<int> x_sek{ob_Osn_Miss, "x_sek"};
+inline const LateField<int> y_sek{ob_Osn_Miss, "y_sek"};
+inline const LateField<int> x_sek_2{ob_Osn_Miss, "x_sek_2"};
+inline const LateField<int> y_sek_2{ob_Osn_Miss, "y_sek_2"};
 inline const LateType ob_Bloknot_Miss{"missions", "ob_Bloknot_Miss"};
 inline const LateType ob_Pobeda_Miss{"missions", "ob_Pobeda_Miss"};
 inline const LateType ob_Lost_Miss{"missions", "ob_Lost_Miss"};

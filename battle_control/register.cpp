@@ -34,12 +34,15 @@ void register_battle_control(stalvorn::Registry& r) {
   r.add<ob_FZB_M_Video>();
   r.add<ob_FZB_M_Opis>();
   r.add<ob_Statist_Boia>();
+  r.add<ob_Start_AI_ZB>();
   r.add<ob_Osn_AI_ZB>();
   r.add<ob_AI_Atak>();
   r.add<ob_AI_Obor>();
+  r.add<ob_Kont_AI_1>();
   r.add<ob_Kont_AI_2_Go>();
   r.add<ob_Michonok>();
   r.add<ob_Atak_AI>();
+  r.add<ob_Osn_Zamer>();
   r.add<ob_Zamer_Go>();
   r.add<ob_Zamer_AT>();
   r.add<ob_Kontakt_Units_GO>();

@@ -369,6 +369,22 @@ void paint_speed(Pixmap& p) {
   p.fill_circle(c, c + 6, 5, kEdge);
 }
 
+// The computer's progress strip and the cartridges it fills with.
+void paint_strip(Pixmap& p) {
+  const int w = p.width() - 1, h = p.height() - 1;
+  p.round_rect(0, 0, w, h, h / 2, kEdge, 0.85);
+  p.round_rect(2, 2, w - 2, h - 2, h / 2 - 2, make_colour(60, 62, 52), 0.9);
+  for (int i = -1; i <= 1; ++i) p.fill_circle(w / 2.0 + 22 * i, h / 2.0, 7, make_colour(36, 36, 30));
+}
+
+void paint_cartridge(Pixmap& p) {
+  const double c = p.width() / 2.0;
+  p.round_rect(static_cast<int>(c - 5), 6, static_cast<int>(c + 5), p.height() - 3, 2, kEdge);
+  p.round_rect(static_cast<int>(c - 3), 10, static_cast<int>(c + 3), p.height() - 5, 1, kAccent);
+  p.fill_circle(c, 9, 5, kEdge);
+  p.fill_circle(c, 9, 3.5, make_colour(200, 120, 60));
+}
+
 void paint(Pixmap& p, const AssetRow& r, int frame) {
   const std::string& k = r.text;
   if (k == "cross")
@@ -444,6 +460,8 @@ void register_button_art(Assets& a) {
       row(kLoad, 72, 72, 1, "load"),
       row(kSound, 72, 72, 1, "sound"),
       row(kSpeed, 72, 72, 1, "speed"),
+      row("ris_Polosa_Xoda_AI", 96, 30, 1, "strip"),
+      row("ris_AI_Patron", 16, 30, 1, "cartridge"),
   };
   // Value 12 (leave the position) shows the catalogue's back arrow, ris_ZMZB_P_Ykr.
   for (int v = 1; v <= 11; ++v)
