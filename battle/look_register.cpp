@@ -2,6 +2,7 @@
 
 #include "battle/effects.h"
 #include "battle/float_icons.h"
+#include "battle/rockets.h"
 #include "battle/sounds.h"
 
 void register_battle_look(stalvorn::Registry& r) {
@@ -18,4 +19,5 @@ void register_battle_look(stalvorn::Registry& r) {
   r.add<ob_Effekt_D>();
   r.add<ob_Effekt_D_Inf>();
   r.add<ob_da_tuman>();
+  r.add<ob_At_Roketi>();
 }
