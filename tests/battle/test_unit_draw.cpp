@@ -299,6 +299,7 @@ TEST(UnitDrawing, AnUnseenUnitDrawsNothingNotEvenItsBadges) {
 }
 
 TEST(UnitDrawing, SkillBadgeTable) {
+  look_test::Look t;  // the game's assets
   for (int skill = 1; skill <= 19; ++skill) {
     const char* s = skill_badge_sprite(skill);
     ASSERT_NE(s, nullptr) << skill;
