@@ -40,14 +40,21 @@ void dig_in(ob_Osn_Units& u) {
   withdraw_selection(w);
   int hp = 0, shots_gained = 0, attack = 0;
   switch (u.Klass) {
-    case 1: hp = 3; break;
-    case 2: hp = 2; break;
+    case 1:
+      hp = 3;
+      break;
+    case 2:
+      hp = 2;
+      break;
     case 4:
       hp = 1;
       shots_gained = 1;
       break;
-    case 5: attack = 1; break;
-    default: break;
+    case 5:
+      attack = 1;
+      break;
+    default:
+      break;
   }
   u.HP += hp;  // not capped by max_HP
   u.max_Vistr += shots_gained;
@@ -103,7 +110,8 @@ void spend_hit_points(ob_Osn_Units& u) {
       u.Vistr = u.max_Vistr;
       battle::float_icons(w, u.x, u.y, kIconShots, true, u.max_Vistr);
       break;
-    default: return;
+    default:
+      return;
   }
   u.HP -= hp_cost;
   u.Aktiv_Skill_F2 = 0;

@@ -34,14 +34,14 @@ AttackOrder attack_order_of(const ob_Osn_Units& u);
 // the hex, the shot timer with its effects, and the hit. Not an object type of its own.
 class ShotMarker : public stalvorn::Instance, public AttackOrder {
  public:
-  int Aktiv_D = 0;       // 2: remove yourself (ignored while the attack runs)
-  int Aktiv_ATAKA = 0;   // 1 while the attack runs
-  int Taim_Atak = 0;     // frames since the last shot
-  int NanestiYron = 0;   // a shot is due in this frame
-  int Prov_Stolk = 0;    // a target was found on the hex
+  int Aktiv_D = 0;      // 2: remove yourself (ignored while the attack runs)
+  int Aktiv_ATAKA = 0;  // 1 while the attack runs
+  int Taim_Atak = 0;    // frames since the last shot
+  int NanestiYron = 0;  // a shot is due in this frame
+  int Prov_Stolk = 0;   // a target was found on the hex
   int Taim_Prov_Stolk = 0;
   int Proschet_BB = 0, Proschet_At = 0;  // unpierced armour, per-shot damage (the preview)
-  int razvorot = 0;      // muzzle-smoke facing: 1 right, -1 left, 0 none
+  int razvorot = 0;                      // muzzle-smoke facing: 1 right, -1 left, 0 none
   int x_at_koor = 12, y_at_koor = 5;
   int Raschet_Sound = 1;  // 1 until the shot sound is chosen
   int Tek_Sound = -1;

@@ -58,6 +58,7 @@ void ob_Otchet_Ataki::settle(ob_Osn_Units& u) {
     u.skil_Nastup = 1;
     u.Aktiv_KA_x = Aktiv_KA_x;
     u.Aktiv_KA_y = Aktiv_KA_y;
+    u.direction = point_direction(u.x, u.y, Aktiv_KA_x, Aktiv_KA_y);
   }
   if (OPArt_Go > 0) u.Skorost_Perezar_Arta_Go = OPArt_Go;
   if (OPArt_Stop > 0) u.Skorost_Perezar_Arta_St = OPArt_Stop;

@@ -25,12 +25,17 @@ constexpr int kShotLock = 4;
 
 const LateType* hit_effect(int grade) {
   switch (grade) {
-    case 1: return &pending::ob_Effekt_Puli;
+    case 1:
+      return &pending::ob_Effekt_Puli;
     case 2:
-    case 3: return &pending::ob_Effekt_LP;
-    case 4: return &pending::ob_Effekt_TP;
-    case 5: return &pending::ob_Effekt_STP;
-    default: return nullptr;
+    case 3:
+      return &pending::ob_Effekt_LP;
+    case 4:
+      return &pending::ob_Effekt_TP;
+    case 5:
+      return &pending::ob_Effekt_STP;
+    default:
+      return nullptr;
   }
 }
 
@@ -146,7 +151,8 @@ void ShotMarker::on_draw(Canvas& c) {
   c.set_valign(fa_middle);
   const double tx = x + x_at_koor, ty = y + y_at_koor;
   c.set_colour(c_white);
-  for (auto [dx, dy] : {std::pair{-2, 0}, {2, 0}, {0, -2}, {0, 2}}) c.draw_text(tx + dx, ty + dy, n);
+  for (auto [dx, dy] : {std::pair{-2, 0}, {2, 0}, {0, -2}, {0, 2}})
+    c.draw_text(tx + dx, ty + dy, n);
   skr_Draw_Text(c, tx, ty, n, c_red, c_black);
   c.set_halign(fa_left);
   c.set_valign(fa_top);

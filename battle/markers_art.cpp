@@ -52,7 +52,9 @@ Points side_arrow(double w, double h, double grow) {
 void paint_arrow(Pixmap& p, const AssetRow& r, int frame) {
   const bool side = !r.params.empty() && r.params[0] == 1;
   const double w = p.width(), h = p.height();
-  auto shape = [&](double grow) { return side ? side_arrow(w, h, grow) : straight_arrow(w, h, grow); };
+  auto shape = [&](double grow) {
+    return side ? side_arrow(w, h, grow) : straight_arrow(w, h, grow);
+  };
   if (frame == 1) {
     p.fill_polygon(shape(2.5), c_white, 1);
     return;

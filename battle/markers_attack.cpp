@@ -24,15 +24,15 @@ struct TrailPuff {
   int dx, dy, size;
 };
 constexpr std::array<TrailPuff, 10> kLaunchTrail{{{20, -20, 0},
-                                                   {30, -30, 0},
-                                                   {40, -40, 0},
-                                                   {50, -50, 1},
-                                                   {60, -60, 1},
-                                                   {70, -65, 1},
-                                                   {70, -75, 1},
-                                                   {80, -75, 1},
-                                                   {80, -80, 2},
-                                                   {80, -85, 1}}};
+                                                  {30, -30, 0},
+                                                  {40, -40, 0},
+                                                  {50, -50, 1},
+                                                  {60, -60, 1},
+                                                  {70, -65, 1},
+                                                  {70, -75, 1},
+                                                  {80, -75, 1},
+                                                  {80, -80, 2},
+                                                  {80, -85, 1}}};
 
 }  // namespace
 
@@ -172,8 +172,8 @@ void ob_Osn_Znach_At_Un::launch_trail() {
   World& w = world();
   const int mirror = Igrok == 2 ? -1 : 1;  // toward the upper left for the defender
   for (const TrailPuff& p : kLaunchTrail)
-    w.particles().effect(Particles::ef_smoke, Aktiv_KA_x + mirror * p.dx, Aktiv_KA_y + p.dy,
-                         p.size, battle::kSmokeColour);
+    w.particles().effect(Particles::ef_smoke, Aktiv_KA_x + mirror * p.dx, Aktiv_KA_y + p.dy, p.size,
+                         battle::kSmokeColour);
 }
 
 void ob_Osn_Znach_At_Un::fields(Archive& a) {

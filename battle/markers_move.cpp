@@ -71,6 +71,8 @@ void ob_Osn_Znach_G_Un::order_move() {
     u.Aktiv_At = 0;
     u.xto = x;
     u.yto = y;
+    // Headed straight for the hex, so the step is never taken for turning back.
+    u.direction = point_direction(u.x, u.y, x, y);
     u.Aktiv_IDTI = 1;
   });
   battle::remove_markers(w, true, false);

@@ -132,8 +132,7 @@ void remove_markers(World& w, bool move_markers, bool attack_markers) {
 
 void skr_ZB_Vibor_Unita(ob_Osn_Units& u, bool by_computer) {
   World& w = u.world();
-  if (battle::side_to_move(w) != u.Igrok || battle::input_lock(w) != 0 || u.Aktiv_Blok != 0)
-    return;
+  if (battle::side_to_move(w) != u.Igrok || battle::input_lock(w) != 0 || u.Aktiv_Blok != 0) return;
   if (!by_computer) u.depth = u.resting_depth() - 10000;  // over every other object of the field
   later::FZB_3_N_Spec_Spos.set_all(w, 0);
   w.each<ob_Osn_Units>([](ob_Osn_Units& o) {

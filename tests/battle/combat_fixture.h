@@ -95,8 +95,9 @@ class CombatTest : public ::testing::Test {
   ob_IV_Obnovit& hub() { return *w().first<ob_IV_Obnovit>(); }
 
   ob_Osn_Units& unit(int side, int c, int r, const UnitSpec& s = {}) {
-    Instance* i = side == 1 ? static_cast<Instance*>(w().create("ob_Unit_At", hex_x(c, r), hex_y(r)))
-                            : w().create("ob_Unit_Ob", hex_x(c, r), hex_y(r));
+    Instance* i = side == 1
+                      ? static_cast<Instance*>(w().create("ob_Unit_At", hex_x(c, r), hex_y(r)))
+                      : w().create("ob_Unit_Ob", hex_x(c, r), hex_y(r));
     auto& u = static_cast<ob_Osn_Units&>(*i);
     u.Klass = s.klass;
     u.Atak = u.max_Atak = s.atak;

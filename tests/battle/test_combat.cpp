@@ -23,8 +23,10 @@ TEST_F(CombatFlow, PreviewShowsTheShotDamageRule) {
     const char* name;
     int atak, bb, skill, bron, preview;
   } cases[] = {
-      {"plain", 5, 3, 0, 6, 2},          {"high explosive", 5, 3, 10, 6, 4},
-      {"floor", 6, 0, 0, 9, 0},          {"high explosive floor", 2, 0, 10, 9, 0},
+      {"plain", 5, 3, 0, 6, 2},
+      {"high explosive", 5, 3, 10, 6, 4},
+      {"floor", 6, 0, 0, 9, 0},
+      {"high explosive floor", 2, 0, 10, 9, 0},
       {"sniper shows one shot", 1, 0, 16, 0, 1},
   };
   for (const auto& c : cases) {
@@ -146,12 +148,11 @@ TEST_F(CombatFlow, KillBonusByClass) {
     int klass, skill;
     int moves, shots, hp;  // the shooter's afterwards
   } cases[] = {
-      {8, 0, 1, 0, 8},   // one more move, after the moves are taken
-      {8, 11, 3, 0, 8},  // keeps its moves and gets one more
-      {9, 0, 0, 0, 9},   // one hit point back
-      {10, 0, 0, 0, 8},
-      {11, 0, 0, 1, 8},  // one more shot
-      {11, 4, 0, 0, 8},  // not with a reload skill
+      {8, 0, 1, 0, 8},                     // one more move, after the moves are taken
+      {8, 11, 3, 0, 8},                    // keeps its moves and gets one more
+      {9, 0, 0, 0, 9},                     // one hit point back
+      {10, 0, 0, 0, 8}, {11, 0, 0, 1, 8},  // one more shot
+      {11, 4, 0, 0, 8},                    // not with a reload skill
       {7, 0, 0, 0, 8},
   };
   for (const auto& c : cases) {
