@@ -55,7 +55,7 @@ class FixtureGround : public Instance {
 inline std::string room_text() {
   std::string t = "@room rm_Test_Boi 1600 900\n";
   t += "ob_IV_Obnovit 800 20\nob_FZB_7 1500 20\nob_FZB_1 40 860\nob_FZB_2 140 860\n";
-  t += "ob_FZB_3 240 860\nob_Kontrol_Aktiv_Ob 0 0\n";
+  t += "ob_FZB_3 240 860\nob_FZB_5 340 860\nob_FZB_8 1500 860\nob_Kontrol_Aktiv_Ob 0 0\n";
   for (int r = 1; r < kRows; ++r)
     for (int c = 1; c < kCols; ++c)
       t += "ob_Test_Ground " + std::to_string(static_cast<int>(hex_x(c, r))) + " " +
