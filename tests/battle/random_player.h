@@ -159,8 +159,8 @@ class RandomPlayer {
     if (lock_run_ > o_.lock_bound && r_.failure.empty())
       r_.failure = "the lock stayed above 0 for " + std::to_string(lock_run_) + " frames";
     if (n > start_instances_ + o_.instance_growth_bound && r_.failure.empty())
-      r_.failure = std::to_string(n) + " instances, " + std::to_string(start_instances_) +
-                   " at the start";
+      r_.failure =
+          std::to_string(n) + " instances, " + std::to_string(start_instances_) + " at the start";
   }
 
   stalvorn::Harness& h_;

@@ -14,10 +14,14 @@ class RandomPlay : public CombatTest {
   // Four units a side with every kind of shot: skills that reload, advance, snipe, support,
   // explode and keep their moves, grenades and the classes that pay kill bonuses.
   void line_up() {
-    const UnitSpec side1[] = {{1, 1, 0, 1, 6, 0, 1, 12, 2},   {8, 4, 2, 2, 9, 3, 3, 11, 0},
-                              {4, 3, 3, 1, 5, 1, 1, 4, 10},   {9, 5, 3, 1, 12, 5, 2, 3, 0}};
-    const UnitSpec side2[] = {{2, 2, 0, 2, 7, 1, 1, 13, 15},  {11, 5, 4, 1, 8, 4, 2, 7, 0},
-                              {7, 2, 1, 3, 6, 2, 3, 16, 0},   {10, 6, 2, 1, 7, 2, 2, 0, 0}};
+    const UnitSpec side1[] = {{1, 1, 0, 1, 6, 0, 1, 12, 2},
+                              {8, 4, 2, 2, 9, 3, 3, 11, 0},
+                              {4, 3, 3, 1, 5, 1, 1, 4, 10},
+                              {9, 5, 3, 1, 12, 5, 2, 3, 0}};
+    const UnitSpec side2[] = {{2, 2, 0, 2, 7, 1, 1, 13, 15},
+                              {11, 5, 4, 1, 8, 4, 2, 7, 0},
+                              {7, 2, 1, 3, 6, 2, 3, 16, 0},
+                              {10, 6, 2, 1, 7, 2, 2, 0, 0}};
     for (int i = 0; i < 4; ++i) {
       unit(1, 1 + i % 2, 1 + i, side1[i]);
       auto& d = unit(2, 5 + i % 2, 1 + i, side2[i]);
