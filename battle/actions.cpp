@@ -20,13 +20,7 @@ bool selected(const ob_Osn_Units& u) {
 
 // Dig-in and taking defence withdraw every unit's selection and every marker.
 void withdraw_selection(World& w) {
-  w.each<ob_Osn_Units>([](ob_Osn_Units& o) {
-    o.Aktiv_Skil_Vibor = 0;
-    o.Aktiv_Go = 0;
-    o.Aktiv_IDTI = 0;
-    o.Aktiv_ATAKA = 0;
-    o.Aktiv_At = 0;
-  });
+  battle::clear_selection_flags(w, battle::Withdraw::ByAction);
   battle::remove_markers(w, true, true);
 }
 

@@ -54,4 +54,8 @@ class ob_Osn_Znach_At_Un : public battle::ShotMarker {
 namespace battle {
 // Removal requests to every move and attack marker.
 void remove_markers(stalvorn::World& w, bool move_markers, bool attack_markers);
+// Every unit's selection flags to 0; a selection also withdraws the leave-defence offer, a
+// dig-in or a defence taken also the side's attack flag.
+enum class Withdraw { BySelection, ByAction };
+void clear_selection_flags(stalvorn::World& w, Withdraw by);
 }  // namespace battle

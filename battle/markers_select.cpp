@@ -123,6 +123,19 @@ AttackOrder attack_order_of(const ob_Osn_Units& u) {
   return o;
 }
 
+void clear_selection_flags(World& w, Withdraw by) {
+  w.each<ob_Osn_Units>([by](ob_Osn_Units& o) {
+    if (by == Withdraw::BySelection)
+      o.snat_oborony = 0;
+    else
+      o.Aktiv_ATAKA = 0;
+    o.Aktiv_Skil_Vibor = 0;
+    o.Aktiv_Go = 0;
+    o.Aktiv_IDTI = 0;
+    o.Aktiv_At = 0;
+  });
+}
+
 void remove_markers(World& w, bool move_markers, bool attack_markers) {
   if (move_markers) w.each<ob_Osn_Znach_G_Un>([](ob_Osn_Znach_G_Un& m) { m.Aktiv_D = 2; });
   if (attack_markers) w.each<ob_Osn_Znach_At_Un>([](ob_Osn_Znach_At_Un& m) { m.Aktiv_D = 2; });
@@ -135,13 +148,7 @@ void skr_ZB_Vibor_Unita(ob_Osn_Units& u, bool by_computer) {
   if (battle::side_to_move(w) != u.Igrok || battle::input_lock(w) != 0 || u.Aktiv_Blok != 0) return;
   if (!by_computer) u.depth = u.resting_depth() - 10000;  // over every other object of the field
   later::FZB_3_N_Spec_Spos.set_all(w, 0);
-  w.each<ob_Osn_Units>([](ob_Osn_Units& o) {
-    o.snat_oborony = 0;
-    o.Aktiv_Skil_Vibor = 0;
-    o.Aktiv_Go = 0;
-    o.Aktiv_IDTI = 0;
-    o.Aktiv_At = 0;
-  });
+  battle::clear_selection_flags(w, battle::Withdraw::BySelection);
   battle::remove_markers(w, true, true);
 
   offer_defence(w, u);
