@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "battle/later.h"
+#include "battle/sounds.h"
 #include "battle/unit_rules.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
