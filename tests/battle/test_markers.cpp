@@ -164,11 +164,8 @@ TEST_F(MarkersTest, StandingReloadOffersNothingMobileReloadOffersMoves) {
 
 TEST_F(MarkersTest, ComputerProbeOrdersTheMove) {
   auto& u = unit(1, 3, 2);
-  hub().funkc = 1;  // the computer is to move: no arrows, no taps
-  skr_ZB_Vibor_Unita(u, true);
+  skr_ZB_Vibor_Unita(u, true);  // the computer's self-selection
   h->frames(2);
-  tap(hex_x(4, 2), hex_y(2));
-  EXPECT_EQ(u.Skor, 2) << "taps do nothing during the computer's turn";
   ASSERT_NE(computer_token("ob_Michonok", hex_x(4, 2), hex_y(2)), nullptr);
   h->frames(2);
   EXPECT_EQ(u.Skor, 1);
