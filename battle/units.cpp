@@ -2,6 +2,7 @@
 // the advance, death and the return to the cards at the battle's end.
 #include "battle/units.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/later.h"
@@ -143,7 +144,7 @@ void ob_Osn_Units::move_step() {
     Aktiv_IDTI = 0;
   }
   if (stalvorn::point_distance(x, y, xto, yto) > 10) {
-    stalvorn::step_toward(w, *this, xto, yto, 10, nullptr);
+    step_straight(xto, yto);
     battle::set_all_unit_locks(w, 6);
     battle::set_input_lock(w, 5);
     Taim_Slip = 0;
@@ -155,10 +156,20 @@ void ob_Osn_Units::move_step() {
   }
 }
 
+// Nothing on the field is solid to a unit (the hexes it may enter are the markers' test), so a
+// move is a straight walk of 10 px a frame.
+void ob_Osn_Units::step_straight(double tx, double ty) {
+  const double d = stalvorn::point_distance(x, y, tx, ty);
+  if (d <= 0) return;
+  const double len = std::min(10.0, d);
+  x += (tx - x) / d * len;
+  y += (ty - y) / d * len;
+}
+
 void ob_Osn_Units::advance_step() {
   World& w = world();
   if (stalvorn::point_distance(x, y, Aktiv_KA_x, Aktiv_KA_y) > 10) {
-    stalvorn::step_toward(w, *this, Aktiv_KA_x, Aktiv_KA_y, 10, nullptr);
+    step_straight(Aktiv_KA_x, Aktiv_KA_y);
     battle::set_input_lock(w, 3);
     battle::set_all_unit_locks(w, 3);
     depth = kMovingDepth;

@@ -85,6 +85,7 @@ class ob_Osn_Units : public stalvorn::Instance {
 
  protected:
   void move_step();
+  void step_straight(double tx, double ty);
   void death_step();
   void advance_step();
   void battle_end_return();
@@ -163,7 +164,7 @@ class ob_Osn_Unit_Ob_Schtab : public ob_Osn_Units_Ob, public BattleHqFields {
 namespace battle {
 
 // The unit's tap box: centred on the hex centre, clear of the six neighbours' boxes.
-inline constexpr int kUnitBoxWidth = 150;
+inline constexpr int kUnitBoxWidth = 180;
 inline constexpr int kUnitBoxHeight = 100;
 
 // Battle_Input_Lock of the turn-state hub (0 when no hub exists).

@@ -31,10 +31,11 @@ class ob_IV_Obnovit : public stalvorn::Instance {
 class ob_FZB_8 : public stalvorn::Instance {
   STALVORN_TYPE(ob_FZB_8, stalvorn::Instance)
  public:
-  int Signal_AI = 0;  // Computer_Click
-  int Akti_Animation = 0;
+  int Signal_AI = 0;       // Computer_Click
+  int Akti_Animation = 0;  // the hourglass turns
   double taim_oborot = 1;
   int chag_Oborot = 0;
+  int xto = 0, yto = 0;  // screen place, from the creation point
 
   void on_create() override;
   void on_step() override;
@@ -43,6 +44,8 @@ class ob_FZB_8 : public stalvorn::Instance {
   void fields(stalvorn::Archive& a) override;
   // The hand-over, the same for a human tap and the computer's click.
   void hand_over(bool by_human);
+  // Shown and tappable on the function bar while a human is to move.
+  bool shown() const;
 };
 
 // Rounds left and the three end phases.
@@ -52,6 +55,8 @@ class ob_FZB_7 : public stalvorn::Instance {
   int Taimer_Xodov = 8;  // Rounds_Left; -1 asks for the end, -2 the end has begun
   int Stop_Boi = 0;      // Battle_End_Phase
   int Taim_SB = 0;       // frames since the end began
+  int xto = 0, yto = 0;
+  bool shown() const;
 
   void on_create() override;
   void on_step() override;
@@ -64,7 +69,11 @@ class ob_FZB_5 : public stalvorn::Instance {
   STALVORN_TYPE(ob_FZB_5, stalvorn::Instance)
  public:
   int Opit_AT = 0, Opit_OB = 0;
+  int xto = 0, yto = 0;
+  bool shown() const;
 
+  void on_create() override;
+  void on_step() override;
   void on_draw(stalvorn::Canvas& c) override;
   void fields(stalvorn::Archive& a) override;
 };
