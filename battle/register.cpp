@@ -1,5 +1,7 @@
 #include "battle/register.h"
 
+#include "battle/look_register.h"
+
 #ifndef STALVORN_NO_BATTLE_RESOURCES
 void battle_resources();  // generated: the embedded rooms and data
 #endif
@@ -11,4 +13,5 @@ void register_battle(stalvorn::Registry& r) {
   register_battle_field(r);
   register_battle_units(r);
   register_battle_markers(r);
+  register_battle_look(r);
 }

@@ -35,7 +35,7 @@ void paint_hq_pillbox(Pixmap& p, const AssetRow& r, int) {
 void register_unit_assets() {
   stalvorn::Assets& a = stalvorn::Assets::get();
   a.add_family("battle_hq_pillbox", paint_hq_pillbox);
-  const auto S = stalvorn::AssetKind::Sprite, Snd = stalvorn::AssetKind::Sound;
+  const auto S = stalvorn::AssetKind::Sprite;
   a.add_table({
       // Tap and overlap boxes: a unit's clears the six neighbouring hexes' units.
       {"msk_Battle_Unit",
@@ -49,16 +49,6 @@ void register_unit_assets() {
        {0, 0}},
       {"msk_Battle_Hq", S, 180, 140, 1, 90, 70, "solid", {0, 0}},
       {"ris_MC_Dzot", S, 220, 160, 1, 110, 80, "battle_hq_pillbox", {}},
-      // Steps: infantry, guns on wheels, armoured cars, tracks.
-      {"sn_Go_18", Snd, 1, 1, 1, 0, 0, "noise", {0.55, 0.35, 0.25, 0.5}, "", 0},
-      {"sn_Go_19", Snd, 1, 1, 1, 0, 0, "noise", {0.6, 0.3, 0.18, 0.55}, "", 0},
-      {"sn_Go_20", Snd, 1, 1, 1, 0, 0, "tone", {70, 0.7, 2, 0.25, 55}, "", 0},
-      {"sn_Go_21", Snd, 1, 1, 1, 0, 0, "tone", {95, 0.7, 2, 0.3, 120}, "", 0},
-      {"sn_Go_22", Snd, 1, 1, 1, 0, 0, "tone", {105, 0.7, 1, 0.25, 130}, "", 0},
-      {"sn_Go_23", Snd, 1, 1, 1, 0, 0, "tone", {85, 0.8, 2, 0.3, 100}, "", 0},
-      {"sn_Go_24", Snd, 1, 1, 1, 0, 0, "noise", {0.9, 0.5, 0.08, 0.3}, "", 0},
-      {"sn_Go_25", Snd, 1, 1, 1, 0, 0, "tone", {48, 0.9, 2, 0.35, 60}, "", 0},
-      {"sn_Go_26", Snd, 1, 1, 1, 0, 0, "noise", {1.0, 0.55, 0.05, 0.25}, "", 0},
   });
 }
 

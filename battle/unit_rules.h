@@ -63,19 +63,4 @@ inline bool hq_extra_round(int prov_hp, int hp) { return prov_hp > hp + 2; }
 // Class_Loss_Counters slot of a class: 1-11, else 0 (not counted).
 inline int loss_counter_class(int klass) { return klass >= 1 && klass <= 11 ? klass : 0; }
 
-// The movement sound of a class; draw() gives a real in [0, 100). A class without one keeps the
-// previous sound.
-template <class Draw>
-int move_sound(int klass, int previous, Draw&& draw) {
-  if (klass >= 1 && klass <= 3) return draw() > 45 ? 18 : 19;
-  if (klass == 4 || klass == 5) return 20;
-  const int base = klass == 6 ? 21 : klass >= 7 ? 24 : 0;
-  if (base == 0) return previous;
-  if (draw() > 45) return base;
-  if (draw() > 45) return base + 1;
-  return base + 2;
-}
-
-inline std::string move_sound_name(int tek_sound) { return "sn_Go_" + std::to_string(tek_sound); }
-
 }  // namespace battle

@@ -13,6 +13,7 @@
 #include "platform/assets.h"
 
 using namespace stalvorn;
+using battle::ob_Osn_Zona_Visadki;
 
 namespace {
 
@@ -40,7 +41,11 @@ void ob_Kont_AI_2_Go::on_create() {
   }
 }
 
-ob_Osn_AI_ZB* ob_Kont_AI_2_Go::player() const { return battle_control::computer(world()); }
+ob_Osn_AI_ZB* ob_Kont_AI_2_Go::player() const {
+  // It works only on its own side's turn.
+  World& w = world();
+  return battle::side_to_move(w) == Igrok ? battle_control::computer(w, Igrok) : nullptr;
+}
 
 void ob_Kont_AI_2_Go::set_phase(int phase) {
   Faza_Deistvie = phase;
@@ -139,8 +144,11 @@ void ob_Kont_AI_2_Go::on_step() {
       }
       break;
     case kActNext:
-      if (tokens == 0) end_cycle();
-      else set_phase(kActIdle);
+      if (tokens == 0) {
+        end_cycle();
+      } else {
+        set_phase(kActIdle);
+      }
       break;
     default:
       set_phase(kActIdle);
@@ -202,14 +210,16 @@ void ob_Kont_AI_2_Go::choose_move_target(double& tx, double& ty) {
     }
   }
   if (artillery) {
-    if (attacks) tx = 240, ty = 385;
-    else if (!mission) tx = 1370, ty = 385;
-    else tx = x, ty = y;
+    if (attacks)
+      tx = 240, ty = 385;
+    else if (!mission)
+      tx = 1370, ty = 385;
+    else
+      tx = x, ty = y;
   }
 }
 
 void ob_Kont_AI_2_Go::on_overlap(Instance& other) {
-  World& w = world();
   ob_Osn_AI_ZB* ai = player();
   if (!ai) return;
   if (auto* u = dynamic_cast<ob_Osn_Units*>(&other)) {
@@ -242,7 +252,6 @@ void ob_Kont_AI_2_Go::on_overlap(Instance& other) {
       cel_yto = 455;
     }
   }
-  (void)w;
 }
 
 void ob_Kont_AI_2_Go::fields(Archive& a) {
@@ -250,5 +259,5 @@ void ob_Kont_AI_2_Go::fields(Archive& a) {
   STALVORN_FIELDS(a, Faza_Deistvie, Atak, BB, Arta, Skor, Vistr, Skorost_Perezar_Arta_Go, tiag,
                   fugas, snaip, Arta_tiag, RG_1, RG_2, RG_3, RG_4, Deist_Atak);
   STALVORN_FIELDS(a, rasch_koff_Go, cel_xto, cel_yto, RG_F3, Taim_FD, Aktiv_Unit, x_sek, y_sek,
-                  x_sek_2, y_sek_2, Taim_Faza, acting_unit);
+                  x_sek_2, y_sek_2, Taim_Faza, acting_unit, Igrok);
 }

@@ -5,7 +5,9 @@
 #include "platform/world.h"
 
 class ob_Osn_Units;
+namespace battle {
 class ob_Osn_Ikon_Vigruzki;
+}
 
 // Created by the battle set-up; decides in its second frame and goes.
 class ob_Start_AI_ZB : public stalvorn::Instance {
@@ -32,7 +34,7 @@ class ob_Osn_AI_ZB : public stalvorn::Instance {
   int est_armia = 1;             // units still to land
   int Topl_1 = 0, Topl_2 = 0, Topl_3 = 0, Topl_4 = 0, Topl_5 = 0;  // snapshot: card costs
   int Arta_1 = 0, Arta_2 = 0, Arta_3 = 0, Arta_4 = 0, Arta_5 = 0;  // snapshot: artillery cards
-  int Max_Topl = 0, Osn_Topl = 0;  // snapshot: the HQ's fuel now and full
+  int Max_Topl = 0, Osn_Topl = 0;                // snapshot: the HQ's fuel now and full
   int Aktiv_Dannie_At = 1, Aktiv_Dannie_Ob = 1;  // snapshot requests
   int ris_Cikl = 0, N_KUG = 0;                   // progress display
 
@@ -43,10 +45,14 @@ class ob_Osn_AI_ZB : public stalvorn::Instance {
 
   int side() const { return Atak_AI == 1 ? 1 : 2; }
 
+ protected:
+  // Creates the player's landing pointer and action controller once its side is set.
+  void start_helpers();
+
  private:
   void snapshot();
   void card_attempt();
-  ob_Osn_Ikon_Vigruzki* card(int number) const;
+  battle::ob_Osn_Ikon_Vigruzki* card(int number) const;
   int* cost(int number);
   int* artillery(int number);
 };
@@ -67,15 +73,16 @@ class ob_AI_Obor : public ob_Osn_AI_ZB {
 class ob_Kont_AI_1 : public stalvorn::Instance {
   STALVORN_TYPE(ob_Kont_AI_1, stalvorn::Instance)
  public:
-  int Taim = 0;  // frames a pressed card has not landed
+  int Taim = 0;   // frames a pressed card has not landed
+  int Igrok = 0;  // the side of the computer player it serves
   void on_create() override;
   void on_step() override;
   void fields(stalvorn::Archive& a) override;
 };
 
 // AI_Action_Phase values.
-inline constexpr int kActIdle = 0, kActTaken = 1, kActLoaded = 2, kActSelect = 3,
-                     kActMeasure = 4, kActAct = 5, kActRunning = 7, kActNext = 8;
+inline constexpr int kActIdle = 0, kActTaken = 1, kActLoaded = 2, kActSelect = 3, kActMeasure = 4,
+                     kActAct = 5, kActRunning = 7, kActNext = 8;
 
 class ob_Kont_AI_2_Go : public stalvorn::Instance {
   STALVORN_TYPE(ob_Kont_AI_2_Go, stalvorn::Instance)
@@ -96,6 +103,7 @@ class ob_Kont_AI_2_Go : public stalvorn::Instance {
   // Frames spent in the current phase, so that no phase waits for ever.
   int Taim_Faza = 0;
   int acting_unit = 0;  // id of the unit loaded
+  int Igrok = 0;        // the side of the computer player it serves
 
   ob_Kont_AI_2_Go();
   void on_create() override;
@@ -119,7 +127,12 @@ class ob_Kont_AI_2_Go : public stalvorn::Instance {
 
 namespace battle_control {
 
-// The computer player of the battle, nullptr when both sides are human.
+// The computer player of a side, nullptr when a human plays it. A test may let the computer play
+// both sides; each has its own pointer and controller, which work only on their side's turn.
+ob_Osn_AI_ZB* computer(stalvorn::World& w, int side);
+// The computer player of the side to move, else the first there is.
 ob_Osn_AI_ZB* computer(stalvorn::World& w);
+// The action controller at work: the one of the side to move.
+ob_Kont_AI_2_Go* active_controller(stalvorn::World& w);
 
 }  // namespace battle_control

@@ -13,10 +13,33 @@
 #include "shell/game_parameters.h"
 
 using namespace stalvorn;
+using battle::ob_Osn_Ikon_Vigruzki;
+using battle::ob_Osn_IV_At;
+using battle::ob_Osn_IV_Ob;
 
 namespace battle_control {
 
-ob_Osn_AI_ZB* computer(World& w) { return w.first<ob_Osn_AI_ZB>(); }
+ob_Osn_AI_ZB* computer(World& w, int side) {
+  ob_Osn_AI_ZB* found = nullptr;
+  w.each<ob_Osn_AI_ZB>([&](ob_Osn_AI_ZB& a) {
+    if (!found && a.side() == side) found = &a;
+  });
+  return found;
+}
+
+ob_Osn_AI_ZB* computer(World& w) {
+  ob_Osn_AI_ZB* moving = computer(w, battle::side_to_move(w));
+  return moving ? moving : w.first<ob_Osn_AI_ZB>();
+}
+
+ob_Kont_AI_2_Go* active_controller(World& w) {
+  const int side = battle::side_to_move(w);
+  ob_Kont_AI_2_Go* found = nullptr;
+  w.each<ob_Kont_AI_2_Go>([&](ob_Kont_AI_2_Go& c) {
+    if (!found && c.Igrok == side) found = &c;
+  });
+  return found;
+}
 
 }  // namespace battle_control
 
@@ -32,8 +55,10 @@ void ob_Start_AI_ZB::on_step() {
     // The computer plays the side whose division is not the human's team's.
     const BattleHqFields* attacker = battle::battle_hq_fields(w, 1);
     const BattleHqFields* defender = battle::battle_hq_fields(w, 2);
-    if (attacker && attacker->pp_AI == 1) w.create<ob_AI_Obor>(0, 0);
-    else if (defender && defender->pp_AI == 1) w.create<ob_AI_Atak>(0, 0);
+    if (attacker && attacker->pp_AI == 1)
+      w.create<ob_AI_Obor>(0, 0);
+    else if (defender && defender->pp_AI == 1)
+      w.create<ob_AI_Atak>(0, 0);
   }
   destroy();
 }
@@ -46,11 +71,14 @@ void ob_Start_AI_ZB::fields(Archive& a) {
 // ---- the computer player ----
 
 void ob_Osn_AI_ZB::on_create() {
-  World& w = world();
-  est_armia = battle::mission_running(w) ? 0 : 1;
+  est_armia = battle::mission_running(world()) ? 0 : 1;
   depth = -30000;
-  w.create<ob_Kont_AI_1>(0, 0);
-  w.create<ob_Kont_AI_2_Go>(0, 0);
+}
+
+void ob_Osn_AI_ZB::start_helpers() {
+  World& w = world();
+  w.create<ob_Kont_AI_1>(0, 0)->Igrok = side();
+  w.create<ob_Kont_AI_2_Go>(0, 0)->Igrok = side();
 }
 
 void ob_AI_Atak::on_create() {
@@ -58,15 +86,17 @@ void ob_AI_Atak::on_create() {
   Atak_AI = 1;
   Obor_AI = 0;
   Osn_posl_deist = kAiDeploy;  // side 1 moves first: its turn begins at once
+  start_helpers();
 }
 
 void ob_AI_Obor::on_create() {
   ob_Osn_AI_ZB::on_create();
   Atak_AI = 0;
   Obor_AI = 1;
+  start_helpers();
 }
 
-ob_Osn_Ikon_Vigruzki* ob_Osn_AI_ZB::card(int number) const {
+battle::ob_Osn_Ikon_Vigruzki* ob_Osn_AI_ZB::card(int number) const {
   ob_Osn_Ikon_Vigruzki* found = nullptr;
   World& w = world();
   if (side() == 1)
@@ -194,8 +224,8 @@ void ob_Osn_AI_ZB::on_draw(Canvas& c) {
 
 void ob_Osn_AI_ZB::fields(Archive& a) {
   Instance::fields(a);
-  STALVORN_FIELDS(a, Atak_AI, Obor_AI, Osn_posl_deist, CIKL_DEIST, Taim_Xodov, chag_D,
-                  Taimer_deist, est_armia, Topl_1, Topl_2, Topl_3, Topl_4, Topl_5, Arta_1);
+  STALVORN_FIELDS(a, Atak_AI, Obor_AI, Osn_posl_deist, CIKL_DEIST, Taim_Xodov, chag_D, Taimer_deist,
+                  est_armia, Topl_1, Topl_2, Topl_3, Topl_4, Topl_5, Arta_1);
   STALVORN_FIELDS(a, Arta_2, Arta_3, Arta_4, Arta_5, Max_Topl, Osn_Topl, Aktiv_Dannie_At,
                   Aktiv_Dannie_Ob, ris_Cikl, N_KUG);
 }
@@ -205,7 +235,7 @@ void ob_Osn_AI_ZB::fields(Archive& a) {
 void ob_Kont_AI_1::on_create() { mask_index = Assets::get().find_sprite("msk_AI_Probe"); }
 
 void ob_Kont_AI_1::on_step() {
-  ob_Osn_AI_ZB* ai = battle_control::computer(world());
+  ob_Osn_AI_ZB* ai = battle_control::computer(world(), Igrok);
   if (!ai || ai->chag_D != 100) {
     Taim = 0;
     return;
@@ -219,5 +249,5 @@ void ob_Kont_AI_1::on_step() {
 
 void ob_Kont_AI_1::fields(Archive& a) {
   Instance::fields(a);
-  STALVORN_FIELDS(a, Taim);
+  STALVORN_FIELDS(a, Taim, Igrok);
 }

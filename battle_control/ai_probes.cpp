@@ -15,7 +15,7 @@ namespace {
 // Probes, cursors, tokens and measurers meet the units and markers of their own hex only.
 int probe_mask() { return Assets::get().find_sprite("msk_AI_Probe"); }
 
-ob_Kont_AI_2_Go* controller(World& w) { return w.first<ob_Kont_AI_2_Go>(); }
+ob_Kont_AI_2_Go* controller(World& w) { return battle_control::active_controller(w); }
 
 void remove_move_markers(World& w) {
   w.each<ob_Osn_Znach_G_Un>([](ob_Osn_Znach_G_Un& m) { m.Aktiv_D = 2; });
@@ -175,7 +175,7 @@ ob_Zamer_Go::ob_Zamer_Go() { overlaps_with<ob_Osn_Units>(); }
 void ob_Zamer_Go::on_overlap(Instance& other) {
   const auto& u = static_cast<const ob_Osn_Units&>(other);
   // A capture object on the hex is the target, whatever else stands there.
-  const bool capture = other.is<ob_Osn_CellMiss_Zach>();
+  const bool capture = other.is<battle::ob_Osn_CellMiss_Zach>();
   if (Faza_Deistvie == 0 || (Faza_Deistvie == 1 && capture && C_Miss_AI == 0)) {
     C_Miss_AI = capture ? 1 : 0;
     load(u.Bron, u.HP);

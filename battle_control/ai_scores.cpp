@@ -4,7 +4,8 @@ namespace battle_control {
 
 double damage_estimate(const ActingUnit& u, int target_bron, int p) {
   const int d = target_bron - p;
-  double a = d > 0 ? static_cast<double>(u.Atak - d) * u.Vistr : static_cast<double>(u.Atak) * u.Vistr;
+  double a =
+      d > 0 ? static_cast<double>(u.Atak - d) * u.Vistr : static_cast<double>(u.Atak) * u.Vistr;
   if (u.fugas) a *= 2;
   if (u.snaip) a *= 5;
   return a;

@@ -374,7 +374,8 @@ void paint_strip(Pixmap& p) {
   const int w = p.width() - 1, h = p.height() - 1;
   p.round_rect(0, 0, w, h, h / 2, kEdge, 0.85);
   p.round_rect(2, 2, w - 2, h - 2, h / 2 - 2, make_colour(60, 62, 52), 0.9);
-  for (int i = -1; i <= 1; ++i) p.fill_circle(w / 2.0 + 22 * i, h / 2.0, 7, make_colour(36, 36, 30));
+  for (int i = -1; i <= 1; ++i)
+    p.fill_circle(w / 2.0 + 22 * i, h / 2.0, 7, make_colour(36, 36, 30));
 }
 
 void paint_cartridge(Pixmap& p) {
@@ -386,43 +387,37 @@ void paint_cartridge(Pixmap& p) {
 }
 
 void paint(Pixmap& p, const AssetRow& r, int frame) {
+  using Plain = void (*)(Pixmap&);
+  using Framed = void (*)(Pixmap&, int);
+  static const std::pair<const char*, Plain> plain[] = {
+      {"cross", paint_cross},
+      {"flash", paint_flash},
+      {"cooldown", paint_cooldown},
+      {"segment", paint_ring_segment},
+      {"surrender", paint_surrender},
+      {"menu", paint_menu},
+      {"description", paint_description},
+      {"map", paint_map},
+      {"mission", paint_mission},
+      {"back", paint_back},
+      {"load", paint_load},
+      {"sound", paint_sound},
+      {"speed", paint_speed},
+      {"strip", paint_strip},
+      {"cartridge", paint_cartridge},
+  };
+  static const std::pair<const char*, Framed> framed[] = {
+      {"shield", paint_shield},
+      {"bonus", paint_bonus},
+      {"grenade", paint_grenade},
+      {"grenade_bonus", paint_grenade_bonus},
+  };
   const std::string& k = r.text;
-  if (k == "cross")
-    paint_cross(p);
-  else if (k == "shield")
-    paint_shield(p, frame);
-  else if (k.rfind("ability", 0) == 0)
-    paint_ability(p, std::stoi(k.substr(7)));
-  else if (k == "bonus")
-    paint_bonus(p, frame);
-  else if (k == "grenade")
-    paint_grenade(p, frame);
-  else if (k == "grenade_bonus")
-    paint_grenade_bonus(p, frame);
-  else if (k == "flash")
-    paint_flash(p);
-  else if (k == "cooldown")
-    paint_cooldown(p);
-  else if (k == "segment")
-    paint_ring_segment(p);
-  else if (k == "surrender")
-    paint_surrender(p);
-  else if (k == "menu")
-    paint_menu(p);
-  else if (k == "description")
-    paint_description(p);
-  else if (k == "map")
-    paint_map(p);
-  else if (k == "mission")
-    paint_mission(p);
-  else if (k == "back")
-    paint_back(p);
-  else if (k == "load")
-    paint_load(p);
-  else if (k == "sound")
-    paint_sound(p);
-  else if (k == "speed")
-    paint_speed(p);
+  if (k.rfind("ability", 0) == 0) return paint_ability(p, std::stoi(k.substr(7)));
+  for (const auto& [name, f] : plain)
+    if (k == name) return f(p);
+  for (const auto& [name, f] : framed)
+    if (k == name) return f(p, frame);
 }
 
 AssetRow row(const char* name, int w, int h, int frames, std::string kind) {

@@ -132,8 +132,12 @@ TEST_F(Fog, ADyingUnitsSignalCoversItsHexAgain) {
   put_unit<ob_Unit_At>(w(), kCentre.x, kCentre.y);
   act(h, 4);
   ASSERT_EQ(fogged({1015, 530}), 0);
-  w().create(*refog, 1015, 530);
+  // A unit dying two hexes east asks for the fog in its own update, every frame of its death:
+  // the hexes around it, which it saw, are covered again in that frame; farther ones are not.
+  auto* dying = put_unit<ob_Unit_At>(w(), 1225, 530);
+  dying->HP = 0;
   h.frames(1);
+  EXPECT_EQ(w().count(*refog), 1);
   EXPECT_EQ(fogged({1015, 530}), 1);
   EXPECT_EQ(fogged(kCentre), 0);
 }

@@ -114,20 +114,3 @@ TEST(LossCounters, OnlyClassesOneToEleven) {
   const int cases[][2] = {{0, 0}, {1, 1}, {11, 11}, {12, 0}, {15, 0}, {-1, 0}};
   for (const auto& c : cases) EXPECT_EQ(loss_counter_class(c[0]), c[1]) << c[0];
 }
-
-TEST(MoveSound, ByClassAndDraws) {
-  struct Case {
-    int klass;
-    std::vector<double> draws;
-    int sound;
-  };
-  const Case cases[] = {{1, {46}, 18}, {3, {45}, 19},     {2, {0}, 19},      {4, {}, 20},
-                        {5, {}, 20},   {6, {99.9}, 21},   {6, {10, 50}, 22}, {6, {10, 45}, 23},
-                        {7, {60}, 24}, {11, {0, 46}, 25}, {15, {45.5}, 24},  {0, {}, 77}};
-  for (const Case& c : cases) {
-    size_t next = 0;
-    const int s = move_sound(c.klass, 77, [&] { return c.draws.at(next++); });
-    EXPECT_EQ(s, c.sound) << "class " << c.klass;
-    EXPECT_EQ(next, c.draws.size()) << "class " << c.klass;
-  }
-}

@@ -13,6 +13,7 @@
 #include "tests/harness.h"
 
 using namespace stalvorn;
+using battle::ob_Osn_IV_At;
 using battle_test::ComputerBattle;
 using battle_test::ComputerBattleOptions;
 using battle_test::SideOne;
@@ -43,8 +44,9 @@ TEST(ComputerBattle, PlaysShortBattlesToTheirEndOnBothSides) {
       EXPECT_EQ(r.failure, "");
       EXPECT_TRUE(r.ended);
       EXPECT_GE(r.turns, 2);
-      // Both computers landed something from their cards.
-      EXPECT_GT(h.world().count<ob_Unit_Ob>() + (r.winner == 1 ? 1 : 0), 0);
+      // Both sides landed units from their cards.
+      EXPECT_GT(r.most_units[1], 0);
+      EXPECT_GT(r.most_units[2], 0);
     }
   }
 }
@@ -146,8 +148,9 @@ TEST(ComputerBattleSoak, WholeBattlesOverManySeeds) {
       longest_turn = std::max(longest_turn, r.longest_turn);
     }
   }
-  std::printf("soak: %d battles, %d ended, side 1 destroyed the HQ %d times, side 2 %d; "
-              "longest computer turn %d frames\n",
-              2 * seeds, ended, side1_wins, side2_wins, longest_turn);
+  std::printf(
+      "soak: %d battles, %d ended, side 1 destroyed the HQ %d times, side 2 %d; "
+      "longest computer turn %d frames\n",
+      2 * seeds, ended, side1_wins, side2_wins, longest_turn);
   EXPECT_EQ(ended, 2 * seeds);
 }

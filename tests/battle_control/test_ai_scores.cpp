@@ -35,12 +35,12 @@ TEST(AiScores, DamageEstimateHasNoFloorAndScalesBySkills) {
   sniper.snaip = true;
   both.fugas = both.snaip = true;
   const Case cases[] = {
-      {"armour covered", unit(5, 3, 2), 2, 3, 10},       // d <= 0: the full attack
-      {"armour left over", unit(5, 1, 2), 3, 1, 6},      // (5 - 2) x 2
-      {"negative", unit(2, 0, 3), 5, 0, -9},             // (2 - 5) x 3, not held at 0
-      {"high explosive", he, 2, 0, 8},                   // (4 - 2) x 2 x 2
-      {"sniper", sniper, 2, 0, 20},                      // x 5
-      {"both", both, 2, 0, 40},                          // x 10
+      {"armour covered", unit(5, 3, 2), 2, 3, 10},   // d <= 0: the full attack
+      {"armour left over", unit(5, 1, 2), 3, 1, 6},  // (5 - 2) x 2
+      {"negative", unit(2, 0, 3), 5, 0, -9},         // (2 - 5) x 3, not held at 0
+      {"high explosive", he, 2, 0, 8},               // (4 - 2) x 2 x 2
+      {"sniper", sniper, 2, 0, 20},                  // x 5
+      {"both", both, 2, 0, 40},                      // x 10
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,9 +137,12 @@ TEST(AiCards, PassesBySideAndTurn) {
     std::vector<P> passes;
   };
   const Case cases[] = {
-      {true, 0, {P::Pair, P::Ground, P::Artillery}},  {true, 2, {P::Pair, P::Ground, P::Artillery}},
-      {true, 3, {P::Artillery, P::Ground}},           {true, 4, {P::Pair, P::Ground, P::Artillery}},
-      {false, 1, {P::Pair, P::Ground, P::Artillery}}, {false, 2, {P::Artillery, P::Ground}},
+      {true, 0, {P::Pair, P::Ground, P::Artillery}},
+      {true, 2, {P::Pair, P::Ground, P::Artillery}},
+      {true, 3, {P::Artillery, P::Ground}},
+      {true, 4, {P::Pair, P::Ground, P::Artillery}},
+      {false, 1, {P::Pair, P::Ground, P::Artillery}},
+      {false, 2, {P::Artillery, P::Ground}},
       {false, 3, {P::Pair, P::Ground, P::ArtilleryRising}},
   };
   for (const Case& c : cases) {
@@ -168,6 +171,7 @@ TEST(AiCards, EachPassTakesItsCard) {
   EXPECT_EQ(card_for_pass(CardPass::Artillery, all, cost, arta, 12), 5);
   EXPECT_EQ(card_for_pass(CardPass::ArtilleryRising, all, cost, arta, 12), 2);
   const bool none[6] = {};
-  for (CardPass p : {CardPass::Pair, CardPass::Ground, CardPass::Artillery, CardPass::ArtilleryRising})
+  for (CardPass p :
+       {CardPass::Pair, CardPass::Ground, CardPass::Artillery, CardPass::ArtilleryRising})
     EXPECT_EQ(card_for_pass(p, none, cost, arta, 12), 0);
 }
