@@ -41,6 +41,13 @@ static_assert(static_cast<long long>(kBestResultMax) * kScale + slot_offset(4, 5
 
 }  // namespace
 
+void fit_font(Canvas& c, std::string_view text, double width, std::initializer_list<stalvorn::Font> fonts) {
+  for (stalvorn::Font f : fonts) {
+    c.set_font(f);
+    if (c.text_width(text) <= width) return;
+  }
+}
+
 void skr_Draw_Text(Canvas& c, double x, double y, std::string_view text, int fill, int outline) {
   outlined(c, x, y, text, fill, outline, 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Small drawing and number helpers that every screen shares. They keep no state of their own:
 // they draw with the caller's canvas state and work on the caller's values.
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -13,6 +14,10 @@ void skr_Draw_Text(stalvorn::Canvas& c, double x, double y, std::string_view tex
 // The same with a heavier lower-right edge (outline copies at +3 to the right and below).
 void skr_Draw_Text2(stalvorn::Canvas& c, double x, double y, std::string_view text, int fill,
                     int outline);
+// Sets the first of the fonts, largest first, in which the text is at most width wide; the last
+// one when none is.
+void fit_font(stalvorn::Canvas& c, std::string_view text, double width,
+              std::initializer_list<stalvorn::Font> fonts);
 // The percentage badge of a menu plank standing at (x, y); a value of 0 or less draws nothing.
 void scr_Cvet_proc(stalvorn::Canvas& c, int value, double x, double y);   // Percent_Badge
 // Fill colour of a percentage by its band (red, yellow, green, blue).
