@@ -6,6 +6,7 @@
 #include "catalogue/board_links.h"
 #include "platform/assets.h"
 #include "shell/draw_helpers.h"
+#include "shell/game_parameters.h"
 
 using namespace stalvorn;
 
@@ -139,7 +140,8 @@ void ob_Ress_Igrok::on_step() {
   const bool on_map = board::count_of(w, "ob_Osn_Zagr_Sxvatka") == 1;
   if (Aktiv == 0 && on_map) {
     // The points leave only on the human player's turn.
-    if (board::get_int(board::first_of(w, "ob_Parametri_Games_Sxvatka"), "Igrok", 0) != 1) return;
+    const auto* rec = w.first<ob_Parametri_Games_Sxvatka>();
+    if (!rec || rec->Igrok != 1) return;
     int nation = board::get_int(board::first_of(w, "ob_Osn_Zagr_Sxvatka"), "storona_1", 0);
     if (nation < 1 || nation > 5) return;
     w.flush_textures();

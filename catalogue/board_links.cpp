@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio.h"
+#include "shell/settings.h"
 
 namespace board {
 
@@ -28,9 +29,15 @@ bool set_int(Instance* i, const char* field, int value) {
   return i && stalvorn::set_field(*i, field, std::to_string(value));
 }
 
-int lang(World& w) { return get_int(first_of(w, "ob_Sistem"), "lang", 0) == 1 ? 1 : 0; }
+int lang(World& w) {
+  const ob_Sistem* s = sistem(w);
+  return s && s->english() ? 1 : 0;
+}
 
-bool sound_on(World& w) { return get_int(first_of(w, "ob_Sistem"), "Audio", 0) == 1; }
+bool sound_on(World& w) {
+  const ob_Sistem* s = sistem(w);
+  return s && s->Audio == 1;
+}
 
 void play(World& w, std::string_view sound, bool restart) {
   if (!sound_on(w)) return;

@@ -9,6 +9,7 @@
 #include "catalogue/models.h"
 #include "platform/assets.h"
 #include "shell/draw_helpers.h"
+#include "shell/help_card.h"
 #include "shell/particle_presets.h"
 
 using namespace stalvorn;
@@ -83,7 +84,7 @@ void ob_Osn_VSENAUKI::on_tap_pressed() {
   World& w = world();
   if (!is<ob_Osn_Nauka>()) return;
   // The help card lies over the board: a tap on it must not research the card underneath.
-  if (w.count("ob_Tabl_Parametri") > 0) return;
+  if (w.count<ob_Tabl_Parametri>() > 0) return;
   if (board::arena(w)) {
     arena_tap();
     return;
