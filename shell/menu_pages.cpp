@@ -8,7 +8,7 @@
 namespace shell {
 
 std::string Plank::missing(const stalvorn::World& w) const {
-  if (type && !type->info(w)) return std::string("type ") + type->name;
+  if (type && !type->info(w)) return std::string("type ") + type->name();
   if (room && !w.room_exists(room(value))) return "room " + room(value);
   return "";
 }
