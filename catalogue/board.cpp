@@ -6,6 +6,7 @@
 
 #include "catalogue/board_draw.h"
 #include "catalogue/board_links.h"
+#include "catalogue/later.h"
 #include "catalogue/models.h"
 #include "platform/assets.h"
 #include "shell/draw_helpers.h"
@@ -228,7 +229,7 @@ void ob_ZIsl_Arxiv::on_create() { sprite_index = spr("ris_Bymaga_Kontr"); }
 void ob_ZIsl_Arxiv::on_step() {
   World& w = world();
   if (board::arena(w)) {
-    Prov_rada = board::get_int(board::first_of(w, "ob_OA_Epoxa"), "Issledov", 0);
+    Prov_rada = catalogue::later::Issledov.get(w, 0);
   } else if (auto* a = w.first<ob_Aktivator_Epoxi>()) {
     Prov_rada = a->kontrol_Nauk - a->Aktiv_E;
   }

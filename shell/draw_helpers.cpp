@@ -1,7 +1,7 @@
 #include "shell/draw_helpers.h"
 
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <string>
 
 #include "platform/assets.h"
@@ -41,7 +41,8 @@ static_assert(static_cast<long long>(kBestResultMax) * kScale + slot_offset(4, 5
 
 }  // namespace
 
-void fit_font(Canvas& c, std::string_view text, double width, std::initializer_list<stalvorn::Font> fonts) {
+void fit_font(Canvas& c, std::string_view text, double width,
+              std::initializer_list<stalvorn::Font> fonts) {
   for (stalvorn::Font f : fonts) {
     c.set_font(f);
     if (c.text_width(text) <= width) return;

@@ -113,11 +113,16 @@ const shell::Plank& ob_Osn_MenuDelo::row() const {
 
 int& ob_Osn_MenuDelo::effekt(int n) {
   switch (n) {
-    case 1: return Effekt_1;
-    case 2: return Effekt_2;
-    case 3: return Effekt_3;
-    case 4: return Effekt_4;
-    default: return Effekt_5;
+    case 1:
+      return Effekt_1;
+    case 2:
+      return Effekt_2;
+    case 3:
+      return Effekt_3;
+    case 4:
+      return Effekt_4;
+    default:
+      return Effekt_5;
   }
 }
 
@@ -177,8 +182,12 @@ void ob_Osn_MenuDelo::on_step() {
   const shell::Takes takes = page ? page->takes : shell::Takes::Nothing;
   if (takes == shell::Takes::ArenaResults) {
     const ob_Sistem* s = sistem(world());
-    const int arena[6] = {0, s ? s->EFARR : 0, s ? s->EFARG : 0, s ? s->EFARW : 0,
-                          s ? s->EFARF : 0, s ? s->EFARA : 0};
+    const int arena[6] = {0,
+                          s ? s->EFARR : 0,
+                          s ? s->EFARG : 0,
+                          s ? s->EFARW : 0,
+                          s ? s->EFARF : 0,
+                          s ? s->EFARA : 0};
     ArenaF = arena[nomer_];
   }
   if (nomer_ <= 4 && takes == shell::Takes::BestResults && dannie == 1) {
@@ -188,7 +197,8 @@ void ob_Osn_MenuDelo::on_step() {
         // A value that is not a whole int was never written by the game and decodes to nothing.
         const double v = *s->best_result(slogn, n);
         const bool whole = std::isfinite(v) && v == std::floor(v) &&
-                           v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+                           v >= std::numeric_limits<int>::min() &&
+                           v <= std::numeric_limits<int>::max();
         stored[n - 1] = whole ? static_cast<int>(v) : 0;
         result[n - 1] = effekt(n);
       }
@@ -367,11 +377,13 @@ void ob_Osn_MenuDelo::draw_caption(Canvas& c, bool flag) {
   const std::string& text = sys && sys->english() ? Text_Menu_EN : Text_Menu_RU;
   // Beside a flag the caption keeps to the plank's face left of it; a value plate below it
   // lifts it.
-  const double left = x + kFaceLeft, right = flag ? x + kFlagX - kFlagHalfWidth - kGap : x + kFaceRight;
+  const double left = x + kFaceLeft,
+               right = flag ? x + kFlagX - kFlagHalfWidth - kGap : x + kFaceRight;
   const bool value_below = shell::is_setting(row().act);
   fit_font(c, text, right - left, {Text_15_M, Text_12_T});
   c.set_halign(fa_center);
-  skr_Draw_Text2(c, (left + right) / 2, y + (value_below ? kCaptionOverValueY : kCaptionY), text, cvet_b, cvet_a);
+  skr_Draw_Text2(c, (left + right) / 2, y + (value_below ? kCaptionOverValueY : kCaptionY), text,
+                 cvet_b, cvet_a);
 }
 
 void ob_Osn_MenuDelo::draw_settings_value(Canvas& c, shell::Act a) {
@@ -398,9 +410,8 @@ void ob_Osn_MenuDelo::draw_settings_value(Canvas& c, shell::Act a) {
 }
 
 void ob_Osn_MenuDelo::draw_best_results(Canvas& c) {
-  world().each<ob_Osn_MenuDelo>([&](ob_Osn_MenuDelo& p) {
-    scr_Cvet_proc(c, effekt(p.nomer_), p.x, p.y);
-  });
+  world().each<ob_Osn_MenuDelo>(
+      [&](ob_Osn_MenuDelo& p) { scr_Cvet_proc(c, effekt(p.nomer_), p.x, p.y); });
 }
 
 void ob_Osn_MenuDelo::fields(Archive& a) {

@@ -16,7 +16,7 @@ class ob_Sozdanie_Game : public stalvorn::Instance {
   int Diktator = 0;  // chosen Dictator_Nation
   int dvig_y = 0;    // title slide
   int aktiv_Mazv_Games = 1;
-  int Vixod = 0;     // 1 once QUIT was tapped: no plank acts any more
+  int Vixod = 0;  // 1 once QUIT was tapped: no plank acts any more
 
   void on_create() override;
   void on_step() override;
@@ -76,11 +76,11 @@ class ob_Osn_MenuDelo : public stalvorn::Instance {
   void read_campaign_progress();
 };
 
-#define STALVORN_MENU_PLANK(N)                             \
-  class ob_MenuDelo_##N : public ob_Osn_MenuDelo {         \
-    STALVORN_TYPE(ob_MenuDelo_##N, ob_Osn_MenuDelo)        \
-   public:                                                 \
-    ob_MenuDelo_##N() { nomer_ = N; }                      \
+#define STALVORN_MENU_PLANK(N)                      \
+  class ob_MenuDelo_##N : public ob_Osn_MenuDelo {  \
+    STALVORN_TYPE(ob_MenuDelo_##N, ob_Osn_MenuDelo) \
+   public:                                          \
+    ob_MenuDelo_##N() { nomer_ = N; }               \
   };
 STALVORN_MENU_PLANK(1)
 STALVORN_MENU_PLANK(2)

@@ -17,10 +17,15 @@ namespace {
 
 using L = Act;
 
-std::string national_map(int nation) { return ob_Parametri_Games_Sxvatka::national_map(100 + nation); }
+std::string national_map(int nation) {
+  return ob_Parametri_Games_Sxvatka::national_map(100 + nation);
+}
 
-constexpr Caption kNationCaptions[5] = {
-    {"СССР", "USSR"}, {"ГЕРМАНИЯ", "GERMANY"}, {"ВЕЛИКОБРИТАНИЯ", "UK"}, {"ФРАНЦИЯ", "FRANCE"}, {"США", "USA"}};
+constexpr Caption kNationCaptions[5] = {{"СССР", "USSR"},
+                                        {"ГЕРМАНИЯ", "GERMANY"},
+                                        {"ВЕЛИКОБРИТАНИЯ", "UK"},
+                                        {"ФРАНЦИЯ", "FRANCE"},
+                                        {"США", "USA"}};
 
 // The five planks of a nation page: plank n acts for nation n.
 std::array<Plank, 5> nations(Plank each) {
@@ -41,12 +46,12 @@ const Plank kBack{{"ОТМЕНА", "CANCEL"}, L::Back};
 const PanelText kBanner{1, {"Stalvorn Campaign v1.0"}, {}, {"Stalvorn Campaign v1.0"}, {}};
 const PanelText kModes{0,
                        {"Глобальная карта", "Кампания", "АРЕНА", "Сражение"},
-                       {"- Игра на глобальной карте", "- Миссии на прохождение", "- Сражайся и исследуй",
-                        "- Быстрый бой с настройками"},
+                       {"- Игра на глобальной карте", "- Миссии на прохождение",
+                        "- Сражайся и исследуй", "- Быстрый бой с настройками"},
                        // The English list stands in its own order, each label with its text.
                        {"Global map", "ARENA", "Battle", "Campaign"},
-                       {"- The game on the global map", "- Fight and explore", "- Quick battle with settings",
-                        "- Series of missions"}};
+                       {"- The game on the global map", "- Fight and explore",
+                        "- Quick battle with settings", "- Series of missions"}};
 const PanelText kPlayer{1, {"Выберите Игрока"}, {}, {"Select The Player"}, {}};
 const PanelText kEra{1, {"Выберите Эпоху"}, {}, {"Select The ERA"}, {}};
 const PanelText kEnemy{1, {"Выберите Врага"}, {}, {"Select The Enemy"}, {}};
@@ -84,13 +89,33 @@ const MenuPage kPages[] = {
      .badge = Badge::BestResults,
      .panel = &kPlayer},
     {.page = 4,
-     .planks = {{{{"ЭПОХА I (1900-1920)", "ERA I (1900-1920)"}, L::NewLauncher, 1, 5, nullptr, kLauncher,
+     .planks = {{{{"ЭПОХА I (1900-1920)", "ERA I (1900-1920)"},
+                  L::NewLauncher,
+                  1,
+                  5,
+                  nullptr,
+                  kLauncher,
                   &later::Epoxa_BB},
-                 {{"ЭПОХА II (1920-1936)", "ERA II (1920-1936)"}, L::NewLauncher, 2, 5, nullptr, kLauncher,
+                 {{"ЭПОХА II (1920-1936)", "ERA II (1920-1936)"},
+                  L::NewLauncher,
+                  2,
+                  5,
+                  nullptr,
+                  kLauncher,
                   &later::Epoxa_BB},
-                 {{"ЭПОХА III (1936-1942)", "ERA III (1936-1942)"}, L::NewLauncher, 3, 5, nullptr, kLauncher,
+                 {{"ЭПОХА III (1936-1942)", "ERA III (1936-1942)"},
+                  L::NewLauncher,
+                  3,
+                  5,
+                  nullptr,
+                  kLauncher,
                   &later::Epoxa_BB},
-                 {{"ЭПОХА IV (1942-1970)", "ERA IV (1942-1970)"}, L::NewLauncher, 4, 5, nullptr, kLauncher,
+                 {{"ЭПОХА IV (1942-1970)", "ERA IV (1942-1970)"},
+                  L::NewLauncher,
+                  4,
+                  5,
+                  nullptr,
+                  kLauncher,
                   &later::Epoxa_BB},
                  kBack}},
      .panel = &kEra},
@@ -104,11 +129,25 @@ const MenuPage kPages[] = {
      .red = true,
      .panel = &kEnemy},
     {.page = 7,
-     .planks = {{{{"НАСТУПЛЕНИЕ", "OFFENSIVE"}, L::Launcher, 1, 8, nullptr, kLauncher, &later::regim_igri},
-                 {{"ОБОРОНА", "DEFENSE"}, L::Launcher, 2, 8, nullptr, kLauncher, &later::regim_igri}}}},
+     .planks =
+         {{{{"НАСТУПЛЕНИЕ", "OFFENSIVE"},
+            L::Launcher,
+            1,
+            8,
+            nullptr,
+            kLauncher,
+            &later::regim_igri},
+           {{"ОБОРОНА", "DEFENSE"}, L::Launcher, 2, 8, nullptr, kLauncher, &later::regim_igri}}}},
     {.page = 8,
-     .planks = {{{{"Один Игрок", "One Player"}, L::Launch, 0, 70, nullptr, kLauncher, &later::Dva_Pleir},
-                 {{"Два Игрока", "Two Players"}, L::Launch, 1, 70, nullptr, kLauncher, &later::Dva_Pleir}}}},
+     .planks =
+         {{{{"Один Игрок", "One Player"}, L::Launch, 0, 70, nullptr, kLauncher, &later::Dva_Pleir},
+           {{"Два Игрока", "Two Players"},
+            L::Launch,
+            1,
+            70,
+            nullptr,
+            kLauncher,
+            &later::Dva_Pleir}}}},
     {.page = 25,
      .planks = nations({.act = L::Room, .room = later::campaign_room}),
      .flags = true,
@@ -128,15 +167,21 @@ const MenuPage kPages[] = {
                  {{"ОТМЕНА", "CANCEL"}, L::Back}}},
      .takes = Takes::ArenaResults},
     {.page = 31,
-     .planks = nations({.act = L::NewArena, .room = later::arena_room, .type = &later::ob_arena_Sist}),
+     .planks =
+         nations({.act = L::NewArena, .room = later::arena_room, .type = &later::ob_arena_Sist}),
      .flags = true,
      .badge = Badge::Arena},
     {.page = 32,
-     .planks = nations({.act = L::ContinueArena, .room = later::arena_room, .type = &later::ob_arena_Sist}),
+     .planks = nations(
+         {.act = L::ContinueArena, .room = later::arena_room, .type = &later::ob_arena_Sist}),
      .flags = true,
      .badge = Badge::Arena},
     {.page = 50,
-     .planks = {{{{"ОБУЧЕНИЕ ГЛОБ.КАРТА", "TRAINING GLOBAL MAP"}, L::Tutorial, 1, 3, nullptr,
+     .planks = {{{{"ОБУЧЕНИЕ ГЛОБ.КАРТА", "TRAINING GLOBAL MAP"},
+                  L::Tutorial,
+                  1,
+                  3,
+                  nullptr,
                   &later::ob_Obuchenie_Osn},
                  {{"ПРОТИВОСТОЯНИЕ", "CONFRONTATION"}, L::Difficulty, 2, 3},
                  {{"ГОСПОДСТВО", "DOMINATION"}, L::Difficulty, 3, 3},

@@ -29,11 +29,11 @@ enum class Act {
   Sound,
   Music,
   Control,
-  NewArena,     // creates the arena carrier for nation `value` and enters its room
+  NewArena,  // creates the arena carrier for nation `value` and enters its room
   ContinueArena,
-  Tutorial,     // difficulty `value` with the global-map tutorial; page `to`
-  Difficulty,   // difficulty `value`; page `to`
-  Dictator,     // dictator nation `value`; page `to`
+  Tutorial,    // difficulty `value` with the global-map tutorial; page `to`
+  Difficulty,  // difficulty `value`; page `to`
+  Dictator,    // dictator nation `value`; page `to`
 };
 
 constexpr bool is_setting(Act a) {

@@ -21,22 +21,43 @@ ob_Sistem* sistem(World& w) { return w.first<ob_Sistem>(); }
 
 #define STALVORN_STORED(read, f) ob_Sistem::Stored(#f, ob_Sistem::Read::read, &ob_Sistem::f)
 const ob_Sistem::Stored ob_Sistem::kStored[kSettingsCount] = {
-    STALVORN_STORED(Whole, VERSION_Save), STALVORN_STORED(Switch, Start),
-    STALVORN_STORED(Switch, lang),        STALVORN_STORED(Switch, Video_S),
-    STALVORN_STORED(Switch, Audio),       STALVORN_STORED(Switch, AudioM),
-    STALVORN_STORED(Whole, Avtoboi_ZB),   STALVORN_STORED(Whole, Ikonki_ZB),
-    STALVORN_STORED(Whole, Skor_boia),    STALVORN_STORED(Whole, Skor_Karta),
+    STALVORN_STORED(Whole, VERSION_Save),
+    STALVORN_STORED(Switch, Start),
+    STALVORN_STORED(Switch, lang),
+    STALVORN_STORED(Switch, Video_S),
+    STALVORN_STORED(Switch, Audio),
+    STALVORN_STORED(Switch, AudioM),
+    STALVORN_STORED(Whole, Avtoboi_ZB),
+    STALVORN_STORED(Whole, Ikonki_ZB),
+    STALVORN_STORED(Whole, Skor_boia),
+    STALVORN_STORED(Whole, Skor_Karta),
     // Global_Map_Best_Result: difficulty 1 nations 1 to 5, then difficulty 2 and so on.
-    STALVORN_STORED(Real, TR_ys1_1), STALVORN_STORED(Real, TR_ys1_2), STALVORN_STORED(Real, TR_ys1_3),
-    STALVORN_STORED(Real, TR_ys1_4), STALVORN_STORED(Real, TR_ys1_5), STALVORN_STORED(Real, TR_ys2_1),
-    STALVORN_STORED(Real, TR_ys2_2), STALVORN_STORED(Real, TR_ys2_3), STALVORN_STORED(Real, TR_ys2_4),
-    STALVORN_STORED(Real, TR_ys2_5), STALVORN_STORED(Real, TR_ys3_1), STALVORN_STORED(Real, TR_ys3_2),
-    STALVORN_STORED(Real, TR_ys3_3), STALVORN_STORED(Real, TR_ys3_4), STALVORN_STORED(Real, TR_ys3_5),
-    STALVORN_STORED(Real, TR_ys4_1), STALVORN_STORED(Real, TR_ys4_2), STALVORN_STORED(Real, TR_ys4_3),
-    STALVORN_STORED(Real, TR_ys4_4), STALVORN_STORED(Real, TR_ys4_5),
+    STALVORN_STORED(Real, TR_ys1_1),
+    STALVORN_STORED(Real, TR_ys1_2),
+    STALVORN_STORED(Real, TR_ys1_3),
+    STALVORN_STORED(Real, TR_ys1_4),
+    STALVORN_STORED(Real, TR_ys1_5),
+    STALVORN_STORED(Real, TR_ys2_1),
+    STALVORN_STORED(Real, TR_ys2_2),
+    STALVORN_STORED(Real, TR_ys2_3),
+    STALVORN_STORED(Real, TR_ys2_4),
+    STALVORN_STORED(Real, TR_ys2_5),
+    STALVORN_STORED(Real, TR_ys3_1),
+    STALVORN_STORED(Real, TR_ys3_2),
+    STALVORN_STORED(Real, TR_ys3_3),
+    STALVORN_STORED(Real, TR_ys3_4),
+    STALVORN_STORED(Real, TR_ys3_5),
+    STALVORN_STORED(Real, TR_ys4_1),
+    STALVORN_STORED(Real, TR_ys4_2),
+    STALVORN_STORED(Real, TR_ys4_3),
+    STALVORN_STORED(Real, TR_ys4_4),
+    STALVORN_STORED(Real, TR_ys4_5),
     // Arena_Best_Result of nations 1 to 5.
-    STALVORN_STORED(Whole, EFARR), STALVORN_STORED(Whole, EFARG), STALVORN_STORED(Whole, EFARW),
-    STALVORN_STORED(Whole, EFARF), STALVORN_STORED(Whole, EFARA),
+    STALVORN_STORED(Whole, EFARR),
+    STALVORN_STORED(Whole, EFARG),
+    STALVORN_STORED(Whole, EFARW),
+    STALVORN_STORED(Whole, EFARF),
+    STALVORN_STORED(Whole, EFARA),
 };
 #undef STALVORN_STORED
 
@@ -96,8 +117,10 @@ void ob_Sistem::fields(Archive& a) {
   Instance::fields(a);
   STALVORN_FIELDS(a, VERSION, Video, Save_parametri);
   for (const Stored& s : kStored) {
-    if (s.real) a.field(s.name, this->*s.real);
-    else a.field(s.name, this->*s.whole);
+    if (s.real)
+      a.field(s.name, this->*s.real);
+    else
+      a.field(s.name, this->*s.whole);
   }
 }
 
@@ -127,8 +150,8 @@ void ob_Osn_Vibor::on_draw(Canvas& c) {
   } else {
     const ob_Sistem* sys = sistem(world());
     const bool en = sys && sys->english();
-    skr_Draw_Text(c, x, y, en ? answers_.question_en : answers_.question_ru, answers_.question_colour,
-                  c_white);
+    skr_Draw_Text(c, x, y, en ? answers_.question_en : answers_.question_ru,
+                  answers_.question_colour, c_white);
   }
   c.set_valign(fa_top);
 }
@@ -171,6 +194,7 @@ void ob_Start_Zagolovok::on_draw(Canvas& c) {
   if (!asking) return;
   c.set_font(Text_20_C);
   c.set_halign(fa_center);
-  skr_Draw_Text2(c, 800, y + 330, "Выберите язык  \xE2\x80\xA2  Choose your language", 2530015, c_black);
+  skr_Draw_Text2(c, 800, y + 330, "Выберите язык  \xE2\x80\xA2  Choose your language", 2530015,
+                 c_black);
   c.set_halign(fa_left);
 }

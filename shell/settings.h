@@ -83,9 +83,9 @@ class ob_Osn_Vibor : public stalvorn::Instance {
 
  protected:
   struct Answers {
-    int lang;               // lang of the first answer
-    int sound;              // Audio and AudioM of the second answer
-    const char* label;      // the language label
+    int lang;           // lang of the first answer
+    int sound;          // Audio and AudioM of the second answer
+    const char* label;  // the language label
     const char* question_en;
     const char* question_ru;
     int question_colour;
