@@ -60,9 +60,20 @@ using SpritePainter = std::function<void(Pixmap&, const AssetRow&, int frame)>;
 using SoundSynth = std::function<std::vector<float>(const AssetRow&)>;
 constexpr int kSoundRate = 22050;
 
+// Each game has its own table, registered with its types (Registry::assets()), so a second game
+// in one process starts from the platform's families alone.
 class Assets {
  public:
+  Assets();  // with the platform's generator families
+  Assets(const Assets&) = delete;
+  Assets& operator=(const Assets&) = delete;
+
+  // The table of the game in hand, for game code that names a sprite without its game at hand:
+  // a game makes its own current while it registers, starts and runs its frames. Outside any
+  // game, an empty table of the platform's families.
   static Assets& get();
+  static void make_current(Assets* a);
+  static bool is_current(const Assets* a);
 
   void add_family(const std::string& family, SpritePainter painter);
   void add_sound_family(const std::string& family, SoundSynth synth);

@@ -14,10 +14,12 @@ namespace stalvorn {
 
 // ---- Registry ----
 
-Registry::Registry() {
+Registry::Registry() : assets_(std::make_unique<Assets>()) {
   static uint64_t next = 0;
   serial_ = ++next;
 }
+
+Registry::~Registry() = default;
 
 void Registry::add_type(const TypeInfo& t, Factory f, int number) {
   by_name_[t.name] = Entry{&t, std::move(f)};
@@ -346,7 +348,7 @@ void World::frame(Canvas& canvas) {
   });
   canvas.begin_frame(view.x, view.y, background_colour_);
   if (!background_.empty()) {
-    int bg = Assets::get().find_sprite(background_);
+    int bg = registry_.assets().find_sprite(background_);
     if (bg >= 0) canvas.draw_sprite(bg, 0, 0, 0);
   }
   for (const Item& it : items) {
