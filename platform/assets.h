@@ -68,9 +68,10 @@ class Assets {
   Assets(const Assets&) = delete;
   Assets& operator=(const Assets&) = delete;
 
-  // The table of the game in hand, for game code that names a sprite without its game at hand:
-  // a game makes its own current while it registers, starts and runs its frames. Outside any
-  // game, an empty table of the platform's families.
+  // The table of the game in hand, for code that names a sprite without its game at hand: a new
+  // registry makes its own current for what is registered into it, and a game makes its own
+  // current again whenever it starts or runs a frame. Outside any, a table of the platform's
+  // families alone.
   static Assets& get();
   static void make_current(Assets* a);
   static bool is_current(const Assets* a);

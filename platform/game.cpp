@@ -57,7 +57,6 @@ Game::~Game() {
   audio_.reset();
   canvas_.reset();
   backend_.reset();
-  if (Assets::is_current(&registry_.assets())) Assets::make_current(nullptr);
 }
 
 void Game::start() {

@@ -17,9 +17,13 @@ namespace stalvorn {
 Registry::Registry() : assets_(std::make_unique<Assets>()) {
   static uint64_t next = 0;
   serial_ = ++next;
+  // What is registered next, types and assets alike, goes into this registry.
+  Assets::make_current(assets_.get());
 }
 
-Registry::~Registry() = default;
+Registry::~Registry() {
+  if (Assets::is_current(assets_.get())) Assets::make_current(nullptr);
+}
 
 void Registry::add_type(const TypeInfo& t, Factory f, int number) {
   by_name_[t.name] = Entry{&t, std::move(f)};
