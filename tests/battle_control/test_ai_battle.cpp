@@ -122,8 +122,8 @@ TEST(ComputerPlayer, EightCyclesThenEndTurnOnceAndWait) {
   EXPECT_EQ(ai->CIKL_DEIST, 0);
 }
 
-// The long run: many seeds and whole battles of nine rounds. Run with
-// `ctest -L soak` (or STALVORN_SOAK_SEEDS=n to choose how many).
+// The long run: many seeds and whole battles of nine rounds. Run with `ctest -C soak -L soak`
+// (or STALVORN_SOAK_SEEDS=n and this filter).
 TEST(ComputerBattleSoak, WholeBattlesOverManySeeds) {
   const char* env = std::getenv("STALVORN_SOAK_SEEDS");
   if (!env) GTEST_SKIP() << "the soak runs under its own label";
