@@ -1,8 +1,9 @@
 #pragma once
-// Types of battle/ itself that other battle branches build (the field; the effects and rockets),
-// reached by name until those branches are merged here; then these uses become typed includes
-// and this file goes. The provider names the branch, so the start-up check does not hold this
-// branch to names it cannot have yet, and every lookup is guarded (nothing when missing).
+// Types of battle/ itself that the battle-field branch builds (ground, landing zones, the card
+// bar, the camera anchor, the fog tiles), reached by name until that branch is merged here; then
+// these uses become typed includes and this file goes. The provider names the branch, so the
+// start-up check does not hold this branch to names it cannot have yet, and every lookup is guarded
+// (nothing when missing).
 #include "platform/late.h"
 
 namespace battle::pending {
@@ -10,7 +11,6 @@ using stalvorn::LateField;
 using stalvorn::LateType;
 
 inline constexpr const char* kFieldBranch = "battle (battle-field, not merged)";
-inline constexpr const char* kLookBranch = "battle (battle-look, not merged)";
 
 // The battle field: ground a move marker may enter, lit landing zones, the card bar's lock, the
 // fog tiles that turn an area-fire order into attack markers, the camera anchor.
@@ -39,23 +39,5 @@ inline const LateField<int> Fog_skil_Roketi{ob_ZB_Tuman_Voini, "skil_Roketi"};
 inline const LateField<int> Fog_skil_M4A2{ob_ZB_Tuman_Voini, "skil_M4A2"};
 inline const LateField<int> Fog_OPArt_Stop{ob_ZB_Tuman_Voini, "OPArt_Stop"};
 inline const LateField<int> Fog_OPArt_Go{ob_ZB_Tuman_Voini, "OPArt_Go"};
-
-// Battle effects and rockets.
-inline const LateType ob_Effekt_LvL{kLookBranch, "ob_Effekt_LvL"};
-inline const LateField<int> Effekt_LvL{ob_Effekt_LvL, "Effekt_LvL"};
-inline const LateType ob_Effekt_UB{kLookBranch, "ob_Effekt_UB"};
-inline const LateField<int> Effekt_UB_Plus{ob_Effekt_UB, "Effekt_UB_Plus"};
-inline const LateField<int> Effekt_UB_Min{ob_Effekt_UB, "Effekt_UB_Min"};
-inline const LateType ob_Effekt_VTD{kLookBranch, "ob_Effekt_VTD"};
-inline const LateType ob_Effekt_D_Inf{kLookBranch, "ob_Effekt_D_Inf"};
-inline const LateType ob_Effekt_D{kLookBranch, "ob_Effekt_D"};
-inline const LateType ob_Effekt_Puli{kLookBranch, "ob_Effekt_Puli"};
-inline const LateType ob_Effekt_LP{kLookBranch, "ob_Effekt_LP"};
-inline const LateType ob_Effekt_TP{kLookBranch, "ob_Effekt_TP"};
-inline const LateType ob_Effekt_STP{kLookBranch, "ob_Effekt_STP"};
-inline const LateType ob_At_Roketi{kLookBranch, "ob_At_Roketi"};
-inline const LateField<int> Roketi_Atak{ob_At_Roketi, "Atak"};
-inline const LateField<int> Roketi_BB{ob_At_Roketi, "BB"};
-inline const LateField<int> Roketi_Igrok{ob_At_Roketi, "Igrok"};
 
 }  // namespace battle::pending

@@ -5,12 +5,11 @@
 #include "battle/combat_pending.h"
 #include "battle/later.h"
 #include "battle/markers.h"
+#include "battle/rockets.h"
 #include "battle/rules.h"
+#include "battle/sounds.h"
 #include "battle/units.h"
-#include "platform/assets.h"
-#include "platform/audio.h"
 #include "platform/particles.h"
-#include "shell/settings.h"
 
 using namespace stalvorn;
 namespace later = battle::later;
@@ -153,14 +152,11 @@ void ob_Osn_Znach_At_Un::rocket_salvo() {
   if (Vistr > 0 && NanestiYron == 1) {
     cifra = 1 + w.irandom_range(battle::kRocketDrawLow, battle::kRocketDrawHigh);
     const battle::ScatterOffset o = battle::rocket_scatter(cifra);
-    if (Instance* r = pending::ob_At_Roketi.create(w, x + o.dx, y + o.dy)) {
-      pending::Roketi_Atak.set(r, Atak);
-      pending::Roketi_BB.set(r, BB);
-      pending::Roketi_Igrok.set(r, Igrok);
-    }
-    const auto* s = w.first<ob_Sistem>();
-    if (s && s->Audio == 1 && Assets::get().find_sound("sn_At_Zalp") >= 0)
-      w.audio().play("sn_At_Zalp");
+    auto* r = w.create<ob_At_Roketi>(x + o.dx, y + o.dy);
+    r->Atak = Atak;
+    r->BB = BB;
+    r->Igrok = Igrok;
+    battle::play_sound(w, battle::kSalvoSound);
     launch_trail();
     --Vistr;
     NanestiYron = 0;
