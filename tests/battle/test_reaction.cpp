@@ -216,3 +216,24 @@ TEST_F(ActionsTest, TakingDefenceGivesUpMovesAndShots) {
 }
 
 }  // namespace
+
+namespace {
+
+// Taking defence next to an enemy in its own turn: the reaction is queued at once, but the shots
+// went into the defence, so it fires nothing and the defence is spent.
+TEST_F(ReactionTest, DefenceTakenNextToAnEnemyIsSpentAtOnce) {
+  UnitSpec s;
+  s.klass = 1;
+  auto& u = unit(1, 3, 2, s);
+  auto& e = unit(2, 4, 2);
+  tap_unit(u);
+  h->frames(1);
+  u.signal_OA_F1 = 1;
+  h->frames(2);
+  settle();
+  EXPECT_EQ(u.Oborona_Aktiv, 0);
+  EXPECT_EQ(e.HP, 10);
+  EXPECT_EQ(w().count<ob_Osn_Znach_KontAt_Un>(), 0);
+}
+
+}  // namespace
