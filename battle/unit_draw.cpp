@@ -123,8 +123,8 @@ void state_badges(Canvas& c, const ob_Osn_Units& u) {
     number(c, u.x + 6 * u.storona, u.y - 15, counter, stalvorn::c_green, white);
   }
   if (u.Oborona_Aktiv == 1) {
-    if (const int s = sprite_of("ris_ZMZB_Oborona"); s >= 0)
-      c.draw_sprite_ext(s, 1, u.x, u.y, 0.5, 0.5, 0,
+    if (const int s = sprite_of("ris_ZU_Oborona"); s >= 0)
+      c.draw_sprite_ext(s, 0, u.x, u.y, 0.5, 0.5, 0,
                         u.Taim_Not_Klik_Oborona > 0 ? stalvorn::c_red : white, 1);
   }
 }

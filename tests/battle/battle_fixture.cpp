@@ -111,7 +111,7 @@ std::vector<Placement> battle_placements() {
                 {"Cvet_Rassi_1", "9406556"},
                 {"Cvet_Rassi_2", "5460819"}},
                0});
-  p.push_back({"ob_IV_Obnovit", 80, 830, {}, 0});
+  p.push_back({"ob_IV_Obnovit", 80, 800, {}, 0});
   p.push_back({"ob_FZB_1", 200, 830, {}, 0});
   p.push_back({"ob_FZB_2", 320, 830, {}, 0});
   p.push_back({"ob_FZB_3", 440, 830, {}, 0});
