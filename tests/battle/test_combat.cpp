@@ -287,15 +287,19 @@ class AreaFire : public CombatTest {
     m->skil_M4A2 = shooter.has_skill(19) ? 1 : 0;
     return *m;
   }
+  // A field gun of attack 3 on the attacker's side.
+  static UnitSpec artillery(int shots) {
+    UnitSpec s;
+    s.klass = 5;
+    s.arta = 1;
+    s.atak = 3;
+    s.vistr = shots;
+    return s;
+  }
 };
 
 TEST_F(AreaFire, NeverDrawsACounterAttackAndSkipsMaskedUnits) {
-  UnitSpec s;
-  s.klass = 5;
-  s.arta = 1;
-  s.atak = 3;
-  s.vistr = 1;
-  auto& gun = unit(1, 1, 2, s);
+  auto& gun = unit(1, 1, 2, artillery(1));
   UnitSpec t;
   t.atak = 5;
   auto& far = unit(2, 5, 2, t);
@@ -356,17 +360,8 @@ TEST_F(CombatTest, ReportOnAnEmptyHexGoes) {
   EXPECT_EQ(w().count<ob_Otchet_Ataki>(), 0);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(AreaFire, TwoMarkersOnOneHexStartOneAttack) {
-  UnitSpec s;
-  s.klass = 5;
-  s.arta = 1;
-  s.atak = 3;
-  s.vistr = 2;
-  auto& gun = unit(1, 1, 2, s);
+  auto& gun = unit(1, 1, 2, artillery(2));
   UnitSpec t;
   t.hp = 20;
   auto& target = unit(2, 5, 2, t);
