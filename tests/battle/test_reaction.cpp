@@ -237,3 +237,31 @@ TEST_F(ReactionTest, DefenceTakenNextToAnEnemyIsSpentAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two defenders next to one weak enemy: the first answer destroys it, the second defender finds
+// nobody left and keeps its defence, and the battle is free again.
+TEST_F(ReactionTest, SecondDefenderFindsTheHexEmptied) {
+  auto& first = defender(6, 2);
+  UnitSpec s;
+  s.atak = 6;
+  s.bb = 2;
+  s.vistr = 1;
+  auto& second = unit(2, 3, 5, s);  // (735, 700): the enemy at (630, 560) is its north-west
+  second.Oborona_Aktiv = 1;
+  UnitSpec weak;
+  weak.hp = 3;
+  auto& enemy =
+      unit(1, 3, 4, weak);  // (630, 560): south-west of the first, north-west of the second
+  const int id = enemy.id();
+  h->frames(2);
+  EXPECT_LT(settle(), 150);
+  EXPECT_EQ(w().find(id), nullptr);
+  EXPECT_EQ(first.Oborona_Aktiv + second.Oborona_Aktiv, 1) << "exactly one defence was spent";
+  EXPECT_EQ(first.Vistr + second.Vistr, 1);
+  h->frames(30);
+  EXPECT_EQ(hub().Aktiv_Blok, 0);
+}
+
+}  // namespace
