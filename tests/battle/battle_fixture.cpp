@@ -8,6 +8,7 @@
 #include "battle/hex.h"
 #include "battle_control/buttons.h"
 #include "battle_control/statistics.h"
+#include "platform/assets.h"
 #include "platform/canvas.h"
 #include "shell/game_parameters.h"
 
@@ -56,6 +57,22 @@ class ob_Test_Effect : public Instance {
   long made = -1;
   void on_create() override { made = world().frame_number(); }
   void on_draw(Canvas&) override {}
+};
+
+// A marker: asked to go by Aktiv_D 2.
+class ob_Test_Marker : public Instance {
+  STALVORN_TYPE(ob_Test_Marker, Instance)
+ public:
+  int Aktiv_D = 0;
+  void on_create() override { mask_index = Assets::get().find_sprite("msk_AI_Probe"); }
+  void on_step() override {
+    if (Aktiv_D == 2) destroy();
+  }
+  void on_draw(Canvas&) override {}
+  void fields(Archive& a) override {
+    Instance::fields(a);
+    STALVORN_FIELDS(a, Aktiv_D);
+  }
 };
 
 // A division as the HQs mark it at the hand-back.
@@ -138,6 +155,8 @@ HarnessOptions battle_options(uint64_t seed) {
     for (const char* e : {"ob_Effekt_D", "ob_Effekt_D_Inf", "ob_Effekt_UB", "ob_Effekt_Taim_XD"})
       stand_in<ob_Test_Effect>(r, e);
     stand_in<ob_Test_Division>(r, "ob_Osn_Shtab");
+    stand_in<ob_Test_Marker>(r, "ob_Osn_Znach_G_Un");
+    stand_in<ob_Test_Marker>(r, "ob_Osn_Znach_At_Un");
     stand_in<ob_Test_Mission>(r, "ob_Osn_Miss");
     RoomDef room;
     room.name = kRoom;
