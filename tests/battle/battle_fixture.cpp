@@ -147,6 +147,8 @@ HarnessOptions battle_options(uint64_t seed) {
   o.seed = seed;
   o.registration = [](Registry& r) {
     register_game(r);
+    // The real mission base makes its own button row; the stand-in does not.
+    const bool real_mission = r.find("ob_Osn_Miss") != nullptr;
     r.add<ob_Test_Hex>();
     for (int k = 1; k <= 5; ++k) {
       stand_in<ob_Test_Card>(r, "ob_Osn_IV_AT_" + std::to_string(k));
@@ -171,11 +173,22 @@ HarnessOptions battle_options(uint64_t seed) {
     RoomDef mission;
     mission.name = kMissionRoom;
     mission.background_colour = 2969403;
-    mission.placements.push_back({"ob_Osn_Miss", 0, 0, {}, 0});
-    for (const Placement& p : battle_placements())
-      if (p.type != "ob_Statist_Boia" && p.type.find("Schtab") == std::string::npos &&
-          p.type != "ob_FZB_5")
-        mission.placements.push_back(p);
+    mission.placements.push_back({"ob_Osn_Miss",
+                                  0,
+                                  0,
+                                  {{"Cvet_Rassi_1", "111"},
+                                   {"Cvet_Rassi_2", "222"},
+                                   {"Cvet_Rassi_1AI", "333"},
+                                   {"Cvet_Rassi_2AI", "444"},
+                                   {"Celi_Miss_1", "20"}},
+                                  0});
+    for (const Placement& p : battle_placements()) {
+      const bool button = p.type.rfind("ob_FZB_", 0) == 0 || p.type == "ob_IV_Obnovit";
+      if (p.type == "ob_Statist_Boia" || p.type.find("Schtab") != std::string::npos ||
+          p.type == "ob_FZB_5" || (button && real_mission))
+        continue;
+      mission.placements.push_back(p);
+    }
     r.add_room(mission);
   };
   return o;
