@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "battle/camera.h"
 #include "battle/units.h"
 #include "platform/assets.h"
 #include "shell/draw_helpers.h"
@@ -165,11 +166,6 @@ void state_badges(Canvas& c, const ob_Osn_Units& u) {
 
 }  // namespace
 
-bool within_drawing_distance(const stalvorn::World& w, double x, double y) {
-  const stalvorn::Instance* anchor = w.first("ob_Disk_Miss");
-  return !anchor || stalvorn::point_distance(x, y, anchor->x, anchor->y) <= kDrawingDistance;
-}
-
 const char* skill_badge_sprite(int skill) {
   switch (skill) {
     case 1:
@@ -239,7 +235,7 @@ bool is_grenade_skill(int skill) {
 
 void draw_unit(Canvas& c, const ob_Osn_Units& u) {
   if (u.Aktiv_Vid_Tumsn_Voini != 1) return;
-  if (!within_drawing_distance(u.world(), u.x, u.y)) return;
+  if (!within_drawing_distance(u)) return;
   c.set_font(stalvorn::Text_20_C);
   c.set_halign(stalvorn::fa_center);
   c.set_valign(stalvorn::fa_middle);

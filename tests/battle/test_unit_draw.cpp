@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/camera.h"
 #include "battle/unit_draw.h"
 #include "battle/units.h"
 #include "platform/assets.h"
@@ -322,4 +323,26 @@ TEST(UnitDrawing, SkillBadgeTable) {
   for (int k : {1, 2, 4, 5})
     EXPECT_GE(stalvorn::Assets::get().find_sprite(dug_in_badge_sprite(k)), 0);
   for (int k : {3, 6, 7, 11}) EXPECT_EQ(dug_in_badge_sprite(k), nullptr);
+}
+
+// A unit farther than the drawing distance from the camera anchor is not drawn at all; the
+// distance is taken from the unit's box, as for the ground and the fog.
+TEST(UnitDrawing, NothingBeyondTheDrawingDistance) {
+  struct Case {
+    double dx;
+    bool drawn;
+  };
+  const double half_box = kUnitBoxWidth / 2.0;
+  for (const Case c : {Case{0, true}, Case{kDrawingDistance + half_box - 1, true},
+                       Case{kDrawingDistance + half_box + 1, false},
+                       Case{-(kDrawingDistance + half_box + 1), false}}) {
+    SCOPED_TRACE(c.dx);
+    look_test::Look t;
+    t.w().create<ob_Disk_Miss>(800, 450);
+    ob_Osn_Units* u = t.w().create<ob_Unit_At>(800 + c.dx, 450);
+    full(*u);
+    bool picture = false;
+    for (const DrawCall& d : frame_of(t)) picture = picture || d.what == catalogue_picture();
+    EXPECT_EQ(picture, c.drawn);
+  }
 }
