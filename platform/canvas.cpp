@@ -156,8 +156,9 @@ void Canvas::draw_sprite_ext(int sprite, double frame, double x, double y, doubl
                     static_cast<SDL_RendererFlip>(flip));
 }
 
-void Canvas::draw_sprite_part(int sprite, double frame, double left, double top, double w, double h,
-                              double x, double y, double xs, double ys, int colour, double alpha) {
+void Canvas::draw_sprite_part(int sprite, double frame, double left, double top, double w,
+                              double h, double x, double y, double xs, double ys, int colour,
+                              double alpha) {
   if (sprite < 0 || sprite >= Assets::get().sprite_count()) return;
   const AssetRow& r = Assets::get().sprite_row(sprite);
   const int f = wrap_frame(r, frame);
@@ -178,8 +179,8 @@ void Canvas::draw_sprite_part(int sprite, double frame, double left, double top,
                     static_cast<SDL_RendererFlip>(flip));
 }
 
-void Canvas::draw_sprite_stretched(int sprite, double frame, double x, double y, double w, double h,
-                                   int colour, double alpha) {
+void Canvas::draw_sprite_stretched(int sprite, double frame, double x, double y, double w,
+                                   double h, int colour, double alpha) {
   if (sprite < 0 || sprite >= Assets::get().sprite_count()) return;
   const AssetRow& r = Assets::get().sprite_row(sprite);
   const int f = wrap_frame(r, frame);
@@ -206,13 +207,10 @@ void Canvas::draw_rectangle_colour(double x1, double y1, double x2, double y2, i
   if (!raster_ || !backend_ || !backend_->renderer()) return;
   SDL_Color c = sdl_colour(colour, alpha);
   SDL_SetRenderDrawColor(backend_->renderer(), c.r, c.g, c.b, c.a);
-  SDL_FRect r{
-      static_cast<float>(std::min(x1, x2) - vx_), static_cast<float>(std::min(y1, y2) - vy_),
-      static_cast<float>(std::fabs(x2 - x1) + 1), static_cast<float>(std::fabs(y2 - y1) + 1)};
-  if (outline)
-    SDL_RenderDrawRectF(backend_->renderer(), &r);
-  else
-    SDL_RenderFillRectF(backend_->renderer(), &r);
+  SDL_FRect r{static_cast<float>(std::min(x1, x2) - vx_), static_cast<float>(std::min(y1, y2) - vy_),
+              static_cast<float>(std::fabs(x2 - x1) + 1), static_cast<float>(std::fabs(y2 - y1) + 1)};
+  if (outline) SDL_RenderDrawRectF(backend_->renderer(), &r);
+  else SDL_RenderFillRectF(backend_->renderer(), &r);
 }
 
 static void fill_geometry(SDL_Renderer* r, const std::vector<std::pair<double, double>>& pts,
@@ -221,8 +219,7 @@ static void fill_geometry(SDL_Renderer* r, const std::vector<std::pair<double, d
   std::vector<SDL_Vertex> v;
   v.reserve(pts.size());
   for (auto& p : pts)
-    v.push_back(SDL_Vertex{
-        {static_cast<float>(p.first - vx), static_cast<float>(p.second - vy)}, c, {0, 0}});
+    v.push_back(SDL_Vertex{{static_cast<float>(p.first - vx), static_cast<float>(p.second - vy)}, c, {0, 0}});
   std::vector<int> idx;
   for (size_t i = 1; i + 1 < pts.size(); ++i) {
     idx.push_back(0);
@@ -242,9 +239,8 @@ void Canvas::draw_line(double x1, double y1, double x2, double y2, double width)
   SDL_Color c = sdl_colour(colour_, alpha_);
   if (width <= 1) {
     SDL_SetRenderDrawColor(backend_->renderer(), c.r, c.g, c.b, c.a);
-    SDL_RenderDrawLineF(backend_->renderer(), static_cast<float>(x1 - vx_),
-                        static_cast<float>(y1 - vy_), static_cast<float>(x2 - vx_),
-                        static_cast<float>(y2 - vy_));
+    SDL_RenderDrawLineF(backend_->renderer(), static_cast<float>(x1 - vx_), static_cast<float>(y1 - vy_),
+                        static_cast<float>(x2 - vx_), static_cast<float>(y2 - vy_));
     return;
   }
   double len = std::hypot(x2 - x1, y2 - y1);
@@ -302,10 +298,8 @@ double Canvas::text_width(std::string_view s) const {
   double w = 0;
   for (auto& line : split_lines(s)) {
     int lw = 0, lh = 0;
-    if (f && !line.empty())
-      TTF_SizeUTF8(f, line.c_str(), &lw, &lh);
-    else if (!f)
-      lw = static_cast<int>(line.size() * game_font_size(font_) * 0.55);
+    if (f && !line.empty()) TTF_SizeUTF8(f, line.c_str(), &lw, &lh);
+    else if (!f) lw = static_cast<int>(line.size() * game_font_size(font_) * 0.55);
     w = std::max(w, static_cast<double>(lw));
   }
   return w;
@@ -329,8 +323,7 @@ void Canvas::draw_text_transformed(double x, double y, std::string_view s, doubl
 void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, double max_w,
                            double xs, double ys, double angle) {
   if (recording_) {
-    DrawCall d{DrawCall::Text, std::string(s), x,  y, static_cast<int>(font_),
-               colour_,        alpha_,         xs, ys};
+    DrawCall d{DrawCall::Text, std::string(s), x, y, static_cast<int>(font_), colour_, alpha_, xs, ys};
     calls_.push_back(std::move(d));
   }
   TTF_Font* f = game_font(font_);

@@ -85,8 +85,8 @@ class Canvas {
   double text_height(std::string_view s) const;
 
   // Particle systems draw through this at their depth.
-  void draw_particle(int shape, double x, double y, double size, double xs, double ys, double angle,
-                     int colour, double alpha, bool additive);
+  void draw_particle(int shape, double x, double y, double size, double xs, double ys,
+                     double angle, int colour, double alpha, bool additive);
 
   // Cached layers: a part of the room that changes rarely (the battle ground, the fog) is drawn
   // once into a texture of its own and then drawn whole, until its owner finds it changed.
