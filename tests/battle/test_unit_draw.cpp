@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/camera.h"
 #include "battle/unit_draw.h"
 #include "battle/units.h"
 #include "platform/assets.h"
@@ -255,7 +256,7 @@ TEST(UnitDrawing, BadgesForEveryState) {
 }
 
 // The picture: a black edge of four copies, itself, then the side's tint or the selection's green;
-// the defender's is mirrored.
+// the defender's is mirrored but for its name plate.
 TEST(UnitDrawing, PictureEdgedAndTintedBySideOrSelection) {
   for (int side : {1, 2})
     for (const char* flag : {"", "Aktiv_Go", "Aktiv_At", "Aktiv_Skil_Vibor"}) {
@@ -269,8 +270,17 @@ TEST(UnitDrawing, PictureEdgedAndTintedBySideOrSelection) {
       std::vector<const DrawCall*> picture;
       for (const DrawCall& c : calls)
         if (c.what == catalogue_picture()) picture.push_back(&c);
-      ASSERT_EQ(picture.size(), 6u);
+      // The defender's name plate is drawn once more the right way round, then tinted.
+      ASSERT_EQ(picture.size(), side == 1 ? 6u : 8u);
       const double mirror = side == 1 ? 1 : -1;
+      if (side == 2) {
+        EXPECT_EQ(picture[6]->scale_x, 1);
+        EXPECT_EQ(picture[6]->colour, kWhite);
+        EXPECT_EQ(picture[7]->scale_x, 1);
+        EXPECT_EQ(picture[7]->colour, picture[5]->colour);
+        EXPECT_LT(picture[6]->y, kY - 40) << "the plate stands at the top of the picture";
+        picture.resize(6);
+      }
       const double edge[4][2] = {{-2, 0}, {2, 0}, {0, -2}, {0, 2}};
       for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(picture[i]->colour, kBlack);
@@ -313,4 +323,26 @@ TEST(UnitDrawing, SkillBadgeTable) {
   for (int k : {1, 2, 4, 5})
     EXPECT_GE(stalvorn::Assets::get().find_sprite(dug_in_badge_sprite(k)), 0);
   for (int k : {3, 6, 7, 11}) EXPECT_EQ(dug_in_badge_sprite(k), nullptr);
+}
+
+// A unit farther than the drawing distance from the camera anchor is not drawn at all; the
+// distance is taken from the unit's box, as for the ground and the fog.
+TEST(UnitDrawing, NothingBeyondTheDrawingDistance) {
+  struct Case {
+    double dx;
+    bool drawn;
+  };
+  const double half_box = kUnitBoxWidth / 2.0;
+  for (const Case c : {Case{0, true}, Case{kDrawingDistance + half_box - 1, true},
+                       Case{kDrawingDistance + half_box + 1, false},
+                       Case{-(kDrawingDistance + half_box + 1), false}}) {
+    SCOPED_TRACE(c.dx);
+    look_test::Look t;
+    t.w().create<ob_Disk_Miss>(800, 450);
+    ob_Osn_Units* u = t.w().create<ob_Unit_At>(800 + c.dx, 450);
+    full(*u);
+    bool picture = false;
+    for (const DrawCall& d : frame_of(t)) picture = picture || d.what == catalogue_picture();
+    EXPECT_EQ(picture, c.drawn);
+  }
 }
