@@ -1,5 +1,6 @@
 // What a unit does with the function buttons' requests and with a counter-attack order.
 #include "battle/combat.h"
+#include "battle/float_icons.h"
 #include "battle/later.h"
 #include "battle/markers.h"
 #include "battle/rules.h"
@@ -56,11 +57,11 @@ void dig_in(ob_Osn_Units& u) {
   u.Skor = 0;
   u.Vistr = 0;
   u.Dzot = 1;
-  battle::float_icons(w, u.x, u.y, kIconMoves, false, u.max_Skor);
-  battle::float_icons(w, u.x, u.y, kIconShots, false, u.max_Vistr);
-  battle::float_icons(w, u.x, u.y, kIconShots, true, shots_gained);
-  battle::float_icons(w, u.x, u.y, kIconHp, true, hp);
-  battle::float_icons(w, u.x, u.y, kIconAttack, true, attack);
+  battle::float_loss(w, u.x, u.y, kIconMoves, u.max_Skor);
+  battle::float_loss(w, u.x, u.y, kIconShots, u.max_Vistr);
+  battle::float_gain(w, u.x, u.y, kIconShots, shots_gained);
+  battle::float_gain(w, u.x, u.y, kIconHp, hp);
+  battle::float_gain(w, u.x, u.y, kIconAttack, attack);
 }
 
 void leave_dug_in(ob_Osn_Units& u) {
@@ -74,11 +75,11 @@ void leave_dug_in(ob_Osn_Units& u) {
   if (u.Klass == 4) --u.max_Vistr;
   if (u.Klass == 5) {
     --u.Atak;
-    battle::float_icons(w, u.x, u.y, kIconAttack, false, 1);
+    battle::float_loss(w, u.x, u.y, kIconAttack, 1);
   }
   u.Dzot = 0;
   u.Vistr = 0;
-  battle::float_icons(w, u.x, u.y, kIconShots, false, u.max_Vistr);
+  battle::float_loss(w, u.x, u.y, kIconShots, u.max_Vistr);
 }
 
 // Classes 3, 6 and 7 trade hit points for moves or shots, once a turn.
@@ -90,26 +91,26 @@ void spend_hit_points(ob_Osn_Units& u) {
       if (u.HP <= 1) return;
       hp_cost = 1;
       u.Skor += 1;
-      battle::float_icons(w, u.x, u.y, kIconMoves, true, 1);
+      battle::float_gain(w, u.x, u.y, kIconMoves, 1);
       break;
     case 6:
       if (u.HP <= 2) return;
       hp_cost = 2;
       u.Skor += 2;
-      battle::float_icons(w, u.x, u.y, kIconMoves, true, 2);
+      battle::float_gain(w, u.x, u.y, kIconMoves, 2);
       break;
     case 7:
       if (u.HP <= 2 || u.Vistr != 0) return;
       hp_cost = 2;
       u.Vistr = u.max_Vistr;
-      battle::float_icons(w, u.x, u.y, kIconShots, true, u.max_Vistr);
+      battle::float_gain(w, u.x, u.y, kIconShots, u.max_Vistr);
       break;
     default:
       return;
   }
   u.HP -= hp_cost;
   u.Aktiv_Skill_F2 = 0;
-  battle::float_icons(w, u.x, u.y, kIconHp, false, hp_cost);
+  battle::float_loss(w, u.x, u.y, kIconHp, hp_cost);
 }
 
 void enter_defence(ob_Osn_Units& u) {

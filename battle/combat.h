@@ -108,8 +108,3 @@ class ob_Otchet_Ataki : public stalvorn::Instance {
  private:
   void settle(ob_Osn_Units& u);
 };
-
-namespace battle {
-// A floating gain or loss icon on a unit (Float_Icon_Kind), `count` of them together.
-void float_icons(stalvorn::World& w, double x, double y, int kind, bool gain, int count);
-}  // namespace battle

@@ -1,6 +1,6 @@
 // The after-attack report: settles the shooter standing on its hex, once, in its first frame.
 #include "battle/combat.h"
-#include "battle/combat_pending.h"
+#include "battle/float_icons.h"
 #include "battle/markers_art.h"
 #include "battle/rules.h"
 #include "battle/units.h"
@@ -8,7 +8,6 @@
 #include "platform/assets.h"
 
 using namespace stalvorn;
-namespace pending = battle::pending;
 
 namespace {
 
@@ -64,18 +63,18 @@ void ob_Otchet_Ataki::settle(ob_Osn_Units& u) {
   if (OPArt_Stop > 0) u.Skorost_Perezar_Arta_St = OPArt_Stop;
   u.Vistr = 0;
   if (skil_Manevr != 1) u.Skor = 0;
-  if (Unit_D == 1) pending::ob_Effekt_VTD.create(w, x, y);
+  if (Unit_D == 1) w.create<ob_Effekt_VTD>(x, y);
   sozda_klik = 0;
   destroy();
   // The kill bonus comes after the moves are taken, so a medium tank keeps exactly the one.
   const battle::KillBonus b = battle::kill_bonus(Klass, u.Skil_1, u.Skil_2);
   if (b.moves > 0) {
     u.Skor += b.moves;
-    battle::float_icons(w, u.x, u.y, kIconMoves, true, b.moves);
+    battle::float_gain(w, u.x, u.y, kIconMoves, b.moves);
   }
   if (b.shots > 0) {
     u.Vistr += b.shots;
-    battle::float_icons(w, u.x, u.y, kIconShots, true, b.shots);
+    battle::float_gain(w, u.x, u.y, kIconShots, b.shots);
   }
   if (b.heal) u.Aktiv_Topl = 1;
   if (b.experience) u.Aktiv_Opit = 1;

@@ -3,53 +3,23 @@
 #include <string>
 
 #include "battle/combat.h"
-#include "battle/combat_pending.h"
+#include "battle/effects.h"
+#include "battle/float_icons.h"
 #include "battle/markers_art.h"
 #include "battle/rules.h"
+#include "battle/sounds.h"
 #include "battle/units.h"
-#include "platform/assets.h"
-#include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/particles.h"
 #include "shell/draw_helpers.h"
-#include "shell/settings.h"
 
 using namespace stalvorn;
-namespace pending = battle::pending;
 
 namespace battle {
 
 namespace {
 
 constexpr int kShotLock = 4;
-
-const LateType* hit_effect(int grade) {
-  switch (grade) {
-    case 1:
-      return &pending::ob_Effekt_Puli;
-    case 2:
-    case 3:
-      return &pending::ob_Effekt_LP;
-    case 4:
-      return &pending::ob_Effekt_TP;
-    case 5:
-      return &pending::ob_Effekt_STP;
-    default:
-      return nullptr;
-  }
-}
-
-bool sound_on(const World& w) {
-  const auto* s = w.first<ob_Sistem>();
-  return s && s->Audio == 1;
-}
-
-// The shot sound of the strongest grade the shot passes; silent where the sound set lacks it.
-int shot_sound(const EffectGrades& g) {
-  for (int grade = 5; grade >= 1; --grade)
-    if (g.on[grade]) return Assets::get().find_sound("sn_Vistrel_" + std::to_string(grade));
-  return -1;
-}
 
 // Puffs in a widening fan: the nearest 30 px ahead on the firing row, the farthest at the
 // grade's reach and spread.
@@ -82,8 +52,8 @@ void ShotMarker::fields(Archive& a) {
 void ShotMarker::take_shape() {
   mask_index = marker_mask();
   overlaps_with<ob_Osn_Units>();
-  for (const LateType* t : {&pending::ob_Effekt_D_Inf, &pending::ob_Effekt_D})
-    if (const TypeInfo* info = t->info(world())) overlaps_with(*info);
+  overlaps_with<ob_Effekt_D_Inf>();
+  overlaps_with<ob_Effekt_D>();
 }
 
 void ShotMarker::validity_step() {
@@ -101,18 +71,14 @@ void ShotMarker::shot_timer(bool direct_fire, int facing) {
   World& w = world();
   set_input_lock(w, kShotLock);
   if (++Taim_Atak <= 10) return;
-  const EffectGrades g = attack_effect_grades(Atak, BB);
-  if (Raschet_Sound == 1) {
-    Tek_Sound = shot_sound(g);
-    Raschet_Sound = 0;
-  }
+  skr_opr_sound(Atak, BB, Klass, skil_Snaip, Raschet_Sound, Tek_Sound);
   if (direct_fire) {
     razvorot = facing;
-    if (sound_on(w) && Tek_Sound >= 0) w.audio().play(Assets::get().sound_row(Tek_Sound).name);
+    play_sound(w, shot_sound_name(Tek_Sound));
+    const EffectGrades g = attack_effect_grades(Atak, BB);
     for (int grade = 1; grade <= 5; ++grade) {
       if (!g.on[grade]) continue;
-      if (const LateType* e = hit_effect(grade))
-        e->create(w, x - 20 + w.random(40), y - 20 + w.random(40));
+      hit_effect_at(w, hit_effect_name(grade), x, y);
       muzzle_puffs(w, Aktiv_KA_x, Aktiv_KA_y, razvorot, muzzle_smoke(grade));
     }
   }
@@ -130,8 +96,7 @@ bool ShotMarker::apply_due_shot(ob_Osn_Units& target) {
   if (NanestiYron == 1) {
     const int taken = hit_points_per_shot(Proschet_At, skil_Snaip == 1);
     target.HP -= taken;
-    if (Instance* n = pending::ob_Effekt_LvL.create(world(), x, y))
-      pending::Effekt_LvL.set(n, -taken);
+    float_damage(world(), x, y, -taken);
     --Vistr;
     NanestiYron = 0;
   }
@@ -139,7 +104,7 @@ bool ShotMarker::apply_due_shot(ob_Osn_Units& target) {
 }
 
 bool ShotMarker::is_death_effect(const Instance& other) const {
-  return pending::ob_Effekt_D_Inf.holds(other) || pending::ob_Effekt_D.holds(other);
+  return other.is<ob_Effekt_D_Inf>() || other.is<ob_Effekt_D>();
 }
 
 void ShotMarker::on_draw(Canvas& c) {
@@ -156,14 +121,6 @@ void ShotMarker::on_draw(Canvas& c) {
   skr_Draw_Text(c, tx, ty, n, c_red, c_black);
   c.set_halign(fa_left);
   c.set_valign(fa_top);
-}
-
-// A change of n shown as n icons created together.
-void float_icons(World& w, double x, double y, int kind, bool gain, int count) {
-  for (int i = 0; i < count; ++i) {
-    Instance* icon = pending::ob_Effekt_UB.create(w, x, y);
-    (gain ? pending::Effekt_UB_Plus : pending::Effekt_UB_Min).set(icon, kind);
-  }
 }
 
 }  // namespace battle

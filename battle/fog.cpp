@@ -1,10 +1,12 @@
 #include "battle/fog.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
 #include "battle/art/field_art.h"
 #include "battle/camera.h"
+#include "battle/field_layers.h"
 #include "battle/field_state.h"
 #include "battle/later.h"
 #include "battle/units.h"
@@ -26,6 +28,10 @@ void ob_ZB_Tuman_Voini::on_create() {
   clear_order();
   mask_index = spr("msk_ZB_Tuman");
   depth = fog_depth(y);
+  Dubl = 0;
+  world().each<ob_ZB_Tuman_Voini>([&](ob_ZB_Tuman_Voini& t) {
+    if (&t != this && std::abs(t.x - x) < 1 && std::abs(t.y - y) < 1) Dubl = 1;
+  });
   // A dying unit's re-fog signal covers the tile again.
   if (const TypeInfo* refog = same_battle_type(world(), "ob_da_tuman")) overlaps_with(*refog);
 }
@@ -116,17 +122,26 @@ void ob_ZB_Tuman_Voini::area_fire() {
 
 void ob_ZB_Tuman_Voini::on_overlap(Instance&) { Aktiv = 1; }
 
-void ob_ZB_Tuman_Voini::on_draw(Canvas& c) {
-  const bool fogged = computer_exists(world()) ? Aktiv_AI == 1 : Aktiv == 1;
-  if (!fogged || !within_drawing_distance(*this)) return;
+bool ob_ZB_Tuman_Voini::shown() const {
+  if (Dubl == 1) return false;  // its twin draws the hex
+  return computer_exists(world()) ? Aktiv_AI == 1 : Aktiv == 1;
+}
+
+void ob_ZB_Tuman_Voini::paint(Canvas& c) const {
   c.draw_sprite_ext(spr("ris_Fon_KF_TumanVoini"), 0, x - 112, y - 112, 1, 1, 0, c_black, 1);
+}
+
+void ob_ZB_Tuman_Voini::on_draw(Canvas& c) {
+  if (field_from_layer(world(), c) || !shown() || !within_drawing_distance(*this)) return;
+  paint(c);
 }
 
 void ob_ZB_Tuman_Voini::fields(Archive& a) {
   Instance::fields(a);
   STALVORN_FIELDS(a, Aktiv, Igrok, Aktiv_AI, Prov_Zasvet, At_Igrok, BB, Atak, Vistr, Aktiv_KA_x,
                   Aktiv_KA_y, Klass, skil_Fugas, skil_Snaip, skil_Manevr, skil_Nastup);
-  STALVORN_FIELDS(a, skil_Podderg, skil_Maskirovka, skil_Roketi, skil_M4A2, OPArt_Stop, OPArt_Go);
+  STALVORN_FIELDS(a, skil_Podderg, skil_Maskirovka, skil_Roketi, skil_M4A2, OPArt_Stop, OPArt_Go,
+                  Dubl);
 }
 
 ob_Zasvet_Vraga::ob_Zasvet_Vraga() { overlaps_with<ob_Osn_Units>(); }

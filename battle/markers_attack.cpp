@@ -2,19 +2,17 @@
 // once pressed or touched by the computer's attack token.
 #include <array>
 
-#include "battle/combat_pending.h"
+#include "battle/camera.h"
 #include "battle/later.h"
 #include "battle/markers.h"
+#include "battle/rockets.h"
 #include "battle/rules.h"
+#include "battle/sounds.h"
 #include "battle/units.h"
-#include "platform/assets.h"
-#include "platform/audio.h"
 #include "platform/particles.h"
-#include "shell/settings.h"
 
 using namespace stalvorn;
 namespace later = battle::later;
-namespace pending = battle::pending;
 
 namespace {
 
@@ -110,7 +108,7 @@ bool ob_Osn_Znach_At_Un::try_start(bool by_computer) {
   if (!by_computer && battle::computer_to_move(w) != 0) return false;
   if (Arta == 1) launch_trail();
   if (by_computer && battle::mission_running(w)) {
-    if (Instance* cam = pending::ob_Disk_Miss.first(w)) {
+    if (auto* cam = w.first<battle::ob_Disk_Miss>()) {
       cam->x = x;
       cam->y = y;
     }
@@ -122,7 +120,7 @@ bool ob_Osn_Znach_At_Un::try_start(bool by_computer) {
     if (u.Igrok == Igrok) u.Aktiv_ATAKA = 1;
   });
   battle::set_input_lock(w, lock);
-  pending::Ikon_Aktiv_Blok.set_all(w, lock);
+  battle::set_card_locks(w, lock);
   battle::set_all_unit_locks(w, lock);
   w.each<ob_Osn_Units>([](ob_Osn_Units& u) { u.Aktiv_Go = 0; });
   battle::remove_markers(w, true, true);
@@ -153,14 +151,11 @@ void ob_Osn_Znach_At_Un::rocket_salvo() {
   if (Vistr > 0 && NanestiYron == 1) {
     cifra = 1 + w.irandom_range(battle::kRocketDrawLow, battle::kRocketDrawHigh);
     const battle::ScatterOffset o = battle::rocket_scatter(cifra);
-    if (Instance* r = pending::ob_At_Roketi.create(w, x + o.dx, y + o.dy)) {
-      pending::Roketi_Atak.set(r, Atak);
-      pending::Roketi_BB.set(r, BB);
-      pending::Roketi_Igrok.set(r, Igrok);
-    }
-    const auto* s = w.first<ob_Sistem>();
-    if (s && s->Audio == 1 && Assets::get().find_sound("sn_At_Zalp") >= 0)
-      w.audio().play("sn_At_Zalp");
+    auto* r = w.create<ob_At_Roketi>(x + o.dx, y + o.dy);
+    r->Atak = Atak;
+    r->BB = BB;
+    r->Igrok = Igrok;
+    battle::play_sound(w, battle::kSalvoSound);
     launch_trail();
     --Vistr;
     NanestiYron = 0;

@@ -174,3 +174,21 @@ TEST_F(MarkersTest, ComputerProbeOrdersTheMove) {
 }
 
 }  // namespace
+
+namespace {
+
+// The order names the shooter's side itself, so a unit without a card number (a unit placed by
+// hand) still never fires at its own side.
+TEST_F(MarkersTest, NoAttackMarkerOverAFriendWithoutCardNumbers) {
+  auto& u = unit(1, 3, 2);
+  u.iden_At = 0;
+  auto& friend_unit = unit(1, 4, 2);
+  friend_unit.iden_At = 0;
+  unit(2, 2, 2);
+  tap_unit(u);
+  h->frames(3);
+  EXPECT_EQ(at<ob_Osn_Znach_At_Un>(friend_unit.x, friend_unit.y), nullptr);
+  EXPECT_NE(at<ob_Osn_Znach_At_Un>(hex_x(2, 2), hex_y(2)), nullptr);
+}
+
+}  // namespace
