@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "battle/camera.h"
 #include "battle/hex.h"
 #include "battle_control/ai_objects.h"
 #include "shell/game_parameters.h"
@@ -215,4 +216,34 @@ TEST(UnitTap, SelectsOnlyAUnitOfAHumanSideToMove) {
     b.h.tap(u.x, u.y);
     EXPECT_EQ(u.Aktiv_Go, c.selected ? 1 : 0) << c.name;
   }
+}
+
+TEST(UnitTap, InAMissionAVisibleEnemyShowsItsNameAndIsNotSelected) {
+  Battle b(battle_test::kMissionRoom);
+  b.settle();
+  ob_Osn_Units& enemy = b.land(2, 1, 1);
+  enemy.Name_Un_Ru = "Пехота 1904";
+  enemy.Name_Un_En = "Infantry 1904";
+  b.h.frames(1);
+  enemy.Aktiv_Vid_Tumsn_Voini = 1;
+  const auto* disk = b.w().first<battle::ob_Disk_Miss>();
+  ASSERT_NE(disk, nullptr);
+  b.h.tap(enemy.x - b.w().view.x, enemy.y - b.w().view.y);
+  EXPECT_EQ(disk->Name_Un_En, "Infantry 1904");
+  EXPECT_EQ(disk->Name_Un_Ru, "Пехота 1904");
+  EXPECT_GT(disk->Taim, 90);
+  EXPECT_EQ(enemy.Aktiv_Go + enemy.Aktiv_At, 0);
+}
+
+TEST(UnitTap, TappingAnHqClearsTheSelection) {
+  Battle b;
+  b.settle();
+  ob_Osn_Units& u = b.land(1, 2, 2, {.skor = 2});
+  b.h.frames(1);
+  b.h.tap(u.x, u.y);
+  ASSERT_EQ(u.Aktiv_Go, 1);
+  b.settle();
+  b.h.tap(b.hq_at().x, b.hq_at().y);
+  EXPECT_EQ(u.Aktiv_Go, 0);
+  EXPECT_EQ(b.hq_at().Aktiv_Go, 0);
 }
