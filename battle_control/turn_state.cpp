@@ -318,7 +318,7 @@ void ob_FZB_7::on_draw(Canvas& c) {
   if (!shown()) return;
   const bool en = language(world()) == 1;
   draw_button(c, x, y, 1);
-  outlined(c, x, y - 66, en ? "REMAINED" : "ОСТАЛОСЬ", stalvorn::Text_12_T, kOrange, 0);
+  outlined(c, x, y + 58, en ? "REMAINED" : "ОСТАЛОСЬ", stalvorn::Text_12_T, kOrange, 0);
   if (Taimer_Xodov >= 0)
     outlined(c, x, y, std::to_string(Taimer_Xodov), stalvorn::Text_15_M, kOrange, 0);
 }
