@@ -147,13 +147,10 @@ class ob_Nauka_Ryady : public stalvorn::Instance {
 };
 
 // Hire card: a researched model, shown in its class's grid of the division design panel.
-class ob_Osn_Naim_Issled : public stalvorn::Instance {
+class ob_Osn_Naim_Issled : public stalvorn::Instance, public catalogue::UnitModelValues {
   STALVORN_TYPE(ob_Osn_Naim_Issled, stalvorn::Instance)
  public:
-  int Klass = 0, Arta = 0;
-  std::string Name_Un_Ru, Name_Un_En;
-  int Atak = 0, BB = 0, Vistr = 0, HP = 0, Bron = 0, Skor = 0, Kollich = 0;
-  int Skil_1 = 0, Skil_2 = 0, Cena = 0, Vess = 0;
+  // The researched model's values (UnitModelValues) and picture.
   int ris_Ob_Issledovania = -1;
   int Nomer_Ob_Issledovania = 0;
   int Aktiv = 1;  // 1 travelling to the national map, 0 settled there
@@ -168,7 +165,7 @@ class ob_Osn_Naim_Issled : public stalvorn::Instance {
   void on_draw(stalvorn::Canvas& c) override;
   void on_tap_released() override;
   void fields(stalvorn::Archive& a) override;
-  // Grid column (0 to 5) and row (0 to 3) of a place 1 to 30.
+  // Grid column (0 to 5) and row (0 to 4) of a place 1 to 30: every place a cell of its own.
   static void grid_cell(int place, int& column, int& row);
 };
 

@@ -12,16 +12,19 @@ using namespace stalvorn;
 // ---- Hire cards ----
 
 void ob_Osn_Naim_Issled::grid_cell(int place, int& column, int& row) {
-  if (place >= 1 && place <= 20) {
-    column = (place - 1) % 5;
-    row = (place - 1) / 5;
-  } else if (place >= 21 && place <= 24) {
+  // Places past 30 never occur (no class has more than 26 models); they wrap so that a card
+  // still lands inside the grid.
+  const int p = (((place - 1) % 30) + 30) % 30 + 1;
+  if (p <= 20) {
+    column = (p - 1) % 5;
+    row = (p - 1) / 5;
+  } else if (p <= 24) {
     column = 5;
-    row = place - 21;
+    row = p - 21;
   } else {
-    // 25 to 30 lie over the first row; no class comes near more, but keep any place on screen.
-    column = (place - 25 + 600) % 6;
-    row = 0;
+    // 25 to 30: a fifth row of their own under the first four, so that no card covers another.
+    column = p - 25;
+    row = 4;
   }
 }
 
@@ -123,8 +126,8 @@ void ob_Osn_Naim_Issled::on_draw(Canvas& c) {
 
 void ob_Osn_Naim_Issled::fields(Archive& a) {
   Instance::fields(a);
-  STALVORN_FIELDS(a, Klass, Arta, Name_Un_Ru, Name_Un_En, Atak, BB, Vistr, HP, Bron, Skor, Kollich,
-                  Skil_1, Skil_2, Cena, Vess, Nomer_Ob_Issledovania);
+  value_fields(a);
+  STALVORN_FIELDS(a, Nomer_Ob_Issledovania);
   a.sprite("ris_Ob_Issledovania", ris_Ob_Issledovania);
   STALVORN_FIELDS(a, Aktiv, Aktiv_Mesto, standert_Mesto, pol_x, pol_y, ofs_x, ofs_y, exo_klassa,
                   x_skil_1, y_skil_1, x_skil_2, y_skil_2, raz_skil);

@@ -95,21 +95,7 @@ void ob_Osn_VSENAUKI::on_tap_pressed() {
   Aktiv = 2;
 
   auto* hire = w.create<ob_Osn_Naim_Issled>(-300, -300);
-  hire->Klass = Klass;
-  hire->Arta = Arta;
-  hire->Name_Un_Ru = Name_Un_Ru;
-  hire->Name_Un_En = Name_Un_En;
-  hire->Atak = Atak;
-  hire->BB = BB;
-  hire->Vistr = Vistr;
-  hire->HP = HP;
-  hire->Bron = Bron;
-  hire->Skor = Skor;
-  hire->Kollich = Kollich;
-  hire->Skil_1 = Skil_1;
-  hire->Skil_2 = Skil_2;
-  hire->Cena = Cena;
-  hire->Vess = Vess;
+  hire->values() = values();
   hire->ris_Ob_Issledovania = ris_Ob_Issledovania;
   hire->Nomer_Ob_Issledovania = type().number;
 
@@ -333,8 +319,7 @@ void ob_Osn_VSENAUKI::fields(Archive& a) {
   Instance::fields(a);
   STALVORN_FIELDS(a, Aktiv, Nauka_obzor, Pok_Svob, VVERX, xvost, Aktiv_ZISSL, taimer_Prov,
                   Schet_Prov, Aktiv_SXV);
-  STALVORN_FIELDS(a, Klass, Arta, Name_Un_Ru, Name_Un_En, Atak, BB, Vistr, HP, Bron, Skor, Kollich,
-                  Skil_1, Skil_2, Cena, opit, Vess);
+  value_fields(a);
   a.sprite("ris_Ob_Issledovania", ris_Ob_Issledovania);
   STALVORN_FIELDS(a, Dop_blok_obzor, Aktiv_Blok_Is, Blok_Issled, Avto_Raschet, koff_Cena, koff_Opit,
                   pogr_Vesa_SC, Kontrol_Stol_Schtab);

@@ -362,7 +362,7 @@ double skill_factor(int skil_1, int skil_2) {
   return p;
 }
 
-DerivedValues derive(const UnitModelRecord& r, bool arena, double koff_Cena, double koff_Opit) {
+DerivedValues derive(const UnitModelValues& r, bool arena, double koff_Cena, double koff_Opit) {
   DerivedValues d;
   // Factors set before the first frame (a room may set them) are kept.
   const auto [kc, ko] = koff_Cena == 1 && koff_Opit == 1
