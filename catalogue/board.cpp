@@ -82,10 +82,11 @@ void ob_Osn_Epoxa::on_draw(Canvas& c) {
       c.set_font(Text_25_C);
       c.set_halign(fa_center);
       c.set_valign(fa_middle);
-      skr_Draw_Text(c, stack->x + 150, stack->y + 110, std::to_string(Aktiv_E), c_white, c_black);
+      skr_Draw_Text(c, stack->x + 150, stack->y + 110, std::to_string(Aktiv_E), board::kPaperInk,
+                    board::kPaperEdge);
       c.set_font(Text_11_T);
       skr_Draw_Text(c, stack->x + 150, stack->y + 146, pick(lang, "до новой эры", "to next era"),
-                    c_white, c_black);
+                    board::kPaperInk, board::kPaperEdge);
     }
   }
   c.draw_sprite(spr("ris_KnopMeny_A"), 0, x + 125, y + 72);
@@ -260,15 +261,16 @@ void ob_ZIsl_Arxiv::on_draw(Canvas& c) {
   const int folders = Prov_rada >= 4 ? 4 : Prov_rada;
   const int folder = spr("ris_ZMZB_Arxiv");
   for (int i = 0; i < folders; ++i) c.draw_sprite(folder, 0, x + 16 + 12 * i, y + 34 + 11 * i);
-  c.set_font(Text_11_T);
   c.set_halign(fa_center);
   c.set_valign(fa_middle);
+  // The count the folders stand for, written out under them.
+  c.set_font(Text_25_C);
+  skr_Draw_Text(c, x + 72, y + 150, std::to_string(Prov_rada), board::kPaperInk, board::kPaperEdge);
+  c.set_font(Text_11_T);
   // In the arena the folders count the researches left in the era, not in a row.
-  if (board::arena(world()))
-    skr_Draw_Text(c, x + 72, y + 180, pick(lang, "до новой эры", "to next era"), c_white, c_black);
-  else
-    skr_Draw_Text(c, x + 72, y + 180, pick(lang, "до нового ряда", "to next row"), c_white,
-                  c_black);
+  const char* caption = board::arena(world()) ? pick(lang, "до новой эры", "to next era")
+                                              : pick(lang, "до нового ряда", "to next row");
+  skr_Draw_Text(c, x + 72, y + 180, caption, board::kPaperInk, board::kPaperEdge);
   skr_Draw_Text(c, x + 125, y + 16, pick(lang, "СПРАВКА", "HELP"), 2530015, c_black);
   c.set_halign(fa_left);
   c.set_valign(fa_top);

@@ -165,6 +165,11 @@ class ob_Osn_Naim_Issled : public stalvorn::Instance, public catalogue::UnitMode
   void on_draw(stalvorn::Canvas& c) override;
   void on_tap_released() override;
   void fields(stalvorn::Archive& a) override;
+
+ private:
+  void draw_backdrop(stalvorn::Canvas& c);
+
+ public:
   // Grid column (0 to 5) and row (0 to 4) of a place 1 to 30: every place a cell of its own.
   static void grid_cell(int place, int& column, int& row);
 };

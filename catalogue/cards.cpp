@@ -194,8 +194,7 @@ void ob_Osn_VSENAUKI::on_draw(Canvas& c) {
     c.draw_sprite_ext(spr("ris_Kontr_Nauka_Ramk"), 0, x + 10, y + 130, 1, 1, 0, c_white, 1);
     c.draw_sprite_ext(spr("ris_Kontr_Nauka_Ramk"), 0, x + 125, y + 20, 1, 1, 0, c_white, 1);
     c.draw_sprite_ext(spr("ris_Kontr_Nauka_Ramk"), 0, x + 125, y + 130, 1, 1, 0, c_white, 1);
-    if (ris_Ob_Issledovania >= 0)
-      c.draw_sprite_ext(ris_Ob_Issledovania, 0, x + 65, y + 65, 0.87, 0.87, 0, c_white, 1);
+    board::draw_thumbnail(c, ris_Ob_Issledovania, x + 65, y + 65, 0.87);
     if (display) {
       c.set_font(Text_12_T);
       c.set_halign(fa_center);
@@ -312,7 +311,7 @@ void ob_Osn_VSENAUKI::draw_marks(Canvas& c) {
       dx = 187, dy = 175;
   }
   if (dx < 0) return;
-  c.draw_sprite_ext(ris_Ob_Issledovania, 0, pre->x + dx, pre->y + dy, 0.8, 0.8, 0, c_white, 1);
+  board::draw_thumbnail(c, ris_Ob_Issledovania, pre->x + dx, pre->y + dy, 0.8);
 }
 
 void ob_Osn_VSENAUKI::fields(Archive& a) {
