@@ -28,6 +28,12 @@ inline constexpr const char* kRooms[5] = {"rm_ZN_R", "rm_ZN_G", "rm_ZN_W", "rm_Z
 // The era a model belongs to, 1 to 4: the catalogue runs era by era, each era opening with the
 // nation's infantry of that era; 0 for an id outside the nations' blocks.
 int model_era(int nation, int model_id);
+
+// Where the tree view draws a waiting model's picture on its prerequisite's card: spot 0 to 3 by
+// whether it waits in the prerequisite's row and by its Dop_blok_obzor, -1 where none is drawn;
+// kMarkSpots holds each spot's offset from the card's corner.
+int mark_spot(bool same_row, int dop_blok_obzor);
+inline constexpr double kMarkSpots[4][2] = {{187, 65}, {170, 95}, {62, 175}, {187, 175}};
 // The row family of a class: 0 infantry and towed guns, 1 armoured cars and light tanks,
 // 2 medium and heavy tanks, 3 self-propelled guns; -1 for classes never researched (0, 15).
 int class_family(int klass);

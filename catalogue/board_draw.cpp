@@ -89,7 +89,8 @@ void stat_number(Canvas& c, int value, double x, double y, int colour, Font font
 
 void draw_stat(Canvas& c, int icon, int value, bool fade_zero, double x, double y, double number_y,
                int colour, Font font) {
-  if (stat_icon(c, icon, value, fade_zero, x, y, 1)) stat_number(c, value, x, number_y, colour, font);
+  if (stat_icon(c, icon, value, fade_zero, x, y, 1))
+    stat_number(c, value, x, number_y, colour, font);
 }
 
 void draw_stat_beside(Canvas& c, int icon, int value, bool fade_zero, double x, double y,

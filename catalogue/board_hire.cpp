@@ -93,7 +93,8 @@ void ob_Osn_Naim_Issled::on_draw(Canvas& c) {
   // The first card drawn (the deepest place is drawn last) lays the backdrop for all of them.
   bool first_drawn = true;
   world().each<ob_Osn_Naim_Issled>([&](ob_Osn_Naim_Issled& o) {
-    if (&o != this && o.exo_klassa == o.Klass && o.Klass != 0 && o.depth > depth) first_drawn = false;
+    if (&o != this && o.exo_klassa == o.Klass && o.Klass != 0 && o.depth > depth)
+      first_drawn = false;
   });
   if (first_drawn) draw_backdrop(c);
   const int lang = board::lang(world());

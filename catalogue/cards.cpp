@@ -298,20 +298,10 @@ void ob_Osn_VSENAUKI::draw_marks(Canvas& c) {
     return;
   }
   if (pre->Aktiv != 1 || ris_Ob_Issledovania < 0 || !on_visible_page(pre->x, pre->y)) return;
-  double dx = -1, dy = -1;
-  if (pre->y == y) {
-    if (Dop_blok_obzor == 0)
-      dx = 187, dy = 65;
-    else if (Dop_blok_obzor == 1)
-      dx = 170, dy = 95;
-  } else {
-    if (Dop_blok_obzor == 0)
-      dx = 62, dy = 175;
-    else if (Dop_blok_obzor == 2)
-      dx = 187, dy = 175;
-  }
-  if (dx < 0) return;
-  board::draw_thumbnail(c, ris_Ob_Issledovania, pre->x + dx, pre->y + dy, 0.8);
+  const int spot = board::mark_spot(pre->y == y, Dop_blok_obzor);
+  if (spot < 0) return;
+  board::draw_thumbnail(c, ris_Ob_Issledovania, pre->x + board::kMarkSpots[spot][0],
+                        pre->y + board::kMarkSpots[spot][1], 0.8);
 }
 
 void ob_Osn_VSENAUKI::fields(Archive& a) {

@@ -1,7 +1,7 @@
 #pragma once
 // The root of every research-board card: the unit models and the era cards.
-#include "platform/canvas.h"
 #include "catalogue/unit_model.h"
+#include "platform/canvas.h"
 #include "platform/instance.h"
 
 class Ob_Kontrol_Ressurs;

@@ -1,8 +1,8 @@
 // Hire cards and the science carrier, played through the harness.
 #include <algorithm>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "tests/catalogue/test_board_fixture.h"
 
@@ -38,8 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Places, HireGrid,
                                            PlaceCase{5, 1305, 95}, PlaceCase{6, 505, 275},
                                            PlaceCase{20, 1305, 635}, PlaceCase{21, 1505, 95},
                                            PlaceCase{24, 1505, 635}, PlaceCase{25, 505, 815},
-                                           PlaceCase{26, 705, 815},
-                                           PlaceCase{30, 1505, 815}),
+                                           PlaceCase{26, 705, 815}, PlaceCase{30, 1505, 815}),
                          [](const auto& i) { return "Place" + std::to_string(i.param.place); });
 
 // Germany's class 11 has 26 models: the 25th and 26th hire cards once lay on the 1st and 2nd.
