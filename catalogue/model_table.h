@@ -12,6 +12,38 @@
 
 namespace catalogue {
 
+// What a model's picture shows (the unit_picture family paints one silhouette per kind).
+enum class PictureKind {
+  rifles = 1,  // infantry squad
+  submachine,  // special infantry with submachine guns
+  sniper,
+  commander,
+  heavy_mg,  // machine gun on a tripod and its crew
+  light_mg,
+  launcher,  // shoulder-fired anti-tank launcher
+  at_rifle,
+  mortar,
+  at_gun,        // towed anti-tank gun
+  field_gun,     // towed field gun or howitzer
+  rocket_towed,  // towed rocket launcher
+  armoured_car,
+  half_track,
+  rocket_half_track,
+  rocket_truck,
+  gun_truck,
+  truck,
+  light_tank,
+  medium_tank,
+  heavy_tank,
+  rocket_tank,     // a tank chassis carrying rocket rails
+  spg,             // self-propelled howitzer, open fighting compartment
+  tank_destroyer,  // casemate with a long gun
+  pillbox,
+};
+// The kind's name in the table; the kind of a name, false when it names none.
+std::string_view picture_kind_name(PictureKind k);
+bool picture_kind_of(std::string_view name, PictureKind& out);
+
 // One unit model as the table stores it. Field names are the game's own.
 struct UnitModelRecord : UnitModelValues {
   int id = 0;             // Unit_Model_Id
@@ -26,6 +58,7 @@ struct UnitModelRecord : UnitModelValues {
   bool ref_row = false;
   int ref_Vess = 0;
   int ref_opit = 0;
+  PictureKind picture_kind = PictureKind::medium_tank;
 
   int Aktiv_Blok_Is() const { return Blok_Issled != 0 ? 1 : 0; }
 };
