@@ -114,34 +114,24 @@ void ob_Osn_Epoxa::fields(Archive& a) {
   STALVORN_FIELDS(a, Aktiv_E, kontrol_Nauk, Aktiv_E_next);
 }
 
-void ob_Epoxa_II::on_create() {
+void ob_Osn_Epoxa::create_era(const Era& e) {
   ob_Osn_Epoxa::on_create();
-  opit = 3500;
-  kontrol_Nauk = 3;
-  Aktiv_E_next = 14;
-  Name_Un_Ru = Name_Un_En = "1921-1935";
-  ris_Ob_Issledovania = spr("ris_Epoxa_II");
+  opit = e.opit;
+  kontrol_Nauk = e.kontrol_Nauk;
+  Aktiv_E_next = e.Aktiv_E_next;
+  Name_Un_Ru = Name_Un_En = e.years;
+  ris_Ob_Issledovania = spr(e.picture);
+}
+
+void ob_Epoxa_II::on_create() {
+  create_era({3500, 3, 14, "1921-1935", "ris_Epoxa_II"});
   if (world().count<ob_Aktivator_Epoxi>() == 0)
     for (int cx : board::kColumns) world().create<ob_Aktivator_Epoxi>(cx + 125, 115);
 }
 
-void ob_Epoxa_III::on_create() {
-  ob_Osn_Epoxa::on_create();
-  opit = 10000;
-  kontrol_Nauk = 3;
-  Aktiv_E_next = 18;
-  Name_Un_Ru = Name_Un_En = "1935-1943";
-  ris_Ob_Issledovania = spr("ris_Epoxa_III");
-}
+void ob_Epoxa_III::on_create() { create_era({10000, 3, 18, "1935-1943", "ris_Epoxa_III"}); }
 
-void ob_Epoxa_IV::on_create() {
-  ob_Osn_Epoxa::on_create();
-  opit = 14000;
-  kontrol_Nauk = 4;
-  Aktiv_E_next = 0;
-  Name_Un_Ru = Name_Un_En = "1943-1970";
-  ris_Ob_Issledovania = spr("ris_Epoxa_IV");
-}
+void ob_Epoxa_IV::on_create() { create_era({14000, 4, 0, "1943-1970", "ris_Epoxa_IV"}); }
 
 // ---- Column activators ----
 

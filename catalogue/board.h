@@ -59,6 +59,15 @@ class ob_Osn_Epoxa : public ob_Osn_VSENAUKI {
   void on_draw(stalvorn::Canvas& c) override;
   void on_tap_pressed() override;  // the purchase
   void fields(stalvorn::Archive& a) override;
+
+ protected:
+  // An era card's own values: its price, what its purchase sets, its years and picture.
+  struct Era {
+    int opit, kontrol_Nauk, Aktiv_E_next;
+    const char* years;
+    const char* picture;
+  };
+  void create_era(const Era& e);
 };
 
 class ob_Epoxa_II : public ob_Osn_Epoxa {

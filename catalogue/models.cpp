@@ -118,30 +118,9 @@ using stalvorn::Instance;
 
 void ob_Osn_Nauka::on_create() { ob_Osn_VSENAUKI::on_create(); }
 
-// The nation parents: the root's creation, the nation, then (for a model) its record.
-void ob_Osn_NR::on_create() {
+void ob_Osn_Nauka::create_in_nation(int nation) {
   ob_Osn_Nauka::on_create();
-  Stor_un_miss = 1;
-  take_record();
-}
-void ob_Osn_NG::on_create() {
-  ob_Osn_Nauka::on_create();
-  Stor_un_miss = 2;
-  take_record();
-}
-void ob_Osn_NW::on_create() {
-  ob_Osn_Nauka::on_create();
-  Stor_un_miss = 3;
-  take_record();
-}
-void ob_Osn_NF::on_create() {
-  ob_Osn_Nauka::on_create();
-  Stor_un_miss = 4;
-  take_record();
-}
-void ob_Osn_NA::on_create() {
-  ob_Osn_Nauka::on_create();
-  Stor_un_miss = 5;
+  Stor_un_miss = nation;
   take_record();
 }
 

@@ -17,13 +17,9 @@ using namespace stalvorn;
 // ---- ris_Znacher_dop: 0 discussion (Russian), 1 discussion (English), 2 rate the game ----
 void paint_link_icon(Pixmap& p, const AssetRow&, int frame) {
   const double c = p.width() / 2.0, r = c - 3;
-  p.fill_circle(c + 2, c + 3, r, 0, 0.5);
-  p.fill_circle(c, c, r, make_colour(250, 246, 236));
   const int field = frame == 2 ? make_colour(214, 150, 24) : make_colour(36, 92, 172);
-  const double R = r - 4;
-  fill_round_box(
-      p, c - R, c - R, c + R, c + R, R,
-      Ramp(merge_colour(field, c_white, 0.25), merge_colour(field, 0, 0.3), 0, p.height()));
+  rimmed_disc(p, r, 0.5, make_colour(250, 246, 236),
+              Ramp(merge_colour(field, c_white, 0.25), merge_colour(field, 0, 0.3), 0, p.height()));
   if (frame == 2) {
     p.fill_polygon(star_points(c + 2, c + 4, r * 0.68, r * 0.28), 0, 0.35);
     p.fill_polygon(star_points(c, c + 2, r * 0.68, r * 0.28), make_colour(255, 250, 230));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/assets.h"
+#include "platform/paint.h"
 
 namespace shell::art {
 
@@ -34,6 +35,9 @@ extern const char* const kMarch;  // the menu march, D minor, 2/4, 24 bars
 
 // Parts more than one picture or sound uses.
 void rivet(Pixmap& p, double cx, double cy, double r);
+// A round plate of radius r centred in p: its drop shadow, its rim, and a face 4 pixels inside
+// the rim filled with `face`.
+void rimmed_disc(Pixmap& p, double r, double shadow_alpha, int rim, const stalvorn::Ramp& face);
 struct Noise {  // white noise, the same every run
   uint32_t s = 0x2545F491u;
   double next() {
