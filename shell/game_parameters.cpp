@@ -14,11 +14,6 @@ using namespace stalvorn;
 
 namespace {
 
-bool sound_on(World& w) {
-  const ob_Sistem* sys = sistem(w);
-  return sys && sys->Audio == 1;
-}
-
 }  // namespace
 
 int* ob_Parametri_Games_Sxvatka::team(int slot) {

@@ -187,10 +187,7 @@ void ob_Tabl_Parametri::fields(stalvorn::Archive& a) {
     for (auto& s : *page) a.field(names[k++].c_str(), s);
 }
 
-int tabl_parametri_lang(stalvorn::World& w) {
-  const ob_Sistem* s = sistem(w);
-  return s && s->english() ? 1 : 0;
-}
+int tabl_parametri_lang(stalvorn::World& w) { return english(w) ? 1 : 0; }
 
 ob_Tabl_Parametri* tabl_parametri_open(stalvorn::World& w, double x, double y) {
   auto* card = w.first<ob_Tabl_Parametri>();

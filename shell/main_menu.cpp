@@ -32,11 +32,6 @@ namespace {
 constexpr int kCampaignMissions[6] = {0, 15, 12, 12, 11, 10};
 constexpr const char* kCampaignFile = "RDM.psa";
 
-bool sound_on(World& w) {
-  const ob_Sistem* s = sistem(w);
-  return s && s->Audio == 1;
-}
-
 void ask_panel_to_sink(World& w) {
   w.each<ob_Menu_Spravka>([](ob_Menu_Spravka& p) { p.Ybrat_Tabl = 1; });
 }
@@ -373,8 +368,7 @@ void ob_Osn_MenuDelo::on_draw(Canvas& c) {
 }
 
 void ob_Osn_MenuDelo::draw_caption(Canvas& c, bool flag) {
-  const ob_Sistem* sys = sistem(world());
-  const std::string& text = sys && sys->english() ? Text_Menu_EN : Text_Menu_RU;
+  const std::string& text = english(world()) ? Text_Menu_EN : Text_Menu_RU;
   // Beside a flag the caption keeps to the plank's face left of it; a value plate below it
   // lifts it.
   const double left = x + kFaceLeft,
