@@ -47,9 +47,29 @@ TEST_P(MenuLayout, CaptionsClearTheFlagsAndValuesStayOnTheirPlanks) {
   auto h = game_on(dir);
   first_run(*h, GetParam().english, true);
   show_page(*h, GetParam().page);
+  // Every plank with a badge, where the page shows them.
+  menu(*h)->Slog = 1;
+  for (ob_Osn_MenuDelo* p : planks(*h)) {
+    p->Miss_Proc = p->ArenaF = 50;
+    p->Effekt_1 = p->Effekt_2 = p->Effekt_3 = p->Effekt_4 = p->Effekt_5 = 50;
+  }
   h->record(true);
   h->frames(1);
   const auto texts = plank_texts(*h);
+  // No caption or value runs into a badge or a flag.
+  for (const DrawCall& c : h->game().canvas().calls()) {
+    if (c.kind != DrawCall::Sprite ||
+        (c.what != "ris_Znacher" && c.what.rfind("ris_Flag_B_", 0) != 0))
+      continue;
+    const AssetRow& r = Assets::get().sprite_row(Assets::get().sprite(c.what));
+    const Span pic{c.x - r.xorig, c.x - r.xorig + r.width, c.y - r.yorig, c.y - r.yorig + r.height};
+    for (const auto& [p, t] : texts) {
+      const Span s = text_span(*h, t);
+      const bool apart =
+          s.right <= pic.left || s.left >= pic.right || s.bottom <= pic.top || s.top >= pic.bottom;
+      EXPECT_TRUE(apart) << t.what << " runs into " << c.what;
+    }
+  }
   ASSERT_GE(texts.size(), 5u);
   for (const auto& [p, c] : texts) {
     SCOPED_TRACE(c.what);
