@@ -314,13 +314,19 @@ void ob_Nauka_Ryady::on_draw(Canvas& c) {
   World& w = world();
   struct Row {
     int family = -1;
+    int of_family[4] = {0, 0, 0, 0};
     bool taken[5] = {false, false, false, false, false};
     int waiting = 0;
   } rows[4];
   w.each<ob_Osn_Nauka>([&](ob_Osn_Nauka& m) {
     for (int r = 0; r < 4; ++r) {
       if (m.y != board::kRows[r]) continue;
-      rows[r].family = board::class_family(m.Klass);
+      // A row is named after the family most of its cards belong to: a model may wait in
+      // another family's row so that the tree view can announce it.
+      const int fam = board::class_family(m.Klass);
+      if (fam >= 0 &&
+          ++rows[r].of_family[fam] > (rows[r].family < 0 ? 0 : rows[r].of_family[rows[r].family]))
+        rows[r].family = fam;
       if (m.x > board::kBoardRight) ++rows[r].waiting;
       for (int col = 0; col < 5; ++col)
         if (m.x == board::kColumns[col]) rows[r].taken[col] = true;

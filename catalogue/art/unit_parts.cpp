@@ -16,17 +16,19 @@ using stalvorn::kPi;
 
 const NationPaint& style(int nation) {
   using shell::kNationStyle;
-  auto nation_paint = [](int n, int body, double tint, int cloth) {
-    return NationPaint{kNationStyle[n].colour_a, kNationStyle[n].colour_b, body, tint, cloth};
+  auto nation_paint = [](int n) {
+    const shell::NationStyle& s = kNationStyle[n];
+    return NationPaint{s.colour_a, s.colour_b, s.vehicle_paint, s.paint_tint, s.uniform};
   };
+  // No nation has no colours of its own: its marks and plates take greys.
   static const std::array<NationPaint, 6> styles{{
-      {make_colour(150, 150, 150), make_colour(90, 90, 90), make_colour(128, 126, 118), 0,
-       make_colour(110, 108, 100)},                                                  // no nation
-      nation_paint(1, make_colour(70, 100, 52), 0.12, make_colour(112, 108, 72)),    // USSR
-      nation_paint(2, make_colour(92, 98, 104), 0.2, make_colour(92, 100, 88)),      // Germany
-      nation_paint(3, make_colour(138, 126, 84), 0.2, make_colour(140, 120, 80)),    // Britain
-      nation_paint(4, make_colour(92, 108, 128), 0.25, make_colour(100, 116, 140)),  // France
-      nation_paint(5, make_colour(112, 106, 62), 0.12, make_colour(112, 100, 68)),   // USA
+      {make_colour(150, 150, 150), make_colour(90, 90, 90), kNationStyle[0].vehicle_paint, 0,
+       kNationStyle[0].uniform},
+      nation_paint(1),
+      nation_paint(2),
+      nation_paint(3),
+      nation_paint(4),
+      nation_paint(5),
   }};
   return styles[static_cast<std::size_t>(shell::valid_nation(nation) ? nation : 0)];
 }
