@@ -15,10 +15,6 @@ bool pause_menu_open(const World& w) { return later::ob_FZB_M_Nazad.count(w) > 0
 
 bool computer_exists(const World& w) { return later::ob_Osn_AI_ZB.count(w) > 0; }
 
-bool sound_on(const World& w) {
-  const ob_Sistem* s = w.first<ob_Sistem>();
-  return s && s->Audio == 1;
-}
 bool english(const World& w) {
   const ob_Sistem* s = w.first<ob_Sistem>();
   return s && s->english();

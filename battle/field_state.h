@@ -1,6 +1,7 @@
 #pragma once
 // What the field reads of the battle around it, in one place: the turn state of the battle hub,
 // the kind of battle, the computer player, the settings.
+#include "battle/sounds.h"  // sound_on
 #include "battle/units.h"
 #include "platform/world.h"
 
@@ -14,7 +15,6 @@ bool pause_menu_open(const stalvorn::World& w);       // an ob_FZB_M_Nazad exist
 
 bool computer_exists(const stalvorn::World& w);  // any battle computer (ob_Osn_AI_ZB)
 
-bool sound_on(const stalvorn::World& w);     // Audio of ob_Sistem
 bool english(const stalvorn::World& w);      // Language_Code 1
 int control_mode(const stalvorn::World& w);  // Video_S: 1 touch, otherwise mouse
 
