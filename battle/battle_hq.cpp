@@ -13,10 +13,14 @@ namespace later = battle::later;
 
 namespace {
 
+constexpr int kHqDepth = ob_Osn_Units::kMovingDepth / 2;
+
 void hq_create(ob_Osn_Units& u, BattleHqFields& hq) {
   u.HP = 40;
   hq.Prov_HP = 40;
   u.mask_index = stalvorn::Assets::get().find_sprite("msk_Battle_Hq");
+  // Always shown: over the fog and the resting units, under a unit on the move.
+  u.depth = kHqDepth;
 }
 
 void hq_step(ob_Osn_Units& u, BattleHqFields& hq) {
@@ -25,6 +29,8 @@ void hq_step(ob_Osn_Units& u, BattleHqFields& hq) {
     hq.Toplivo = hq.max_Toplivo;
     u.Aktiv_PZX = 0;
   }
+  u.Aktiv_PZ_Kontr_Ataki = 0;  // an HQ has nothing to fire back with
+  u.depth = kHqDepth;
   if (battle::hq_extra_round(hq.Prov_HP, u.HP)) {
     hq.Prov_HP = u.HP;
     if (int* rounds = later::Taimer_Xodov.of(later::ob_FZB_7.first(w))) {

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/camera.h"
+#include "battle/cards.h"
 #include "battle/effects.h"
+#include "battle/field_zones.h"
 #include "battle/later.h"
 #include "battle/sounds.h"
 #include "battle/unit_rules.h"
@@ -196,15 +199,14 @@ void ob_Osn_Units::battle_end_return() {
   if (returned_to_card == 0) {
     returned_to_card = 1;
     const int card = card_number();
-    if (card >= 1 && card <= 5) {
-      const std::string name = std::string(Igrok == 1 ? "ob_Osn_IV_AT_" : "ob_Osn_IV_Ob_") +
-                               static_cast<char>('0' + card);
-      if (stalvorn::Instance* c = world().first(name)) {
-        const std::optional<std::string> k = stalvorn::get_field(*c, "Kollich");
-        const int count = k ? std::atoi(k->c_str()) : 0;
-        stalvorn::set_field(*c, "Kollich", std::to_string(count + 1));
+    bool given = false;
+    world().each<battle::ob_Osn_Ikon_Vigruzki>([&](battle::ob_Osn_Ikon_Vigruzki& c) {
+      const int number = Igrok == 1 ? c.iden_At : c.iden_Ob;
+      if (!given && card >= 1 && c.side() == Igrok && number == card) {
+        ++c.Kollich;
+        given = true;
       }
-    }
+    });
   }
   destroy();
 }
@@ -221,10 +223,10 @@ void ob_Osn_Units::on_tap_released() {
   if (battle::computer_to_move(w) != 0) return;
   skr_ZB_Vibor_Unita(*this, false);
   if (Aktiv_Vid_Tumsn_Voini == 1 && battle::mission_running(w)) {
-    if (stalvorn::Instance* disk = w.first("ob_Disk_Miss")) {
-      stalvorn::set_field(*disk, "Name_Un_Ru", Name_Un_Ru);
-      stalvorn::set_field(*disk, "Name_Un_En", Name_Un_En);
-      stalvorn::set_field(*disk, "Taim", "100");
+    if (battle::ob_Disk_Miss* disk = w.first<battle::ob_Disk_Miss>()) {
+      disk->Name_Un_Ru = Name_Un_Ru;
+      disk->Name_Un_En = Name_Un_En;
+      disk->Taim = 100;
     }
   }
 }
@@ -262,7 +264,7 @@ void zero_model_data(ob_Osn_Units& u) {
 
 // A landing marker places every new unit of either side on itself.
 void take_landing_position(ob_Osn_Units& u) {
-  if (stalvorn::Instance* m = u.world().first("ob_Kontrol_Visadki")) {
+  if (const battle::ob_Kontrol_Visadki* m = u.world().first<battle::ob_Kontrol_Visadki>()) {
     u.x = m->x;
     u.y = m->y;
     u.xto = u.x;

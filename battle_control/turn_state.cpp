@@ -5,12 +5,14 @@
 #include <cmath>
 #include <string>
 
+#include "battle/cards.h"
+#include "battle/field_zones.h"
+#include "battle/fog.h"
 #include "battle/markers.h"
 #include "battle/units.h"
 #include "battle_control/ai_objects.h"
 #include "battle_control/buttons.h"
 #include "battle_control/later.h"
-#include "battle_control/same_subsystem.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
 #include "shell/draw_helpers.h"
@@ -115,8 +117,10 @@ void ob_IV_Obnovit::on_tap_released() {
     Aktiv_M = 10;
     if (w.count("ob_FZB_M_Nazad") > 0) return;
     const char* buttons[] = {"ob_FZB_M_Nazad", "ob_FZB_M_Sound", "ob_FZB_M_Video", "ob_FZB_M_Opis"};
+    // The pause menu's buttons live with the function buttons, on their own branch until it lands.
     for (int k = 0; k < 4; ++k)
-      battle_control::create_by_name(w, buttons[k], w.view.x + 1320 - 200 * k, w.view.y + 810);
+      if (const stalvorn::TypeInfo* t = w.registry().find(buttons[k]))
+        w.create(*t, w.view.x + 1320 - 200 * k, w.view.y + 810);
     return;
   }
   if (Aktiv_M == 1) {
@@ -126,9 +130,11 @@ void ob_IV_Obnovit::on_tap_released() {
     w.each<ob_Tabl_Parametri>([](ob_Tabl_Parametri& t) { t.Aktiv_D = 2; });
   }
   Akti_Animation = 1;
-  battle_control::set_all_by_name(w, "ob_Osn_Ikon_Vigruzki", "Aktiv", 0);
-  battle_control::set_all_by_name(w, "ob_Osn_Ikon_Vigruzki", "Aktiv_ZV", 0);
-  battle_control::set_all_by_name(w, "ob_Osn_Zona_Visadki", "Aktiv", 0);
+  w.each<battle::ob_Osn_Ikon_Vigruzki>([](battle::ob_Osn_Ikon_Vigruzki& c) {
+    c.Aktiv = 0;
+    c.Aktiv_ZV = 0;
+  });
+  w.each<battle::ob_Osn_Zona_Visadki>([](battle::ob_Osn_Zona_Visadki& z) { z.Aktiv = 0; });
 }
 
 void ob_IV_Obnovit::on_draw(Canvas& c) {
@@ -245,9 +251,7 @@ void ob_FZB_8::hand_over(bool by_human) {
       u.Aktiv_ATAKA = 0;
     }
   });
-  for (const char* field : {"Prov_Zasvet", "Aktiv", "Aktiv_AI"})
-    battle_control::set_all_by_name(w, "ob_ZB_Tuman_Voini", field, 1);
-  battle_control::set_all_by_name(w, "ob_ZB_Tuman_Voini", "Igrok", starting);
+  battle::reset_fog(w, starting);
   hub->Igrok = starting;
   battle::remove_markers(w, true, true);
   if (BattleHqFields* hq = battle::battle_hq_fields(w, ending)) hq->Toplivo = 0;
@@ -314,7 +318,7 @@ void ob_FZB_7::on_draw(Canvas& c) {
   if (!shown()) return;
   const bool en = language(world()) == 1;
   draw_button(c, x, y, 1);
-  outlined(c, x, y - 66, en ? "REMAINED" : "ОСТАЛОСЬ", stalvorn::Text_12_T, kOrange, 0);
+  outlined(c, x, y + 58, en ? "REMAINED" : "ОСТАЛОСЬ", stalvorn::Text_12_T, kOrange, 0);
   if (Taimer_Xodov >= 0)
     outlined(c, x, y, std::to_string(Taimer_Xodov), stalvorn::Text_15_M, kOrange, 0);
 }

@@ -16,28 +16,6 @@ using namespace stalvorn;
 
 namespace {
 
-// Fixture ground: one grass hex.
-class ob_Test_Hex : public Instance {
-  STALVORN_TYPE(ob_Test_Hex, Instance)
- public:
-  void on_create() override { depth = 10000; }
-  void on_draw(Canvas& c) override {
-    std::vector<std::pair<double, double>> pts;
-    const double hx = battle::kHexDiagonalX, top = battle::kHexDiagonalY * 2.0 / 3;
-    pts = {{x - hx, y - top / 2}, {x, y - top}, {x + hx, y - top / 2},
-           {x + hx, y + top / 2}, {x, y + top}, {x - hx, y + top / 2}};
-    c.set_alpha(1);
-    c.set_colour(3107669);
-    c.draw_polygon(pts);
-    c.set_colour(2247990);
-    for (size_t i = 0; i < pts.size(); ++i) {
-      const auto& p = pts[i];
-      const auto& q = pts[(i + 1) % pts.size()];
-      c.draw_line(p.first, p.second, q.first, q.second, 2);
-    }
-  }
-};
-
 // A unit card as the battle sees it: a count to return to.
 class ob_Test_Card : public Instance {
   STALVORN_TYPE(ob_Test_Card, Instance)
@@ -108,7 +86,12 @@ std::vector<Placement> battle_placements() {
   std::vector<Placement> p;
   for (int row = 0; row < 5; ++row)
     for (int col = 0; col < 5; ++col)
-      p.push_back({"ob_Test_Hex", battle_test::hex_x(col, row), battle_test::hex_y(row), {}, 0});
+      p.push_back({col < 2 ? "ob_Teksyra_A" : "ob_Teksyra_B",
+                   battle_test::hex_x(col, row),
+                   battle_test::hex_y(row),
+                   {{"osn_Fon_KT", "0"}},
+                   0});
+  p.push_back({"ob_Disk_Miss", 800, 450, {}, 0});
   p.push_back({"ob_Statist_Boia", 25, 25, {}, 0});
   p.push_back({"ob_Osn_Unit_At_Schtab",
                150,
@@ -149,7 +132,6 @@ HarnessOptions battle_options(uint64_t seed) {
     register_game(r);
     // The real mission base makes its own button row; the stand-in does not.
     const bool real_mission = r.find("ob_Osn_Miss") != nullptr;
-    r.add<ob_Test_Hex>();
     for (int k = 1; k <= 5; ++k) {
       stand_in<ob_Test_Card>(r, "ob_Osn_IV_AT_" + std::to_string(k));
       stand_in<ob_Test_Card>(r, "ob_Osn_IV_Ob_" + std::to_string(k));

@@ -1,7 +1,7 @@
 #pragma once
-// A small battle on fixture ground: five columns by five rows of hexes, the turn-state objects,
-// the statistics and both battle HQs, with stand-ins for the cards, effects, divisions and a
-// mission where the build has none yet.
+// A small battle on a fixture field: five columns by five rows of grass hexes, the turn-state
+// objects, the statistics and both battle HQs, with stand-ins for the cards, effects, divisions and
+// a mission where the build has none yet.
 #include <string>
 
 #include "battle/units.h"

@@ -34,15 +34,27 @@ TEST(FixtureScreen, UnitsOfBothSidesOnTheField) {
       if (const auto* rec = catalogue::model_record(p.picture_of))
         u.ris_Ob_Issledovania = stalvorn::Assets::get().find_sprite(rec->ris_Ob_Issledovania);
     }
-    // Two humans: show the other side too, as it would be on its own turn.
-    b.h.frames(1);
-    b.w().each<ob_Osn_Units>([](ob_Osn_Units& u) { u.Aktiv_Vid_Tumsn_Voini = 1; });
+    // Landing raises the battle lock, under which the fog clears around the side to move.
+    battle::set_input_lock(b.w(), 2);
+    b.h.frames(3);
     b.h.record(true);
     const std::string file = std::string("battle_fixture_") + (lang ? "en" : "ru") + ".png";
     ASSERT_TRUE(b.h.shot(file));
     EXPECT_TRUE(std::filesystem::exists(file));
+    // Two humans: side 1 sees its own units, not the defender's far off under the fog.
+    int shown_at = 0, shown_ob = 0;
+    b.w().each<ob_Osn_Units>([&](ob_Osn_Units& u) {
+      if (!u.is_hq()) (u.Igrok == 1 ? shown_at : shown_ob) += u.Aktiv_Vid_Tumsn_Voini;
+    });
+    EXPECT_EQ(shown_at, 3);
+    EXPECT_EQ(shown_ob, 0);
     EXPECT_TRUE(b.h.game().canvas().drew_text(lang ? "REMAINED" : "ОСТАЛОСЬ"));
     EXPECT_TRUE(b.h.game().canvas().drew_text(lang ? "ARMY" : "АРМИЯ"));
     EXPECT_TRUE(b.h.game().canvas().drew_text("40"));  // the HQs' hit points
+    b.h.record(false);
+    // The defender's turn: the field is fogged anew around its units.
+    b.tap_end_turn();
+    b.h.frames(3);
+    ASSERT_TRUE(b.h.shot(std::string("battle_fixture_side2_") + (lang ? "en" : "ru") + ".png"));
   }
 }

@@ -195,8 +195,9 @@ TEST(Visibility, WithTheComputerAsAttackerItsUnitsHideTheSameWay) {
 TEST(Visibility, TwoHumansSeeTheirOwnUnitsOnTheirTurn) {
   Battle b;
   b.settle();
-  ob_Osn_Units& a = b.land(1, 1, 2);
-  ob_Osn_Units& d = b.land(2, 2, 2);  // adjacent: no proximity rule without a computer
+  // Far apart, so that no uncovered fog tile shows the other side's unit.
+  ob_Osn_Units& a = b.land(1, 0, 2);
+  ob_Osn_Units& d = b.land(2, 4, 2);
   b.h.frames(1);
   EXPECT_EQ(a.Aktiv_Vid_Tumsn_Voini, 1);
   EXPECT_EQ(d.Aktiv_Vid_Tumsn_Voini, 0);

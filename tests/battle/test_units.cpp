@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "battle/camera.h"
 #include "battle/hex.h"
+#include "battle/markers.h"
 #include "battle_control/ai_objects.h"
 #include "shell/game_parameters.h"
 #include "tests/battle/battle_fixture.h"
@@ -215,4 +217,59 @@ TEST(UnitTap, SelectsOnlyAUnitOfAHumanSideToMove) {
     b.h.tap(u.x, u.y);
     EXPECT_EQ(u.Aktiv_Go, c.selected ? 1 : 0) << c.name;
   }
+}
+
+TEST(UnitTap, InAMissionAVisibleEnemyShowsItsNameAndIsNotSelected) {
+  Battle b(battle_test::kMissionRoom);
+  b.settle();
+  ob_Osn_Units& enemy = b.land(2, 1, 1);
+  enemy.Name_Un_Ru = "Пехота 1904";
+  enemy.Name_Un_En = "Infantry 1904";
+  b.h.frames(1);
+  enemy.Aktiv_Vid_Tumsn_Voini = 1;
+  const auto* disk = b.w().first<battle::ob_Disk_Miss>();
+  ASSERT_NE(disk, nullptr);
+  b.h.tap(enemy.x - b.w().view.x, enemy.y - b.w().view.y);
+  EXPECT_EQ(disk->Name_Un_En, "Infantry 1904");
+  EXPECT_EQ(disk->Name_Un_Ru, "Пехота 1904");
+  EXPECT_GT(disk->Taim, 90);
+  EXPECT_EQ(enemy.Aktiv_Go + enemy.Aktiv_At, 0);
+}
+
+TEST(UnitTap, TappingAnHqClearsTheSelection) {
+  Battle b;
+  b.settle();
+  ob_Osn_Units& u = b.land(1, 2, 2, {.skor = 2});
+  b.h.frames(1);
+  b.h.tap(u.x, u.y);
+  ASSERT_EQ(u.Aktiv_Go, 1);
+  b.settle();
+  b.h.tap(b.hq_at().x, b.hq_at().y);
+  EXPECT_EQ(u.Aktiv_Go, 0);
+  EXPECT_EQ(b.hq_at().Aktiv_Go, 0);
+}
+
+TEST(UnitRoad, TapTheUnitTapAMarkerAndItMovesThenSelectsItselfAgain) {
+  Battle b;
+  b.settle();
+  ob_Osn_Units& u = b.land(1, 1, 2, {.skor = 2});
+  battle::set_input_lock(b.w(), 2);  // as a landing does: the fog clears around it
+  b.settle();
+  b.h.tap(u.x, u.y);
+  b.h.frames(3);  // the markers find their ground
+  ASSERT_EQ(u.Aktiv_Go, 1);
+  ob_Osn_Znach_G_Un* east = nullptr;
+  b.w().each<ob_Osn_Znach_G_Un>([&](ob_Osn_Znach_G_Un& m) {
+    if (m.x == hex_x(2, 2) && m.y == hex_y(2)) east = &m;
+  });
+  ASSERT_NE(east, nullptr);
+  b.h.tap(east->x, east->y);
+  b.h.frames(40);
+  b.settle();
+  b.h.frames(2);
+  EXPECT_EQ(u.x, hex_x(2, 2));
+  EXPECT_EQ(u.Skor, 1);
+  EXPECT_EQ(u.POVTOR_HODA, 0);
+  EXPECT_EQ(u.Aktiv_Go, 1);  // selected again with its last move
+  EXPECT_GT(b.w().count<ob_Osn_Znach_G_Un>(), 0);
 }
