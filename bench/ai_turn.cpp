@@ -107,9 +107,10 @@ int main(int argc, char** argv) {
       total += ms;
       ++frames;
     }
-    std::printf("turn %d: %d frames, longest frame %.3f ms logic, whole turn %.1f ms logic, "
-                "%d + %d units left\n",
-                t + 1, frames, longest, total, w.count<ob_Unit_At>(), w.count<ob_Unit_Ob>());
+    std::printf(
+        "turn %d: %d frames, longest frame %.3f ms logic, whole turn %.1f ms logic, "
+        "%d + %d units left\n",
+        t + 1, frames, longest, total, w.count<ob_Unit_At>(), w.count<ob_Unit_Ob>());
     if (battle::battle_end_phase(w) > 0) break;
   }
   return 0;
