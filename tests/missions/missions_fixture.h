@@ -1,0 +1,93 @@
+#pragma once
+// What the missions' tests share: a data directory that outlives one game, so that a progress
+// file can be prepared before the game starts and read after it has written.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "missions/progress.h"
+#include "missions/select.h"
+#include "platform/files.h"
+#include "platform/resources.h"
+#include "tests/harness.h"
+
+namespace missions_test {
+
+using namespace stalvorn;
+
+class DataDir {
+ public:
+  DataDir() {
+    std::string tmpl =
+        (std::filesystem::temp_directory_path() / "stalvorn-missions-XXXXXX").string();
+    if (char* d = mkdtemp(tmpl.data())) path_ = d;
+  }
+  ~DataDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+  bool exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(file(name), std::ios::binary) << text;
+  }
+  std::string text(const std::string& name) const {
+    std::ifstream in(file(name), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  std::vector<double> numbers(const std::string& name) const { return parse_numbers(text(name)); }
+  std::filesystem::file_time_type stamp(const std::string& name) const {
+    return std::filesystem::last_write_time(file(name));
+  }
+
+ private:
+  std::string path_;
+};
+
+// A valid progress file of these six counts, as the game itself writes it.
+inline void write_progress(const DataDir& d, std::array<int, 6> won) {
+  Files f(d.path());
+  missions::write_progress(f, won);
+}
+
+inline std::array<int, 6> counts_in(const DataDir& d) {
+  const std::vector<double> v = d.numbers(missions::kProgressFile);
+  std::array<int, 6> out{};
+  if (v.size() != 10) return {-1, -1, -1, -1, -1, -1};
+  for (int s = 0; s < 5; ++s) out[s] = static_cast<int>(v[s]);
+  out[5] = static_cast<int>(v[9]);
+  return out;
+}
+
+inline std::unique_ptr<Harness> game_in(const DataDir& d, bool ads_ready = false) {
+  HarnessOptions o;
+  o.data_dir = d.path();
+  o.ads_ready = ads_ready;
+  return std::make_unique<Harness>(o);
+}
+
+// Which buttons of the screen are open, button 1 first.
+inline std::vector<int> open_buttons(Harness& h) {
+  std::vector<std::pair<int, int>> found;
+  h.world().each<ob_Osn_menu_Miss>([&](ob_Osn_menu_Miss& b) {
+    found.push_back({b.Miss_N, b.Aktiv_MS});
+  });
+  std::sort(found.begin(), found.end());
+  std::vector<int> out;
+  for (auto [n, open] : found) out.push_back(open);
+  return out;
+}
+
+inline std::vector<int> first_open(int total, int open) {
+  std::vector<int> v(total, 0);
+  for (int k = 0; k < open && k < total; ++k) v[k] = 1;
+  return v;
+}
+
+}  // namespace missions_test
