@@ -1,0 +1,3 @@
+#include "battle/register.h"
+
+void register_battle_field(stalvorn::Registry& r) { (void)r; }
