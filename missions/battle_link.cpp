@@ -17,8 +17,8 @@ struct RowButton {
   const char* type;
   int view_x;
 };
-constexpr RowButton kButtonRow[] = {{"ob_FZB_1", 120},  {"ob_FZB_2", 320},  {"ob_FZB_3", 520},
-                                    {"ob_FZB_12", 720}, {"ob_FZB_11", 920}, {"ob_FZB_6", 1120},
+constexpr RowButton kButtonRow[] = {{"ob_FZB_1", 120},  {"ob_FZB_2", 320},      {"ob_FZB_3", 520},
+                                    {"ob_FZB_12", 720}, {"ob_FZB_11", 920},     {"ob_FZB_6", 1120},
                                     {"ob_FZB_8", 1320}, {"ob_IV_Obnovit", 1520}};
 constexpr int kButtonRowY = 810;
 
@@ -49,8 +49,10 @@ int live_units(const World& w, int side) {
   };
   // World::each is not const; counting changes nothing.
   World& mw = const_cast<World&>(w);
-  if (side == 1) mw.each<ob_Unit_At>(alive);
-  else mw.each<ob_Unit_Ob>(alive);
+  if (side == 1)
+    mw.each<ob_Unit_At>(alive);
+  else
+    mw.each<ob_Unit_Ob>(alive);
   return n;
 }
 
