@@ -1,5 +1,6 @@
 // The battle HQs: each side's Deployment_Fuel, the extra rounds its damage earns and the end
 // of the battle when it is destroyed.
+#include "battle/float_icons.h"
 #include "battle/later.h"
 #include "battle/unit_rules.h"
 #include "battle/units.h"
@@ -30,7 +31,7 @@ void hq_step(ob_Osn_Units& u, BattleHqFields& hq) {
       // Once the end has been asked for, the counter is left alone.
       if (*rounds >= 0) ++*rounds;
     }
-    w.create("ob_Effekt_Taim_XD", u.x, u.y);
+    w.create<ob_Effekt_Taim_XD>(u.x, u.y);
   }
   if (u.HP < 1 && hq.destroyed_once == 0) {
     hq.destroyed_once = 1;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/effects.h"
+#include "battle/float_icons.h"
 #include "battle/later.h"
 #include "battle/unit_rules.h"
 #include "battle/units.h"
@@ -41,11 +43,6 @@ bool enemy_within(World& w, int side, double px, double py, double reach) {
     if (stalvorn::box_point_distance(e.box(), px, py) <= reach) found = true;
   });
   return found;
-}
-
-void floating_icon(World& w, double x, double y, int kind) {
-  if (stalvorn::Instance* icon = w.create("ob_Effekt_UB", x, y))
-    stalvorn::set_field(*icon, "Vid", std::to_string(kind));
 }
 
 }  // namespace
@@ -103,18 +100,18 @@ void DeployedUnit::step(ob_Osn_Units& u) {
   if (u.Aktiv_Topl == 1) {
     if (u.HP < u.max_HP) {
       ++u.HP;
-      floating_icon(w, u.x, u.y, 1);
+      battle::float_gain(w, u.x, u.y, fik_HP);
     }
     u.Aktiv_Topl = 0;
   }
   if (u.Aktiv_Opit == 1) {
     if (later::ob_FZB_5.count(w) > 0) {
       add_experience(w, u.Igrok, battle::kSauKillExperience);
-      floating_icon(w, u.x, u.y, 2);
+      battle::float_gain(w, u.x, u.y, fik_XP);
     }
     u.Aktiv_Opit = 0;
   }
-  if (u.Igrok == battle::side_to_move(w) && u.HP < 1) w.create("ob_da_tuman", u.x, u.y);
+  if (u.Igrok == battle::side_to_move(w) && u.HP < 1) w.create<ob_da_tuman>(u.x, u.y);
 
   // Computer signals.
   if (stalvorn::Instance* ai = later::ob_Osn_AI_ZB.first(w)) {

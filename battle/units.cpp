@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/effects.h"
 #include "battle/later.h"
 #include "battle/sounds.h"
 #include "battle/unit_rules.h"
@@ -186,7 +187,7 @@ void ob_Osn_Units::advance_step() {
 void ob_Osn_Units::death_step() {
   World& w = world();
   battle::set_input_lock(w, 4);
-  if (Aktiv_T_D == 10) w.create(Klass >= 1 && Klass <= 3 ? "ob_Effekt_D_Inf" : "ob_Effekt_D", x, y);
+  if (Aktiv_T_D == 10) battle::death_effect(w, Klass, x, y);
   --Aktiv_T_D;
   if (Aktiv_T_D < 1) destroy();
 }

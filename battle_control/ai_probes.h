@@ -43,9 +43,10 @@ class ob_Zamer_Go : public stalvorn::Instance {
 class ob_Zamer_AT : public stalvorn::Instance {
   STALVORN_TYPE(ob_Zamer_AT, stalvorn::Instance)
  public:
-  double ocenka = 0;
-  int taim = 0;
+  double ocenka = 0;  // -99 until an attack marker covers it
+  int taim = 0;       // 1 once scored
   void on_create() override;
+  void on_overlap(stalvorn::Instance& marker) override;
   void on_step() override;
   void fields(stalvorn::Archive& a) override;
 };

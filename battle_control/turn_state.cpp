@@ -157,8 +157,8 @@ void ob_IV_Obnovit::on_draw(Canvas& c) {
     outlined(c, bx, y - 26, std::to_string(hq ? hq->Toplivo : 0), stalvorn::Text_20_C, 0, 16777215);
   } else if (!mission_running(w)) {
     if (const int s = stalvorn::Assets::get().find_sprite("ris_KnopMeny_B"); s >= 0)
-      c.draw_sprite_ext(s, 0, x, y + 66, 0.7, 0.7, 0, 16777215, 1);
-    outlined(c, x, y + 66, en ? Name_en : Name_ru, stalvorn::Text_12_T, kOrange, 0);
+      c.draw_sprite_ext(s, 0, x, y + 62, 0.7, 0.7, 0, 16777215, 1);
+    outlined(c, x, y + 62, en ? Name_en : Name_ru, stalvorn::Text_12_T, kOrange, 0);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "battle/hex.h"
 #include "battle_control/buttons.h"
 #include "battle_control/statistics.h"
+#include "platform/assets.h"
 #include "platform/canvas.h"
 #include "shell/game_parameters.h"
 
@@ -56,6 +57,22 @@ class ob_Test_Effect : public Instance {
   long made = -1;
   void on_create() override { made = world().frame_number(); }
   void on_draw(Canvas&) override {}
+};
+
+// A marker: asked to go by Aktiv_D 2.
+class ob_Test_Marker : public Instance {
+  STALVORN_TYPE(ob_Test_Marker, Instance)
+ public:
+  int Aktiv_D = 0;
+  void on_create() override { mask_index = Assets::get().find_sprite("msk_AI_Probe"); }
+  void on_step() override {
+    if (Aktiv_D == 2) destroy();
+  }
+  void on_draw(Canvas&) override {}
+  void fields(Archive& a) override {
+    Instance::fields(a);
+    STALVORN_FIELDS(a, Aktiv_D);
+  }
 };
 
 // A division as the HQs mark it at the hand-back.
@@ -111,7 +128,7 @@ std::vector<Placement> battle_placements() {
                 {"Cvet_Rassi_1", "9406556"},
                 {"Cvet_Rassi_2", "5460819"}},
                0});
-  p.push_back({"ob_IV_Obnovit", 80, 830, {}, 0});
+  p.push_back({"ob_IV_Obnovit", 80, 800, {}, 0});
   p.push_back({"ob_FZB_1", 200, 830, {}, 0});
   p.push_back({"ob_FZB_2", 320, 830, {}, 0});
   p.push_back({"ob_FZB_3", 440, 830, {}, 0});
@@ -130,6 +147,8 @@ HarnessOptions battle_options(uint64_t seed) {
   o.seed = seed;
   o.registration = [](Registry& r) {
     register_game(r);
+    // The real mission base makes its own button row; the stand-in does not.
+    const bool real_mission = r.find("ob_Osn_Miss") != nullptr;
     r.add<ob_Test_Hex>();
     for (int k = 1; k <= 5; ++k) {
       stand_in<ob_Test_Card>(r, "ob_Osn_IV_AT_" + std::to_string(k));
@@ -138,6 +157,8 @@ HarnessOptions battle_options(uint64_t seed) {
     for (const char* e : {"ob_Effekt_D", "ob_Effekt_D_Inf", "ob_Effekt_UB", "ob_Effekt_Taim_XD"})
       stand_in<ob_Test_Effect>(r, e);
     stand_in<ob_Test_Division>(r, "ob_Osn_Shtab");
+    stand_in<ob_Test_Marker>(r, "ob_Osn_Znach_G_Un");
+    stand_in<ob_Test_Marker>(r, "ob_Osn_Znach_At_Un");
     stand_in<ob_Test_Mission>(r, "ob_Osn_Miss");
     RoomDef room;
     room.name = kRoom;
@@ -152,11 +173,22 @@ HarnessOptions battle_options(uint64_t seed) {
     RoomDef mission;
     mission.name = kMissionRoom;
     mission.background_colour = 2969403;
-    mission.placements.push_back({"ob_Osn_Miss", 0, 0, {}, 0});
-    for (const Placement& p : battle_placements())
-      if (p.type != "ob_Statist_Boia" && p.type.find("Schtab") == std::string::npos &&
-          p.type != "ob_FZB_5")
-        mission.placements.push_back(p);
+    mission.placements.push_back({"ob_Osn_Miss",
+                                  0,
+                                  0,
+                                  {{"Cvet_Rassi_1", "111"},
+                                   {"Cvet_Rassi_2", "222"},
+                                   {"Cvet_Rassi_1AI", "333"},
+                                   {"Cvet_Rassi_2AI", "444"},
+                                   {"Celi_Miss_1", "20"}},
+                                  0});
+    for (const Placement& p : battle_placements()) {
+      const bool button = p.type.rfind("ob_FZB_", 0) == 0 || p.type == "ob_IV_Obnovit";
+      if (p.type == "ob_Statist_Boia" || p.type.find("Schtab") != std::string::npos ||
+          p.type == "ob_FZB_5" || (button && real_mission))
+        continue;
+      mission.placements.push_back(p);
+    }
     r.add_room(mission);
   };
   return o;
