@@ -15,40 +15,18 @@
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "tests/harness.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace missions_test {
 
 using namespace stalvorn;
 
-class DataDir {
- public:
-  DataDir() {
-    std::string tmpl =
-        (std::filesystem::temp_directory_path() / "stalvorn-missions-XXXXXX").string();
-    if (char* d = mkdtemp(tmpl.data())) path_ = d;
-  }
-  ~DataDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-  bool exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
-  void write(const std::string& name, const std::string& text) const {
-    std::ofstream(file(name), std::ios::binary) << text;
-  }
-  std::string text(const std::string& name) const {
-    std::ifstream in(file(name), std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
-  std::vector<double> numbers(const std::string& name) const { return parse_numbers(text(name)); }
-  std::filesystem::file_time_type stamp(const std::string& name) const {
-    return std::filesystem::last_write_time(file(name));
-  }
-
- private:
-  std::string path_;
-};
+// The shell's data directory, which outlives one game; a file's text as the game left it.
+using shell_test::DataDir;
+inline std::string text_of(const DataDir& d, const std::string& name) {
+  std::ifstream in(d.file(name), std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 // A valid progress file of these six counts, as the game itself writes it.
 inline void write_progress(const DataDir& d, std::array<int, 6> won) {

@@ -170,7 +170,7 @@ TEST(MissionSelect, DamagedFilesNeverCrashAndOpenOnlyTheFirstMission) {
 TEST(MissionSelect, LeftArrowOpensEveryButtonForThisVisitOnly) {
   DataDir d;
   write_progress(d, {0, 0, 0, 0, 0, 0});
-  const auto before = d.text(missions::kProgressFile);
+  const auto before = text_of(d, missions::kProgressFile);
   auto h = game_in(d);
   ASSERT_TRUE(h->room("room_Miss_G"));
   h->frames(2);
@@ -179,7 +179,7 @@ TEST(MissionSelect, LeftArrowOpensEveryButtonForThisVisitOnly) {
   EXPECT_EQ(open_buttons(*h), first_open(12, 12));
   const auto* k = h->world().first<ob_Osnova_Otmena>();
   EXPECT_EQ(k->PerMS, 0);
-  EXPECT_EQ(d.text(missions::kProgressFile), before);
+  EXPECT_EQ(text_of(d, missions::kProgressFile), before);
   // The next visit reads the file again: locked as before.
   ASSERT_TRUE(h->room("room_Miss_G"));
   h->frames(2);
