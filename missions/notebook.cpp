@@ -20,7 +20,7 @@ int notebook_step(int left, int t1, int t2, int t3) {
 }  // namespace missions
 
 void ob_Bloknot_Miss::on_create() {
-  depth = -9000;  // over the battle, under the result screens
+  depth = -2000000;  // over the whole battle, under the result screens
   World& w = world();
   const ob_Sistem* s = sistem(w);
   const bool en = s && s->english();

@@ -33,7 +33,7 @@ const char* return_room(int znachek) {
 
 void ResultScreen::on_create() {
   Ten = 0;
-  depth = -100000;  // over the battle and its buttons
+  depth = -3000000;  // over the battle, its buttons and the notebook
   close_minimap(world());
 }
 
