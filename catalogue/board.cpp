@@ -6,9 +6,12 @@
 
 #include "catalogue/board_draw.h"
 #include "catalogue/board_links.h"
+#include "catalogue/later.h"
 #include "catalogue/models.h"
 #include "platform/assets.h"
 #include "shell/draw_helpers.h"
+#include "shell/game_parameters.h"
+#include "shell/help_card.h"
 
 using namespace stalvorn;
 
@@ -18,13 +21,8 @@ constexpr int kYellow = 65535;
 
 const char* pick(int lang, const char* ru, const char* en) { return lang == 1 ? en : ru; }
 
-// A whole-number field of the game record; fallback while no game runs.
-int record_int(World& w, const char* field, int fallback) {
-  return board::get_int(board::first_of(w, "ob_Parametri_Games_Sxvatka"), field, fallback);
-}
-
 void close_help_card(World& w) {
-  board::set_int(board::first_of(w, "ob_Tabl_Parametri"), "Aktiv_D", 2);
+  if (auto* card = w.first<ob_Tabl_Parametri>()) card->Aktiv_D = 2;
 }
 
 }  // namespace
@@ -41,7 +39,7 @@ void ob_Osn_Epoxa::on_step() {
   if (!alive()) return;
   if (Aktiv_E <= 0) Aktiv = 1;
   // A quick battle has no eras to buy: the card leaves the board and researches stop counting.
-  if (record_int(world(), "SXVATKA", 0) == 1) {
+  if (const auto* rec = world().first<ob_Parametri_Games_Sxvatka>(); rec && rec->SXVATKA == 1) {
     x = -1000;
     y = -1000;
     Aktiv_SXV = 1;
@@ -231,7 +229,7 @@ void ob_ZIsl_Arxiv::on_create() { sprite_index = spr("ris_Bymaga_Kontr"); }
 void ob_ZIsl_Arxiv::on_step() {
   World& w = world();
   if (board::arena(w)) {
-    Prov_rada = board::get_int(board::first_of(w, "ob_OA_Epoxa"), "Issledov", 0);
+    Prov_rada = catalogue::later::Issledov.get(w, 0);
   } else if (auto* a = w.first<ob_Aktivator_Epoxi>()) {
     Prov_rada = a->kontrol_Nauk - a->Aktiv_E;
   }
@@ -239,18 +237,17 @@ void ob_ZIsl_Arxiv::on_step() {
 
 void ob_ZIsl_Arxiv::on_tap_released() {
   World& w = world();
-  Instance* card = board::first_of(w, "ob_Tabl_Parametri");
+  auto* card = w.first<ob_Tabl_Parametri>();
   if (!card) {
-    w.create("ob_Tabl_Parametri", 10, 10);
+    w.create<ob_Tabl_Parametri>(10, 10);
     return;
   }
-  int variant = board::get_int(card, "variant", 1);
-  if (variant == 1)
-    board::set_int(card, "variant", 2);
-  else if (variant == 2)
-    board::set_int(card, "variant", 3);
+  if (card->variant == 1)
+    card->variant = 2;
+  else if (card->variant == 2)
+    card->variant = 3;
   else
-    board::set_int(card, "Aktiv_D", 2);
+    card->Aktiv_D = 2;
 }
 
 void ob_ZIsl_Arxiv::on_draw(Canvas& c) {
@@ -394,7 +391,7 @@ void ob_NazadIiz_Issled::on_create() { sprite_index = spr("ris_Bymaga_Kontr"); }
 void ob_NazadIiz_Issled::on_tap_released() {
   World& w = world();
   close_help_card(w);
-  board::set_int(board::first_of(w, "ob_Parametri_Games_Sxvatka"), "Aktiv_Perexod", 1);
+  if (auto* rec = w.first<ob_Parametri_Games_Sxvatka>()) rec->Aktiv_Perexod = 1;
 }
 
 void ob_NazadIiz_Issled::on_draw(Canvas& c) {

@@ -4,10 +4,13 @@
 #include "catalogue/board.h"
 #include "catalogue/board_draw.h"
 #include "catalogue/board_links.h"
+#include "catalogue/later.h"
 #include "platform/assets.h"
 #include "shell/draw_helpers.h"
+#include "shell/game_parameters.h"
 
 using namespace stalvorn;
+namespace later = catalogue::later;
 
 // ---- Hire cards ----
 
@@ -33,7 +36,7 @@ void ob_Osn_Naim_Issled::on_create() {
 void ob_Osn_Naim_Issled::on_step() {
   World& w = world();
   // Arrived on the national map: from now on the card belongs to that room.
-  if (Aktiv == 1 && board::count_of(w, "ob_MM_obnovit") > 0) {
+  if (Aktiv == 1 && later::ob_MM_obnovit.count(w) > 0) {
     persistent = false;
     Aktiv = 0;
   }
@@ -59,19 +62,14 @@ void ob_Osn_Naim_Issled::on_step() {
 void ob_Osn_Naim_Issled::on_tap_released() {
   World& w = world();
   board::play(w, "sn_Nastr_D", false);
-  if (const TypeInfo* cell = w.registry().find("ob_Osn_Iach_Div")) {
-    const std::string picture =
-        ris_Ob_Issledovania >= 0 ? Assets::get().sprite_row(ris_Ob_Issledovania).name : "-1";
-    w.each(*cell, [&](Instance& i) {
-      board::set_int(&i, "exo_obiekt_Naim", Nomer_Ob_Issledovania);
-      // The picture goes by name to a sprite field and by number to a plain one.
-      if (!set_field(i, "exo_izobr", picture)) board::set_int(&i, "exo_izobr", ris_Ob_Issledovania);
-      set_field(i, "exo_name_ru", Name_Un_Ru);
-      set_field(i, "exo_name_en", Name_Un_En);
-      board::set_int(&i, "exo_vess", Vess);
-      board::set_int(&i, "exo_topliv", Cena);
-    });
-  }
+  later::ob_Osn_Iach_Div.each(w, [&](Instance& i) {
+    later::exo_obiekt_Naim.set(&i, Nomer_Ob_Issledovania);
+    later::exo_izobr.set(&i, ris_Ob_Issledovania);
+    later::exo_name_ru.set(&i, Name_Un_Ru);
+    later::exo_name_en.set(&i, Name_Un_En);
+    later::exo_vess.set(&i, Vess);
+    later::exo_topliv.set(&i, Cena);
+  });
   w.each<ob_Osn_Naim_Issled>([](ob_Osn_Naim_Issled& h) { h.exo_klassa = 0; });
 }
 
@@ -136,11 +134,12 @@ void ob_Ress_Igrok::on_create() { persistent = true; }
 
 void ob_Ress_Igrok::on_step() {
   World& w = world();
-  const bool on_map = board::count_of(w, "ob_Osn_Zagr_Sxvatka") == 1;
+  const bool on_map = later::ob_Osn_Zagr_Sxvatka.count(w) == 1;
   if (Aktiv == 0 && on_map) {
     // The points leave only on the human player's turn.
-    if (board::get_int(board::first_of(w, "ob_Parametri_Games_Sxvatka"), "Igrok", 0) != 1) return;
-    int nation = board::get_int(board::first_of(w, "ob_Osn_Zagr_Sxvatka"), "storona_1", 0);
+    const auto* rec = w.first<ob_Parametri_Games_Sxvatka>();
+    if (!rec || rec->Igrok != 1) return;
+    const int nation = later::storona_1.get(w, 0);
     if (nation < 1 || nation > 5) return;
     w.flush_textures();
     w.goto_room(board::kRooms[nation - 1]);
@@ -150,8 +149,9 @@ void ob_Ress_Igrok::on_step() {
   } else if (Aktiv == 2 && on_map) {
     // Back on the map: the points left go into its science pool. Without the pool the carrier
     // waits rather than lose them.
-    Instance* pool = board::first_of(w, "ob_MM_Nauka");
-    if (!board::set_int(pool, "Nauk_Ig_1", opit)) return;
+    int* pool = later::Nauk_Ig_1.of(later::ob_MM_Nauka.first(w));
+    if (!pool) return;
+    *pool = opit;
     destroy();
   }
 }

@@ -6,12 +6,15 @@
 #include "catalogue/board.h"
 #include "catalogue/board_draw.h"
 #include "catalogue/board_links.h"
+#include "catalogue/later.h"
 #include "catalogue/models.h"
 #include "platform/assets.h"
 #include "shell/draw_helpers.h"
+#include "shell/help_card.h"
 #include "shell/particle_presets.h"
 
 using namespace stalvorn;
+namespace later = catalogue::later;
 
 namespace {
 
@@ -83,7 +86,7 @@ void ob_Osn_VSENAUKI::on_tap_pressed() {
   World& w = world();
   if (!is<ob_Osn_Nauka>()) return;
   // The help card lies over the board: a tap on it must not research the card underneath.
-  if (w.count("ob_Tabl_Parametri") > 0) return;
+  if (w.count<ob_Tabl_Parametri>() > 0) return;
   if (board::arena(w)) {
     arena_tap();
     return;
@@ -136,32 +139,30 @@ void ob_Osn_VSENAUKI::arena_tap() {
     if (x == board::kColumns[i]) column = i + 1;
   if (Aktiv == 1) {
     if (column == 0) return;
-    Instance* slot = board::first_of(w, "ob_OA_" + std::to_string(column));
+    Instance* slot = later::ob_OA_slot[static_cast<size_t>(column - 1)].first(w);
     if (!slot) return;
-    board::set_int(slot, "Aktiv_Vid", 1);
-    board::set_int(slot, "Nomer_Ob_Issledovania", type().number);
-    if (ris_Ob_Issledovania >= 0 && !set_field(*slot, "ris_Ob_Issledovania",
-                                               Assets::get().sprite_row(ris_Ob_Issledovania).name))
-      board::set_int(slot, "ris_Ob_Issledovania", ris_Ob_Issledovania);
+    later::slot_Aktiv_Vid.set(slot, 1);
+    later::slot_Nomer_Ob_Issledovania.set(slot, type().number);
+    if (ris_Ob_Issledovania >= 0) later::slot_ris_Ob_Issledovania.set(slot, ris_Ob_Issledovania);
     return;
   }
   if (Aktiv != 0) return;
-  Instance* era = board::first_of(w, "ob_OA_Epoxa");
-  int left = board::get_int(era, "Issledov", 8);
+  Instance* era = later::ob_OA_Epoxa.first(w);
+  const int left = later::Issledov.get(era, 8);
   if (y < 100 && left >= 5) return;
   auto* points = w.first<Ob_Kontrol_Ressurs>();
   if (!points || points->Nauk_Ig_1 < opit) return;
   board::play(w, "sn_Nauka", true);
-  if (era) board::set_int(era, "Issledov", left - 1);
+  later::Issledov.set(era, left - 1);
   points->Nauk_Ig_1 -= opit;
   Aktiv = 1;
-  Instance* hub = board::first_of(w, "ob_OA_VBOI");
+  Instance* hub = later::ob_OA_VBOI.first(w);
   if (column > 0 && (y == board::kRows[0] || y == board::kRows[1])) {
-    std::string flag = "IU" + std::to_string(column) + (y == board::kRows[0] ? "B" : "A");
-    board::set_int(hub, flag.c_str(), 1);
+    const auto& row = y == board::kRows[0] ? later::IU_B : later::IU_A;
+    row[static_cast<size_t>(column - 1)].set(hub, 1);
   }
   // The points and the era count changed even off the nodes: the ladder file must follow.
-  board::set_int(hub, "Save_parametri", 1);
+  later::hub_Save_parametri.set(hub, 1);
 }
 
 void ob_Osn_VSENAUKI::slide_queue() {
@@ -232,7 +233,7 @@ void ob_Osn_VSENAUKI::on_draw(Canvas& c) {
         board::outlined(c, x + 125, y + 150, board::price_text(opit, display->Aktiv_Obzor),
                         kYellow);
       }
-      if (y < 150 && board::get_int(board::first_of(w, "ob_OA_Epoxa"), "Issledov", 8) > 4)
+      if (y < 150 && later::Issledov.get(w, 8) > 4)
         c.draw_sprite(spr("ris_Zamok_ZP"), 0, x + 125, y + 60);
     }
   }

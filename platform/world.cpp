@@ -14,9 +14,15 @@ namespace stalvorn {
 
 // ---- Registry ----
 
-Registry::Registry() {
+Registry::Registry() : assets_(std::make_unique<Assets>()) {
   static uint64_t next = 0;
   serial_ = ++next;
+  // What is registered next, types and assets alike, goes into this registry.
+  Assets::make_current(assets_.get());
+}
+
+Registry::~Registry() {
+  if (Assets::is_current(assets_.get())) Assets::make_current(nullptr);
 }
 
 void Registry::add_type(const TypeInfo& t, Factory f, int number) {
@@ -346,7 +352,7 @@ void World::frame(Canvas& canvas) {
   });
   canvas.begin_frame(view.x, view.y, background_colour_);
   if (!background_.empty()) {
-    int bg = Assets::get().find_sprite(background_);
+    int bg = registry_.assets().find_sprite(background_);
     if (bg >= 0) canvas.draw_sprite(bg, 0, 0, 0);
   }
   for (const Item& it : items) {

@@ -47,7 +47,7 @@ void paint_znacher(Pixmap& p, const AssetRow&, int) {
 
 void register_shell_helpers(stalvorn::Registry& r) {
   using namespace stalvorn;
-  Assets& a = Assets::get();
+  Assets& a = r.assets();
   a.add_family("znacher", paint_znacher);
   a.add({"ris_Znacher", AssetKind::Sprite, 128, 52, 1, 64, 28, "znacher", {}});
   register_help_card_art(a);
