@@ -100,7 +100,8 @@ TEST(MissionOutcome, HoldOutIsWonWhenTheComputerEndsItsLastTurn) {
   t.b.settle();
   t.b.tap_end_turn();
   t.b.h.frames(20);
-  EXPECT_EQ(t.victories() + t.defeats(), 0);  // the player's end alone counts nothing
+  EXPECT_EQ(t.m->Celi_Miss_1, 1);  // the player's end alone counts nothing
+  EXPECT_EQ(t.victories() + t.defeats(), 0);
   t.b.settle();
   t.b.end_turn().Signal_AI = 1;
   t.b.h.frames(2);
