@@ -212,7 +212,7 @@ void paint_result_panel(Pixmap& p, const AssetRow&, int frame) {
   p.rect_outline(26, 26, w - 33, h - 35, gold, 1, 0.5);
   // Laurels for a victory, a broken sword for a defeat, on both sides of the caption.
   for (int s : {-1, 1}) {
-    const double cx = w / 2.0 + s * (w / 2.0 - 90), cy = h / 2.0 - 18;
+    const double cx = w / 2.0 + s * (w / 2.0 - 72), cy = h / 2.0 - 18;
     if (win) {
       for (int k = 0; k < 6; ++k) {
         const double a = M_PI / 2 + s * (0.5 + k * 0.32);
