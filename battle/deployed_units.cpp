@@ -45,6 +45,16 @@ bool enemy_within(World& w, int side, double px, double py, double reach) {
   return found;
 }
 
+// Runs one of the turn-change rules on the unit's counters.
+void apply_turn_rule(ob_Osn_Units& u, battle::TurnCounters (*rule)(battle::TurnCounters)) {
+  const battle::TurnCounters c =
+      rule({u.Skor, u.max_Skor, u.Vistr, u.max_Vistr, u.BB, u.max_BB, u.Skorost_Perezar_Arta_St,
+            u.Skorost_Perezar_Arta_Go, u.Dzot, u.Perezar_RG, u.Aktiv_Skill_F3});
+  u.Skor = c.Skor, u.Vistr = c.Vistr, u.BB = c.BB;
+  u.Skorost_Perezar_Arta_St = c.St, u.Skorost_Perezar_Arta_Go = c.Go;
+  u.Perezar_RG = c.Perezar_RG, u.Aktiv_Skill_F3 = c.Aktiv_Skill_F3;
+}
+
 }  // namespace
 
 void DeployedUnit::create(ob_Osn_Units& u) {
@@ -63,38 +73,12 @@ void DeployedUnit::step(ob_Osn_Units& u) {
   World& w = u.world();
   if (u.Aktiv_PZX == 1) {
     u.Taim_Slip = 0;
-    battle::TurnCounters c{u.Skor,
-                           u.max_Skor,
-                           u.Vistr,
-                           u.max_Vistr,
-                           u.BB,
-                           u.max_BB,
-                           u.Skorost_Perezar_Arta_St,
-                           u.Skorost_Perezar_Arta_Go,
-                           u.Dzot,
-                           u.Perezar_RG,
-                           u.Aktiv_Skill_F3};
-    c = battle::turn_refresh(c);
-    u.Skor = c.Skor, u.Vistr = c.Vistr, u.BB = c.BB;
-    u.Skorost_Perezar_Arta_St = c.St, u.Skorost_Perezar_Arta_Go = c.Go;
-    u.Perezar_RG = c.Perezar_RG, u.Aktiv_Skill_F3 = c.Aktiv_Skill_F3;
+    apply_turn_rule(u, battle::turn_refresh);
     u.Aktiv_PZX = 0;
     u.Aktiv_Skill_F2 = 1;
   }
   if (u.Aktiv_PZ_Kontr_Ataki == 1) {
-    battle::TurnCounters c{u.Skor,
-                           u.max_Skor,
-                           u.Vistr,
-                           u.max_Vistr,
-                           u.BB,
-                           u.max_BB,
-                           u.Skorost_Perezar_Arta_St,
-                           u.Skorost_Perezar_Arta_Go,
-                           u.Dzot,
-                           u.Perezar_RG,
-                           u.Aktiv_Skill_F3};
-    c = battle::counter_fire_readiness(c);
-    u.Skor = c.Skor, u.Vistr = c.Vistr, u.BB = c.BB;
+    apply_turn_rule(u, battle::counter_fire_readiness);
     u.Aktiv_PZ_Kontr_Ataki = 0;
   }
   if (u.Aktiv_Topl == 1) {

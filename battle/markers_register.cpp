@@ -1,20 +1,16 @@
+// The selection's markers, the exchange of fire and reaction fire.
+#include "battle/combat.h"
+#include "battle/markers.h"
+#include "battle/markers_art.h"
+#include "battle/reaction.h"
 #include "battle/register.h"
-#include "battle/units.h"
 
-void register_battle_markers(stalvorn::Registry& r) { (void)r; }
-
-// Until the unit actions land: a unit's requests are taken and dropped.
-void skr_ZB_Vibor_Unita(ob_Osn_Units& unit, bool by_computer) {
-  (void)unit;
-  (void)by_computer;
+void register_battle_markers(stalvorn::Registry& r) {
+  battle::register_marker_art();
+  r.add<ob_Osn_Znach_G_Un>();
+  r.add<ob_Osn_Znach_At_Un>(ob_Osn_Znach_At_Un::kEngineNumber);
+  r.add<ob_Osn_Znach_KontAt_Un>();
+  r.add<ob_Otchet_Ataki>();
+  r.add<ob_Cel_KA_Ob>();
+  r.add<ob_Kontrol_Aktiv_Ob>();
 }
-namespace battle {
-void counter_attack_order(ob_Osn_Units& unit) { unit.Aktiv_K_At = 0; }
-void class_ability_request(ob_Osn_Units& unit) { unit.Prov_Skill_F2 = 0; }
-void grenade_request(ob_Osn_Units& unit) { (void)unit; }
-void defence_requests(ob_Osn_Units& unit) {
-  unit.signal_OA_F1 = 0;
-  unit.signal_OA_F1_D = 0;
-}
-void reaction_scan(ob_Osn_Units& unit) { (void)unit; }
-}  // namespace battle

@@ -53,9 +53,8 @@ int move_sound(int klass, int previous, Draw&& draw) {
 std::string shot_sound_name(int tek_sound);
 std::string move_sound_name(int tek_sound);
 
-// Is sound on (Audio of ob_Sistem 1; on when the game has no ob_Sistem, as in a bare test)?
-bool sound_on(const stalvorn::World& w);
-// Plays a sound once when sound is on; an empty name plays nothing.
+// Plays a sound once when sound is on (battle::sound_on, battle/field_state.h); an empty name
+// plays nothing.
 void play_sound(stalvorn::World& w, std::string_view name);
 
 // The generated sounds (battle/art/battle_sounds.cpp).

@@ -1,7 +1,10 @@
 #include "battle/unit_draw.h"
 
+#include <algorithm>
+#include <map>
 #include <string>
 
+#include "battle/camera.h"
 #include "battle/units.h"
 #include "platform/assets.h"
 #include "shell/draw_helpers.h"
@@ -11,6 +14,9 @@ using stalvorn::Canvas;
 namespace battle {
 
 namespace {
+
+// Rows at the top of a model picture that hold its name plate.
+constexpr int kPlateHeight = 18;
 
 int sprite_of(const char* name) { return name ? stalvorn::Assets::get().find_sprite(name) : -1; }
 
@@ -36,6 +42,27 @@ void stat_badge(Canvas& c, const char* sprite, Place at, bool active, bool flash
     c.draw_sprite_ext(s, 0, at.x, at.y, kStatScale, kStatScale, 0, kColourInactive, 0.7);
 }
 
+// The columns of the name plate a model's picture carries at its top centre, found once per
+// picture: the plate's dark edge runs unbroken from the centre to its two ends.
+struct PlateSpan {
+  int left = 0, right = -1;
+};
+PlateSpan plate_span(int sprite) {
+  static std::map<int, PlateSpan> known;
+  if (auto it = known.find(sprite); it != known.end()) return it->second;
+  const stalvorn::Pixmap& p = stalvorn::Assets::get().pixels(sprite, 0);
+  PlateSpan span;
+  const int row = std::min(p.height() - 1, kPlateHeight / 2), mid = p.width() / 2;
+  auto opaque = [&](int x) { return (p.get(x, row) >> 24) > 0; };
+  if (opaque(mid)) {
+    span.left = span.right = mid;
+    while (span.left > 0 && opaque(span.left - 1)) --span.left;
+    while (span.right < p.width() - 1 && opaque(span.right + 1)) ++span.right;
+  }
+  known[sprite] = span;
+  return span;
+}
+
 void picture(Canvas& c, const ob_Osn_Units& u) {
   const int s = u.ris_Ob_Issledovania;
   if (s < 0 || s >= stalvorn::Assets::get().sprite_count()) return;
@@ -43,12 +70,20 @@ void picture(Canvas& c, const ob_Osn_Units& u) {
   // A black edge first, so that the picture stands out on any ground.
   for (const Place d : {Place{-2, 0}, Place{2, 0}, Place{0, -2}, Place{0, 2}})
     c.draw_sprite_ext(s, 0, u.x + d.x, u.y + d.y, sx, 1, 0, stalvorn::c_black, 1);
-  c.draw_sprite_ext(s, 0, u.x, u.y, sx, 1, 0, stalvorn::c_white, 1);
   const bool selected = u.Aktiv_Go == 1 || u.Aktiv_At == 1 || u.Aktiv_Skil_Vibor == 1;
-  if (selected)
-    c.draw_sprite_ext(s, 0, u.x, u.y, sx, 1, 0, stalvorn::c_green, 0.75);
-  else
-    c.draw_sprite_ext(s, 0, u.x, u.y, sx, 1, 0, u.Cvet_Rassi_1, 0.5);
+  const int tint = selected ? stalvorn::c_green : u.Cvet_Rassi_1;
+  const double tint_alpha = selected ? 0.75 : 0.5;
+  c.draw_sprite_ext(s, 0, u.x, u.y, sx, 1, 0, stalvorn::c_white, 1);
+  c.draw_sprite_ext(s, 0, u.x, u.y, sx, 1, 0, tint, tint_alpha);
+  if (sx > 0) return;
+  // Facing left, the model's name plate is put back the right way round, so that it reads.
+  const PlateSpan plate = plate_span(s);
+  if (plate.right < plate.left) return;
+  const stalvorn::AssetRow& row = stalvorn::Assets::get().sprite_row(s);
+  const double w = plate.right - plate.left + 1;
+  const double px = u.x - row.xorig + plate.left, py = u.y - row.yorig;
+  c.draw_sprite_part(s, 0, plate.left, 0, w, kPlateHeight, px, py, 1, 1, stalvorn::c_white, 1);
+  c.draw_sprite_part(s, 0, plate.left, 0, w, kPlateHeight, px, py, 1, 1, tint, tint_alpha);
 }
 
 void stat_badges(Canvas& c, const ob_Osn_Units& u) {
@@ -123,18 +158,13 @@ void state_badges(Canvas& c, const ob_Osn_Units& u) {
     number(c, u.x + 6 * u.storona, u.y - 15, counter, stalvorn::c_green, white);
   }
   if (u.Oborona_Aktiv == 1) {
-    if (const int s = sprite_of("ris_ZMZB_Oborona"); s >= 0)
-      c.draw_sprite_ext(s, 1, u.x, u.y, 0.5, 0.5, 0,
+    if (const int s = sprite_of("ris_ZU_Oborona"); s >= 0)
+      c.draw_sprite_ext(s, 0, u.x, u.y, 0.5, 0.5, 0,
                         u.Taim_Not_Klik_Oborona > 0 ? stalvorn::c_red : white, 1);
   }
 }
 
 }  // namespace
-
-bool within_drawing_distance(const stalvorn::World& w, double x, double y) {
-  const stalvorn::Instance* anchor = w.first("ob_Disk_Miss");
-  return !anchor || stalvorn::point_distance(x, y, anchor->x, anchor->y) <= kDrawingDistance;
-}
 
 const char* skill_badge_sprite(int skill) {
   switch (skill) {
@@ -205,7 +235,7 @@ bool is_grenade_skill(int skill) {
 
 void draw_unit(Canvas& c, const ob_Osn_Units& u) {
   if (u.Aktiv_Vid_Tumsn_Voini != 1) return;
-  if (!within_drawing_distance(u.world(), u.x, u.y)) return;
+  if (!within_drawing_distance(u)) return;
   c.set_font(stalvorn::Text_20_C);
   c.set_halign(stalvorn::fa_center);
   c.set_valign(stalvorn::fa_middle);

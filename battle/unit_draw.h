@@ -2,18 +2,15 @@
 // How a deployed battle unit shows itself on the field: the model's picture facing its side's
 // way, tinted for its side or its selection, and the ring of badges with numbers for hit points,
 // armour, moves, shots, armour-piercing and attack, its skills, the dug-in badge, the grenade
-// cooldown, the artillery reload and the defence badge. A unit's on_draw calls draw_unit.
+// cooldown, the artillery reload and the defence badge. A unit's on_draw calls draw_unit; like
+// the ground and the fog, a unit farther than the drawing distance from the camera anchor
+// (battle/camera.h) is not drawn at all.
 #include "platform/canvas.h"
 #include "platform/world.h"
 
 class ob_Osn_Units;
 
 namespace battle {
-
-// Units, ground and fog farther than this from the camera anchor are not drawn at all.
-inline constexpr double kDrawingDistance = 850;
-// Is a point within the drawing distance of the camera anchor (always, without an anchor)?
-bool within_drawing_distance(const stalvorn::World& w, double x, double y);
 
 // Badge places for the attacker (storona 1); the defender's are mirrored in x.
 struct BadgeOffset {

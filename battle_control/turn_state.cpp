@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/markers.h"
 #include "battle/units.h"
 #include "battle_control/ai_objects.h"
 #include "battle_control/buttons.h"
@@ -248,8 +249,7 @@ void ob_FZB_8::hand_over(bool by_human) {
     battle_control::set_all_by_name(w, "ob_ZB_Tuman_Voini", field, 1);
   battle_control::set_all_by_name(w, "ob_ZB_Tuman_Voini", "Igrok", starting);
   hub->Igrok = starting;
-  battle_control::set_all_by_name(w, "ob_Osn_Znach_G_Un", "Aktiv_D", 2);
-  battle_control::set_all_by_name(w, "ob_Osn_Znach_At_Un", "Aktiv_D", 2);
+  battle::remove_markers(w, true, true);
   if (BattleHqFields* hq = battle::battle_hq_fields(w, ending)) hq->Toplivo = 0;
   // Turn_Start_Flags: written through the side parents, the new side's HQ included.
   if (starting == 2) {

@@ -164,14 +164,9 @@ void paint_dug_in(Pixmap& p, const AssetRow& r, int) {
   }
 }
 
-// The defence shield: frame 0 the button face, frame 1 the badge a unit in defence carries.
-void paint_defence(Pixmap& p, const AssetRow&, int frame) {
+// The defence shield a unit in defence mode carries on its centre.
+void paint_defence(Pixmap& p, const AssetRow&, int) {
   const double W = p.width(), H = p.height(), c = W / 2, m = H / 2;
-  if (frame == 0) {
-    p.round_rect(2, 2, static_cast<int>(W) - 3, static_cast<int>(H) - 3, 12,
-                 make_colour(54, 60, 44));
-    p.ring(c, m, W / 2 - 4, 2, make_colour(180, 160, 110));
-  }
   const Pts shield{{c - W * 0.3, m - H * 0.32},
                    {c + W * 0.3, m - H * 0.32},
                    {c + W * 0.3, m},
@@ -207,7 +202,7 @@ void register_unit_badges() {
       {"ris_sp_spos_HInf", S, 40, 28, 1, 20, 14, "battle_dug_in", {2}},
       {"ris_sp_spos_PTR", S, 40, 28, 1, 20, 14, "battle_dug_in", {4}},
       {"ris_sp_spos_RSAU", S, 40, 28, 1, 20, 14, "battle_dug_in", {5}},
-      {"ris_ZMZB_Oborona", S, 84, 84, 2, 42, 42, "battle_defence", {}},
+      {"ris_ZU_Oborona", S, 84, 84, 1, 42, 42, "battle_defence", {}},
       // Boxes of the effects that others meet: a dying unit's hex, the fog signal, a rocket.
       {"msk_Effekt_D",
        S,

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/hex.h"
+#include "battle_control/ai_objects.h"
 #include "shell/game_parameters.h"
 #include "tests/battle/battle_fixture.h"
 
@@ -193,4 +194,25 @@ TEST(UnitCreation, MissionUnitsTakeTheMissionsColours) {
   EXPECT_EQ(d.Cvet_Rassi_1, 333);
   EXPECT_EQ(d.Cvet_Rassi_2, 444);
   EXPECT_EQ(b.rounds().Taimer_Xodov, 999999);
+}
+
+TEST(UnitTap, SelectsOnlyAUnitOfAHumanSideToMove) {
+  struct Case {
+    const char* name;
+    int side;
+    bool computer_to_move;
+    bool selected;
+  };
+  const Case cases[] = {{"own side", 1, false, true},
+                        {"other side", 2, false, false},
+                        {"computer to move", 1, true, false}};
+  for (const Case& c : cases) {
+    Battle b;
+    if (c.computer_to_move) b.w().create<ob_AI_Atak>(25, 25);
+    b.settle();
+    ob_Osn_Units& u = b.land(c.side, 2, 2, {.skor = 2});
+    b.h.frames(1);
+    b.h.tap(u.x, u.y);
+    EXPECT_EQ(u.Aktiv_Go, c.selected ? 1 : 0) << c.name;
+  }
 }

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "battle/hex.h"
+#include "battle/markers.h"
 #include "battle_control/ai_objects.h"
 #include "battle_control/ai_probes.h"
 #include "battle_control/ai_rules.h"
@@ -31,9 +33,10 @@ TEST(AiRules, AttackEstimate) {
 TEST(MoveProbe, ThreeTriesOfSixFramesThenTheUnitCountsAFailure) {
   Battle b;
   b.settle();
-  ob_Osn_Units& u = b.land(2, 2, 2);
-  // A marker well off the probe's three paths keeps it trying.
-  b.w().create("ob_Osn_Znach_G_Un", hex_x(0, 4), hex_y(4));
+  ob_Osn_Units& u = b.land(1, 2, 2, {.skor = 2});
+  // A valid move marker well off the probe's three paths keeps it trying.
+  auto* marker = b.w().create<ob_Osn_Znach_G_Un>(hex_x(0, 4), hex_y(4));
+  marker->Prov_Stolk = 1;
   auto* probe = b.w().create<ob_Michonok>(u.x, u.y);
   probe->xto = u.x + 1000;  // east
   probe->yto = u.y;
@@ -45,13 +48,30 @@ TEST(MoveProbe, ThreeTriesOfSixFramesThenTheUnitCountsAFailure) {
   b.h.frames(1);  // the second try is turned 75 degrees
   EXPECT_NEAR(probe->y, u.y - 45 * std::sin(75 * 3.14159265358979 / 180), 1e-6);
   b.h.frames(11);
-  EXPECT_EQ(b.w().count<ob_Michonok>(), 1);
+  ASSERT_EQ(b.w().count<ob_Michonok>(), 1);
   EXPECT_EQ(u.Taim_Slip, 0);
   b.h.frames(1);
   EXPECT_EQ(b.w().count<ob_Michonok>(), 0);
   EXPECT_EQ(u.Taim_Slip, 1);
   b.h.frames(1);
-  EXPECT_EQ(b.w().count("ob_Osn_Znach_G_Un"), 0);  // asked to go
+  EXPECT_EQ(b.w().count<ob_Osn_Znach_G_Un>(), 0);  // asked to go
+}
+
+TEST(MoveProbe, AValidMarkerItMeetsOrdersTheMove) {
+  Battle b;
+  b.settle();
+  ob_Osn_Units& u = b.land(1, 2, 2, {.skor = 2});
+  b.h.frames(1);
+  u.Aktiv_Go = 1;  // selected
+  auto* marker = b.w().create<ob_Osn_Znach_G_Un>(u.x + battle::kHexAcross, u.y);
+  marker->Prov_Stolk = 1;
+  auto* probe = b.w().create<ob_Michonok>(u.x, u.y);
+  probe->xto = u.x + 1000;
+  probe->yto = u.y;
+  b.h.frames(6);
+  EXPECT_EQ(b.w().count<ob_Michonok>(), 0);
+  EXPECT_EQ(u.xto, battle_test::hex_x(3, 2));
+  EXPECT_EQ(u.Taim_Slip, 0);
 }
 
 TEST(MoveProbe, GoesWithoutEffectUnderTheLockAndGivesUpWithoutMarkers) {

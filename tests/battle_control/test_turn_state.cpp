@@ -1,6 +1,7 @@
 // The turn-state hub, End Turn for the human's tap and the computer's click, and the ARMY button.
 #include <gtest/gtest.h>
 
+#include "battle/markers.h"
 #include "battle_control/ai_objects.h"
 #include "battle_control/buttons.h"
 #include "shell/help_card.h"
@@ -27,6 +28,8 @@ TEST(EndTurn, HandOverWritesEveryObjectItOwns) {
     u->Aktiv_Go = u->Aktiv_At = u->Aktiv_IDTI = u->Aktiv_Skil_Vibor = 1;
     u->Aktiv_ATAKA = u->snat_oborony = 1;
   }
+  auto* marker = b.w().create<ob_Osn_Znach_G_Un>(battle_test::hex_x(2, 2), battle_test::hex_y(2));
+  marker->Prov_Stolk = 1;
   b.w().first<ob_FZB_1>()->Aktiv_F1 = 1;
   b.w().first<ob_FZB_2>()->N_Spec_Spos = 4;
   b.w().first<ob_FZB_3>()->N_Spec_Spos = 2;
@@ -43,6 +46,7 @@ TEST(EndTurn, HandOverWritesEveryObjectItOwns) {
   EXPECT_EQ(b.hq_ob().Toplivo, 8);
   EXPECT_EQ(battle::input_lock(b.w()), 1);  // 2, lowered once by the hub's next frame
   EXPECT_EQ(b.rounds().Taimer_Xodov, 8);
+  EXPECT_EQ(b.w().count<ob_Osn_Znach_G_Un>(), 0);  // asked to go, gone in its own update
   // Side 2's end leaves the ability offer, the attack flag and the defence-leave flag alone.
   b.settle();
   a.Aktiv_Skil_Vibor = a.Aktiv_ATAKA = a.snat_oborony = 1;
