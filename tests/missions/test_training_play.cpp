@@ -97,8 +97,9 @@ Played play(int n, bool grenades = false) {
 }
 
 TEST(TrainingPlay, APlainPlayerWinsTheOpenTrainings) {
-  // 4 is held for its one turn; 5 falls to the first turn's chained kills.
-  for (int n : {1, 2, 4, 5, 8, 9, 10, 11, 12}) {
+  // 4 is held for its one turn; 5 falls to the first turn's chained kills; in 7 the light tank
+  // walks up to the hidden enemy and the guns behind it fire on what it has spotted.
+  for (int n : {1, 2, 4, 5, 7, 8, 9, 10, 11, 12}) {
     const Played r = play(n);
     EXPECT_EQ(r.won, 1) << "training " << n;
     EXPECT_EQ(r.lost, 0) << "training " << n;
