@@ -159,6 +159,22 @@ TEST(Notebook, RisesShowsAndSinksInItsFrames) {
   EXPECT_EQ(again->General, 6);  // the training officer of Germany's units
 }
 
+TEST(Notebook, ARoomOnTheTemplateShowsItsDateInsideTheBriefingOnly) {
+  DataDir d;
+  auto h = game_in(d);
+  ASSERT_TRUE(h->room("room_Miss_G"));
+  start_mission(*h, "ob_Miss_Chablon");
+  auto* b = h->world().create<ob_Bloknot_Miss>(0, 0);
+  EXPECT_EQ(b->Bez_daty, 1);
+  EXPECT_EQ(b->General, 0);
+  h->frames(40);
+  h->record(true);
+  h->frames(1);
+  EXPECT_FALSE(h->game().canvas().drew_text("Дата г."));
+  EXPECT_TRUE(h->game().canvas().drew_text(b->Text_Opis));
+  h->record(false);
+}
+
 TEST(Notebook, StepTableOfTheRiseAndTheFall) {
   int left = 800, frames = 0;
   while (left > 0) left -= std::min(left, missions::notebook_step(left, 100, 250, 450)), ++frames;
