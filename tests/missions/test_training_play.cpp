@@ -106,6 +106,60 @@ TEST(TrainingPlay, APlainPlayerWinsTheOpenTrainings) {
   }
 }
 
+// Training 6 with the computer's side walked up to the guns by hand: the guns that wait in
+// defence destroy the tanks as they arrive; guns that do not are too late.
+Played ambush(bool defend) {
+  DataDir d;
+  auto h = game_in(d);
+  EXPECT_TRUE(h->room("ZB_Miss_Ob6"));
+  World& w = h->world();
+  PlainPlayer p(*h);
+  h->frames(12);
+  std::vector<ob_Osn_Units*> guns, tanks;
+  w.each<ob_Unit_At>([&](ob_Unit_At& u) { guns.push_back(&u); });
+  w.each<ob_Unit_Ob>([&](ob_Unit_Ob& u) { tanks.push_back(&u); });
+  if (defend)
+    for (ob_Osn_Units* g : guns) {
+      p.tap_room(g->x, g->y);
+      h->frames(3);
+      w.each<ob_Osn_Units>([](ob_Osn_Units& u) { u.signal_OA_F1 = 1; });  // the DEFENSE button
+      h->frames(3);
+    }
+  w.first<ob_FZB_8>()->Signal_AI = 1;
+  p.settle();
+  // Each tank drives to the hex east of a gun, 10 px a frame, as a move does.
+  for (size_t k = 0; k < tanks.size() && k < guns.size(); ++k) {
+    const int id = tanks[k]->id();
+    const double tx = guns[k]->x + 210, ty = guns[k]->y;
+    for (int f = 0; f < 120; ++f) {
+      auto* t = static_cast<ob_Osn_Units*>(w.find(id));
+      if (!t || t->HP < 1) break;
+      const double dist = point_distance(t->x, t->y, tx, ty);
+      if (dist > 10) {
+        t->x += (tx - t->x) * 10 / dist;
+        t->y += (ty - t->y) * 10 / dist;
+      } else {
+        t->x = tx, t->y = ty;
+      }
+      h->frames(1);
+    }
+    p.settle();
+  }
+  h->frames(30);
+  if (!p.over()) w.first<ob_FZB_8>()->Signal_AI = 1;  // the computer ends its one turn
+  p.settle();
+  return {h->count("ob_Pobeda_Miss"), h->count("ob_Lost_Miss"), h->count("ob_Unit_At"),
+          h->count("ob_Unit_Ob")};
+}
+
+TEST(TrainingPlay, TheAmbushIsWonFromDefenceAndLostWithout) {
+  const Played waiting = ambush(true);
+  EXPECT_EQ(waiting.won, 1);
+  EXPECT_EQ(waiting.enemy_left, 0);
+  const Played idle = ambush(false);
+  EXPECT_EQ(idle.lost, 1);
+}
+
 TEST(TrainingPlay, InfantryBeatsTheTanksOnlyWithItsAntiTankWeapon) {
   const Played rifles = play(3);
   EXPECT_EQ(rifles.lost, 1);
