@@ -33,6 +33,8 @@ inline const LateType ob_AI_Atak{"battle_control", "ob_AI_Atak"};
 inline const LateType ob_AI_Obor{"battle_control", "ob_AI_Obor"};
 inline const LateType ob_Kont_AI_2_Go{"battle_control", "ob_Kont_AI_2_Go"};
 inline const LateField<int> Faza_Deistvie{ob_Kont_AI_2_Go, "Faza_Deistvie"};
+// The side of the computer player a controller serves (a test may let the computer play both).
+inline const LateField<int> Kont_Igrok{ob_Kont_AI_2_Go, "Igrok"};
 // The computer's to-do token and measurers, created by the units.
 inline const LateType ob_Kontakt_Units_GO{"battle_control", "ob_Kontakt_Units_GO"};
 inline const LateType ob_Zamer_Go{"battle_control", "ob_Zamer_Go"};
@@ -96,13 +98,12 @@ namespace battle::later {
 // computer's landing pointer and deploy step, the pause menu, the global-map tutorial.
 inline const LateField<int> stax{ob_Osn_Miss, "stax"};
 inline const LateField<int> stay{ob_Osn_Miss, "stay"};
-// Not built yet by anyone: the computer starter and landing pointer, the pause menu. Whoever
-// builds them in battle control switches the provider to "battle_control".
-inline const LateType ob_Start_AI_ZB{"battle_ai", "ob_Start_AI_ZB"};
+// The computer starter and landing pointer, and the pause menu's BACK.
+inline const LateType ob_Start_AI_ZB{"battle_control", "ob_Start_AI_ZB"};
 inline const LateType ob_Ten_VS{"strategic_map", "ob_Ten_VS"};
 inline const LateField<int> chag_D{ob_Osn_AI_ZB, "chag_D"};
-inline const LateType ob_Kont_AI_1{"battle_ai", "ob_Kont_AI_1"};
-inline const LateType ob_FZB_M_Nazad{"battle_buttons", "ob_FZB_M_Nazad"};
+inline const LateType ob_Kont_AI_1{"battle_control", "ob_Kont_AI_1"};
+inline const LateType ob_FZB_M_Nazad{"battle_control", "ob_FZB_M_Nazad"};
 inline const LateType ob_Obuchenie_Osn{"campaign", "ob_Obuchenie_Osn"};
 inline const LateField<int> x_ZV{ob_Obuchenie_Osn, "x_ZV"};
 }  // namespace battle::later
