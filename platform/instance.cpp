@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "platform/assets.h"
 #include "platform/canvas.h"
@@ -52,11 +53,14 @@ class Setter : public Archive {
  public:
   Setter(std::string_view n, std::string_view v) : name_(n), value_(v) {}
   bool found = false, ok = true;
+  bool sprites_known = true;  // false: sprite names are taken on trust (assets still to come)
   void field(const char* n, int& v) override {
     if (name_ != n) return;
     found = true;
     double d = 0;
-    ok = parse(d);
+    // A whole-number field takes only what it can hold: 3e9 is refused, never wrapped around.
+    ok = parse(d) && std::llround(d) >= std::numeric_limits<int>::min() &&
+         std::llround(d) <= std::numeric_limits<int>::max();
     if (ok) v = static_cast<int>(std::llround(d));
   }
   void field(const char* n, double& v) override {
@@ -85,6 +89,7 @@ class Setter : public Archive {
       v = -1;
       return;
     }
+    if (!sprites_known) return;
     int id = Assets::get().find_sprite(value_);
     ok = id >= 0;
     if (ok) v = id;
@@ -123,6 +128,13 @@ class Getter : public Archive {
 
 bool set_field(Instance& i, std::string_view name, std::string_view value) {
   Setter s(name, value);
+  i.fields(s);
+  return s.found && s.ok;
+}
+
+bool field_takes(Instance& i, std::string_view name, std::string_view value) {
+  Setter s(name, value);
+  s.sprites_known = false;
   i.fields(s);
   return s.found && s.ok;
 }

@@ -6,12 +6,6 @@
 #include "app/register.h"
 #include "platform/log.h"
 
-// Fonts and their shaping caches stay open for the whole run on purpose; the leak checker of the
-// sanitizer builds is told so here rather than through the environment of every test.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libSDL2_ttf\nleak:libharfbuzz\nleak:libfreetype\nleak:libfontconfig\n";
-}
-
 namespace stalvorn {
 
 Harness::Harness(HarnessOptions o) {
