@@ -1,11 +1,8 @@
-#include <cstdlib>
 #include <string>
 
 #include "catalogue/board.h"
 #include "catalogue/board_art.h"
 #include "catalogue/models.h"
-#include "platform/log.h"
-#include "platform/resources.h"
 
 void register_research_board(stalvorn::Registry& r) {
   board::register_board_assets();
@@ -23,29 +20,13 @@ void register_research_board(stalvorn::Registry& r) {
   r.add<ob_Osn_Naim_Issled>();
   r.add<ob_Ress_Igrok>();
 
-  bool fault = false;
-  for (const char* name : board::kRooms) {
-    const std::string path = std::string("catalogue/rooms/") + name + ".room";
-    const auto text = stalvorn::resource(path);
-    if (!text) {
-      stalvorn::log_line("research board: " + path + " is not embedded");
-      fault = true;
-      continue;
-    }
-    const std::string error = r.add_room_file(*text, path);
-    if (!error.empty()) {
-      stalvorn::log_line("research board: " + error);
-      fault = true;
-    }
-  }
-  if (!fault) {
-    for (const std::string& p : board::check_research_rooms(r, catalogue::unit_models())) {
-      stalvorn::log_line("research board: " + p);
-      fault = true;
-    }
-  }
-  if (fault) {
-    stalvorn::log_line("research board: the research rooms are broken; start-up aborted");
-    std::abort();
-  }
+  // The rooms themselves are loaded with the rest of the catalogue's; this checks them.
+  r.add_check("research board", [](const stalvorn::Registry& reg) {
+    std::vector<std::string> out;
+    for (const char* name : board::kRooms)
+      if (!reg.room(name))
+        out.push_back(std::string("catalogue/rooms/") + name + ".room is missing");
+    if (out.empty()) out = board::check_research_rooms(reg, catalogue::unit_models());
+    return out;
+  });
 }

@@ -14,6 +14,11 @@ namespace stalvorn {
 
 // ---- Registry ----
 
+Registry::Registry() {
+  static uint64_t next = 0;
+  serial_ = ++next;
+}
+
 void Registry::add_type(const TypeInfo& t, Factory f, int number) {
   by_name_[t.name] = Entry{&t, std::move(f)};
   if (number >= 0) by_number_[number] = &t;
@@ -53,6 +58,13 @@ std::string Registry::add_room_file(std::string_view text, std::string_view file
 const RoomDef* Registry::room(std::string_view name) const {
   auto it = rooms_.find(name);
   return it == rooms_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Registry::run_checks() const {
+  std::vector<std::string> out;
+  for (const auto& [who, check] : checks_)
+    for (std::string& finding : check(*this)) out.push_back(who + ": " + finding);
+  return out;
 }
 
 std::vector<std::string> Registry::room_names() const {

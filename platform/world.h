@@ -1,5 +1,6 @@
 #pragma once
 // The runtime: registered types and rooms, the live instances and the frame loop.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,6 +26,9 @@ using Factory = std::function<Instance*()>;
 
 class Registry {
  public:
+  Registry();
+  // Tells registries apart for caches that outlive one (a later one may reuse the address).
+  uint64_t serial() const { return serial_; }
   template <class T>
   void add(int number = -1) {
     add_type(
@@ -52,6 +56,15 @@ class Registry {
   const RoomDef* room(std::string_view name) const;
   std::vector<std::string> room_names() const;
   void set_start_room(std::string name) { start_room_ = std::move(name); }
+
+  // A start-up check of a subsystem, run once every subsystem and its rooms are registered; it
+  // returns its findings, each of which stops the start.
+  using Check = std::function<std::vector<std::string>(const Registry&)>;
+  void add_check(std::string who, Check check) {
+    checks_.push_back({std::move(who), std::move(check)});
+  }
+  // Every finding of every check, as "who: finding".
+  std::vector<std::string> run_checks() const;
   const std::string& start_room() const { return start_room_; }
 
  private:
@@ -64,6 +77,8 @@ class Registry {
   std::vector<std::unique_ptr<TypeInfo>> owned_;
   std::map<std::string, RoomDef, std::less<>> rooms_;
   std::string start_room_;
+  std::vector<std::pair<std::string, Check>> checks_;
+  uint64_t serial_;
 };
 
 struct Pointer {

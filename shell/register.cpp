@@ -1,9 +1,5 @@
 #include "shell/register.h"
 
-#include <cstdlib>
-
-#include "platform/log.h"
-#include "platform/resources.h"
 #include "shell/game_parameters.h"
 #include "shell/main_menu.h"
 #include "shell/menu_info.h"
@@ -40,13 +36,6 @@ void register_shell(stalvorn::Registry& r) {
 #ifndef STALVORN_NO_SHELL_RESOURCES
   shell_resources();
 #endif
-  for (const std::string& path : resources_under("shell/rooms/")) {
-    std::string err = r.add_room_file(*resource(path), path);
-    if (!err.empty()) {
-      log_line("shell: " + err);
-      std::abort();
-    }
-  }
   // Every run, and every return to the menu, starts here.
   r.set_start_room("rm_Zapusk");
 }
