@@ -91,8 +91,12 @@ SDL_Texture* Backend::sprite_texture(int sprite, int frame) {
   auto key = std::make_pair(sprite, frame);
   auto it = sprites_.find(key);
   if (it != sprites_.end()) return it->second;
-  SDL_Texture* t = upload(renderer_, Assets::get().pixels(sprite, frame));
+  const Pixmap& pm = Assets::get().pixels(sprite, frame);
+  SDL_Texture* t = upload(renderer_, pm);
   sprites_[key] = t;
+  const uint32_t* px = pm.data();
+  const size_t n = static_cast<size_t>(pm.width()) * pm.height();
+  if (t && std::all_of(px, px + n, [](uint32_t p) { return (p >> 24) == 255; })) opaque_.insert(t);
   return t;
 }
 
@@ -164,8 +168,14 @@ SDL_Texture* Backend::particle_texture(int shape) {
 void Backend::flush() {
   for (auto& [k, t] : sprites_) SDL_DestroyTexture(t);
   sprites_.clear();
+  opaque_.clear();
   for (auto& [k, run] : texts_) SDL_DestroyTexture(run.tex);
   texts_.clear();
+  for (auto& [k, l] : layers_) {
+    if (l.target) SDL_DestroyTexture(l.target);
+    if (l.shown) SDL_DestroyTexture(l.shown);
+  }
+  layers_.clear();
 }
 
 bool Backend::write_png(const std::string& path) {

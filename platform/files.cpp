@@ -123,7 +123,7 @@ bool write_all(int fd, std::string_view data) {
 
 }  // namespace
 
-bool Files::write_atomic(std::string_view name, std::string_view data) const {
+bool Files::write_atomic(std::string_view name, std::string_view data, bool durable) const {
   std::string p = path(name);
   if (p.empty()) {
     log_line("cannot write \"" + std::string(name) + "\": not a plain file name");
@@ -141,7 +141,7 @@ bool Files::write_atomic(std::string_view name, std::string_view data) const {
   if (fd < 0) return failed("cannot create a temporary file", errno);
   // On disk before the rename, so that a crash leaves the old file or the new one, never an
   // empty one.
-  bool ok = write_all(fd, data) && ::fsync(fd) == 0;
+  bool ok = write_all(fd, data) && (!durable || ::fsync(fd) == 0);
   int err = errno;
   if (::close(fd) != 0 && ok) ok = false, err = errno;
   if (ok && ::rename(tmp.c_str(), p.c_str()) != 0) ok = false, err = errno;
@@ -150,7 +150,7 @@ bool Files::write_atomic(std::string_view name, std::string_view data) const {
     return failed("write failed", err);
   }
   // The rename itself is made durable with the directory.
-  int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int dfd = durable ? ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);

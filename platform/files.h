@@ -26,8 +26,9 @@ class Files {
   bool exists(std::string_view name) const;
   std::optional<std::string> read(std::string_view name) const;  // at most 16 MiB
   // The whole file or nothing: a temporary of its own, flushed to disk, renamed over the old
-  // file. A failure is logged once, naming the file and the reason, and returns false.
-  bool write_atomic(std::string_view name, std::string_view data) const;
+  // file. A failure is logged once, naming the file and the reason, and returns false. Files
+  // that only save time (caches) need not wait for the disk: durable false.
+  bool write_atomic(std::string_view name, std::string_view data, bool durable = true) const;
   // Removes temporaries left by a game that was killed mid-write; returns how many.
   int remove_stale_temporaries() const;
   bool remove(std::string_view name) const;

@@ -145,6 +145,31 @@ std::optional<std::string> get_field(Instance& i, std::string_view name) {
   return g.value;
 }
 
+uint64_t fields_hash(Instance& i, std::initializer_list<std::string_view> skip) {
+  class Hasher : public Archive {
+   public:
+    explicit Hasher(std::initializer_list<std::string_view> s) : skip_(s) {}
+    uint64_t h = 0xcbf29ce484222325ull;
+    void field(const char* n, int& v) override { take(n, &v, sizeof v); }
+    void field(const char* n, double& v) override { take(n, &v, sizeof v); }
+    void field(const char* n, bool& v) override { take(n, &v, sizeof v); }
+    void field(const char* n, std::string& v) override { take(n, v.data(), v.size()); }
+    void sprite(const char* n, int& v) override { take(n, &v, sizeof v); }
+
+   private:
+    void take(const char* n, const void* data, size_t bytes) {
+      for (std::string_view s : skip_)
+        if (s == n) return;
+      const auto* p = static_cast<const unsigned char*>(data);
+      for (size_t k = 0; k < bytes; ++k) h = (h ^ p[k]) * 0x100000001b3ull;
+      h = (h ^ bytes) * 0x100000001b3ull;
+    }
+    std::initializer_list<std::string_view> skip_;
+  } hasher(skip);
+  i.fields(hasher);
+  return hasher.h;
+}
+
 std::vector<std::string> field_names(Instance& i) {
   Getter g("");
   i.fields(g);

@@ -2,6 +2,8 @@
 // The object model: every object type of the game is a class derived from Instance (or from its
 // parent type). Type identity is a TypeInfo chain, so the unit models, which are data rows, can
 // be registered as types of their own under a C++ parent class.
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -138,4 +140,6 @@ bool set_field(Instance& i, std::string_view name, std::string_view value);
 bool field_takes(Instance& i, std::string_view name, std::string_view value);
 std::optional<std::string> get_field(Instance& i, std::string_view name);
 std::vector<std::string> field_names(Instance& i);
+// A hash of every field but those named: what a cached drawing of the instance depends on.
+uint64_t fields_hash(Instance& i, std::initializer_list<std::string_view> skip);
 }  // namespace stalvorn
