@@ -94,6 +94,7 @@ int room_cost(const std::string& room, int frames, const std::string& cache, con
   const auto t0 = Clock::now();
   const double art0 = Assets::get().generation_ms();
   if (room != "rm_Osn_Menu") h.room(room);
+  const double creation = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
   h.frames(1);
   const double entry = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
   const double entry_art = Assets::get().generation_ms() - art0;
@@ -106,14 +107,14 @@ int room_cost(const std::string& room, int frames, const std::string& cache, con
     sum += d;
     worst = std::max(worst, d);
   }
-  std::printf("%-14s %-6s %10.1f %10.1f %12.2f %12.2f %12.2f\n", room.c_str(), start, entry,
-              entry_art, sum / frames, update / frames, worst);
+  std::printf("%-14s %-6s %10.1f %10.1f %10.1f %12.2f %12.2f %12.2f\n", room.c_str(), start, entry,
+              creation, entry_art, sum / frames, update / frames, worst);
   return 0;
 }
 
 int rooms(const std::vector<std::string>& names, int frames) {
-  std::printf("%-14s %-6s %10s %10s %12s %12s %12s\n", "room", "cache", "entry ms", "entry art",
-              "frame ms", "of it update", "worst ms");
+  std::printf("%-14s %-6s %10s %10s %10s %12s %12s %12s\n", "room", "cache", "entry ms", "creation",
+              "entry art", "frame ms", "of it update", "worst ms");
   int rc = 0;
   // Cold: nothing made yet, as on the very first start. Warm: the art cache of an earlier start.
   std::string cache = (std::filesystem::temp_directory_path() / "stalvorn-bench-XXXXXX").string();

@@ -6,12 +6,15 @@
 #include "catalogue/board.h"
 #include "catalogue/board_draw.h"
 #include "catalogue/board_links.h"
+#include "catalogue/later.h"
 #include "catalogue/models.h"
 #include "platform/assets.h"
 #include "shell/draw_helpers.h"
+#include "shell/help_card.h"
 #include "shell/particle_presets.h"
 
 using namespace stalvorn;
+namespace later = catalogue::later;
 
 namespace {
 
@@ -83,7 +86,7 @@ void ob_Osn_VSENAUKI::on_tap_pressed() {
   World& w = world();
   if (!is<ob_Osn_Nauka>()) return;
   // The help card lies over the board: a tap on it must not research the card underneath.
-  if (w.count("ob_Tabl_Parametri") > 0) return;
+  if (w.count<ob_Tabl_Parametri>() > 0) return;
   if (board::arena(w)) {
     arena_tap();
     return;
@@ -95,21 +98,7 @@ void ob_Osn_VSENAUKI::on_tap_pressed() {
   Aktiv = 2;
 
   auto* hire = w.create<ob_Osn_Naim_Issled>(-300, -300);
-  hire->Klass = Klass;
-  hire->Arta = Arta;
-  hire->Name_Un_Ru = Name_Un_Ru;
-  hire->Name_Un_En = Name_Un_En;
-  hire->Atak = Atak;
-  hire->BB = BB;
-  hire->Vistr = Vistr;
-  hire->HP = HP;
-  hire->Bron = Bron;
-  hire->Skor = Skor;
-  hire->Kollich = Kollich;
-  hire->Skil_1 = Skil_1;
-  hire->Skil_2 = Skil_2;
-  hire->Cena = Cena;
-  hire->Vess = Vess;
+  hire->values() = values();
   hire->ris_Ob_Issledovania = ris_Ob_Issledovania;
   hire->Nomer_Ob_Issledovania = type().number;
 
@@ -136,32 +125,30 @@ void ob_Osn_VSENAUKI::arena_tap() {
     if (x == board::kColumns[i]) column = i + 1;
   if (Aktiv == 1) {
     if (column == 0) return;
-    Instance* slot = board::first_of(w, "ob_OA_" + std::to_string(column));
+    Instance* slot = later::ob_OA_slot[static_cast<size_t>(column - 1)].first(w);
     if (!slot) return;
-    board::set_int(slot, "Aktiv_Vid", 1);
-    board::set_int(slot, "Nomer_Ob_Issledovania", type().number);
-    if (ris_Ob_Issledovania >= 0 && !set_field(*slot, "ris_Ob_Issledovania",
-                                               Assets::get().sprite_row(ris_Ob_Issledovania).name))
-      board::set_int(slot, "ris_Ob_Issledovania", ris_Ob_Issledovania);
+    later::slot_Aktiv_Vid.set(slot, 1);
+    later::slot_Nomer_Ob_Issledovania.set(slot, type().number);
+    if (ris_Ob_Issledovania >= 0) later::slot_ris_Ob_Issledovania.set(slot, ris_Ob_Issledovania);
     return;
   }
   if (Aktiv != 0) return;
-  Instance* era = board::first_of(w, "ob_OA_Epoxa");
-  int left = board::get_int(era, "Issledov", 8);
+  Instance* era = later::ob_OA_Epoxa.first(w);
+  const int left = later::Issledov.get(era, 8);
   if (y < 100 && left >= 5) return;
   auto* points = w.first<Ob_Kontrol_Ressurs>();
   if (!points || points->Nauk_Ig_1 < opit) return;
   board::play(w, "sn_Nauka", true);
-  if (era) board::set_int(era, "Issledov", left - 1);
+  later::Issledov.set(era, left - 1);
   points->Nauk_Ig_1 -= opit;
   Aktiv = 1;
-  Instance* hub = board::first_of(w, "ob_OA_VBOI");
+  Instance* hub = later::ob_OA_VBOI.first(w);
   if (column > 0 && (y == board::kRows[0] || y == board::kRows[1])) {
-    std::string flag = "IU" + std::to_string(column) + (y == board::kRows[0] ? "B" : "A");
-    board::set_int(hub, flag.c_str(), 1);
+    const auto& row = y == board::kRows[0] ? later::IU_B : later::IU_A;
+    row[static_cast<size_t>(column - 1)].set(hub, 1);
   }
   // The points and the era count changed even off the nodes: the ladder file must follow.
-  board::set_int(hub, "Save_parametri", 1);
+  later::hub_Save_parametri.set(hub, 1);
 }
 
 void ob_Osn_VSENAUKI::slide_queue() {
@@ -200,7 +187,7 @@ void ob_Osn_VSENAUKI::on_draw(Canvas& c) {
   const bool arena = board::arena(w);
   auto* display = w.first<Ob_Kontrol_Ressurs>();
   const int lang = board::lang(w);
-  const int era_left = board::get_int(board::first_of(w, "ob_OA_Epoxa"), "Issledov", 8);
+  const int era_left = later::Issledov.get(later::ob_OA_Epoxa.first(w), 8);
   uint64_t version = fields_hash(
       *this, {"x", "y", "xstart", "ystart", "depth", "image_index", "taimer_Prov", "Schet_Prov"});
   for (int v :
@@ -223,8 +210,7 @@ void ob_Osn_VSENAUKI::draw_card(Canvas& c, bool arena, Ob_Kontrol_Ressurs* displ
     c.draw_sprite_ext(spr("ris_Kontr_Nauka_Ramk"), 0, x + 10, y + 130, 1, 1, 0, c_white, 1);
     c.draw_sprite_ext(spr("ris_Kontr_Nauka_Ramk"), 0, x + 125, y + 20, 1, 1, 0, c_white, 1);
     c.draw_sprite_ext(spr("ris_Kontr_Nauka_Ramk"), 0, x + 125, y + 130, 1, 1, 0, c_white, 1);
-    if (ris_Ob_Issledovania >= 0)
-      c.draw_sprite_ext(ris_Ob_Issledovania, 0, x + 65, y + 65, 0.87, 0.87, 0, c_white, 1);
+    board::draw_thumbnail(c, ris_Ob_Issledovania, x + 65, y + 65, 0.87);
     if (display) {
       c.set_font(Text_12_T);
       c.set_halign(fa_center);
@@ -247,7 +233,7 @@ void ob_Osn_VSENAUKI::draw_card(Canvas& c, bool arena, Ob_Kontrol_Ressurs* displ
         board::outlined(c, x + 125, y + 150, board::price_text(opit, display->Aktiv_Obzor),
                         kYellow);
       }
-      if (y < 150 && board::get_int(board::first_of(w, "ob_OA_Epoxa"), "Issledov", 8) > 4)
+      if (y < 150 && later::Issledov.get(w, 8) > 4)
         c.draw_sprite(spr("ris_Zamok_ZP"), 0, x + 125, y + 60);
     }
   }
@@ -328,28 +314,17 @@ void ob_Osn_VSENAUKI::draw_marks(Canvas& c) {
     return;
   }
   if (pre->Aktiv != 1 || ris_Ob_Issledovania < 0 || !on_visible_page(pre->x, pre->y)) return;
-  double dx = -1, dy = -1;
-  if (pre->y == y) {
-    if (Dop_blok_obzor == 0)
-      dx = 187, dy = 65;
-    else if (Dop_blok_obzor == 1)
-      dx = 170, dy = 95;
-  } else {
-    if (Dop_blok_obzor == 0)
-      dx = 62, dy = 175;
-    else if (Dop_blok_obzor == 2)
-      dx = 187, dy = 175;
-  }
-  if (dx < 0) return;
-  c.draw_sprite_ext(ris_Ob_Issledovania, 0, pre->x + dx, pre->y + dy, 0.8, 0.8, 0, c_white, 1);
+  const int spot = board::mark_spot(pre->y == y, Dop_blok_obzor);
+  if (spot < 0) return;
+  board::draw_thumbnail(c, ris_Ob_Issledovania, pre->x + board::kMarkSpots[spot][0],
+                        pre->y + board::kMarkSpots[spot][1], 0.8);
 }
 
 void ob_Osn_VSENAUKI::fields(Archive& a) {
   Instance::fields(a);
   STALVORN_FIELDS(a, Aktiv, Nauka_obzor, Pok_Svob, VVERX, xvost, Aktiv_ZISSL, taimer_Prov,
                   Schet_Prov, Aktiv_SXV);
-  STALVORN_FIELDS(a, Klass, Arta, Name_Un_Ru, Name_Un_En, Atak, BB, Vistr, HP, Bron, Skor, Kollich,
-                  Skil_1, Skil_2, Cena, opit, Vess);
+  value_fields(a);
   a.sprite("ris_Ob_Issledovania", ris_Ob_Issledovania);
   STALVORN_FIELDS(a, Dop_blok_obzor, Aktiv_Blok_Is, Blok_Issled, Avto_Raschet, koff_Cena, koff_Opit,
                   pogr_Vesa_SC, Kontrol_Stol_Schtab);

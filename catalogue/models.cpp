@@ -1,11 +1,11 @@
 #include "catalogue/models.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <map>
-#include <optional>
 #include <utility>
 
+#include "catalogue/board_links.h"
+#include "catalogue/later.h"
 #include "platform/assets.h"
 #include "platform/log.h"
 
@@ -118,30 +118,9 @@ using stalvorn::Instance;
 
 void ob_Osn_Nauka::on_create() { ob_Osn_VSENAUKI::on_create(); }
 
-// The nation parents: the root's creation, the nation, then (for a model) its record.
-void ob_Osn_NR::on_create() {
+void ob_Osn_Nauka::create_in_nation(int nation) {
   ob_Osn_Nauka::on_create();
-  Stor_un_miss = 1;
-  take_record();
-}
-void ob_Osn_NG::on_create() {
-  ob_Osn_Nauka::on_create();
-  Stor_un_miss = 2;
-  take_record();
-}
-void ob_Osn_NW::on_create() {
-  ob_Osn_Nauka::on_create();
-  Stor_un_miss = 3;
-  take_record();
-}
-void ob_Osn_NF::on_create() {
-  ob_Osn_Nauka::on_create();
-  Stor_un_miss = 4;
-  take_record();
-}
-void ob_Osn_NA::on_create() {
-  ob_Osn_Nauka::on_create();
-  Stor_un_miss = 5;
+  Stor_un_miss = nation;
   take_record();
 }
 
@@ -149,22 +128,7 @@ void ob_Osn_Nauka::take_record() {
   const catalogue::UnitModelRecord* r = catalogue::model_record(type().number);
   if (!r || r->type_name != type().name) r = catalogue::model_record(type().name);
   if (!r) return;
-  Klass = r->Klass;
-  Arta = r->Arta;
-  Name_Un_Ru = r->Name_Un_Ru;
-  Name_Un_En = r->Name_Un_En;
-  Atak = r->Atak;
-  BB = r->BB;
-  Vistr = r->Vistr;
-  HP = r->HP;
-  Bron = r->Bron;
-  Skor = r->Skor;
-  Kollich = r->Kollich;
-  Skil_1 = r->Skil_1;
-  Skil_2 = r->Skil_2;
-  Cena = r->Cena;
-  opit = r->opit;
-  Vess = r->Vess;
+  values() = r->values();
   ris_Ob_Issledovania = stalvorn::spr(r->ris_Ob_Issledovania);
   if (r->Dop_blok_obzor != 0) Dop_blok_obzor = r->Dop_blok_obzor;
   if (r->Blok_Issled != 0) {
@@ -189,21 +153,8 @@ void ob_Osn_Nauka::on_step() {
 // Weight, research cost and count from the stats the instance holds now (a room may have
 // changed them after creation).
 void ob_Osn_Nauka::derive_values() {
-  catalogue::UnitModelRecord r;
-  r.Klass = Klass;
-  r.Arta = Arta;
-  r.Atak = Atak;
-  r.BB = BB;
-  r.Vistr = Vistr;
-  r.HP = HP;
-  r.Bron = Bron;
-  r.Skor = Skor;
-  r.Kollich = Kollich;
-  r.Skil_1 = Skil_1;
-  r.Skil_2 = Skil_2;
-  r.Cena = Cena;
-  const bool arena = world().count("ob_OA_VBOI") > 0;
-  const catalogue::DerivedValues d = catalogue::derive(r, arena, koff_Cena, koff_Opit);
+  const bool arena = board::arena(world());
+  const catalogue::DerivedValues d = catalogue::derive(values(), arena, koff_Cena, koff_Opit);
   koff_Cena = d.koff_Cena;
   koff_Opit = d.koff_Opit;
   pogr_Vesa_SC = d.pogr_Vesa_SC;
@@ -212,60 +163,48 @@ void ob_Osn_Nauka::derive_values() {
   Kollich = d.Kollich;
 }
 
-namespace {
-
-int int_field(Instance& i, std::string_view name) {
-  const std::optional<std::string> v = stalvorn::get_field(i, name);
-  if (!v) return 0;
-  double d = 0;
-  const auto res = std::from_chars(v->data(), v->data() + v->size(), d);
-  return res.ec == std::errc{} ? static_cast<int>(d) : 0;
-}
-
-}  // namespace
-
 bool ob_Osn_Nauka::convert_in_mission() {
-  if (world().count("ob_Osn_Miss") != 1) return false;
-  Instance* mission = world().first("ob_Osn_Miss");
+  namespace later = catalogue::later;
+  stalvorn::World& w = world();
+  if (later::ob_Osn_Miss.count(w) != 1) return false;
+  Instance* mission = later::ob_Osn_Miss.first(w);
   bool player = false;
-  for (int k = 1; k <= 5; ++k) {
-    const int nation = int_field(*mission, "storona" + std::to_string(k));
+  for (const auto& side : later::storona) {
+    const int nation = side.get(mission, 0);
     if (nation != 0 && nation == Stor_un_miss) player = true;
   }
-  const char* unit_type = player ? "ob_Unit_At" : "ob_Unit_Ob";
-  Instance* unit = world().create(unit_type, x, y);
-  if (unit) {
-    std::string missing;
-    auto put = [&](const char* name, const std::string& value) {
-      if (!stalvorn::set_field(*unit, name, value)) missing += std::string(" ") + name;
-    };
-    put("Igrok", player ? "1" : "2");
-    put(player ? "iden_At" : "iden_Ob", "1");
-    put("Name_Un_Ru", Name_Un_Ru);
-    put("Name_Un_En", Name_Un_En);
-    const std::pair<const char*, int> numbers[] = {
-        {"Klass", Klass},     {"Arta", Arta}, {"Atak", Atak},     {"BB", BB},
-        {"Vistr", Vistr},     {"HP", HP},     {"Skor", Skor},     {"Bron", Bron},
-        {"Kollich", Kollich}, {"opit", opit}, {"Skil_1", Skil_1}, {"Skil_2", Skil_2}};
-    for (const auto& [name, value] : numbers) put(name, std::to_string(value));
-    // A unit may keep its picture as a sprite (by name) or as a plain number.
-    const auto& assets = stalvorn::Assets::get();
-    const std::string picture =
-        ris_Ob_Issledovania >= 0 && ris_Ob_Issledovania < assets.sprite_count()
-            ? assets.sprite_row(ris_Ob_Issledovania).name
-            : "-1";
-    if (!stalvorn::set_field(*unit, "ris_Ob_Issledovania", picture) &&
-        !stalvorn::set_field(*unit, "ris_Ob_Issledovania", std::to_string(ris_Ob_Issledovania)))
-      missing += " ris_Ob_Issledovania";
-    put("max_HP", std::to_string(HP));
-    put("max_Bron", std::to_string(Bron));
-    put("max_Skor", std::to_string(Skor));
-    put("max_Vistr", std::to_string(Vistr));
-    put("max_BB", std::to_string(BB));
-    put("max_Atak", std::to_string(Atak));
-    if (!missing.empty())
-      stalvorn::log_line(std::string(unit_type) + " made from " + type().name +
-                         " lacks the fields" + missing);
+  const stalvorn::LateType& unit_type = player ? later::ob_Unit_At : later::ob_Unit_Ob;
+  Instance* unit = unit_type.create(w, x, y);
+  if (!unit) {
+    stalvorn::log_line(std::string(type().name) + ": no " + unit_type.name() +
+                       " in this build to turn into");
+  } else {
+    later::unit_Igrok.set(unit, player ? 1 : 2);
+    (player ? later::unit_iden_At : later::unit_iden_Ob).set(unit, 1);
+    later::unit_Name_Un_Ru.set(unit, Name_Un_Ru);
+    later::unit_Name_Un_En.set(unit, Name_Un_En);
+    const std::pair<const stalvorn::LateField<int>&, int> numbers[] = {
+        {later::unit_Klass, Klass},
+        {later::unit_Arta, Arta},
+        {later::unit_Atak, Atak},
+        {later::unit_BB, BB},
+        {later::unit_Vistr, Vistr},
+        {later::unit_HP, HP},
+        {later::unit_Skor, Skor},
+        {later::unit_Bron, Bron},
+        {later::unit_Kollich, Kollich},
+        {later::unit_opit, opit},
+        {later::unit_Skil_1, Skil_1},
+        {later::unit_Skil_2, Skil_2},
+        {later::unit_ris_Ob_Issledovania, ris_Ob_Issledovania},
+        // The unit starts at its maxima.
+        {later::unit_max_HP, HP},
+        {later::unit_max_Bron, Bron},
+        {later::unit_max_Skor, Skor},
+        {later::unit_max_Vistr, Vistr},
+        {later::unit_max_BB, BB},
+        {later::unit_max_Atak, Atak}};
+    for (const auto& [field, value] : numbers) field.set(unit, value);
   }
   destroy();  // no card is ever shown in a mission room
   return true;

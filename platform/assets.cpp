@@ -169,14 +169,21 @@ static double ms_since(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
+namespace {
+Assets* current_assets = nullptr;
+}  // namespace
+
+Assets::Assets() { register_platform_generators(*this); }
+
 Assets& Assets::get() {
-  static Assets a = [] {
-    Assets made;
-    register_platform_generators(made);
-    return made;
-  }();
-  return a;
+  if (current_assets) return *current_assets;
+  static Assets outside_any_game;
+  return outside_any_game;
 }
+
+void Assets::make_current(Assets* a) { current_assets = a; }
+
+bool Assets::is_current(const Assets* a) { return current_assets == a; }
 
 void Assets::add_family(const std::string& family, SpritePainter painter) {
   for (auto& f : families_)
@@ -215,15 +222,7 @@ void Assets::add(AssetRow row) {
     table_fault(row.name + " has an impossible size");
   auto& index = sound ? sound_index_ : sprite_index_;
   auto& rows = sound ? sounds_ : sprites_;
-  auto it = index.find(row.name);
-  if (it != index.end()) {
-    const AssetRow& old = rows[it->second];
-    // Registering the same table again (a second game in one process) is harmless.
-    if (old.family == row.family && old.width == row.width && old.height == row.height &&
-        old.frames == row.frames && old.params == row.params && old.text == row.text)
-      return;
-    table_fault(row.name + " is defined twice");
-  }
+  if (index.count(row.name)) table_fault(row.name + " is defined twice");
   index[row.name] = static_cast<int>(rows.size());
   rows.push_back(std::move(row));
   if (sound) synthesised_.emplace_back();

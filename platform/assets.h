@@ -60,9 +60,21 @@ using SpritePainter = std::function<void(Pixmap&, const AssetRow&, int frame)>;
 using SoundSynth = std::function<std::vector<float>(const AssetRow&)>;
 constexpr int kSoundRate = 22050;
 
+// Each game has its own table, registered with its types (Registry::assets()), so a second game
+// in one process starts from the platform's families alone.
 class Assets {
  public:
+  Assets();  // with the platform's generator families
+  Assets(const Assets&) = delete;
+  Assets& operator=(const Assets&) = delete;
+
+  // The table of the game in hand, for code that names a sprite without its game at hand: a new
+  // registry makes its own current for what is registered into it, and a game makes its own
+  // current again whenever it starts or runs a frame. Outside any, a table of the platform's
+  // families alone.
   static Assets& get();
+  static void make_current(Assets* a);
+  static bool is_current(const Assets* a);
 
   void add_family(const std::string& family, SpritePainter painter);
   void add_sound_family(const std::string& family, SoundSynth synth);

@@ -30,6 +30,8 @@ Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
       return;
     }
   }
+  // The subsystems register their assets into this game's own table.
+  Assets::make_current(&registry_.assets());
   reg(registry_);
   world_ = std::make_unique<World>(registry_);
   if (cfg.headless) {
@@ -78,10 +80,12 @@ void Game::start() {
     log_line("no rooms registered");
     return;
   }
+  Assets::make_current(&registry_.assets());
   world_->enter_room_now(registry_.start_room());
 }
 
 void Game::frame(const Pointer& p, std::vector<Key> keys) {
+  Assets::make_current(&registry_.assets());
   world_->set_input(p, std::move(keys));
   world_->frame(*canvas_);
 }

@@ -39,7 +39,7 @@ Instance::Box Instance::box() const { return box_at(x, y); }
 Instance::Box Instance::box_at(double px, double py) const {
   int s = mask_index >= 0 ? mask_index : sprite_index;
   if (s < 0) return {px, py, px, py};
-  const AssetRow& r = Assets::get().sprite_row(s);
+  const AssetRow& r = (world_ ? world_->registry().assets() : Assets::get()).sprite_row(s);
   double l = px - r.xorig * image_xscale, rr = px + (r.width - r.xorig) * image_xscale;
   double t = py - r.yorig * image_yscale, b = py + (r.height - r.yorig) * image_yscale;
   if (l > rr) std::swap(l, rr);

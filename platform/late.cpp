@@ -26,7 +26,7 @@ class Finder : public Archive {
   void field(const char* n, int& v) override { take(n, LateKind::Int, &v); }
   void field(const char* n, double& v) override { take(n, LateKind::Double, &v); }
   void field(const char* n, bool& v) override { take(n, LateKind::Bool, &v); }
-  void field(const char*, std::string&) override {}
+  void field(const char* n, std::string& v) override { take(n, LateKind::Text, &v); }
   void sprite(const char* n, int& v) override { take(n, LateKind::Int, &v); }
 
  private:
@@ -45,6 +45,8 @@ const char* kind_name(LateKind k) {
       return "double";
     case LateKind::Bool:
       return "bool";
+    case LateKind::Text:
+      return "text";
   }
   return "?";
 }

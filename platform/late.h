@@ -53,7 +53,7 @@ class LateType {
   mutable const TypeInfo* info_ = nullptr;
 };
 
-enum class LateKind { Int, Double, Bool };
+enum class LateKind { Int, Double, Bool, Text };
 
 class LateFieldBase {
  public:
@@ -83,15 +83,18 @@ class LateFieldBase {
 
 template <class T>
 class LateField : public LateFieldBase {
-  static_assert(std::is_same_v<T, int> || std::is_same_v<T, double> || std::is_same_v<T, bool>,
-                "a declared field is int, double or bool");
+  static_assert(std::is_same_v<T, int> || std::is_same_v<T, double> || std::is_same_v<T, bool> ||
+                    std::is_same_v<T, std::string>,
+                "a declared field is int, double, bool or text");
   static constexpr LateKind kind_of() {
     if constexpr (std::is_same_v<T, int>)
       return LateKind::Int;
     else if constexpr (std::is_same_v<T, double>)
       return LateKind::Double;
-    else
+    else if constexpr (std::is_same_v<T, bool>)
       return LateKind::Bool;
+    else
+      return LateKind::Text;
   }
 
  public:

@@ -8,15 +8,22 @@
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/log.h"
+#include "platform/paint.h"
 #include "platform/particles.h"
 
 namespace stalvorn {
 
 // ---- Registry ----
 
-Registry::Registry() {
+Registry::Registry() : assets_(std::make_unique<Assets>()) {
   static uint64_t next = 0;
   serial_ = ++next;
+  // What is registered next, types and assets alike, goes into this registry.
+  Assets::make_current(assets_.get());
+}
+
+Registry::~Registry() {
+  if (Assets::is_current(assets_.get())) Assets::make_current(nullptr);
 }
 
 void Registry::add_type(const TypeInfo& t, Factory f, int number) {
@@ -366,7 +373,7 @@ void World::frame(Canvas& canvas) {
   });
   canvas.begin_frame(view.x, view.y, background_colour_);
   if (!background_.empty()) {
-    int bg = Assets::get().find_sprite(background_);
+    int bg = registry_.assets().find_sprite(background_);
     if (bg >= 0) canvas.draw_sprite(bg, 0, 0, 0);
   }
   for (const Item& it : items) {
@@ -509,7 +516,6 @@ void World::start_room_instances(const RoomDef& def) {
 
 // ---- Geometry ----
 
-constexpr double kPi = 3.14159265358979323846;
 
 double point_distance(double x1, double y1, double x2, double y2) {
   return std::hypot(x2 - x1, y2 - y1);

@@ -15,6 +15,7 @@
 
 namespace stalvorn {
 
+class Assets;
 class Canvas;
 class Audio;
 class Particles;
@@ -27,6 +28,11 @@ using Factory = std::function<Instance*()>;
 class Registry {
  public:
   Registry();
+  ~Registry();
+  Registry(const Registry&) = delete;
+  Registry& operator=(const Registry&) = delete;
+  // The game's sprites, backgrounds and sounds, registered with its types.
+  Assets& assets() const { return *assets_; }
   // Tells registries apart for caches that outlive one (a later one may reuse the address).
   uint64_t serial() const { return serial_; }
   template <class T>
@@ -78,6 +84,7 @@ class Registry {
   std::map<std::string, RoomDef, std::less<>> rooms_;
   std::string start_room_;
   std::vector<std::pair<std::string, Check>> checks_;
+  std::unique_ptr<Assets> assets_;
   uint64_t serial_;
 };
 

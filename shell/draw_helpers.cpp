@@ -1,7 +1,7 @@
 #include "shell/draw_helpers.h"
 
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <string>
 
 #include "platform/assets.h"
@@ -40,6 +40,14 @@ static_assert(static_cast<long long>(kBestResultMax) * kScale + slot_offset(4, 5
               "the largest stored form must fit an int");
 
 }  // namespace
+
+void fit_font(Canvas& c, std::string_view text, double width,
+              std::initializer_list<stalvorn::Font> fonts) {
+  for (stalvorn::Font f : fonts) {
+    c.set_font(f);
+    if (c.text_width(text) <= width) return;
+  }
+}
 
 void skr_Draw_Text(Canvas& c, double x, double y, std::string_view text, int fill, int outline) {
   outlined(c, x, y, text, fill, outline, 1);

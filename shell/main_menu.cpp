@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "shell/draw_helpers.h"
 #include "shell/game_parameters.h"
+#include "shell/later.h"
 #include "shell/menu_info.h"
 #include "shell/nation_style.h"
 #include "shell/settings.h"
@@ -40,12 +41,6 @@ void ask_panel_to_sink(World& w) {
   w.each<ob_Menu_Spravka>([](ob_Menu_Spravka& p) { p.Ybrat_Tabl = 1; });
 }
 
-// Writes a field of an object of a later subsystem, which this one knows only by name.
-void set_by_name(Instance* i, const char* field, int value) {
-  if (i && !set_field(*i, field, std::to_string(value)))
-    log_line(std::string("menu: ") + i->type().name + " has no field " + field);
-}
-
 }  // namespace
 
 // ---- Controller ----
@@ -72,13 +67,14 @@ void ob_Sozdanie_Game::on_create() {
 }
 
 void ob_Sozdanie_Game::on_step() {
-  const bool nations = shell::nation_page(Menu);
+  const shell::MenuPage* page = shell::menu_page_row(Menu);
   world().each<ob_Osn_MenuDelo>([&](ob_Osn_MenuDelo& p) {
-    shell::Caption c = shell::plank_caption(Menu, p.number());
-    p.Text_Menu_RU = c.ru;
-    p.Text_Menu_EN = c.en;
-    p.Flag_Aktiv = nations ? 1 : 0;
-    if (shell::plank_hidden(Menu, p.number())) p.Not_ris_Funk = 1;
+    // A page the menu does not know shows nothing rather than planks that do nothing.
+    const shell::Plank& row = shell::plank_row(Menu, p.number());
+    p.Text_Menu_RU = row.caption.ru;
+    p.Text_Menu_EN = row.caption.en;
+    p.Flag_Aktiv = page && page->flags ? 1 : 0;
+    if (row.hidden()) p.Not_ris_Funk = 1;
   });
   if (aktiv_Mazv_Games == 1) {
     if (dvig_y < 255) {
@@ -110,13 +106,23 @@ void ob_Sozdanie_Game::fields(Archive& a) {
 
 ob_Sozdanie_Game* ob_Osn_MenuDelo::menu() const { return world().first<ob_Sozdanie_Game>(); }
 
+const shell::Plank& ob_Osn_MenuDelo::row() const {
+  const ob_Sozdanie_Game* m = menu();
+  return shell::plank_row(m ? m->Menu : 0, nomer_);
+}
+
 int& ob_Osn_MenuDelo::effekt(int n) {
   switch (n) {
-    case 1: return Effekt_1;
-    case 2: return Effekt_2;
-    case 3: return Effekt_3;
-    case 4: return Effekt_4;
-    default: return Effekt_5;
+    case 1:
+      return Effekt_1;
+    case 2:
+      return Effekt_2;
+    case 3:
+      return Effekt_3;
+    case 4:
+      return Effekt_4;
+    default:
+      return Effekt_5;
   }
 }
 
@@ -148,8 +154,8 @@ void ob_Osn_MenuDelo::slide() {
 
 void ob_Osn_MenuDelo::on_step() {
   ob_Sozdanie_Game* m = menu();
-  const int page = m ? m->Menu : 0;
-  if (page == 27 && Aktiv == 1) {
+  const shell::MenuPage* page = shell::menu_page_row(m ? m->Menu : 0);
+  if (page && page->in_place && Aktiv == 1) {
     Aktiv = 3;  // the settings page switches its captions in place
   } else if (Aktiv == 1) {
     ++Aktiv_D;
@@ -172,21 +178,27 @@ void ob_Osn_MenuDelo::on_step() {
   }
   tabl_svet += 2;
   if (tabl_svet > 200) tabl_svet = -world().random(1100);
-  if (Aktiv == 0 && m && m->Vixod == 0) perform(page);
-  if (page == 30) {
+  if (Aktiv == 0 && m && m->Vixod == 0) perform(row());
+  const shell::Takes takes = page ? page->takes : shell::Takes::Nothing;
+  if (takes == shell::Takes::ArenaResults) {
     const ob_Sistem* s = sistem(world());
-    const int arena[6] = {0, s ? s->EFARR : 0, s ? s->EFARG : 0, s ? s->EFARW : 0,
-                          s ? s->EFARF : 0, s ? s->EFARA : 0};
+    const int arena[6] = {0,
+                          s ? s->EFARR : 0,
+                          s ? s->EFARG : 0,
+                          s ? s->EFARW : 0,
+                          s ? s->EFARF : 0,
+                          s ? s->EFARA : 0};
     ArenaF = arena[nomer_];
   }
-  if (nomer_ <= 4 && page == 50 && dannie == 1) {
+  if (nomer_ <= 4 && takes == shell::Takes::BestResults && dannie == 1) {
     if (ob_Sistem* s = sistem(world())) {
       int stored[5], result[5];
       for (int n = 1; n <= 5; ++n) {
         // A value that is not a whole int was never written by the game and decodes to nothing.
         const double v = *s->best_result(slogn, n);
         const bool whole = std::isfinite(v) && v == std::floor(v) &&
-                           v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+                           v >= std::numeric_limits<int>::min() &&
+                           v <= std::numeric_limits<int>::max();
         stored[n - 1] = whole ? static_cast<int>(v) : 0;
         result[n - 1] = effekt(n);
       }
@@ -196,33 +208,7 @@ void ob_Osn_MenuDelo::on_step() {
     dannie = 0;
   }
   // The plank of the chosen difficulty draws every nation's badge, so it stands in front.
-  depth = m && page == 3 && slogn == m->Slog ? -1 : 0;
-}
-
-std::string ob_Osn_MenuDelo::missing_for(int page) const {
-  const World& w = world();
-  const auto need_room = [&](const std::string& r) { return w.room_exists(r) ? std::string() : "room " + r; };
-  const auto need_type = [&](const char* t) {
-    return w.registry().find(t) ? std::string() : std::string("type ") + t;
-  };
-  const std::string letter(shell::kNationStyle[nomer_].letter);
-  switch (page) {
-    case 1: return nomer_ == 3 ? need_room("room_Miss_Ob") : "";
-    case 3: return need_room(ob_Parametri_Games_Sxvatka::national_map(100 + nomer_));
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8: return page == 4 && nomer_ == 5 ? "" : need_type("ob_Parametri_Bistr_Boi");
-    case 25: return need_room("room_Miss_" + letter);
-    case 31:
-    case 32: {
-      std::string t = need_type("ob_arena_Sist");
-      return t.empty() ? need_room("rm_Arena_" + letter) : t;
-    }
-    case 50: return nomer_ == 1 ? need_type("ob_Obuchenie_Osn") : "";
-    default: return "";
-  }
+  depth = m && page && page->badge == shell::Badge::BestResults && slogn == m->Slog ? -1 : 0;
 }
 
 void ob_Osn_MenuDelo::on_tap_released() {
@@ -230,7 +216,7 @@ void ob_Osn_MenuDelo::on_tap_released() {
   ob_Sozdanie_Game* m = menu();
   if (!m || m->Vixod != 0) return;
   // An action whose room or type a later part of the game brings does nothing yet.
-  if (std::string missing = missing_for(m->Menu); !missing.empty()) {
+  if (std::string missing = row().missing(world()); !missing.empty()) {
     log_line("menu: page " + std::to_string(m->Menu) + " plank " + std::to_string(nomer_) +
              " needs " + missing + ", which this build does not have");
     return;
@@ -240,170 +226,133 @@ void ob_Osn_MenuDelo::on_tap_released() {
   Aktiv = 0;
 }
 
-void ob_Osn_MenuDelo::perform(int page) {
+void ob_Osn_MenuDelo::perform(const shell::Plank& p) {
+  using shell::Act;
+  namespace later = shell::later;
   ob_Sozdanie_Game& m = *menu();
   World& w = world();
-  const int n = nomer_;
-  const std::string letter(shell::kNationStyle[n].letter);
-  auto to_page = [&](int p) {
-    m.Menu = p;
+  auto to_page = [&](int page) {
+    m.Menu = page;
     slide();
   };
-  auto back_to_top = [&] {
-    ask_panel_to_sink(w);
-    to_page(1);
-  };
-  auto launcher = [&] { return w.first("ob_Parametri_Bistr_Boi"); };
-  ob_Sistem* sys = sistem(w);
-  switch (page) {
-    case 1:
-      if (n == 1) {
-        w.links().open(STALVORN_URL_MORE);
-        slide();
-      } else if (n == 2) {
-        to_page(25);
-      } else if (n == 3) {
-        w.goto_room("room_Miss_Ob");
-        slide();
-      } else if (n == 4) {
-        w.each<ob_MenuDelo_5>([](ob_MenuDelo_5& p) { p.Not_ris = 0; });
-        to_page(27);
-      } else {
-        m.Vixod = 1;
-        w.quit();
-      }
+  switch (p.act) {
+    case Act::None:
       break;
-    case 2:
-      if (n == 1) to_page(50);
-      else if (n == 3) to_page(30);
-      else if (n == 4) to_page(4);
-      else if (n == 5) back_to_top();
-      // Plank 2 has no action: it stays tapped until another plank acts.
+    case Act::Page:
+      to_page(p.to);
       break;
-    case 3:
+    case Act::Settings:
+      w.each<ob_MenuDelo_5>([](ob_MenuDelo_5& five) { five.Not_ris = 0; });
+      to_page(p.to);
+      break;
+    case Act::Back:
+      ask_panel_to_sink(w);
+      to_page(shell::kTopPage);
+      break;
+    case Act::StorePage:
+      w.links().open(STALVORN_URL_MORE);
+      slide();
+      break;
+    case Act::Room:
+      w.goto_room(p.room(p.value));
+      slide();
+      break;
+    case Act::Quit:
+      m.Vixod = 1;
+      w.quit();
+      break;
+    case Act::NewGame:
       if (w.count<ob_Parametri_Games_Sxvatka>() == 0) {
         auto* rec = w.create<ob_Parametri_Games_Sxvatka>(0, 0);
         rec->SXVATKA = 0;
-        rec->Koord_Map = 100 + n;
+        rec->Koord_Map = 100 + p.value;
         rec->Epoxa = 1;
         rec->Igrok = 1;
         rec->Osnovn_Igrok_1 = 1;
       }
       slide();
       break;
-    case 4:
-      if (n == 5) {
-        back_to_top();
-      } else {
-        set_by_name(w.create("ob_Parametri_Bistr_Boi", 0, 0), "Epoxa_BB", n);
-        to_page(5);
-      }
+    case Act::NewLauncher:
+      p.field->set(p.type->create(w, 0, 0), p.value);
+      to_page(p.to);
       break;
-    case 5:
-      set_by_name(launcher(), "Games_1", n);
-      to_page(6);
+    case Act::Launcher:
+    case Act::Launch: {
+      Instance* launcher = p.type->first(w);
+      p.field->set(launcher, p.value);
+      if (p.act == Act::Launch) later::Start.set(launcher, 1);
+      to_page(p.to);
       break;
-    case 6:
-      set_by_name(launcher(), "Games_2", n);
-      to_page(7);
-      break;
-    case 7:
-      if (n <= 2) {
-        set_by_name(launcher(), "regim_igri", n);
-        to_page(8);
-      }
-      break;
-    case 8:
-      if (n <= 2) {
-        set_by_name(launcher(), "Dva_Pleir", n - 1);
-        set_by_name(launcher(), "Start", 1);
-        to_page(70);
-      }
-      break;
-    case 25:
-      w.goto_room("room_Miss_" + letter);
+    }
+    case Act::Language:
+    case Act::Sound:
+    case Act::Music:
+    case Act::Control:
+      switch_setting(p.act);
       slide();
       break;
-    case 27:
-      if (n == 5) {
-        back_to_top();
-        break;
-      }
-      if (sys) {
-        if (n == 1) {
-          sys->lang = sys->lang == 1 ? 0 : 1;
-        } else if (n == 2) {
-          sys->Audio = sys->Audio == 1 ? 0 : 1;
-        } else if (n == 3) {
-          if (sys->AudioM == 1) {
-            sys->AudioM = 0;
-            w.audio().stop("sn_MiuzNach");
-          } else {
-            sys->AudioM = 1;
-            if (sys->Audio == 1) w.audio().play("sn_MiuzNach");
-          }
-        } else {
-          sys->Video_S = sys->Video_S == 1 ? 2 : 1;
-        }
-        sys->Save_parametri = 1;
-      }
-      slide();
-      break;
-    case 30:
-      if (n == 1) to_page(31);
-      else if (n == 2) to_page(32);
-      else if (n == 3) back_to_top();
-      break;
-    case 31:
-    case 32: {
-      Instance* carrier = w.create("ob_arena_Sist", 0, 0);
-      set_by_name(carrier, "Load", page == 32 ? 1 : 0);
-      set_by_name(carrier, "Storona", n);
-      w.goto_room("rm_Arena_" + letter);
+    case Act::NewArena:
+    case Act::ContinueArena: {
+      Instance* carrier = p.type->create(w, 0, 0);
+      later::Load.set(carrier, p.act == Act::ContinueArena ? 1 : 0);
+      later::Storona.set(carrier, p.value);
+      w.goto_room(p.room(p.value));
       slide();
       break;
     }
-    case 50:
-      if (n == 1) {
-        m.Slog = 1;
-        if (w.count("ob_Obuchenie_Osn") == 0) w.create("ob_Obuchenie_Osn", 0, 0);
-        to_page(3);
-      } else if (n == 2 || n == 3) {
-        m.Slog = n;
-        to_page(3);
-      } else if (n == 4) {
-        m.Slog = 4;
-        to_page(51);
-      } else {
-        back_to_top();
-      }
+    case Act::Tutorial:
+      m.Slog = p.value;
+      if (p.type->count(w) == 0) p.type->create(w, 0, 0);
+      to_page(p.to);
       break;
-    case 51:
-      m.Diktator = n;
-      to_page(3);
+    case Act::Difficulty:
+      m.Slog = p.value;
+      to_page(p.to);
       break;
-    default:
+    case Act::Dictator:
+      m.Diktator = p.value;
+      to_page(p.to);
       break;
   }
 }
 
+void ob_Osn_MenuDelo::switch_setting(shell::Act a) {
+  ob_Sistem* sys = sistem(world());
+  if (!sys) return;
+  if (a == shell::Act::Language) {
+    sys->lang = sys->lang == 1 ? 0 : 1;
+  } else if (a == shell::Act::Sound) {
+    sys->Audio = sys->Audio == 1 ? 0 : 1;
+  } else if (a == shell::Act::Music) {
+    // Only the music switch starts or stops the music.
+    if (sys->AudioM == 1) {
+      sys->AudioM = 0;
+      world().audio().stop("sn_MiuzNach");
+    } else {
+      sys->AudioM = 1;
+      if (sys->Audio == 1) world().audio().play("sn_MiuzNach");
+    }
+  } else {
+    sys->Video_S = sys->Video_S == 1 ? 2 : 1;
+  }
+  sys->Save_parametri = 1;
+}
+
 void ob_Osn_MenuDelo::on_draw(Canvas& c) {
+  using shell::Badge;
   c.set_alpha(1);
   const ob_Sozdanie_Game* m = menu();
-  const int page = m ? m->Menu : 0;
-  const ob_Sistem* sys = sistem(world());
-  const bool en = sys && sys->english();
+  const shell::MenuPage* page = shell::menu_page_row(m ? m->Menu : 0);
+  const Badge badge = page ? page->badge : Badge::None;
   const int plank = spr("ris_Osn_Menu_Plachk");
   if (Not_ris != 1) {
     c.draw_sprite_ext(plank, 0, x, y, 1, 1, 0, c_white, 1);
-    if (page == 6 || page == 51) c.draw_sprite_ext(plank, 0, x, y, 1, 1, 0, c_red, 0.55);
+    if (page && page->red) c.draw_sprite_ext(plank, 0, x, y, 1, 1, 0, c_red, 0.55);
   }
   const bool resting = Aktiv == 2 || Aktiv == 3;
   if (resting && Not_ris != 1) {
-    if (Flag_Aktiv == 1) c.draw_sprite(Flag_PD, 0, x + 307, y + 70);
-    c.set_font(Text_15_M);
-    c.set_halign(fa_center);
-    skr_Draw_Text2(c, x + 185, y + 65, en ? Text_Menu_EN : Text_Menu_RU, cvet_b, cvet_a);
+    if (Flag_Aktiv == 1) c.draw_sprite(Flag_PD, 0, x + kFlagX, y + 70);
+    draw_caption(c, Flag_Aktiv == 1);
   }
   if (Not_ris != 1 && tabl_svet > 0) {
     const bool flicker = tabl_svet < 15 && world().random(100) > 50;
@@ -415,17 +364,31 @@ void ob_Osn_MenuDelo::on_draw(Canvas& c) {
         c.draw_sprite_ext(plank, 1, x, y, 1, 1, 0, c_white, 0.5);
     }
   }
-  if ((page == 31 || page == 32) && ArenaF > 0) scr_Cvet_proc(c, ArenaF, x, y);
-  if (page == 25 && Miss_Proc > 0) scr_Cvet_proc(c, Miss_Proc, x, y);
+  if (badge == Badge::Arena && ArenaF > 0) scr_Cvet_proc(c, ArenaF, x, y);
+  if (badge == Badge::Campaign && Miss_Proc > 0) scr_Cvet_proc(c, Miss_Proc, x, y);
   // This plank's own additions.
-  if (resting && page == 27 && nomer_ <= 4) draw_settings_value(c);
-  if (resting && page == 3 && m && slogn == m->Slog) draw_best_results(c);
+  if (resting && badge == Badge::SettingValues) draw_settings_value(c, row().act);
+  if (resting && badge == Badge::BestResults && m && slogn == m->Slog) draw_best_results(c);
   c.set_halign(fa_left);
 }
 
-void ob_Osn_MenuDelo::draw_settings_value(Canvas& c) {
+void ob_Osn_MenuDelo::draw_caption(Canvas& c, bool flag) {
   const ob_Sistem* sys = sistem(world());
-  if (!sys) return;
+  const std::string& text = sys && sys->english() ? Text_Menu_EN : Text_Menu_RU;
+  // Beside a flag the caption keeps to the plank's face left of it; a value plate below it
+  // lifts it.
+  const double left = x + kFaceLeft,
+               right = flag ? x + kFlagX - kFlagHalfWidth - kGap : x + kFaceRight;
+  const bool value_below = shell::is_setting(row().act);
+  fit_font(c, text, right - left, {Text_15_M, Text_12_T});
+  c.set_halign(fa_center);
+  skr_Draw_Text2(c, (left + right) / 2, y + (value_below ? kCaptionOverValueY : kCaptionY), text,
+                 cvet_b, cvet_a);
+}
+
+void ob_Osn_MenuDelo::draw_settings_value(Canvas& c, shell::Act a) {
+  const ob_Sistem* sys = sistem(world());
+  if (!sys || !shell::is_setting(a)) return;
   const bool en = sys->english();
   const char* text = "En/Ru";
   int colour = c_red;
@@ -433,22 +396,22 @@ void ob_Osn_MenuDelo::draw_settings_value(Canvas& c) {
     text = v == 1 ? (en ? "On" : "Вкл") : (en ? "Off" : "Выкл");
     colour = v == 1 ? c_green : c_red;
   };
-  if (nomer_ == 2) on_off(sys->Audio);
-  if (nomer_ == 3) on_off(sys->AudioM);
-  if (nomer_ == 4) {
+  if (a == shell::Act::Sound) on_off(sys->Audio);
+  if (a == shell::Act::Music) on_off(sys->AudioM);
+  if (a == shell::Act::Control) {
     text = sys->Video_S == 1 ? (en ? "TOUCH" : "СЕНСОР") : (en ? "MOUSE" : "МЫШЬ");
     colour = sys->Video_S == 1 ? c_green : c_red;
   }
-  c.draw_sprite(spr("ris_KnopMeny_B"), 1, x + 185, y + 127);
+  // The plate stands inside the plank's inlaid line, under the lifted caption.
+  c.draw_sprite(spr("ris_KnopMeny_B"), 1, x + 185, y + kValuePlateY);
   c.set_font(Text_15_M);
   c.set_halign(fa_center);
-  skr_Draw_Text(c, x + 185, y + 115, text, colour, c_black);
+  skr_Draw_Text(c, x + 185, y + kValuePlateY - 12, text, colour, c_black);
 }
 
 void ob_Osn_MenuDelo::draw_best_results(Canvas& c) {
-  world().each<ob_Osn_MenuDelo>([&](ob_Osn_MenuDelo& p) {
-    scr_Cvet_proc(c, effekt(p.nomer_), p.x, p.y);
-  });
+  world().each<ob_Osn_MenuDelo>(
+      [&](ob_Osn_MenuDelo& p) { scr_Cvet_proc(c, effekt(p.nomer_), p.x, p.y); });
 }
 
 void ob_Osn_MenuDelo::fields(Archive& a) {

@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/instance.h"
 #include "platform/world.h"
+#include "shell/menu_pages.h"
 
 class ob_Sozdanie_Game : public stalvorn::Instance {
   STALVORN_TYPE(ob_Sozdanie_Game, stalvorn::Instance)
@@ -15,7 +16,7 @@ class ob_Sozdanie_Game : public stalvorn::Instance {
   int Diktator = 0;  // chosen Dictator_Nation
   int dvig_y = 0;    // title slide
   int aktiv_Mazv_Games = 1;
-  int Vixod = 0;     // 1 once QUIT was tapped: no plank acts any more
+  int Vixod = 0;  // 1 once QUIT was tapped: no plank acts any more
 
   void on_create() override;
   void on_step() override;
@@ -54,27 +55,32 @@ class ob_Osn_MenuDelo : public stalvorn::Instance {
   int number() const { return nomer_; }
   static double rest_row(int n) { return 80 + 160.0 * (n - 1); }
   static constexpr double kRestX = 1250, kOutX = 1600;
+  // The plank's face as it shows on screen, its flag and the rows of its caption and value.
+  static constexpr double kFaceLeft = 28, kFaceRight = 342, kFlagX = 307, kFlagHalfWidth = 32,
+                          kGap = 14;
+  static constexpr double kCaptionY = 65, kCaptionOverValueY = 45, kValuePlateY = 100;
 
  protected:
   int nomer_ = 0;  // plank 1 to 5, set by each plank
 
  private:
   ob_Sozdanie_Game* menu() const;
+  const shell::Plank& row() const;
   void slide();
-  void perform(int page);
-  // Empty when the action can run; otherwise what this build lacks for it.
-  std::string missing_for(int page) const;
-  void draw_settings_value(stalvorn::Canvas& c);
+  void perform(const shell::Plank& p);
+  void switch_setting(shell::Act a);
+  void draw_caption(stalvorn::Canvas& c, bool flag);
+  void draw_settings_value(stalvorn::Canvas& c, shell::Act a);
   void draw_best_results(stalvorn::Canvas& c);
   int& effekt(int n);
   void read_campaign_progress();
 };
 
-#define STALVORN_MENU_PLANK(N)                             \
-  class ob_MenuDelo_##N : public ob_Osn_MenuDelo {         \
-    STALVORN_TYPE(ob_MenuDelo_##N, ob_Osn_MenuDelo)        \
-   public:                                                 \
-    ob_MenuDelo_##N() { nomer_ = N; }                      \
+#define STALVORN_MENU_PLANK(N)                      \
+  class ob_MenuDelo_##N : public ob_Osn_MenuDelo {  \
+    STALVORN_TYPE(ob_MenuDelo_##N, ob_Osn_MenuDelo) \
+   public:                                          \
+    ob_MenuDelo_##N() { nomer_ = N; }               \
   };
 STALVORN_MENU_PLANK(1)
 STALVORN_MENU_PLANK(2)
@@ -87,13 +93,5 @@ namespace shell {
 
 // The page the menu shows, 0 outside the menu.
 int menu_page(stalvorn::World& w);
-bool nation_page(int page);
-// A plank's caption on a page; hidden planks and unknown pages have none.
-struct Caption {
-  const char* ru;
-  const char* en;
-};
-Caption plank_caption(int page, int plank);
-bool plank_hidden(int page, int plank);
 
 }  // namespace shell

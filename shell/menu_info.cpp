@@ -1,6 +1,7 @@
 #include "shell/menu_info.h"
 
 #include <array>
+#include <initializer_list>
 
 #include "platform/assets.h"
 #include "platform/services.h"
@@ -13,43 +14,12 @@ using namespace stalvorn;
 
 namespace {
 
-struct PanelText {
-  int page;
-  int mode;  // 0 four lines, 1 one line
-  std::array<const char*, 4> labels_ru, texts_ru, labels_en, texts_en;
-};
+// The board's corner ornaments stand 24 to 58 pixels in from its edges.
+constexpr double kOrnamentsInnerWidth = 820 - 2 * 40;
 
-#define STALVORN_CONTACT_RU STALVORN_CONTACT_EMAIL " - почта разработчиков"
-#define STALVORN_CONTACT_EN STALVORN_CONTACT_EMAIL " - mail developers"
-
-const PanelText kPanelTexts[] = {
-    {1, 1, {"Stalvorn Campaign v1.0"}, {}, {"Stalvorn Campaign v1.0"}, {}},
-    {2, 0,
-     {"Глобальная карта", "Кампания", "АРЕНА", "Сражение"},
-     {"- Игра на глобальной карте", "- Миссии на прохождение", "- Сражайся и исследуй",
-      "- Быстрый бой с настройками"},
-     {"Global map", "ARENA", "Battle", "Campaign"},
-     {"- The game on the global map", "- Fight and explore", "- Quick battle with settings",
-      "- Series of missions"}},
-    {3, 1, {"Выберите Игрока"}, {}, {"Select The Player"}, {}},
-    {4, 1, {"Выберите Эпоху"}, {}, {"Select The ERA"}, {}},
-    {5, 1, {"Выберите Игрока"}, {}, {"Select The Player"}, {}},
-    {6, 1, {"Выберите Врага"}, {}, {"Select The Enemy"}, {}},
-    {27, 1, {STALVORN_CONTACT_RU}, {}, {STALVORN_CONTACT_EN}, {}},
-    {50, 0,
-     {"ОБУЧЕНИЕ", "ПРОТИВОСТОЯНИЕ", "ГОСПОДСТВО", "ОСВОБОЖДЕНИЕ"},
-     {"- 3(Союзники)/2(враги)/Легко", "- 2(Союзники)/3(враги)/Средне",
-      "- 1(Союзники)/4(враги)/Тяжело", "- 1(Союзники)/1(враги)/Тяжело"},
-     {"TRAINING", "CONFRONTATION", "DOMINATION", "LIBERATION"},
-     {"- 3(Allies)/2(enemies)/Easy", "- 2(Allies)/3(enemies)/Medium", "- 1(Allies)/4(enemies)/Hard",
-      "- 1(Allies)/1(enemies)/Hard"}},
-    {51, 1, {"Выберите Врага"}, {}, {"Select The Enemy"}, {}},
-};
-
-const PanelText* panel_text(int page) {
-  for (const PanelText& t : kPanelTexts)
-    if (t.page == page) return &t;
-  return nullptr;
+const shell::PanelText* panel_text(int page) {
+  const shell::MenuPage* p = shell::menu_page_row(page);
+  return p ? p->panel : nullptr;
 }
 
 std::string str(const char* s) { return s ? s : ""; }
@@ -66,7 +36,7 @@ bool english(World& w) {
 void ob_Menu_Spravka::on_create() { depth = -5; }
 
 void ob_Menu_Spravka::take_texts(bool en) {
-  const PanelText* t = panel_text(Zerk_Menu);
+  const shell::PanelText* t = panel_text(Zerk_Menu);
   std::array<std::string*, 4> labels{&txt_1_print, &txt_2_print, &txt_3_print, &txt_4_print};
   std::array<std::string*, 4> texts{&txt_1_printx, &txt_2_printx, &txt_3_printx, &txt_4_printx};
   for (size_t i = 0; i < 4; ++i) {
@@ -140,7 +110,8 @@ void ob_Menu_Spravka::on_draw(Canvas& c) {
       skr_Draw_Text2(c, x + 330, y + 60 + 40 * i, *texts[i], cvet_a, cvet_b);
     }
   } else {
-    c.set_font(Text_20_C);
+    // The line keeps between the corner ornaments; a long one takes a smaller face.
+    fit_font(c, txt_1_print, kOrnamentsInnerWidth, {Text_20_C, Text_15_M, Text_12_T});
     c.set_halign(fa_center);
     skr_Draw_Text2(c, x + 400, y + 45, txt_1_print, cvet_a, cvet_b);
     c.set_halign(fa_left);

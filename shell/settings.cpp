@@ -1,6 +1,5 @@
 #include "shell/settings.h"
 
-#include <array>
 #include <cmath>
 
 #include "platform/assets.h"
@@ -20,39 +19,72 @@ constexpr double kMarkerScale = 2.6;
 
 ob_Sistem* sistem(World& w) { return w.first<ob_Sistem>(); }
 
+#define STALVORN_STORED(read, f) ob_Sistem::Stored(#f, ob_Sistem::Read::read, &ob_Sistem::f)
+const ob_Sistem::Stored ob_Sistem::kStored[kSettingsCount] = {
+    STALVORN_STORED(Whole, VERSION_Save),
+    STALVORN_STORED(Switch, Start),
+    STALVORN_STORED(Switch, lang),
+    STALVORN_STORED(Switch, Video_S),
+    STALVORN_STORED(Switch, Audio),
+    STALVORN_STORED(Switch, AudioM),
+    STALVORN_STORED(Whole, Avtoboi_ZB),
+    STALVORN_STORED(Whole, Ikonki_ZB),
+    STALVORN_STORED(Whole, Skor_boia),
+    STALVORN_STORED(Whole, Skor_Karta),
+    // Global_Map_Best_Result: difficulty 1 nations 1 to 5, then difficulty 2 and so on.
+    STALVORN_STORED(Real, TR_ys1_1),
+    STALVORN_STORED(Real, TR_ys1_2),
+    STALVORN_STORED(Real, TR_ys1_3),
+    STALVORN_STORED(Real, TR_ys1_4),
+    STALVORN_STORED(Real, TR_ys1_5),
+    STALVORN_STORED(Real, TR_ys2_1),
+    STALVORN_STORED(Real, TR_ys2_2),
+    STALVORN_STORED(Real, TR_ys2_3),
+    STALVORN_STORED(Real, TR_ys2_4),
+    STALVORN_STORED(Real, TR_ys2_5),
+    STALVORN_STORED(Real, TR_ys3_1),
+    STALVORN_STORED(Real, TR_ys3_2),
+    STALVORN_STORED(Real, TR_ys3_3),
+    STALVORN_STORED(Real, TR_ys3_4),
+    STALVORN_STORED(Real, TR_ys3_5),
+    STALVORN_STORED(Real, TR_ys4_1),
+    STALVORN_STORED(Real, TR_ys4_2),
+    STALVORN_STORED(Real, TR_ys4_3),
+    STALVORN_STORED(Real, TR_ys4_4),
+    STALVORN_STORED(Real, TR_ys4_5),
+    // Arena_Best_Result of nations 1 to 5.
+    STALVORN_STORED(Whole, EFARR),
+    STALVORN_STORED(Whole, EFARG),
+    STALVORN_STORED(Whole, EFARW),
+    STALVORN_STORED(Whole, EFARF),
+    STALVORN_STORED(Whole, EFARA),
+};
+#undef STALVORN_STORED
+
 double* ob_Sistem::best_result(int d, int n) {
-  std::array<double*, 20> all{&TR_ys1_1, &TR_ys1_2, &TR_ys1_3, &TR_ys1_4, &TR_ys1_5,
-                              &TR_ys2_1, &TR_ys2_2, &TR_ys2_3, &TR_ys2_4, &TR_ys2_5,
-                              &TR_ys3_1, &TR_ys3_2, &TR_ys3_3, &TR_ys3_4, &TR_ys3_5,
-                              &TR_ys4_1, &TR_ys4_2, &TR_ys4_3, &TR_ys4_4, &TR_ys4_5};
   if (d < 1 || d > 4 || n < 1 || n > 5) return nullptr;
-  return all[static_cast<size_t>(5 * (d - 1) + (n - 1))];
+  return &(this->*kStored[kFirstBestResult + 5 * (d - 1) + (n - 1)].real);
 }
 
 void ob_Sistem::read_settings() {
   Files::Reader r = world().files().open_read(kSettingsFile);
-  VERSION_Save = r.read_int();
-  // These mean something only when exactly 1: an edited 1.2 is not 1 (the first-run choice is
-  // asked again, no sound plays), so a value with a fraction reads as 0 instead of rounding to 1.
-  const auto flag = [&r] {
-    const double v = r.read_real();
-    return v == std::floor(v) && std::fabs(v) < 2e9 ? static_cast<int>(v) : 0;
-  };
-  for (int* f : {&Start, &lang, &Video_S, &Audio, &AudioM}) *f = flag();
-  for (int* f : {&Avtoboi_ZB, &Ikonki_ZB, &Skor_boia, &Skor_Karta}) *f = r.read_int();
-  for (int d = 1; d <= 4; ++d)
-    for (int n = 1; n <= 5; ++n) *best_result(d, n) = r.read_real();
-  for (int* f : {&EFARR, &EFARG, &EFARW, &EFARF, &EFARA}) *f = r.read_int();
+  for (const Stored& s : kStored) {
+    if (s.read == Read::Real) {
+      this->*s.real = r.read_real();
+    } else if (s.read == Read::Whole) {
+      this->*s.whole = r.read_int();
+    } else {
+      // An edited 1.2 is not 1 (the first-run choice is asked again, no sound plays), so a
+      // value with a fraction reads as 0 instead of rounding to 1.
+      const double v = r.read_real();
+      this->*s.whole = v == std::floor(v) && std::fabs(v) < 2e9 ? static_cast<int>(v) : 0;
+    }
+  }
 }
 
 bool ob_Sistem::write_settings() {
   Files::Writer w = world().files().open_write(kSettingsFile);
-  for (int f : {VERSION_Save, Start, lang, Video_S, Audio, AudioM, Avtoboi_ZB, Ikonki_ZB, Skor_boia,
-                Skor_Karta})
-    w.write_real(f);
-  for (int d = 1; d <= 4; ++d)
-    for (int n = 1; n <= 5; ++n) w.write_real(*best_result(d, n));
-  for (int f : {EFARR, EFARG, EFARW, EFARF, EFARA}) w.write_real(f);
+  for (const Stored& s : kStored) w.write_real(s.real ? this->*s.real : this->*s.whole);
   return w.close();
 }
 
@@ -83,13 +115,13 @@ void ob_Sistem::on_key_pressed(Key k) {
 
 void ob_Sistem::fields(Archive& a) {
   Instance::fields(a);
-  STALVORN_FIELDS(a, VERSION, VERSION_Save, Start, lang, Video_S, Audio, AudioM, Avtoboi_ZB,
-                  Ikonki_ZB, Skor_boia, Skor_Karta, Video, Save_parametri);
-  STALVORN_FIELDS(a, TR_ys1_1, TR_ys1_2, TR_ys1_3, TR_ys1_4, TR_ys1_5, TR_ys2_1, TR_ys2_2,
-                  TR_ys2_3, TR_ys2_4, TR_ys2_5);
-  STALVORN_FIELDS(a, TR_ys3_1, TR_ys3_2, TR_ys3_3, TR_ys3_4, TR_ys3_5, TR_ys4_1, TR_ys4_2,
-                  TR_ys4_3, TR_ys4_4, TR_ys4_5);
-  STALVORN_FIELDS(a, EFARR, EFARG, EFARW, EFARF, EFARA);
+  STALVORN_FIELDS(a, VERSION, Video, Save_parametri);
+  for (const Stored& s : kStored) {
+    if (s.real)
+      a.field(s.name, this->*s.real);
+    else
+      a.field(s.name, this->*s.whole);
+  }
 }
 
 // ---- First-run buttons ----
@@ -118,8 +150,8 @@ void ob_Osn_Vibor::on_draw(Canvas& c) {
   } else {
     const ob_Sistem* sys = sistem(world());
     const bool en = sys && sys->english();
-    skr_Draw_Text(c, x, y, en ? answers_.question_en : answers_.question_ru, answers_.question_colour,
-                  c_white);
+    skr_Draw_Text(c, x, y, en ? answers_.question_en : answers_.question_ru,
+                  answers_.question_colour, c_white);
   }
   c.set_valign(fa_top);
 }
@@ -162,6 +194,7 @@ void ob_Start_Zagolovok::on_draw(Canvas& c) {
   if (!asking) return;
   c.set_font(Text_20_C);
   c.set_halign(fa_center);
-  skr_Draw_Text2(c, 800, y + 330, "Выберите язык  \xE2\x80\xA2  Choose your language", 2530015, c_black);
+  skr_Draw_Text2(c, 800, y + 330, "Выберите язык  \xE2\x80\xA2  Choose your language", 2530015,
+                 c_black);
   c.set_halign(fa_left);
 }

@@ -5,7 +5,7 @@
 #include "platform/instance.h"
 #include "platform/world.h"
 
-// Settings_File: 35 numbers, whole, in the order of settings_fields().
+// Settings_File: the 35 stored numbers of ob_Sistem, in the order of ob_Sistem::kStored.
 inline constexpr const char* kSettingsFile = "D3DX9.dp";
 inline constexpr int kSettingsCount = 35;
 
@@ -48,6 +48,25 @@ class ob_Sistem : public stalvorn::Instance {
   // Writes the 35 stored fields, in file order; false when the file could not be written.
   bool write_settings();
   void read_settings();
+
+  // How a stored number is taken back from the file.
+  enum class Read {
+    Whole,   // rounded to a whole number
+    Switch,  // meaningful only when exactly 1, so a value with a fraction reads as 0
+    Real,    // kept as it stands
+  };
+  // One stored field of the record: reading, writing and the field list all go through these.
+  struct Stored {
+    const char* name;
+    Read read;
+    int ob_Sistem::*whole = nullptr;
+    double ob_Sistem::*real = nullptr;
+    constexpr Stored(const char* n, Read r, int ob_Sistem::*f) : name(n), read(r), whole(f) {}
+    constexpr Stored(const char* n, Read r, double ob_Sistem::*f) : name(n), read(r), real(f) {}
+  };
+  static const Stored kStored[kSettingsCount];
+  // Where the best results stand among the stored fields.
+  static constexpr int kFirstBestResult = 10;
 };
 
 // The first-run buttons: the first tap chooses the language, the second the sound. The two
@@ -64,9 +83,9 @@ class ob_Osn_Vibor : public stalvorn::Instance {
 
  protected:
   struct Answers {
-    int lang;               // lang of the first answer
-    int sound;              // Audio and AudioM of the second answer
-    const char* label;      // the language label
+    int lang;           // lang of the first answer
+    int sound;          // Audio and AudioM of the second answer
+    const char* label;  // the language label
     const char* question_en;
     const char* question_ru;
     int question_colour;

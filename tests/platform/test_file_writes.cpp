@@ -124,6 +124,8 @@ TEST(FileWrites, AScreenshotOntoAFullDiskFailsAndSaysWhy) {
 
 // Whole-number fields hold what an int holds; beyond is refused, never wrapped around.
 TEST(FieldRanges, WholeNumbersBeyondAnIntAreRefusedEverywhere) {
+  Registry r;  // for the room files, made before the game so that the game's own stays current
+  fixture::register_fixture(r);
   Harness h(fixture_options());
   auto* b = h.world().create<fixture::ob_Base>(0, 0);
   struct Case {
@@ -140,8 +142,6 @@ TEST(FieldRanges, WholeNumbersBeyondAnIntAreRefusedEverywhere) {
       EXPECT_EQ(b->Aktiv_D, 5) << c.value;
     }
     // The room file names the file and the line of the value.
-    Registry r;
-    fixture::register_fixture(r);
     std::string room = std::string("@room R 100 100\n# a comment\nob_Base 1 2 Aktiv_D=") + c.value;
     auto parsed = parse_room(room, "big.room", &r);
     EXPECT_EQ(parsed.room.has_value(), c.takes) << c.value;
@@ -212,14 +212,14 @@ TEST(FieldRanges, TheLastIdsAreHandedOutThenFreeOnesReusedNeverNegative) {
 }
 
 TEST(FieldRanges, EditorsByteOrderMarkAndLineEndsAreRead) {
+  Registry r;
+  fixture::register_fixture(r);
   Harness h(fixture_options());
   h.frames(1);
   std::string save = h.world().save_state(), crlf;
   for (char c : save) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   std::string err;
   EXPECT_TRUE(h.world().load_state("\xEF\xBB\xBF" + crlf, &err)) << err;
-  Registry r;
-  fixture::register_fixture(r);
   auto room = parse_room("\xEF\xBB\xBF@room R 100 100\r\nob_Base 1 2 tag=x\r\n", "bom.room", &r);
   ASSERT_TRUE(room.room) << room.error;
   EXPECT_EQ(room.room->placements.size(), 1u);
