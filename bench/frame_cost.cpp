@@ -6,9 +6,6 @@
 // creation and its first frame, with the art it paints), then the mean and worst drawing of
 // the frames after it, headless with software drawing.
 // frame_cost ROOM [FRAMES]: one of them.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -18,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/child.h"
 #include "platform/art_cache.h"
 #include "tests/harness.h"
 
@@ -120,18 +118,8 @@ int rooms(const std::vector<std::string>& names, int frames) {
   std::string cache = (std::filesystem::temp_directory_path() / "stalvorn-bench-XXXXXX").string();
   if (!mkdtemp(cache.data())) return 1;
   for (const std::string& r : names)
-    for (const char* start : {"cold", "warm"}) {
-      std::fflush(stdout);
-      pid_t pid = fork();
-      if (pid == 0) {
-        const int code = room_cost(r, frames, cache + "/" + r, start);
-        std::fflush(stdout);  // _exit leaves the child's buffers unwritten
-        _exit(code);
-      }
-      int status = 0;
-      waitpid(pid, &status, 0);
-      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) rc = 1;
-    }
+    for (const char* start : {"cold", "warm"})
+      if (!run_in_child([&] { return room_cost(r, frames, cache + "/" + r, start); })) rc = 1;
   std::filesystem::remove_all(cache);
   return rc;
 }

@@ -8,9 +8,6 @@
 // Each start runs in a fresh process. The first start has an empty cache directory; the ones
 // after it find what the earlier ones left there. Without a display SDL's offscreen driver
 // stands in for the window (SDL_VIDEODRIVER chooses another).
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +16,7 @@
 #include <string>
 
 #include "app/register.h"
+#include "bench/child.h"
 #include "platform/game.h"
 
 using namespace stalvorn;
@@ -76,16 +74,7 @@ int main(int argc, char** argv) {
   int rc = 0;
   for (int i = 0; i < runs; ++i) {
     std::printf("%-6s ", i == 0 ? "cold" : "warm");
-    std::fflush(stdout);
-    pid_t pid = fork();
-    if (pid == 0) {
-      const int code = one_start(dir);
-      std::fflush(stdout);  // _exit leaves the child's buffers unwritten
-      _exit(code);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) rc = 1;
+    if (!run_in_child([&] { return one_start(dir); })) rc = 1;
   }
   std::filesystem::remove_all(dir);
   return rc;
