@@ -21,10 +21,6 @@ constexpr int kYellow = 65535;
 
 const char* pick(int lang, const char* ru, const char* en) { return lang == 1 ? en : ru; }
 
-void close_help_card(World& w) {
-  if (auto* card = w.first<ob_Tabl_Parametri>()) card->Aktiv_D = 2;
-}
-
 }  // namespace
 
 // ---- Era cards ----
@@ -226,20 +222,7 @@ void ob_ZIsl_Arxiv::on_step() {
   }
 }
 
-void ob_ZIsl_Arxiv::on_tap_released() {
-  World& w = world();
-  auto* card = w.first<ob_Tabl_Parametri>();
-  if (!card) {
-    w.create<ob_Tabl_Parametri>(10, 10);
-    return;
-  }
-  if (card->variant == 1)
-    card->variant = 2;
-  else if (card->variant == 2)
-    card->variant = 3;
-  else
-    card->Aktiv_D = 2;
-}
+void ob_ZIsl_Arxiv::on_tap_released() { tabl_parametri_open(world(), 10, 10); }
 
 void ob_ZIsl_Arxiv::on_draw(Canvas& c) {
   const int lang = board::lang(world());
@@ -399,7 +382,7 @@ void ob_NazadIiz_Issled::on_create() { sprite_index = spr("ris_Bymaga_Kontr"); }
 
 void ob_NazadIiz_Issled::on_tap_released() {
   World& w = world();
-  close_help_card(w);
+  tabl_parametri_close(w);
   if (auto* rec = w.first<ob_Parametri_Games_Sxvatka>()) rec->Aktiv_Perexod = 1;
 }
 

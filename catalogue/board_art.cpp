@@ -13,8 +13,7 @@ using namespace stalvorn;
 
 namespace board {
 
-void register_board_assets() {
-  Assets& a = Assets::get();
+void register_board_assets(Assets& a) {
   a.add_family("board_paper", catalogue::art::paint_paper);
   a.add_family("board_stats_window", catalogue::art::paint_stats_window);
   a.add_family("board_tree_frame", catalogue::art::paint_tree_frame);

@@ -55,7 +55,7 @@ std::vector<std::string> register_unit_models(stalvorn::Registry& r, std::string
   }
   loaded() = std::move(t);
 
-  register_unit_pictures(unit_models());
+  register_unit_pictures(r.assets(), unit_models());
   r.add<ob_Osn_Nauka>();
   for (const auto& p : kNationParents) {
     switch (p.Stor_un_miss) {

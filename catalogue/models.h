@@ -6,6 +6,7 @@
 
 #include "catalogue/cards.h"
 #include "catalogue/model_table.h"
+#include "platform/assets.h"
 #include "platform/world.h"
 
 class ob_Osn_Nauka : public ob_Osn_VSENAUKI {
@@ -65,7 +66,7 @@ void register_unit_models_or_abort(stalvorn::Registry& r, std::string_view tsv_t
 // "unit_picture" family.
 inline constexpr int kPictureWidth = 132;
 inline constexpr int kPictureHeight = 96;
-void register_unit_pictures(const std::vector<UnitModelRecord>& rows);
+void register_unit_pictures(stalvorn::Assets& assets, const std::vector<UnitModelRecord>& rows);
 // The short name a picture carries: the model's designation without its class words.
 std::string picture_label(const UnitModelRecord& r);
 

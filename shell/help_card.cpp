@@ -10,6 +10,7 @@
 #include "platform/assets.h"
 #include "platform/canvas.h"
 #include "shell/art/shell_art.h"
+#include "shell/settings.h"
 
 using stalvorn::Canvas;
 
@@ -186,12 +187,7 @@ void ob_Tabl_Parametri::fields(stalvorn::Archive& a) {
     for (auto& s : *page) a.field(names[k++].c_str(), s);
 }
 
-int tabl_parametri_lang(stalvorn::World& w) {
-  stalvorn::Instance* sys = w.first("ob_Sistem");
-  if (!sys) return 0;
-  auto v = stalvorn::get_field(*sys, "lang");
-  return v && std::atof(v->c_str()) == 1 ? 1 : 0;
-}
+int tabl_parametri_lang(stalvorn::World& w) { return english(w) ? 1 : 0; }
 
 ob_Tabl_Parametri* tabl_parametri_open(stalvorn::World& w, double x, double y) {
   auto* card = w.first<ob_Tabl_Parametri>();

@@ -8,8 +8,7 @@ namespace shell {
 using stalvorn::AssetKind;
 using stalvorn::Assets;
 
-void register_shell_assets() {
-  Assets& a = Assets::get();
+void register_shell_assets(Assets& a) {
   a.add_family("shell_menu_background", art::paint_menu_background);
   a.add_family("shell_title", art::paint_title);
   a.add_family("shell_plank", art::paint_plank);

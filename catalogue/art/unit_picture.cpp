@@ -112,8 +112,7 @@ void paint_unit_picture(stalvorn::Pixmap& out, const stalvorn::AssetRow& row, in
 
 }  // namespace art
 
-void register_unit_pictures(const std::vector<UnitModelRecord>& rows) {
-  auto& assets = stalvorn::Assets::get();
+void register_unit_pictures(stalvorn::Assets& assets, const std::vector<UnitModelRecord>& rows) {
   assets.add_family("unit_picture", art::paint_unit_picture);
 
   // Era: a model's place in its nation's catalogue, which runs from the oldest to the newest.
