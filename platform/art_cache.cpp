@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -104,6 +105,7 @@ ArtCache::ArtCache() : dir_(default_cache_dir()), version_(generator_version()) 
 void ArtCache::set_dir(std::string dir) {
   dir_ = std::move(dir);
   write_failed_ = false;
+  pruned_ = false;
 }
 
 std::string ArtCache::entry_path(const AssetRow& row, int frame) const {
@@ -134,6 +136,20 @@ bool ArtCache::read_entry(const std::string& path, uint64_t key, void* data, siz
 
 void ArtCache::write_entry(const std::string& path, uint64_t key, const void* data, size_t bytes) {
   if (path.empty() || write_failed_) return;
+  if (!pruned_) {
+    // What earlier builds painted is never read again once they have not run for a day.
+    pruned_ = true;
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (auto it = fs::directory_iterator(dir_, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      std::error_code tec;
+      const auto age = now - fs::last_write_time(it->path(), tec);
+      if (name.rfind("art-", 0) == 0 && name != version_ && !tec && age > std::chrono::hours(24))
+        fs::remove_all(it->path(), tec);
+    }
+  }
   Header h{};
   std::memcpy(h.magic, kMagic, 8);
   h.key = key;

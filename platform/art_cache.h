@@ -20,7 +20,7 @@ class ArtCache {
   static ArtCache& get();  // on the default directory until set_dir changes it
 
   // "" turns the cache off. Headless runs give it a fresh directory of their own.
-  void set_dir(std::string dir);
+  void set_dir(std::string dir);  // also looks at other builds' entries again
   const std::string& dir() const { return dir_; }
 
   bool load(const AssetRow& row, int frame, Pixmap& out);
@@ -39,6 +39,7 @@ class ArtCache {
   std::string dir_;      // the cache root
   std::string version_;  // the generator's version
   bool write_failed_ = false;
+  bool pruned_ = false;  // the entries of other builds looked at once a run
 };
 
 }  // namespace stalvorn

@@ -221,3 +221,25 @@ TEST(ArtCache, AnEntryFromAnEarlierRunIsUsedInsteadOfPaintingAndAFailedWriteIsLo
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ArtCache, WhatOtherBuildsPaintedGoesOnceUnusedForADay) {
+  HarnessOptions o;
+  o.registration = cache_registration;
+  Harness h(o);
+  ArtCache& cache = ArtCache::get();
+  const std::string old_build = cache.dir() + "/art-0000000000000001";
+  const std::string recent_build = cache.dir() + "/art-0000000000000002";
+  for (const std::string& d : {old_build, recent_build}) {
+    fs::create_directories(d);
+    std::ofstream(d + "/spr_old.0.px") << "x";
+  }
+  fs::last_write_time(old_build, fs::file_time_type::clock::now() - std::chrono::hours(48));
+  Assets::get().add(probe_row("spr_probe_f"));
+  Assets::get().pixels(Assets::get().sprite("spr_probe_f"), 0);  // painted and stored
+  EXPECT_FALSE(fs::exists(old_build));
+  EXPECT_TRUE(fs::exists(recent_build));
+}
+
+}  // namespace
