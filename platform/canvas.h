@@ -2,6 +2,7 @@
 // Drawing as the game's objects use it. Coordinates are room coordinates; the canvas subtracts
 // the view. The drawing state (colour, alpha, font, alignment) persists between calls.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,9 +85,18 @@ class Canvas {
   double text_width(std::string_view s) const;
   double text_height(std::string_view s) const;
 
+  // A layer that seldom changes (a card, a board's background) drawn once into a texture and
+  // shown from it until `version` changes: `paint` draws it in room coordinates as usual, inside
+  // the room rectangle x, y, w, h. Frames that record or do not rasterise call `paint` at once.
+  // The drawing state (colour, alpha, font, alignment) is as before afterwards either way.
+  void cached_layer(uint64_t key, uint64_t version, double x, double y, int w, int h,
+                    const std::function<void()>& paint);
+  // How many layers were painted (not shown from their texture) so far, for tests and benchmarks.
+  int layers_painted() const { return layers_painted_; }
+
   // Particle systems draw through this at their depth.
-  void draw_particle(int shape, double x, double y, double size, double xs, double ys,
-                     double angle, int colour, double alpha, bool additive);
+  void draw_particle(int shape, double x, double y, double size, double xs, double ys, double angle,
+                     int colour, double alpha, bool additive);
 
   // Recording of draw calls (off unless a test asks).
   void set_recording(bool on) { recording_ = on; }
@@ -111,6 +121,7 @@ class Canvas {
   int halign_ = fa_left, valign_ = fa_top;
   bool recording_ = false;
   bool raster_ = true;
+  int layers_painted_ = 0;
   std::vector<DrawCall> calls_;
 };
 
