@@ -21,7 +21,7 @@ constexpr int kFieldLayerKey = 0x46470001;
 constexpr int kLargestLayer = 4096;  // larger rooms draw tile by tile
 
 ob_Instal_ZB* keeper(const World& w, const Canvas& c) {
-  if (!c.layers_available() || w.room_width() > kLargestLayer || w.room_height() > kLargestLayer)
+  if (!c.raster() || w.room_width() > kLargestLayer || w.room_height() > kLargestLayer)
     return nullptr;
   return w.first<ob_Instal_ZB>();
 }
@@ -56,14 +56,13 @@ void draw_field_layer(World& w, Canvas& c) {
     if (t.shown())
       for (double v : {double(t.id()), t.x, t.y}) sig.add(v);
   });
+  // Without a raster every tile draws itself at its own depth; with one, the field is one
+  // picture, painted again only when a tile changes.
   s->field_layer.frame = w.frame_number();
-  if (!c.has_layer(kFieldLayerKey) || sig.h != s->field_layer.signature) {
+  c.cached_layer(kFieldLayerKey, sig.h, 0, 0, w.room_width(), w.room_height(), [&] {
     // The ground covers the room: the room's own colour shows only at its ragged edges.
-    if (!c.begin_layer(kFieldLayerKey, 0, 0, w.room_width(), w.room_height(),
-                       w.background_colour())) {
-      s->field_layer.frame = -1;
-      return;
-    }
+    c.draw_rectangle_colour(0, 0, w.room_width(), w.room_height(), w.background_colour(), 1,
+                            false);
     w.each<ob_Osn_Tekstur>(
         [&](ob_Osn_Tekstur& t) { paint_ground(c, t.osn_Fon_KT, t.left_sp, t.x, t.y); });
     // Mission tiles in their drawing order: plain ground first, then decorations row by row.
@@ -73,10 +72,7 @@ void draw_field_layer(World& w, Canvas& c) {
     w.each<ob_ZB_Tuman_Voini>([&](ob_ZB_Tuman_Voini& t) {
       if (t.shown()) t.paint(c);
     });
-    c.end_layer();
-    s->field_layer.signature = sig.h;
-  }
-  c.draw_layer(kFieldLayerKey, 0, 0);
+  });
 }
 
 bool hidden_by_fog(const Instance& i) {

@@ -11,7 +11,6 @@
 namespace battle {
 
 struct CachedLayer {
-  uint64_t signature = 0;  // of what the layer shows; a change redraws it
   long frame = -1;         // the frame it was last drawn in; -1 while tiles draw themselves
 };
 

@@ -1,9 +1,22 @@
 // frame_cost [FRAMES]: update and draw cost per frame for rooms of 100 to 5,000 instances,
 // headless and rasterised, so that heavy screens can be measured the same way later.
 // One instance in ten takes part in overlaps, as markers and probes do in the game.
+// frame_cost rooms [FRAMES]: the game's heavy rooms (the main menu and every research board),
+// each in a fresh process entered from the menu as a player does: the entry (the room's
+// creation and its first frame, with the art it paints), then the mean and worst drawing of
+// the frames after it, headless with software drawing.
+// frame_cost ROOM [FRAMES]: one of them.
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
+#include "bench/child.h"
+#include "platform/art_cache.h"
 #include "tests/harness.h"
 
 using namespace stalvorn;
@@ -64,7 +77,61 @@ Cost measure(Harness& h, int frames) {
 
 }  // namespace
 
+// The heavy rooms, from the menu; the figures of one room come from a process of its own, so
+// that art painted for one room is not counted as free in the next.
+int room_cost(const std::string& room, int frames, const std::string& cache, const char* start) {
+  using Clock = std::chrono::steady_clock;
+  Harness h;
+  ArtCache::get().set_dir(cache);
+  h.game().canvas().set_raster(true);
+  if (!h.room("rm_Osn_Menu") || !h.world().room_exists(room)) {
+    std::fprintf(stderr, "frame_cost: no room %s\n", room.c_str());
+    return 1;
+  }
+  h.frames(room == "rm_Osn_Menu" ? 0 : 30);
+  const auto t0 = Clock::now();
+  const double art0 = Assets::get().generation_ms();
+  if (room != "rm_Osn_Menu") h.room(room);
+  const double creation = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+  h.frames(1);
+  const double entry = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+  const double entry_art = Assets::get().generation_ms() - art0;
+  h.frames(10);  // slides and fades settle
+  double sum = 0, worst = 0, update = 0;
+  for (int i = 0; i < frames; ++i) {
+    h.frames(1);
+    const double d = h.world().last_cost().draw_ms + h.world().last_cost().update_ms;
+    update += h.world().last_cost().update_ms;
+    sum += d;
+    worst = std::max(worst, d);
+  }
+  std::printf("%-14s %-6s %10.1f %10.1f %10.1f %12.2f %12.2f %12.2f\n", room.c_str(), start, entry,
+              creation, entry_art, sum / frames, update / frames, worst);
+  return 0;
+}
+
+int rooms(const std::vector<std::string>& names, int frames) {
+  std::printf("%-14s %-6s %10s %10s %10s %12s %12s %12s\n", "room", "cache", "entry ms", "creation",
+              "entry art", "frame ms", "of it update", "worst ms");
+  int rc = 0;
+  // Cold: nothing made yet, as on the very first start. Warm: the art cache of an earlier start.
+  std::string cache = (std::filesystem::temp_directory_path() / "stalvorn-bench-XXXXXX").string();
+  if (!mkdtemp(cache.data())) return 1;
+  for (const std::string& r : names)
+    for (const char* start : {"cold", "warm"})
+      if (!run_in_child([&] { return room_cost(r, frames, cache + "/" + r, start); })) rc = 1;
+  std::filesystem::remove_all(cache);
+  return rc;
+}
+
 int main(int argc, char** argv) {
+  if (argc > 1 && !std::isdigit(static_cast<unsigned char>(argv[1][0]))) {
+    const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 120;
+    std::string which = argv[1];
+    if (which == "rooms")
+      return rooms({"rm_Osn_Menu", "rm_ZN_A", "rm_ZN_F", "rm_ZN_G", "rm_ZN_R", "rm_ZN_W"}, frames);
+    return rooms({which}, frames);
+  }
   const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
   std::printf("%8s %12s %12s %16s\n", "N", "update ms", "draw ms", "draw ms (raster)");
   for (int n : {100, 500, 1000, 2000, 5000}) {
@@ -73,8 +140,10 @@ int main(int argc, char** argv) {
     Harness h(o);
     for (int i = 0; i < n; ++i) {
       double x = 20 + (i * 37) % 1560, y = 20 + (i * 53) % 860;
-      if (i % 10 == 0) h.world().create<ob_Bench_Probe>(x, y);
-      else h.world().create<ob_Bench_Mover>(x, y);
+      if (i % 10 == 0)
+        h.world().create<ob_Bench_Probe>(x, y);
+      else
+        h.world().create<ob_Bench_Mover>(x, y);
     }
     Cost plain = measure(h, frames);
     h.game().canvas().set_raster(true);

@@ -183,9 +183,24 @@ void ob_Osn_VSENAUKI::on_draw(Canvas& c) {
     return;
   }
   if (!on_visible_page(x, y)) return;
+  // The card is drawn once into a layer and shown from it until something it shows changes.
   const bool arena = board::arena(w);
   auto* display = w.first<Ob_Kontrol_Ressurs>();
   const int lang = board::lang(w);
+  const int era_left = later::Issledov.get(later::ob_OA_Epoxa.first(w), 8);
+  uint64_t version = fields_hash(
+      *this, {"x", "y", "xstart", "ystart", "depth", "image_index", "taimer_Prov", "Schet_Prov"});
+  for (int v :
+       {arena ? 1 : 0, display ? display->Aktiv_Obzor : -1, lang, era_left, y < 150 ? 1 : 0})
+    version = version * 1099511628211ull ^ static_cast<uint64_t>(v + 7);
+  const AssetRow& paper = Assets::get().sprite_row(spr("ris_Star_Bymaga"));
+  c.cached_layer(static_cast<uint64_t>(id()), version, x - paper.xorig - kLayerMargin,
+                 y - paper.yorig - kLayerMargin, paper.width + 2 * kLayerMargin,
+                 paper.height + 2 * kLayerMargin, [&] { draw_card(c, arena, display, lang); });
+}
+
+void ob_Osn_VSENAUKI::draw_card(Canvas& c, bool arena, Ob_Kontrol_Ressurs* display, int lang) {
+  World& w = world();
   const bool open = Aktiv == 1;
   c.set_alpha(1);
   c.draw_sprite(spr("ris_Star_Bymaga"), open ? 0 : 1, x, y);

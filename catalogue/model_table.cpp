@@ -1,8 +1,10 @@
 #include "catalogue/model_table.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -425,6 +427,18 @@ double skill_factor(int skil_1, int skil_2) {
   return p;
 }
 
+namespace {
+
+// v as an int that can still be multiplied by `factor`; not-a-number reads 0.
+int clamped_int(double v, int factor) {
+  const double limit = static_cast<double>(std::numeric_limits<int>::max() / factor);
+  if (!std::isfinite(v))
+    return std::isnan(v) ? 0 : (v > 0 ? static_cast<int>(limit) : -static_cast<int>(limit));
+  return static_cast<int>(std::clamp(v, -limit, limit));
+}
+
+}  // namespace
+
 DerivedValues derive(const UnitModelValues& r, bool arena, double koff_Cena, double koff_Opit) {
   DerivedValues d;
   // Factors set before the first frame (a room may set them) are kept.
@@ -445,8 +459,9 @@ DerivedValues derive(const UnitModelValues& r, bool arena, double koff_Cena, dou
   const double research =
       ((HP + 14 * Bron) / 2 + (4 * Atak + Vistr) / 2 + BB + 1.5 * Skor + 2 * Cena) * ko * n * 12 *
       p / 3 / 100;
-  d.Vess = static_cast<int>(std::ceil(weight));
-  d.opit = 100 * static_cast<int>(std::ceil(research));
+  // Edited values can be far beyond any real model's: the results are held inside int.
+  d.Vess = clamped_int(std::ceil(weight), 1);
+  d.opit = 100 * clamped_int(std::ceil(research), 100);
   d.Kollich = r.Arta == 1 ? 1 : r.Kollich;
   if (arena) d.Kollich += 1;
   return d;

@@ -3,9 +3,11 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/art_cache.h"
 #include "platform/fonts.h"
 #include "platform/generators.h"
 #include "platform/log.h"
@@ -163,6 +165,10 @@ void Pixmap::text(double x, double y, std::string_view s, int size_px, int colou
 
 // ---- Assets ----
 
+static double ms_since(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
 namespace {
 Assets* current_assets = nullptr;
 }  // namespace
@@ -255,10 +261,18 @@ const Pixmap& Assets::pixels(int id, int frame) {
   auto& frames = painted_[id];
   if (frames.empty()) frames.resize(r.frames);
   if (!frames[frame]) {
+    // Made once: read from the art cache when an earlier run kept it, else painted (and kept
+    // when painting it took long enough to be worth it).
+    const auto t0 = std::chrono::steady_clock::now();
     auto pm = std::make_unique<Pixmap>(r.width, r.height);
-    for (auto& f : families_)
-      if (f.first == r.family) f.second(*pm, r, frame);
+    if (!ArtCache::get().load(r, frame, *pm)) {
+      pm->clear();  // a damaged entry may have filled part of it
+      for (auto& f : families_)
+        if (f.first == r.family) f.second(*pm, r, frame);
+      if (ms_since(t0) > ArtCache::kWorthMs) ArtCache::get().store(r, frame, *pm);
+    }
     frames[frame] = std::move(pm);
+    generation_ms_ += ms_since(t0);
   }
   return *frames[frame];
 }
@@ -266,10 +280,15 @@ const Pixmap& Assets::pixels(int id, int frame) {
 const std::vector<float>& Assets::samples(int id) {
   auto& s = synthesised_.at(static_cast<size_t>(id));
   if (!s) {
+    const auto t0 = std::chrono::steady_clock::now();
     const AssetRow& r = sounds_[id];
     s = std::make_unique<std::vector<float>>();
-    for (auto& f : sound_families_)
-      if (f.first == r.family) *s = f.second(r);
+    if (!ArtCache::get().load(r, *s)) {
+      for (auto& f : sound_families_)
+        if (f.first == r.family) *s = f.second(r);
+      if (ms_since(t0) > ArtCache::kWorthMs) ArtCache::get().store(r, *s);
+    }
+    generation_ms_ += ms_since(t0);
   }
   return *s;
 }

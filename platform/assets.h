@@ -97,6 +97,10 @@ class Assets {
 
   std::vector<std::string> problems() const { return problems_; }
 
+  // Time spent so far making art and sound (painting, synthesising, reading the cache), for the
+  // benchmarks.
+  double generation_ms() const { return generation_ms_; }
+
  private:
   std::vector<AssetRow> sprites_;
   std::vector<AssetRow> sounds_;
@@ -107,6 +111,7 @@ class Assets {
   std::map<std::string, int, std::less<>> sprite_index_;
   std::map<std::string, int, std::less<>> sound_index_;
   std::vector<std::string> problems_;
+  double generation_ms_ = 0;
 };
 
 // Shorthand for game code: the id of a sprite or background by name.

@@ -1,5 +1,8 @@
 #include "platform/backend.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -8,8 +11,26 @@
 #include "platform/fonts.h"
 #include "platform/particles.h"
 
-
 namespace stalvorn {
+
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+// The graphics drivers SDL loads for a window are unloaded again when it closes, and what they
+// leak then shows as an unknown module that no suppression can name. In the sanitizer build they
+// stay loaded to the end, so the leak checker can tell them apart from the game's own leaks.
+void keep_loaded_libraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name && *info->dlpi_name)
+          dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+#else
+void keep_loaded_libraries() {}
+#endif
+}  // namespace
 
 bool write_png_rgba(const char* path, int w, int h, const unsigned char* rgba);
 
@@ -42,6 +63,7 @@ Backend* Backend::window(int w, int h, std::string* error) {
     delete b;
     return nullptr;
   }
+  keep_loaded_libraries();
   // The game's view is 1600 by 900; SDL scales it with letterboxing and maps the mouse back.
   SDL_RenderSetLogicalSize(b->renderer_, w, h);
   SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
@@ -69,8 +91,12 @@ SDL_Texture* Backend::sprite_texture(int sprite, int frame) {
   auto key = std::make_pair(sprite, frame);
   auto it = sprites_.find(key);
   if (it != sprites_.end()) return it->second;
-  SDL_Texture* t = upload(renderer_, Assets::get().pixels(sprite, frame));
+  const Pixmap& pm = Assets::get().pixels(sprite, frame);
+  SDL_Texture* t = upload(renderer_, pm);
   sprites_[key] = t;
+  const uint32_t* px = pm.data();
+  const size_t n = static_cast<size_t>(pm.width()) * pm.height();
+  if (t && std::all_of(px, px + n, [](uint32_t p) { return (p >> 24) == 255; })) opaque_.insert(t);
   return t;
 }
 
@@ -110,14 +136,27 @@ SDL_Texture* Backend::particle_texture(int shape) {
       double dx = (x + 0.5 - c) / c, dy = (y + 0.5 - c) / c, d = std::sqrt(dx * dx + dy * dy);
       double a = 0;
       switch (shape) {
-        case pt_shape_pixel: a = (std::fabs(dx) < 0.2 && std::fabs(dy) < 0.2) ? 1 : 0; break;
-        case pt_shape_line: a = std::fabs(dy) < 0.08 && std::fabs(dx) < 0.95 ? 1 - std::fabs(dx) : 0; break;
-        case pt_shape_flare: a = std::max(0.0, 1 - d) * std::max(0.0, 1 - d) +
-                                 (std::fabs(dx) < 0.05 || std::fabs(dy) < 0.05 ? std::max(0.0, 1 - d) : 0); break;
-        case pt_shape_explosion: a = std::max(0.0, 1 - d * d) * (0.75 + 0.25 * std::sin(7 * std::atan2(dy, dx))); break;
-        case pt_shape_cloud: a = std::max(0.0, 1 - d) * (0.8 + 0.2 * std::sin(5 * dx + 3 * dy)); break;
-        case pt_shape_smoke: a = std::max(0.0, 1 - d) * std::max(0.0, 1 - d) * (0.85 + 0.15 * std::cos(9 * dx * dy)); break;
-        default: a = d < 1 ? 1 : 0;
+        case pt_shape_pixel:
+          a = (std::fabs(dx) < 0.2 && std::fabs(dy) < 0.2) ? 1 : 0;
+          break;
+        case pt_shape_line:
+          a = std::fabs(dy) < 0.08 && std::fabs(dx) < 0.95 ? 1 - std::fabs(dx) : 0;
+          break;
+        case pt_shape_flare:
+          a = std::max(0.0, 1 - d) * std::max(0.0, 1 - d) +
+              (std::fabs(dx) < 0.05 || std::fabs(dy) < 0.05 ? std::max(0.0, 1 - d) : 0);
+          break;
+        case pt_shape_explosion:
+          a = std::max(0.0, 1 - d * d) * (0.75 + 0.25 * std::sin(7 * std::atan2(dy, dx)));
+          break;
+        case pt_shape_cloud:
+          a = std::max(0.0, 1 - d) * (0.8 + 0.2 * std::sin(5 * dx + 3 * dy));
+          break;
+        case pt_shape_smoke:
+          a = std::max(0.0, 1 - d) * std::max(0.0, 1 - d) * (0.85 + 0.15 * std::cos(9 * dx * dy));
+          break;
+        default:
+          a = d < 1 ? 1 : 0;
       }
       pm.set(x, y, 16777215, std::clamp(a, 0.0, 1.0));
     }
@@ -126,36 +165,17 @@ SDL_Texture* Backend::particle_texture(int shape) {
   return t;
 }
 
-SDL_Texture* Backend::layer(int key) const {
-  auto it = layers_.find(key);
-  return it == layers_.end() ? nullptr : it->second;
-}
-
-SDL_Texture* Backend::make_layer(int key, int w, int h) {
-  drop_layer(key);
-  if (!renderer_ || !SDL_RenderTargetSupported(renderer_)) return nullptr;
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!t) return nullptr;
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  layers_[key] = t;
-  return t;
-}
-
-void Backend::drop_layer(int key) {
-  auto it = layers_.find(key);
-  if (it == layers_.end()) return;
-  SDL_DestroyTexture(it->second);
-  layers_.erase(it);
-}
-
 void Backend::flush() {
-  for (auto& [k, t] : layers_) SDL_DestroyTexture(t);
-  layers_.clear();
   for (auto& [k, t] : sprites_) SDL_DestroyTexture(t);
   sprites_.clear();
+  opaque_.clear();
   for (auto& [k, run] : texts_) SDL_DestroyTexture(run.tex);
   texts_.clear();
+  for (auto& [k, l] : layers_) {
+    if (l.target) SDL_DestroyTexture(l.target);
+    if (l.shown) SDL_DestroyTexture(l.shown);
+  }
+  layers_.clear();
 }
 
 bool Backend::write_png(const std::string& path) {
@@ -163,7 +183,8 @@ bool Backend::write_png(const std::string& path) {
   if (surface_) {
     SDL_LockSurface(surface_);
     for (int y = 0; y < h_; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch);
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
+                                              y * surface_->pitch);
       for (int x = 0; x < w_; ++x) {
         uint32_t p = row[x];
         uint8_t* o = &rgba[(static_cast<size_t>(y) * w_ + x) * 4];
@@ -172,7 +193,8 @@ bool Backend::write_png(const std::string& path) {
     }
     SDL_UnlockSurface(surface_);
   } else {
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w_ * 4) != 0)
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w_ * 4) !=
+        0)
       return false;
   }
   return write_png_rgba(path.c_str(), w_, h_, rgba.data());

@@ -2,7 +2,9 @@
 // Pixels through an SDL renderer, on a window or on an offscreen surface.
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -17,16 +19,29 @@ class Backend {
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Window* sdl_window() const { return window_; }
   SDL_Texture* sprite_texture(int sprite, int frame);
+  // Whether every pixel of the texture is opaque: drawn whole, it is copied, not blended, which
+  // the software renderer does several times faster.
+  bool opaque(SDL_Texture* t) const { return opaque_.count(t) > 0; }
+  void set_opaque(SDL_Texture* t, bool on) {
+    if (on)
+      opaque_.insert(t);
+    else
+      opaque_.erase(t);
+  }
   struct TextRun {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
   };
   const TextRun& text_run(int font, const std::string& s);
   SDL_Texture* particle_texture(int shape);
-  // Cached layers: render-target textures by key, freed with the other textures.
-  SDL_Texture* layer(int key) const;
-  SDL_Texture* make_layer(int key, int w, int h);  // nullptr when targets are not supported
-  void drop_layer(int key);
+  // A layer kept between frames: drawn into `target`, shown from `shown` (straight alpha).
+  struct Layer {
+    SDL_Texture* target = nullptr;
+    SDL_Texture* shown = nullptr;
+    uint64_t version = 0;
+    int w = 0, h = 0;
+  };
+  Layer& layer(uint64_t key) { return layers_[key]; }
   void flush();  // frees cached textures (before room changes)
   bool write_png(const std::string& path);
   void present();
@@ -40,7 +55,8 @@ class Backend {
   std::map<std::pair<int, int>, SDL_Texture*> sprites_;
   std::map<std::pair<int, std::string>, TextRun> texts_;
   std::map<int, SDL_Texture*> particles_;
-  std::map<int, SDL_Texture*> layers_;
+  std::map<uint64_t, Layer> layers_;
+  std::set<SDL_Texture*> opaque_;
 };
 
 }  // namespace stalvorn

@@ -26,6 +26,11 @@ void tint(SDL_Texture* t, int colour, double alpha) {
   SDL_SetTextureColorMod(t, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(t, c.a);
 }
+// An opaque picture drawn whole and unturned is copied instead of blended.
+void blend_for(const Backend& b, SDL_Texture* t, double alpha, double angle) {
+  SDL_SetTextureBlendMode(
+      t, b.opaque(t) && alpha >= 1 && angle == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
 }  // namespace
 
 int merge_colour(int a, int b, double t) {
@@ -49,59 +54,6 @@ void Canvas::begin_frame(double vx, double vy, int clear_colour) {
     SDL_SetRenderDrawColor(backend_->renderer(), c.r, c.g, c.b, 255);
     SDL_RenderClear(backend_->renderer());
   }
-}
-
-bool Canvas::layers_available() const {
-  return raster_ && backend_ && backend_->renderer() &&
-         SDL_RenderTargetSupported(backend_->renderer());
-}
-
-bool Canvas::has_layer(int key) const { return layers_available() && backend_->layer(key); }
-
-bool Canvas::begin_layer(int key, double x, double y, int w, int h, int backdrop) {
-  if (in_layer_ || !layers_available() || w <= 0 || h <= 0) return false;
-  SDL_Texture* t = backend_->make_layer(key, w, h);
-  if (!t || SDL_SetRenderTarget(backend_->renderer(), t) != 0) {
-    backend_->drop_layer(key);
-    return false;
-  }
-  if (backdrop >= 0) {
-    const SDL_Color b = sdl_colour(backdrop, 1);
-    SDL_SetRenderDrawColor(backend_->renderer(), b.r, b.g, b.b, 255);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-  } else {
-    SDL_SetRenderDrawColor(backend_->renderer(), 0, 0, 0, 0);
-  }
-  SDL_RenderClear(backend_->renderer());
-  in_layer_ = true;
-  layer_vx_ = vx_;
-  layer_vy_ = vy_;
-  vx_ = x;
-  vy_ = y;
-  return true;
-}
-
-void Canvas::end_layer() {
-  if (!in_layer_) return;
-  SDL_SetRenderTarget(backend_->renderer(), nullptr);
-  in_layer_ = false;
-  vx_ = layer_vx_;
-  vy_ = layer_vy_;
-}
-
-void Canvas::draw_layer(int key, double x, double y) {
-  if (!layers_available()) return;
-  SDL_Texture* t = backend_->layer(key);
-  if (!t) return;
-  int w = 0, h = 0;
-  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-  SDL_FRect dst{static_cast<float>(x - vx_), static_cast<float>(y - vy_), static_cast<float>(w),
-                static_cast<float>(h)};
-  SDL_RenderCopyF(backend_->renderer(), t, nullptr, &dst);
-}
-
-void Canvas::drop_layer(int key) {
-  if (backend_) backend_->drop_layer(key);
 }
 
 void Canvas::end_frame() {
@@ -145,6 +97,7 @@ void Canvas::draw_sprite_ext(int sprite, double frame, double x, double y, doubl
   SDL_Texture* t = backend_->sprite_texture(sprite, f);
   if (!t) return;
   tint(t, colour, alpha);
+  blend_for(*backend_, t, alpha, angle);
   double ax = std::fabs(xs), ay = std::fabs(ys);
   double ox = (xs < 0 ? r.width - r.xorig : r.xorig) * ax;
   double oy = (ys < 0 ? r.height - r.yorig : r.yorig) * ay;
@@ -156,9 +109,8 @@ void Canvas::draw_sprite_ext(int sprite, double frame, double x, double y, doubl
                     static_cast<SDL_RendererFlip>(flip));
 }
 
-void Canvas::draw_sprite_part(int sprite, double frame, double left, double top, double w,
-                              double h, double x, double y, double xs, double ys, int colour,
-                              double alpha) {
+void Canvas::draw_sprite_part(int sprite, double frame, double left, double top, double w, double h,
+                              double x, double y, double xs, double ys, int colour, double alpha) {
   if (sprite < 0 || sprite >= Assets::get().sprite_count()) return;
   const AssetRow& r = Assets::get().sprite_row(sprite);
   const int f = wrap_frame(r, frame);
@@ -170,6 +122,7 @@ void Canvas::draw_sprite_part(int sprite, double frame, double left, double top,
   SDL_Texture* t = backend_->sprite_texture(sprite, f);
   if (!t) return;
   tint(t, colour, alpha);
+  blend_for(*backend_, t, alpha, 0);
   SDL_Rect src{static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
                static_cast<int>(h)};
   SDL_FRect dst{static_cast<float>(x - vx_), static_cast<float>(y - vy_),
@@ -179,8 +132,8 @@ void Canvas::draw_sprite_part(int sprite, double frame, double left, double top,
                     static_cast<SDL_RendererFlip>(flip));
 }
 
-void Canvas::draw_sprite_stretched(int sprite, double frame, double x, double y, double w,
-                                   double h, int colour, double alpha) {
+void Canvas::draw_sprite_stretched(int sprite, double frame, double x, double y, double w, double h,
+                                   int colour, double alpha) {
   if (sprite < 0 || sprite >= Assets::get().sprite_count()) return;
   const AssetRow& r = Assets::get().sprite_row(sprite);
   const int f = wrap_frame(r, frame);
@@ -189,6 +142,7 @@ void Canvas::draw_sprite_stretched(int sprite, double frame, double x, double y,
   SDL_Texture* t = backend_->sprite_texture(sprite, f);
   if (!t) return;
   tint(t, colour, alpha);
+  blend_for(*backend_, t, alpha, 0);
   SDL_FRect dst{static_cast<float>(x - vx_), static_cast<float>(y - vy_), static_cast<float>(w),
                 static_cast<float>(h)};
   SDL_RenderCopyF(backend_->renderer(), t, nullptr, &dst);
@@ -207,10 +161,13 @@ void Canvas::draw_rectangle_colour(double x1, double y1, double x2, double y2, i
   if (!raster_ || !backend_ || !backend_->renderer()) return;
   SDL_Color c = sdl_colour(colour, alpha);
   SDL_SetRenderDrawColor(backend_->renderer(), c.r, c.g, c.b, c.a);
-  SDL_FRect r{static_cast<float>(std::min(x1, x2) - vx_), static_cast<float>(std::min(y1, y2) - vy_),
-              static_cast<float>(std::fabs(x2 - x1) + 1), static_cast<float>(std::fabs(y2 - y1) + 1)};
-  if (outline) SDL_RenderDrawRectF(backend_->renderer(), &r);
-  else SDL_RenderFillRectF(backend_->renderer(), &r);
+  SDL_FRect r{
+      static_cast<float>(std::min(x1, x2) - vx_), static_cast<float>(std::min(y1, y2) - vy_),
+      static_cast<float>(std::fabs(x2 - x1) + 1), static_cast<float>(std::fabs(y2 - y1) + 1)};
+  if (outline)
+    SDL_RenderDrawRectF(backend_->renderer(), &r);
+  else
+    SDL_RenderFillRectF(backend_->renderer(), &r);
 }
 
 static void fill_geometry(SDL_Renderer* r, const std::vector<std::pair<double, double>>& pts,
@@ -219,7 +176,8 @@ static void fill_geometry(SDL_Renderer* r, const std::vector<std::pair<double, d
   std::vector<SDL_Vertex> v;
   v.reserve(pts.size());
   for (auto& p : pts)
-    v.push_back(SDL_Vertex{{static_cast<float>(p.first - vx), static_cast<float>(p.second - vy)}, c, {0, 0}});
+    v.push_back(SDL_Vertex{
+        {static_cast<float>(p.first - vx), static_cast<float>(p.second - vy)}, c, {0, 0}});
   std::vector<int> idx;
   for (size_t i = 1; i + 1 < pts.size(); ++i) {
     idx.push_back(0);
@@ -239,8 +197,9 @@ void Canvas::draw_line(double x1, double y1, double x2, double y2, double width)
   SDL_Color c = sdl_colour(colour_, alpha_);
   if (width <= 1) {
     SDL_SetRenderDrawColor(backend_->renderer(), c.r, c.g, c.b, c.a);
-    SDL_RenderDrawLineF(backend_->renderer(), static_cast<float>(x1 - vx_), static_cast<float>(y1 - vy_),
-                        static_cast<float>(x2 - vx_), static_cast<float>(y2 - vy_));
+    SDL_RenderDrawLineF(backend_->renderer(), static_cast<float>(x1 - vx_),
+                        static_cast<float>(y1 - vy_), static_cast<float>(x2 - vx_),
+                        static_cast<float>(y2 - vy_));
     return;
   }
   double len = std::hypot(x2 - x1, y2 - y1);
@@ -298,8 +257,10 @@ double Canvas::text_width(std::string_view s) const {
   double w = 0;
   for (auto& line : split_lines(s)) {
     int lw = 0, lh = 0;
-    if (f && !line.empty()) TTF_SizeUTF8(f, line.c_str(), &lw, &lh);
-    else if (!f) lw = static_cast<int>(line.size() * game_font_size(font_) * 0.55);
+    if (f && !line.empty())
+      TTF_SizeUTF8(f, line.c_str(), &lw, &lh);
+    else if (!f)
+      lw = static_cast<int>(line.size() * game_font_size(font_) * 0.55);
     w = std::max(w, static_cast<double>(lw));
   }
   return w;
@@ -323,7 +284,8 @@ void Canvas::draw_text_transformed(double x, double y, std::string_view s, doubl
 void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, double max_w,
                            double xs, double ys, double angle) {
   if (recording_) {
-    DrawCall d{DrawCall::Text, std::string(s), x, y, static_cast<int>(font_), colour_, alpha_, xs, ys};
+    DrawCall d{DrawCall::Text, std::string(s), x,  y, static_cast<int>(font_),
+               colour_,        alpha_,         xs, ys};
     calls_.push_back(std::move(d));
   }
   TTF_Font* f = game_font(font_);
@@ -377,6 +339,87 @@ void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, d
     SDL_RenderCopyExF(backend_->renderer(), run.tex, nullptr, &dst, -angle, &centre,
                       static_cast<SDL_RendererFlip>(flip));
   }
+}
+
+void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, int w, int h,
+                          const std::function<void()>& paint) {
+  const int colour = colour_;
+  const double alpha = alpha_;
+  const Font font = font_;
+  const int halign = halign_, valign = valign_;
+  auto restore = [&] {
+    colour_ = colour, alpha_ = alpha, font_ = font, halign_ = halign, valign_ = valign;
+  };
+  SDL_Renderer* r = raster_ && backend_ ? backend_->renderer() : nullptr;
+  if (!r || w <= 0 || h <= 0 || w > 4096 || h > 4096) {
+    paint();
+    restore();
+    return;
+  }
+  if (recording_) {  // the calls are recorded as drawn; the pixels come from the layer
+    raster_ = false;
+    paint();
+    raster_ = true;
+    restore();
+  }
+  const double ox = std::floor(x), oy = std::floor(y);
+  // The fraction of a pixel moves what is painted, so it is part of the version.
+  version ^= std::hash<double>{}(x - ox) * 31 + std::hash<double>{}(y - oy);
+  Backend::Layer& l = backend_->layer(key);
+  if (!l.shown || l.version != version || l.w != w || l.h != h) {
+    if (l.w != w || l.h != h) {
+      if (l.target) SDL_DestroyTexture(l.target);
+      if (l.shown) backend_->set_opaque(l.shown, false), SDL_DestroyTexture(l.shown);
+      l.target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      l.shown = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+      l.w = w, l.h = h;
+      if (l.shown) SDL_SetTextureBlendMode(l.shown, SDL_BLENDMODE_BLEND);
+    }
+    SDL_Texture* screen = SDL_GetRenderTarget(r);
+    if (!l.target || !l.shown || SDL_SetRenderTarget(r, l.target) != 0) {
+      paint();  // no layers on this renderer: drawn as it is
+      restore();
+      return;
+    }
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    const double vx = vx_, vy = vy_;
+    const bool rec = recording_;
+    vx_ = ox, vy_ = oy, recording_ = false;
+    paint();
+    vx_ = vx, vy_ = vy, recording_ = rec;
+    restore();
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+    const bool read =
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0;
+    SDL_SetRenderTarget(r, screen);
+    if (!read) {
+      paint();
+      restore();
+      return;
+    }
+    // Drawing onto a clear texture leaves colours multiplied by their coverage; shown through
+    // the ordinary blend they would be multiplied twice, so edges are divided back.
+    bool opaque = true;
+    for (uint32_t& p : px) {
+      const uint32_t a = p >> 24;
+      opaque = opaque && a == 255;
+      if (a == 0 || a == 255) continue;
+      auto ch = [&](int sh) {
+        return std::min<uint32_t>(255, (((p >> sh) & 255) * 255 + a / 2) / a) << sh;
+      };
+      p = (a << 24) | ch(16) | ch(8) | ch(0);
+    }
+    SDL_UpdateTexture(l.shown, nullptr, px.data(), w * 4);
+    backend_->set_opaque(l.shown, opaque);
+    l.version = version;
+    ++layers_painted_;
+  }
+  tint(l.shown, c_white, 1);
+  blend_for(*backend_, l.shown, 1, 0);
+  SDL_FRect dst{static_cast<float>(ox - vx_), static_cast<float>(oy - vy_), static_cast<float>(w),
+                static_cast<float>(h)};
+  SDL_RenderCopyF(r, l.shown, nullptr, &dst);
 }
 
 void Canvas::draw_particle(int shape, double x, double y, double size, double xs, double ys,

@@ -2,6 +2,7 @@
 // Drawing as the game's objects use it. Coordinates are room coordinates; the canvas subtracts
 // the view. The drawing state (colour, alpha, font, alignment) persists between calls.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,22 +85,18 @@ class Canvas {
   double text_width(std::string_view s) const;
   double text_height(std::string_view s) const;
 
-  // Particle systems draw through this at their depth.
-  void draw_particle(int shape, double x, double y, double size, double xs, double ys,
-                     double angle, int colour, double alpha, bool additive);
+  // A layer that seldom changes (a card, a board's background) drawn once into a texture and
+  // shown from it until `version` changes: `paint` draws it in room coordinates as usual, inside
+  // the room rectangle x, y, w, h. Frames that record or do not rasterise call `paint` at once.
+  // The drawing state (colour, alpha, font, alignment) is as before afterwards either way.
+  void cached_layer(uint64_t key, uint64_t version, double x, double y, int w, int h,
+                    const std::function<void()>& paint);
+  // How many layers were painted (not shown from their texture) so far, for tests and benchmarks.
+  int layers_painted() const { return layers_painted_; }
 
-  // Cached layers: a part of the room that changes rarely (the battle ground, the fog) is drawn
-  // once into a texture of its own and then drawn whole, until its owner finds it changed.
-  // Between begin_layer and end_layer every drawing goes into the layer (cleared first), with
-  // (x, y) of the room at its top-left corner. Layers exist only while rasterising; they are
-  // freed with the other textures, so an owner asks has_layer before drawing one. An opaque
-  // layer starts filled with `backdrop` and covers what lies under it, which is cheaper to draw.
-  bool layers_available() const;
-  bool has_layer(int key) const;
-  bool begin_layer(int key, double x, double y, int w, int h, int backdrop = -1);
-  void end_layer();
-  void draw_layer(int key, double x, double y);
-  void drop_layer(int key);
+  // Particle systems draw through this at their depth.
+  void draw_particle(int shape, double x, double y, double size, double xs, double ys, double angle,
+                     int colour, double alpha, bool additive);
 
   // Recording of draw calls (off unless a test asks).
   void set_recording(bool on) { recording_ = on; }
@@ -123,9 +120,8 @@ class Canvas {
   Font font_ = Text_12_T;
   int halign_ = fa_left, valign_ = fa_top;
   bool recording_ = false;
-  bool in_layer_ = false;
-  double layer_vx_ = 0, layer_vy_ = 0;  // the view, kept while drawing into a layer
   bool raster_ = true;
+  int layers_painted_ = 0;
   std::vector<DrawCall> calls_;
 };
 

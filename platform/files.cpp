@@ -1,11 +1,21 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#include "platform/log.h"
 
 namespace stalvorn {
 
@@ -21,7 +31,8 @@ std::string default_data_dir() {
 
 std::vector<double> parse_numbers(std::string_view text, size_t max_count) {
   std::vector<double> out;
-  size_t i = 0;
+  // A byte-order mark, as some editors put before the text, is not a number.
+  size_t i = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
   while (i < text.size() && out.size() < max_count) {
     while (i < text.size() && (text[i] == ' ' || text[i] == '\n' || text[i] == '\r' ||
                                text[i] == '\t' || text[i] == ','))
@@ -87,28 +98,89 @@ std::optional<std::string> Files::read(std::string_view name) const {
   return data;
 }
 
-bool Files::write_atomic(std::string_view name, std::string_view data) const {
-  std::string p = path(name);
-  if (p.empty()) return false;
-  std::error_code ec;
-  fs::create_directories(dir_, ec);
-  std::string tmp = p + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    out.flush();
-    if (!out) {
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  fs::rename(tmp, p, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    return false;
+namespace {
+
+// A temporary name of this write's own: the process and a counter, so that two games on one data
+// directory (or two threads of one) never write into each other's temporary file.
+constexpr std::string_view kTmpMark = ".tmp-";
+
+std::string temporary_name(const std::string& final_path) {
+  static std::atomic<unsigned> counter{0};
+  return final_path + std::string(kTmpMark) + std::to_string(getpid()) + "-" +
+         std::to_string(counter.fetch_add(1));
+}
+
+bool write_all(int fd, std::string_view data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
   }
   return true;
+}
+
+}  // namespace
+
+bool Files::write_atomic(std::string_view name, std::string_view data, bool durable) const {
+  std::string p = path(name);
+  if (p.empty()) {
+    log_line("cannot write \"" + std::string(name) + "\": not a plain file name");
+    return false;
+  }
+  auto failed = [&](const std::string& what, int err) {
+    log_line("cannot write " + p + ": " + what + ": " + std::strerror(err));
+    return false;
+  };
+  std::error_code ec;
+  fs::create_directories(dir_, ec);
+  if (ec) return failed("cannot create the directory", ec.value());
+  const std::string tmp = temporary_name(p);
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return failed("cannot create a temporary file", errno);
+  // On disk before the rename, so that a crash leaves the old file or the new one, never an
+  // empty one.
+  bool ok = write_all(fd, data) && (!durable || ::fsync(fd) == 0);
+  int err = errno;
+  if (::close(fd) != 0 && ok) ok = false, err = errno;
+  if (ok && ::rename(tmp.c_str(), p.c_str()) != 0) ok = false, err = errno;
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return failed("write failed", err);
+  }
+  // The rename itself is made durable with the directory.
+  int dfd = durable ? ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+int Files::remove_stale_temporaries() const {
+  std::error_code ec;
+  int removed = 0;
+  const auto now = fs::file_time_type::clock::now();
+  for (auto it = fs::directory_iterator(dir_, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    const std::string file = it->path().filename().string();
+    size_t mark = file.rfind(kTmpMark);
+    bool stale = false;
+    if (file.size() > 4 && file.compare(file.size() - 4, 4, ".tmp") == 0) {
+      stale = true;  // the single shared name of older versions
+    } else if (mark != std::string::npos && mark > 0) {
+      // name.tmp-PID-N: stale when its writer is gone, or when it is an hour old (a reused pid).
+      long pid = std::strtol(file.c_str() + mark + kTmpMark.size(), nullptr, 10);
+      std::error_code tec;
+      auto age = now - fs::last_write_time(it->path(), tec);
+      stale = pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) ||
+              (!tec && age > std::chrono::hours(1));
+    }
+    std::error_code rec;
+    if (stale && it->is_regular_file(rec) && fs::remove(it->path(), rec)) ++removed;
+  }
+  return removed;
 }
 
 bool Files::remove(std::string_view name) const {

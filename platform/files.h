@@ -1,7 +1,8 @@
 #pragma once
 // The game's files live in the user's data directory. Number files are text: numbers one after
 // another, separated by a line break so that they read back; a missing or unreadable number
-// reads as 0. Every write goes to a temporary file renamed over the old one.
+// reads as 0. Every write goes to a temporary file of its own renamed over the old one, so a
+// reader sees the old file or the new one, never a torn one.
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +25,12 @@ class Files {
   std::string path(std::string_view name) const;  // names with '/' or ".." are refused: ""
   bool exists(std::string_view name) const;
   std::optional<std::string> read(std::string_view name) const;  // at most 16 MiB
-  bool write_atomic(std::string_view name, std::string_view data) const;
+  // The whole file or nothing: a temporary of its own, flushed to disk, renamed over the old
+  // file. A failure is logged once, naming the file and the reason, and returns false. Files
+  // that only save time (caches) need not wait for the disk: durable false.
+  bool write_atomic(std::string_view name, std::string_view data, bool durable = true) const;
+  // Removes temporaries left by a game that was killed mid-write; returns how many.
+  int remove_stale_temporaries() const;
   bool remove(std::string_view name) const;
 
   // Reading numbers one by one, as the game does; past the end every read gives 0.

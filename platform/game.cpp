@@ -9,6 +9,16 @@
 #include "platform/generators.h"
 #include "platform/log.h"
 
+// Fonts and their shaping caches stay open for the whole run on purpose, and the system's video
+// and sound libraries keep allocations of their own until exit; the leak checker of the sanitizer
+// builds is told so here, in every program that runs a game (the game itself, the tests, the
+// tools), rather than through the environment.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libSDL2_ttf\nleak:libharfbuzz\nleak:libfreetype\nleak:libfontconfig\n"
+         "leak:libX11\nleak:libxcb\nleak:libdbus\nleak:libGLX\nleak:libGL.so\nleak:libEGL\n"
+         "leak:libpulse\nleak:libasound\nleak:libwayland\n";
+}
+
 namespace stalvorn {
 
 Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
@@ -40,10 +50,15 @@ Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
   particles_ = std::make_unique<Particles>();
   particles_->set_random(&world_->rng());
   files_ = std::make_unique<Files>(cfg.data_dir.empty() ? default_data_dir() : cfg.data_dir);
-  if (cfg.headless && cfg.ads_ready) ads_ = std::make_unique<ReadyAds>();
-  else ads_ = std::make_unique<Ads>();
-  if (cfg.headless) links_ = std::make_unique<RecordingLinks>();
-  else links_ = std::make_unique<Links>();
+  files_->remove_stale_temporaries();
+  if (cfg.headless && cfg.ads_ready)
+    ads_ = std::make_unique<ReadyAds>();
+  else
+    ads_ = std::make_unique<Ads>();
+  if (cfg.headless)
+    links_ = std::make_unique<RecordingLinks>();
+  else
+    links_ = std::make_unique<Links>();
   world_->set_services(audio_.get(), particles_.get(), ads_.get(), links_.get(), files_.get());
   // A fixed seed (tests, playtest) gives the same sequence at every start-up; 0 the clock's.
   world_->seed_source = [seed = cfg.seed] { return seed; };
@@ -87,7 +102,9 @@ int Game::run_window() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
-        case SDL_QUIT: world_->quit(); break;
+        case SDL_QUIT:
+          world_->quit();
+          break;
         case SDL_MOUSEMOTION:
           p.x = e.motion.x + world_->view.x;
           p.y = e.motion.y + world_->view.y;
@@ -113,7 +130,8 @@ int Game::run_window() {
           if (e.key.keysym.sym == SDLK_ESCAPE) keys.push_back(Key::Escape);
           if (e.key.keysym.sym == SDLK_RETURN) keys.push_back(Key::Enter);
           break;
-        default: break;
+        default:
+          break;
       }
     }
     // A press and release within one frame still count as a press, then a release next frame.
@@ -126,8 +144,10 @@ int Game::run_window() {
     Uint64 step = 1000 / static_cast<Uint64>(world_->fps());
     next += step;
     Uint64 now = SDL_GetTicks64();
-    if (next > now) SDL_Delay(static_cast<Uint32>(next - now));
-    else if (now - next > 250) next = now;
+    if (next > now)
+      SDL_Delay(static_cast<Uint32>(next - now));
+    else if (now - next > 250)
+      next = now;
   }
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "platform/assets.h"
 #include "platform/canvas.h"
@@ -52,11 +53,14 @@ class Setter : public Archive {
  public:
   Setter(std::string_view n, std::string_view v) : name_(n), value_(v) {}
   bool found = false, ok = true;
+  bool sprites_known = true;  // false: sprite names are taken on trust (assets still to come)
   void field(const char* n, int& v) override {
     if (name_ != n) return;
     found = true;
     double d = 0;
-    ok = parse(d);
+    // A whole-number field takes only what it can hold: 3e9 is refused, never wrapped around.
+    ok = parse(d) && std::llround(d) >= std::numeric_limits<int>::min() &&
+         std::llround(d) <= std::numeric_limits<int>::max();
     if (ok) v = static_cast<int>(std::llround(d));
   }
   void field(const char* n, double& v) override {
@@ -85,6 +89,7 @@ class Setter : public Archive {
       v = -1;
       return;
     }
+    if (!sprites_known) return;
     int id = Assets::get().find_sprite(value_);
     ok = id >= 0;
     if (ok) v = id;
@@ -127,10 +132,42 @@ bool set_field(Instance& i, std::string_view name, std::string_view value) {
   return s.found && s.ok;
 }
 
+bool field_takes(Instance& i, std::string_view name, std::string_view value) {
+  Setter s(name, value);
+  s.sprites_known = false;
+  i.fields(s);
+  return s.found && s.ok;
+}
+
 std::optional<std::string> get_field(Instance& i, std::string_view name) {
   Getter g(name);
   i.fields(g);
   return g.value;
+}
+
+uint64_t fields_hash(Instance& i, std::initializer_list<std::string_view> skip) {
+  class Hasher : public Archive {
+   public:
+    explicit Hasher(std::initializer_list<std::string_view> s) : skip_(s) {}
+    uint64_t h = 0xcbf29ce484222325ull;
+    void field(const char* n, int& v) override { take(n, &v, sizeof v); }
+    void field(const char* n, double& v) override { take(n, &v, sizeof v); }
+    void field(const char* n, bool& v) override { take(n, &v, sizeof v); }
+    void field(const char* n, std::string& v) override { take(n, v.data(), v.size()); }
+    void sprite(const char* n, int& v) override { take(n, &v, sizeof v); }
+
+   private:
+    void take(const char* n, const void* data, size_t bytes) {
+      for (std::string_view s : skip_)
+        if (s == n) return;
+      const auto* p = static_cast<const unsigned char*>(data);
+      for (size_t k = 0; k < bytes; ++k) h = (h ^ p[k]) * 0x100000001b3ull;
+      h = (h ^ bytes) * 0x100000001b3ull;
+    }
+    std::initializer_list<std::string_view> skip_;
+  } hasher(skip);
+  i.fields(hasher);
+  return hasher.h;
 }
 
 std::vector<std::string> field_names(Instance& i) {

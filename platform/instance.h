@@ -2,6 +2,8 @@
 // The object model: every object type of the game is a class derived from Instance (or from its
 // parent type). Type identity is a TypeInfo chain, so the unit models, which are data rows, can
 // be registered as types of their own under a C++ parent class.
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +26,10 @@ struct TypeInfo {
     return false;
   }
 };
+
+// Instance ids run from 1 to this; a save naming an id outside is damaged. A game that has handed
+// them all out reuses free ones.
+constexpr int kMaxInstanceId = 2000000000;
 
 enum class Key { Space, Left, Right, Up, Down, Escape, Enter };
 
@@ -116,19 +122,24 @@ class Instance {
 }  // namespace stalvorn
 
 // Inside a class body: STALVORN_TYPE(ob_Sistem, Instance) names the type and its parent.
-#define STALVORN_TYPE(Self, Parent)                                  \
- public:                                                            \
-  using parent_type = Parent;                                       \
-  static const ::stalvorn::TypeInfo& static_type() {                \
+#define STALVORN_TYPE(Self, Parent)                                         \
+ public:                                                                    \
+  using parent_type = Parent;                                               \
+  static const ::stalvorn::TypeInfo& static_type() {                        \
     static const ::stalvorn::TypeInfo t{#Self, &Parent::static_type(), -1}; \
-    return t;                                                       \
-  }                                                                 \
-                                                                    \
+    return t;                                                               \
+  }                                                                         \
+                                                                            \
  private:
 
 namespace stalvorn {
 // Fields by name, through the same lists the save uses.
 bool set_field(Instance& i, std::string_view name, std::string_view value);
+// Whether the field takes the value, sprite names taken on trust (room files are read before
+// every asset is known). It sets the field: call it on a throwaway instance.
+bool field_takes(Instance& i, std::string_view name, std::string_view value);
 std::optional<std::string> get_field(Instance& i, std::string_view name);
 std::vector<std::string> field_names(Instance& i);
+// A hash of every field but those named: what a cached drawing of the instance depends on.
+uint64_t fields_hash(Instance& i, std::initializer_list<std::string_view> skip);
 }  // namespace stalvorn

@@ -45,7 +45,7 @@ RoomParseResult parse_room(std::string_view text, std::string_view file_name,
     out.error = std::string(file_name) + ":" + std::to_string(line_no) + ": " + what;
     return out;
   };
-  size_t pos = 0;
+  size_t pos = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;  // an editor's byte-order mark
   while (pos <= text.size()) {
     size_t end = text.find('\n', pos);
     if (end == std::string_view::npos) end = text.size();
@@ -100,12 +100,15 @@ RoomParseResult parse_room(std::string_view text, std::string_view file_name,
         size_t eq = words[k].find('=');
         if (eq == std::string_view::npos || eq == 0) return fail("expected field=value");
         std::string key(words[k].substr(0, eq));
+        std::string value(words[k].substr(eq + 1));
         if (probe) {
           bool found = false;
           for (auto& n : known) found = found || n == key;
           if (!found) return fail("type " + p.type + " has no field " + key);
+          if (!field_takes(*probe, key, value))
+            return fail("field " + key + " of " + p.type + " cannot take " + value);
         }
-        p.fields.emplace_back(key, std::string(words[k].substr(eq + 1)));
+        p.fields.emplace_back(key, std::move(value));
       }
       def.placements.push_back(std::move(p));
     }

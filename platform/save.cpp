@@ -71,10 +71,15 @@ class Writer : public Archive {
   }
 };
 
+struct SavedField {
+  std::string name, value;
+  int line = 0;
+};
+
 struct SavedInstance {
   std::string type;
   int id = 0;
-  std::vector<std::pair<std::string, std::string>> fields;
+  std::vector<SavedField> fields;
 };
 
 struct SavedStash {
@@ -97,9 +102,11 @@ bool num(std::string_view s, double& v) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), v);
   return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v);
 }
-bool inum(std::string_view s, int& v) {
+// An instance id is a whole number from 1 to kMaxInstanceId; the next id may be one beyond, for a
+// game that has handed them all out.
+bool id_number(std::string_view s, int& v, int top = kMaxInstanceId) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+  return r.ec == std::errc() && r.ptr == s.data() + s.size() && v >= 1 && v <= top;
 }
 
 std::vector<std::string_view> words(std::string_view line) {
@@ -128,6 +135,7 @@ struct SaveCodec {
     size_t pos = 0;
     int line_no = 0;
     bool magic = false, done = false;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;  // an editor's byte-order mark
     std::vector<SavedInstance>* target = nullptr;
     auto fail = [&](const std::string& what) {
       err = "save line " + std::to_string(line_no) + ": " + what;
@@ -139,6 +147,7 @@ struct SaveCodec {
       std::string_view line = text.substr(pos, end - pos);
       pos = end + 1;
       ++line_no;
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // saved by an editor
       if (!magic) {
         if (line != kMagic) return fail("not a save of this game");
         magic = true;
@@ -157,7 +166,7 @@ struct SaveCodec {
         Random probe;
         if (!probe.set_state(g.rng)) return fail("bad generator state");
       } else if (w[0] == "next_id" && w.size() == 2) {
-        if (!inum(w[1], g.next_id)) return fail("bad next id");
+        if (!id_number(w[1], g.next_id, kMaxInstanceId + 1)) return fail("bad next id");
       } else if (w[0] == "persist" && w.size() == 3) {
         if (!reg.room(w[1])) return fail("unknown room " + std::string(w[1]));
         g.persistence.emplace_back(std::string(w[1]), w[2] == "1");
@@ -175,13 +184,13 @@ struct SaveCodec {
         SavedInstance si;
         si.type = std::string(w[1]);
         if (!reg.find(si.type)) return fail("unknown type " + si.type);
-        if (!inum(w[2], si.id) || si.id <= 0) return fail("bad instance id");
+        if (!id_number(w[2], si.id)) return fail("bad instance id");
         target->push_back(std::move(si));
       } else if (w[0] == "f" && w.size() == 3) {
         if (!target || target->empty()) return fail("field outside an instance");
         std::string v;
         if (!unescape(w[2], v)) return fail("bad field text");
-        target->back().fields.emplace_back(std::string(w[1]), std::move(v));
+        target->back().fields.push_back({std::string(w[1]), std::move(v), line_no});
       } else if (w[0] == "end" && w.size() == 1) {
         done = true;
       } else {
@@ -210,9 +219,10 @@ struct SaveCodec {
       return nullptr;
     }
     p->id_ = si.id;
-    for (auto& [k, v] : si.fields)
-      if (!set_field(*p, k, v)) {
-        err = "type " + si.type + " cannot take field " + k + "=" + v;
+    for (auto& f : si.fields)
+      if (!set_field(*p, f.name, f.value)) {
+        err = "save line " + std::to_string(f.line) + ": type " + si.type + " cannot take " +
+              f.name + "=" + f.value;
         return nullptr;
       }
     return p;

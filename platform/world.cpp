@@ -88,7 +88,7 @@ World::~World() = default;
 Instance* World::adopt(Instance* raw, const TypeInfo& t, double x, double y) {
   raw->type_ = &t;
   raw->world_ = this;
-  raw->id_ = next_id_++;
+  raw->id_ = take_id();
   raw->x = raw->xstart = raw->xprevious = x;
   raw->y = raw->ystart = raw->yprevious = y;
   owned_.emplace_back(raw);
@@ -96,6 +96,25 @@ Instance* World::adopt(Instance* raw, const TypeInfo& t, double x, double y) {
   counted(*raw, 1);
   raw->on_create();
   return raw;
+}
+
+int World::take_id() {
+  if (next_id_ <= kMaxInstanceId) return next_id_++;
+  // Every id has been handed out once: the lowest one no live or kept instance holds is reused,
+  // so the count never overflows into negative ids.
+  std::vector<int> used;
+  for (auto& up : owned_) used.push_back(up->id_);
+  for (auto& [name, st] : stashes_)
+    for (auto& up : st.instances) used.push_back(up->id_);
+  std::sort(used.begin(), used.end());
+  int id = 1;
+  for (int u : used) {
+    if (u == id)
+      ++id;
+    else if (u > id)
+      break;
+  }
+  return id;
 }
 
 Instance* World::create(const TypeInfo& t, double x, double y) {
@@ -199,8 +218,7 @@ Instance* World::in_rectangle(const TypeInfo& t, double x1, double y1, double x2
                               const Instance* except) const {
   Instance::Box r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
   for (Instance* p : order_)
-    if (p != except && p->alive_ && p->type_->is_a(t) && p->has_box() &&
-        boxes_overlap(p->box(), r))
+    if (p != except && p->alive_ && p->type_->is_a(t) && p->has_box() && boxes_overlap(p->box(), r))
       return p;
   return nullptr;
 }
@@ -248,8 +266,10 @@ void World::randomize() {
 }
 
 void World::set_fps(int fps) {
-  if (fps == 30 || fps == 45 || fps == 60) fps_ = fps;
-  else log_line("set_fps: " + std::to_string(fps) + " is not a frame rate of the game");
+  if (fps == 30 || fps == 45 || fps == 60)
+    fps_ = fps;
+  else
+    log_line("set_fps: " + std::to_string(fps) + " is not a frame rate of the game");
 }
 
 void World::frame(Canvas& canvas) {
@@ -446,6 +466,9 @@ void World::enter_room_now(std::string_view name) {
     log_line("enter_room: no room named " + std::string(name));
     return;
   }
+  // Entering now overrides a change still waiting for the end of the frame; one the new room's
+  // creation asks for stands.
+  pending_room_.clear();
   change_room(std::string(name));
 }
 
@@ -461,8 +484,10 @@ void World::change_room(const std::string& name) {
   Stash leaving;
   leaving.view = view;
   for (auto& up : owned_) {
-    if (up->persistent) keep.push_back(std::move(up));
-    else if (!room_.empty() && room_persistent(room_)) leaving.instances.push_back(std::move(up));
+    if (up->persistent)
+      keep.push_back(std::move(up));
+    else if (!room_.empty() && room_persistent(room_))
+      leaving.instances.push_back(std::move(up));
   }
   if (!room_.empty() && room_persistent(room_)) stashes_[room_] = std::move(leaving);
   owned_ = std::move(keep);

@@ -37,7 +37,8 @@ class Registry {
   uint64_t serial() const { return serial_; }
   template <class T>
   void add(int number = -1) {
-    add_type(T::static_type(), [] { return static_cast<Instance*>(new T); }, number);
+    add_type(
+        T::static_type(), [] { return static_cast<Instance*>(new T); }, number);
   }
   // A type made of data: its instances are of the C++ class Base but carry their own type.
   template <class Base>
@@ -45,7 +46,8 @@ class Registry {
     auto info = std::make_unique<TypeInfo>(TypeInfo{name, &Base::static_type(), number});
     const TypeInfo* p = info.get();
     owned_.push_back(std::move(info));
-    add_type(*p, [] { return static_cast<Instance*>(new Base); }, number);
+    add_type(
+        *p, [] { return static_cast<Instance*>(new Base); }, number);
     return *p;
   }
   void add_type(const TypeInfo& t, Factory f, int number = -1);
@@ -158,7 +160,8 @@ class World {
     return static_cast<T*>(meeting_at(self, px, py, T::static_type()));
   }
   // Nearest instance of t to a point (by origin), nullptr when none.
-  Instance* nearest(const TypeInfo& t, double px, double py, const Instance* except = nullptr) const;
+  Instance* nearest(const TypeInfo& t, double px, double py,
+                    const Instance* except = nullptr) const;
 
   // Rooms
   void goto_room(std::string_view name);  // at the end of the frame
@@ -237,6 +240,7 @@ class World {
   friend class Instance;
   friend struct SaveCodec;
   Instance* adopt(Instance* raw, const TypeInfo& t, double x, double y);
+  int take_id();
   void compact();
   void recount();  // after the set of live instances changed wholesale
   void counted(const Instance& i, int delta);
@@ -248,7 +252,7 @@ class World {
   std::vector<Instance*> order_;
   // Live instances per type, parents included, so that counting a type costs nothing.
   std::unordered_map<const TypeInfo*, int> counts_;
-  int next_id_ = 100001;
+  int next_id_ = 100001;  // kMaxInstanceId + 1 once every id has been handed out
   std::string room_;
   int room_w_ = 1600, room_h_ = 900;
   std::string background_;

@@ -4,13 +4,8 @@
 #include <filesystem>
 
 #include "app/register.h"
+#include "platform/art_cache.h"
 #include "platform/log.h"
-
-// Fonts and their shaping caches stay open for the whole run on purpose; the leak checker of the
-// sanitizer builds is told so here rather than through the environment of every test.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libSDL2_ttf\nleak:libharfbuzz\nleak:libfreetype\nleak:libfontconfig\n";
-}
 
 namespace stalvorn {
 
@@ -23,6 +18,12 @@ Harness::Harness(HarnessOptions o) {
     }
   } else {
     data_dir_ = o.data_dir;
+  }
+  // Art painted by an earlier run must not decide what this one shows: a cache of its own.
+  std::string cache = (std::filesystem::temp_directory_path() / "stalvorn-cache-XXXXXX").string();
+  if (char* d = mkdtemp(cache.data())) {
+    cache_dir_ = d;
+    ArtCache::get().set_dir(cache_dir_);
   }
   // Headless runs touch no display or sound device, whatever the machine has.
   setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -41,6 +42,11 @@ Harness::Harness(HarnessOptions o) {
 
 Harness::~Harness() {
   game_.reset();
+  if (!cache_dir_.empty()) {
+    if (ArtCache::get().dir() == cache_dir_) ArtCache::get().set_dir("");
+    std::error_code ec;
+    std::filesystem::remove_all(cache_dir_, ec);
+  }
   if (own_dir_) {
     std::error_code ec;
     std::filesystem::remove_all(data_dir_, ec);

@@ -29,14 +29,14 @@ class Harness {
   // Enters a room at once (its creation runs now).
   bool room(const std::string& name);
   // Pointer actions at screen (view) coordinates; each runs frames.
-  void tap(double x, double y);              // press frame, release frame
-  void press(double x, double y);            // one frame
-  void release(double x, double y);          // one frame
+  void tap(double x, double y);               // press frame, release frame
+  void press(double x, double y);             // one frame
+  void release(double x, double y);           // one frame
   void hold(double x, double y, int frames);  // press, then held frames, then release
-  void right(double x, double y);            // one frame
+  void right(double x, double y);             // one frame
   bool tap_on(const std::string& type);       // centre of the first instance's box
   bool hold_on(const std::string& type, int frames);
-  void key(Key k);                            // one frame
+  void key(Key k);  // one frame
   void frames(int n);
 
   Instance* first(const std::string& type) const;
@@ -52,6 +52,7 @@ class Harness {
   void step(Pointer p, std::vector<Key> keys = {});
   std::unique_ptr<Game> game_;
   std::string data_dir_;
+  std::string cache_dir_;  // the art cache of this run alone
   bool own_dir_ = false;
   double px_ = 0, py_ = 0;
 };

@@ -232,10 +232,11 @@ TEST_F(MapObjects, OnTheCachedFieldAFoggedObjectIsLeftOut) {
   fog_town(1);
   h.game().canvas().set_raster(true);
   h.frames(1);
+  const int painted = h.game().canvas().layers_painted();
   h.record(true);
   h.frames(1);
   EXPECT_EQ(sprite_draws(h, "ris_ZD_Gorod_B"), 0);
-  EXPECT_EQ(sprite_draws(h, "ris_Fon_KF_TumanVoini"), 0) << "an unchanged layer is not repainted";
+  EXPECT_EQ(h.game().canvas().layers_painted(), painted) << "an unchanged layer is not repainted";
   fog_town(0);
   h.record(false);
   h.record(true);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -292,6 +295,22 @@ TEST(Derivation, FactorsSetBeforehandAreKept) {
     EXPECT_EQ(d.Vess, c.Vess);
     EXPECT_EQ(d.opit, c.opit);
   }
+}
+
+TEST(Derivation, EditedHugeValuesStayInsideTheirNumbers) {
+  // A room or an edited table may give values far past any model's: no overflow, the results
+  // held at the largest whole numbers they can be.
+  auto r = model("ob_NR_Inf_03");
+  r.HP = r.Bron = r.Atak = r.Cena = 2000000000;
+  r.Kollich = 2000000000;
+  const DerivedValues big = derive(r, false, 1e300, 1e300);
+  EXPECT_EQ(big.opit, std::numeric_limits<int>::max() / 100 * 100);
+  EXPECT_EQ(big.Vess, std::numeric_limits<int>::max());
+  r.HP = r.Bron = r.Atak = r.Cena = -2000000000;
+  const DerivedValues negative = derive(r, false, 1e300, 1e300);
+  EXPECT_EQ(negative.opit, -(std::numeric_limits<int>::max() / 100) * 100);
+  const DerivedValues nan = derive(r, false, std::nan(""), 2);
+  EXPECT_EQ(nan.Vess, 0);
 }
 
 TEST(Derivation, CountRuleForArtilleryAndArena) {

@@ -4,6 +4,7 @@
 // for real.
 #include "battle/markers.h"
 #include "battle/units.h"
+#include "battle_control/ai_objects.h"
 #include "battle_control/turn_state.h"
 #include "missions/mission.h"
 #include "missions/result_screens.h"
@@ -86,12 +87,21 @@ struct Played {
   int won, lost, own_left, enemy_left;
 };
 
-Played play(int n, bool grenades = false) {
+// These plays measure the rooms against an enemy that only passes: the battle computer plays
+// side 2 (so the player sees as against the computer) but without its action controller, so it
+// never acts; the test presses its End Turn. Its own tests play the missions against it.
+void without_the_computer(Harness& h) {
+  h.frames(3);  // the starter has made the computer player
+  h.world().each<ob_Kont_AI_2_Go>([](ob_Kont_AI_2_Go& c) { c.destroy(); });
+}
+
+Played play(int n, bool grenades = false, int rounds = 12) {
   DataDir d;
   auto h = game_in(d);
   EXPECT_TRUE(h->room("ZB_Miss_Ob" + std::to_string(n)));
+  without_the_computer(*h);
   PlainPlayer p(*h, grenades);
-  p.play(12);
+  p.play(rounds);
   return {h->count("ob_Pobeda_Miss"), h->count("ob_Lost_Miss"), h->count("ob_Unit_At"),
           h->count("ob_Unit_Ob")};
 }
@@ -112,6 +122,7 @@ Played ambush(bool defend) {
   DataDir d;
   auto h = game_in(d);
   EXPECT_TRUE(h->room("ZB_Miss_Ob6"));
+  without_the_computer(*h);
   World& w = h->world();
   PlainPlayer p(*h);
   h->frames(12);
@@ -161,8 +172,9 @@ TEST(TrainingPlay, TheAmbushIsWonFromDefenceAndLostWithout) {
 }
 
 TEST(TrainingPlay, InfantryBeatsTheTanksOnlyWithItsAntiTankWeapon) {
+  // Rifles never get through the tanks' armour: the platoon cannot win with them.
   const Played rifles = play(3);
-  EXPECT_EQ(rifles.lost, 1);
+  EXPECT_EQ(rifles.won, 0);
   EXPECT_EQ(rifles.enemy_left, 2);  // rifles alone never hurt them
   const Played grenades = play(3, true);
   EXPECT_EQ(grenades.won, 1);

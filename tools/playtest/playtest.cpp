@@ -1,6 +1,8 @@
 // playtest [--seed N] [--data DIR] [--out DIR] SCRIPT
 // Runs a script of taps, keys and frames against the real game headless; see tools/README.md.
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,10 +20,17 @@ int fail(int line, const std::string& what) {
   return 1;
 }
 
+// A coordinate or value: finite, so that nan and inf never reach the game.
 bool num(const std::string& s, double& v) {
   char* end = nullptr;
   v = std::strtod(s.c_str(), &end);
-  return end && *end == 0 && !s.empty();
+  return end && *end == 0 && !s.empty() && std::isfinite(v);
+}
+
+// A count of frames: a whole number a run can get through (100,000 frames is half an hour of play).
+constexpr double kMaxFrames = 100000;
+bool count(const std::string& s, double& v) {
+  return num(s, v) && v == std::floor(v) && v >= 0 && v <= kMaxFrames;
 }
 
 }  // namespace
@@ -31,19 +40,27 @@ int main(int argc, char** argv) {
   std::string script, out_dir = ".";
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--seed" && i + 1 < argc) opt.seed = std::strtoull(argv[++i], nullptr, 10);
-    else if (a == "--data" && i + 1 < argc) opt.data_dir = argv[++i];
-    else if (a == "--out" && i + 1 < argc) out_dir = argv[++i];
-    else if (a == "--ads-ready") opt.ads_ready = true;
-    else script = a;
+    if (a == "--seed" && i + 1 < argc)
+      opt.seed = std::strtoull(argv[++i], nullptr, 10);
+    else if (a == "--data" && i + 1 < argc)
+      opt.data_dir = argv[++i];
+    else if (a == "--out" && i + 1 < argc)
+      out_dir = argv[++i];
+    else if (a == "--ads-ready")
+      opt.ads_ready = true;
+    else
+      script = a;
   }
   if (script.empty()) {
-    std::fprintf(stderr, "usage: playtest [--seed N] [--data DIR] [--out DIR] [--ads-ready] SCRIPT\n");
+    std::fprintf(stderr,
+                 "usage: playtest [--seed N] [--data DIR] [--out DIR] [--ads-ready] SCRIPT\n");
     return 2;
   }
-  std::ifstream in(script);
-  if (!in) {
-    std::fprintf(stderr, "playtest: cannot read %s\n", script.c_str());
+  std::error_code ec;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(script, ec)) in.open(script);
+  if (!in.is_open() || !in) {
+    std::fprintf(stderr, "playtest: cannot read %s (not a readable file)\n", script.c_str());
     return 2;
   }
   Harness h(opt);
@@ -76,21 +93,23 @@ int main(int argc, char** argv) {
       h.release(a, b);
     } else if (c == "right" && w.size() == 3 && num(w[1], a) && num(w[2], b)) {
       h.right(a, b);
-    } else if (c == "hold" && w.size() == 4 && num(w[1], a) && num(w[2], b) && num(w[3], n)) {
+    } else if (c == "hold" && w.size() == 4 && num(w[1], a) && num(w[2], b) && count(w[3], n)) {
       h.hold(a, b, static_cast<int>(n));
     } else if (c == "tapon" && w.size() == 2) {
       if (!h.tap_on(w[1])) return fail(no, "no tappable " + w[1]);
-    } else if (c == "holdon" && w.size() == 3 && num(w[2], n)) {
+    } else if (c == "holdon" && w.size() == 3 && count(w[2], n)) {
       if (!h.hold_on(w[1], static_cast<int>(n))) return fail(no, "no tappable " + w[1]);
     } else if (c == "key" && w.size() == 2) {
       auto k = key_from_name(w[1]);
       if (!k) return fail(no, "unknown key " + w[1]);
       h.key(*k);
-    } else if (c == "frames" && w.size() == 2 && num(w[1], n)) {
+    } else if (c == "frames" && w.size() == 2 && count(w[1], n)) {
       h.frames(static_cast<int>(n));
     } else if (c == "set" && w.size() == 4) {
-      if (!h.set(w[1], w[2], w[3])) return fail(no, "cannot set " + w[1] + "." + w[2]);
-    } else if (c == "expect" && w.size() == 4 && w[1] == "count" && num(w[3], n)) {
+      if (!h.set(w[1], w[2], w[3]))
+        return fail(no, "cannot set " + w[1] + "." + w[2] + " to " + w[3]);
+    } else if (c == "expect" && w.size() == 4 && w[1] == "count" && num(w[3], n) &&
+               n == std::floor(n) && std::fabs(n) < 2e9) {
       int got = h.count(w[2]);
       if (got != static_cast<int>(n))
         return fail(no, "expected " + w[3] + " of " + w[2] + ", found " + std::to_string(got));
@@ -108,7 +127,10 @@ int main(int argc, char** argv) {
       if (!h.shot(path)) return fail(no, "cannot write " + path);
       std::printf("wrote %s\n", path.c_str());
     } else {
-      return fail(no, "cannot read: " + line);
+      return fail(no, "cannot read: " + line +
+                          (c == "frames" || c == "hold" || c == "holdon"
+                               ? " (frame counts are whole numbers from 0 to 100000)"
+                               : ""));
     }
   }
   return 0;

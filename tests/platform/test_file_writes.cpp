@@ -1,0 +1,262 @@
+// Writes that survive other games, full disks and kills; values that do not fit are refused.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "platform/log.h"
+#include "platform/room.h"
+#include "tests/harness.h"
+#include "tests/platform/fixture_types.h"
+
+using namespace stalvorn;
+namespace fs = std::filesystem;
+
+namespace {
+
+HarnessOptions fixture_options() {
+  HarnessOptions o;
+  o.registration = fixture::register_fixture;
+  return o;
+}
+
+bool logged(std::string_view a, std::string_view b = {}) {
+  for (auto& l : logged_lines())
+    if (l.find(a) != std::string::npos && l.find(b) != std::string::npos) return true;
+  return false;
+}
+
+std::vector<std::string> files_in(const std::string& dir) {
+  std::vector<std::string> out;
+  for (auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Two writers of one name (two games on one data directory) and a reader: every read is one of
+// the whole files, and the last write is what stays.
+TEST(FileWrites, ConcurrentWritersNeverLeaveATornOrEmptyFile) {
+  Harness h(fixture_options());
+  Files first(h.data_dir()), second(h.data_dir());
+  const std::string a(20000, 'a'), b(30000, 'b');
+  ASSERT_TRUE(first.write_atomic("D3DX9.dp", a));
+  std::atomic<bool> stop{false};
+  std::atomic<int> reads{0}, torn{0};
+  std::thread reader([&] {
+    while (!stop) {
+      auto text = first.read("D3DX9.dp");
+      ++reads;
+      if (!text || (*text != a && *text != b)) ++torn;
+    }
+  });
+  std::thread wa([&] {
+    for (int i = 0; i < 300; ++i) first.write_atomic("D3DX9.dp", a);
+  });
+  std::thread wb([&] {
+    for (int i = 0; i < 300; ++i) second.write_atomic("D3DX9.dp", b);
+  });
+  wa.join();
+  wb.join();
+  ASSERT_TRUE(second.write_atomic("D3DX9.dp", b));
+  stop = true;
+  reader.join();
+  EXPECT_GT(reads.load(), 0);
+  EXPECT_EQ(torn.load(), 0);
+  EXPECT_EQ(*first.read("D3DX9.dp"), b);
+  EXPECT_EQ(files_in(h.data_dir()), std::vector<std::string>{"D3DX9.dp"});  // no temporaries left
+}
+
+TEST(FileWrites, StaleTemporariesAreRemovedAtStartUpAndLiveOnesKept) {
+  std::string dir = (fs::temp_directory_path() / "stalvorn-stale-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  // A pid that cannot be running: beyond the kernel's largest.
+  const std::string dead = "D3DX9.dp.tmp-99999999-0";
+  const std::string live = "D3DX9.dp.tmp-" + std::to_string(getpid()) + "-7";
+  for (const std::string& n : {dead, live, std::string("D3DX9.dp.tmp"), std::string("D3DX9.dp")})
+    std::ofstream(dir + "/" + n) << "1\n";
+  {
+    HarnessOptions o = fixture_options();
+    o.data_dir = dir;
+    Harness h(o);
+    EXPECT_EQ(files_in(dir), (std::vector<std::string>{"D3DX9.dp", live}));
+  }
+  fs::remove_all(dir);
+}
+
+// The data directory cannot be written (here it is a plain file, which even root cannot write
+// into): one line names the file and the reason, and the game runs on.
+TEST(FileWrites, AFailedWriteIsLoggedOnceWithFileAndReason) {
+  std::string dir = (fs::temp_directory_path() / "stalvorn-blocked-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  std::ofstream(dir + "/data") << "not a directory";
+  {
+    HarnessOptions o = fixture_options();
+    o.data_dir = dir + "/data";
+    Harness h(o);
+    clear_log();
+    auto w = h.game().files().open_write("D3DX9.dp");
+    w.write_real(1);
+    EXPECT_FALSE(w.close());
+    ASSERT_EQ(logged_lines().size(), 1u);
+    EXPECT_TRUE(logged(dir + "/data/D3DX9.dp", "Not a directory")) << logged_lines()[0];
+    h.frames(2);
+    EXPECT_EQ(h.world().room(), "rm_A");
+  }
+  fs::remove_all(dir);
+}
+
+TEST(FileWrites, AScreenshotOntoAFullDiskFailsAndSaysWhy) {
+  Harness h(fixture_options());
+  clear_log();
+  EXPECT_FALSE(h.shot("/dev/full"));
+  EXPECT_TRUE(logged("/dev/full", "No space left on device"));
+  struct stat st {};
+  EXPECT_EQ(stat("/dev/full", &st), 0);  // a device is never removed as a partial file
+  EXPECT_FALSE(h.shot(h.data_dir() + "/no/such/dir/shot.png"));
+  EXPECT_TRUE(h.shot(h.data_dir() + "/shot.png"));
+  EXPECT_GT(fs::file_size(h.data_dir() + "/shot.png"), 1000u);
+}
+
+// Whole-number fields hold what an int holds; beyond is refused, never wrapped around.
+TEST(FieldRanges, WholeNumbersBeyondAnIntAreRefusedEverywhere) {
+  Registry r;  // for the room files, made before the game so that the game's own stays current
+  fixture::register_fixture(r);
+  Harness h(fixture_options());
+  auto* b = h.world().create<fixture::ob_Base>(0, 0);
+  struct Case {
+    const char* value;
+    bool takes;
+  };
+  const Case cases[] = {{"2147483647", true}, {"-2147483648", true}, {"2147483648", false},
+                        {"3e9", false},       {"4294967297", false}, {"-3e9", false},
+                        {"1e300", false},     {"nan", false},        {"12", true}};
+  for (const Case& c : cases) {
+    b->Aktiv_D = 5;
+    EXPECT_EQ(set_field(*b, "Aktiv_D", c.value), c.takes) << c.value;
+    if (!c.takes) {
+      EXPECT_EQ(b->Aktiv_D, 5) << c.value;
+    }
+    // The room file names the file and the line of the value.
+    std::string room = std::string("@room R 100 100\n# a comment\nob_Base 1 2 Aktiv_D=") + c.value;
+    auto parsed = parse_room(room, "big.room", &r);
+    EXPECT_EQ(parsed.room.has_value(), c.takes) << c.value;
+    if (!c.takes) {
+      EXPECT_EQ(parsed.error.rfind("big.room:3: ", 0), 0u) << parsed.error;
+    }
+  }
+  // A double field takes them all (but not nan).
+  auto* child = h.world().create<fixture::ob_Child>(0, 0);
+  EXPECT_TRUE(set_field(*child, "Cena", "3e9"));
+  EXPECT_EQ(child->Cena, 3e9);
+}
+
+TEST(FieldRanges, SavesWithIdsOrNumbersOutOfRangeAreRefusedWithTheLine) {
+  Harness h(fixture_options());
+  h.frames(1);
+  const std::string good = h.world().save_state();
+  auto with = [&](const std::string& from, const std::string& to) {
+    std::string s = good;
+    size_t at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) s.replace(at, from.size(), to);
+    return s;
+  };
+  const std::string first_id = good.substr(good.find("i ob_Keeper ") + 12, 6);
+  struct Case {
+    std::string what, text, error;
+  };
+  const std::vector<Case> cases = {
+      {"id beyond int", with("i ob_Keeper " + first_id, "i ob_Keeper 2147483647"),
+       "bad instance id"},
+      {"id beyond range", with("i ob_Keeper " + first_id, "i ob_Keeper 2000000001"),
+       "bad instance id"},
+      {"id zero", with("i ob_Keeper " + first_id, "i ob_Keeper 0"), "bad instance id"},
+      {"id too long", with("i ob_Keeper " + first_id, "i ob_Keeper 99999999999999999999"),
+       "bad instance id"},
+      {"next id beyond int", with("next_id ", "next_id 2147483647\nx"), "bad next id"},
+      {"field 3e9", with("f Aktiv_D 0", "f Aktiv_D 3e9"), "cannot take Aktiv_D=3e9"},
+      {"field 2^32+1", with("f Aktiv_D 0", "f Aktiv_D 4294967297"),
+       "cannot take Aktiv_D=4294967297"},
+  };
+  const std::string before = h.world().save_state();
+  for (const Case& c : cases) {
+    std::string err;
+    EXPECT_FALSE(h.world().load_state(c.text, &err)) << c.what;
+    EXPECT_NE(err.find(c.error), std::string::npos) << c.what << ": " << err;
+    EXPECT_EQ(err.rfind("save line ", 0), 0u) << c.what << ": " << err;
+    EXPECT_EQ(h.world().save_state(), before) << c.what;
+  }
+}
+
+TEST(FieldRanges, TheLastIdsAreHandedOutThenFreeOnesReusedNeverNegative) {
+  Harness h(fixture_options());
+  h.frames(1);
+  std::string s = h.world().save_state();
+  size_t at = s.find("next_id ");
+  s.replace(at, s.find('\n', at) - at, "next_id " + std::to_string(kMaxInstanceId));
+  ASSERT_TRUE(h.world().load_state(s));
+  auto* last = h.world().create<fixture::ob_Base>(0, 0);
+  EXPECT_EQ(last->id(), kMaxInstanceId);
+  auto* reused = h.world().create<fixture::ob_Base>(0, 0);
+  EXPECT_GT(reused->id(), 0);
+  EXPECT_NE(reused->id(), last->id());
+  std::set<int> ids;
+  for (Instance* i : h.world().all()) EXPECT_TRUE(ids.insert(i->id()).second) << i->id();
+  // What it saves loads again.
+  EXPECT_TRUE(h.world().load_state(h.world().save_state()));
+}
+
+TEST(FieldRanges, EditorsByteOrderMarkAndLineEndsAreRead) {
+  Registry r;
+  fixture::register_fixture(r);
+  Harness h(fixture_options());
+  h.frames(1);
+  std::string save = h.world().save_state(), crlf;
+  for (char c : save) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  std::string err;
+  EXPECT_TRUE(h.world().load_state("\xEF\xBB\xBF" + crlf, &err)) << err;
+  auto room = parse_room("\xEF\xBB\xBF@room R 100 100\r\nob_Base 1 2 tag=x\r\n", "bom.room", &r);
+  ASSERT_TRUE(room.room) << room.error;
+  EXPECT_EQ(room.room->placements.size(), 1u);
+  const auto nums = parse_numbers(
+      "\xEF\xBB\xBF"
+      "110\r\n1\r\n");
+  EXPECT_EQ(nums, (std::vector<double>{110, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+// With the first run passed, the start-up asks for the main menu; a room entered at once (a
+// playtest script's `room` line) wins over that request.
+TEST(StartUp, ARoomEnteredAtOnceWinsOverTheStartUpsJumpToTheMenu) {
+  std::string dir = (fs::temp_directory_path() / "stalvorn-room-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  std::ofstream(dir + "/D3DX9.dp") << "110\n1\n0\n1\n1\n1\n0\n1\n1\n1\n";
+  HarnessOptions o;
+  o.data_dir = dir;
+  {
+    Harness plain(o);
+    plain.frames(2);
+    EXPECT_EQ(plain.world().room(), "rm_Osn_Menu");
+  }
+  {
+    Harness h(o);
+    std::string other;  // any room but the start room and the menu
+    for (const std::string& r : h.world().registry().room_names())
+      if (r != "rm_Osn_Menu" && r != h.world().registry().start_room()) other = r;
+    ASSERT_FALSE(other.empty());
+    ASSERT_TRUE(h.room(other));
+    h.frames(3);
+    EXPECT_EQ(h.world().room(), other);
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace

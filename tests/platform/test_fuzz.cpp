@@ -1,0 +1,144 @@
+// Random input for every reader of a file from outside: it never crashes or hangs, refuses
+// damage with the file and line, and what it takes it writes back the same way. A new reader
+// (the missions' progress file) is one more Reader row.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "catalogue/model_table.h"
+#include "platform/room.h"
+#include "shell/main_menu.h"
+#include "shell/settings.h"
+#include "tests/harness.h"
+#include "tests/platform/fixture_types.h"
+#include "tests/platform/fuzz.h"
+
+using namespace stalvorn;
+
+namespace {
+
+void put(const std::string& path, const std::string& data) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << data;
+}
+
+std::string numbers_file(std::initializer_list<double> values) {
+  std::string s;
+  for (double v : values) s += format_number(v) + "\n";
+  return s;
+}
+
+HarnessOptions fixture_options() {
+  HarnessOptions o;
+  o.registration = fixture::register_fixture;
+  return o;
+}
+
+TEST(Fuzz, NumberFiles) {
+  fuzz::Reader r{"number files",
+                 {numbers_file({110, 1, 0, 1, 1, 1, 0, 1, 1, 1, 12.5, -3}), "1 2,3\t4\r\n5"},
+                 [](const std::string& s) {
+                   for (double v : parse_numbers(s)) ASSERT_TRUE(std::isfinite(v));
+                 }};
+  EXPECT_EQ(fuzz::run(r, fuzz::fuzz_cases()), fuzz::fuzz_cases());
+}
+
+// The settings file as the start-up reads it; what it reads is written back and reads the same.
+TEST(Fuzz, SettingsFile) {
+  Harness h;
+  ob_Sistem* sys = h.world().first<ob_Sistem>();
+  ASSERT_NE(sys, nullptr);
+  const std::string path = h.data_dir() + "/" + kSettingsFile;
+  const std::string good = numbers_file({110, 1, 1, 1, 1, 1, 0, 1, 1, 1, 5, 0, 0, 0, 0, 3, 0, 0,
+                                         0,   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 2, 0, 0});
+  int n = 0;
+  fuzz::Reader r{"settings", {good}, [&](const std::string& s) {
+                   put(path, s);
+                   sys->read_settings();
+                   if (++n % 100) return;  // the round trip writes to disk: a sample is enough
+                   const std::string first = h.world().save_state();
+                   ASSERT_TRUE(sys->write_settings());
+                   sys->read_settings();
+                   ASSERT_EQ(h.world().save_state(), first);
+                 }};
+  EXPECT_EQ(fuzz::run(r, fuzz::fuzz_cases()), fuzz::fuzz_cases());
+}
+
+// The campaign progress the main menu's planks show: always a share from 0 to 100.
+TEST(Fuzz, CampaignProgressOnTheMenu) {
+  Harness h;
+  const std::string path = h.data_dir() + "/RDM.psa";
+  const char* planks[] = {"ob_MenuDelo_1", "ob_MenuDelo_2", "ob_MenuDelo_3", "ob_MenuDelo_4",
+                          "ob_MenuDelo_5"};
+  int n = 0;
+  fuzz::Reader r{"campaign progress",
+                 {numbers_file({3, 11, 0, 7, 2}), "0\n0\n0\n0\n0\n"},
+                 [&](const std::string& s) {
+                   put(path, s);
+                   Instance* i = h.world().create(planks[n++ % 5], 0, 0);
+                   ASSERT_NE(i, nullptr);
+                   auto* plank = static_cast<ob_Osn_MenuDelo*>(i);
+                   ASSERT_GE(plank->Miss_Proc, 0);
+                   ASSERT_LE(plank->Miss_Proc, 100);
+                   h.world().destroy(*i);
+                   if (n % 64 == 0) h.frames(1);  // let the destroyed ones go
+                 }};
+  EXPECT_EQ(fuzz::run(r, fuzz::fuzz_cases()), fuzz::fuzz_cases());
+}
+
+// A save that loads saves again to the same text; a refused one leaves the game as it was.
+TEST(Fuzz, WholeStateSave) {
+  Harness h(fixture_options());
+  h.world().goto_room("rm_B");
+  h.frames(1);
+  h.world().goto_room("rm_C");
+  h.frames(1);
+  const std::string good = h.world().save_state();
+  fuzz::Reader r{"save", {good}, [&](const std::string& s) {
+                   const std::string before = h.world().save_state();
+                   std::string err;
+                   if (!h.world().load_state(s, &err)) {
+                     ASSERT_EQ(err.rfind("save line ", 0), 0u) << err;
+                     ASSERT_EQ(h.world().save_state(), before);
+                     return;
+                   }
+                   const std::string again = h.world().save_state();
+                   ASSERT_TRUE(h.world().load_state(again, &err)) << err;
+                   ASSERT_EQ(h.world().save_state(), again);
+                   h.world().load_state(good);
+                 }};
+  EXPECT_EQ(fuzz::run(r, fuzz::fuzz_cases()), fuzz::fuzz_cases());
+}
+
+TEST(Fuzz, RoomFile) {
+  Registry reg;
+  fixture::register_fixture(reg);
+  fuzz::Reader r{"room file",
+                 {"@room R 1600 900\n# comment\n@background spr_box\n@colour 255\n@view 10 20\n"
+                  "ob_Base 1 2 tag=x Aktiv_D=3\nob_Child 5.5 -6 Cena=2.5 visible=0\n",
+                  "@room P 3200 1800\n@persistent\nob_Keeper 100 100 depth=-10 image_blend=255\n"},
+                 [&](const std::string& s) {
+                   auto res = parse_room(s, "fuzz.room", &reg);
+                   if (!res.room) {
+                     ASSERT_EQ(res.error.rfind("fuzz.room:", 0), 0u) << res.error;
+                   }
+                 }};
+  EXPECT_EQ(fuzz::run(r, fuzz::fuzz_cases()), fuzz::fuzz_cases());
+}
+
+TEST(Fuzz, UnitModelTable) {
+  std::ifstream in(std::string(STALVORN_SOURCE_DIR) + "/catalogue/data/unit_models.tsv");
+  ASSERT_TRUE(in);
+  std::string head;  // the header and the first rows keep each case small
+  std::string line;
+  for (int k = 0; k < 16 && std::getline(in, line); ++k) head += line + "\n";
+  fuzz::Reader r{"unit model table", {head}, [](const std::string& s) {
+                   auto res = catalogue::parse_unit_models(s, "fuzz.tsv");
+                   if (!res.ok()) {
+                     ASSERT_EQ(res.error.rfind("fuzz.tsv:", 0), 0u) << res.error;
+                   }
+                 }};
+  EXPECT_EQ(fuzz::run(r, fuzz::fuzz_cases()), fuzz::fuzz_cases());
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+// Cached layers look exactly like direct drawing and are painted again only when they change;
+// generated art kept between runs is used only when whole and made for the same row.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/art_cache.h"
+#include "platform/backend.h"
+#include "platform/log.h"
+#include "tests/harness.h"
+
+using namespace stalvorn;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A card of half-transparent and anti-aliased pieces over an opaque picture, drawn either
+// directly or through a layer; `shade` changes what it shows.
+class ob_Layered : public Instance {
+  STALVORN_TYPE(ob_Layered, Instance)
+ public:
+  bool through_layer = true;
+  int shade = 0;
+  int paints = 0;
+  void on_draw(Canvas& c) override {
+    auto paint = [&] {
+      ++paints;
+      c.set_alpha(1);
+      c.draw_sprite(spr("spr_layer_card"), 0, x, y);
+      c.draw_sprite_ext(spr("spr_layer_disc"), 0, x + 30, y + 20, 1, 1, 0, c_white, 0.6);
+      c.set_colour(shade ? c_red : c_yellow);
+      c.set_alpha(0.5);
+      c.draw_rectangle(x + 5, y + 60, x + 90, y + 70, false);
+      c.set_font(Text_12_T);
+      c.draw_text(x + 8, y + 75, "Танк 1939");
+    };
+    if (through_layer)
+      c.cached_layer(static_cast<uint64_t>(id()), shade, x - 4, y - 4, 130, 110, paint);
+    else
+      paint();
+  }
+};
+
+void layered_registration(Registry& r) {
+  Assets::get().add({"spr_layer_card",
+                     AssetKind::Sprite,
+                     120,
+                     100,
+                     1,
+                     0,
+                     0,
+                     "panel",
+                     {3355443, 0, 2, 12, 6710886}});
+  Assets::get().add(
+      {"spr_layer_disc", AssetKind::Sprite, 40, 40, 1, 0, 0, "circle", {65535, 255, 3}});
+  r.add<ob_Layered>();
+  RoomDef d;
+  d.name = "rm_Layers";
+  d.background_colour = make_colour(20, 90, 40);
+  r.add_room(d);
+}
+
+std::vector<uint32_t> screen(Harness& h) {
+  std::vector<uint32_t> px(1600 * 900);
+  SDL_RenderReadPixels(h.game().canvas().backend()->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                       px.data(), 1600 * 4);
+  return px;
+}
+
+// How many pixels differ by more than a rounding step in any channel.
+int differing_pixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+  int n = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    int worst = 0;
+    for (int sh : {0, 8, 16})
+      worst = std::max(worst, std::abs(static_cast<int>((a[i] >> sh) & 255) -
+                                       static_cast<int>((b[i] >> sh) & 255)));
+    if (worst > 3) ++n;
+  }
+  return n;
+}
+
+TEST(Layers, ALayerLooksLikeDirectDrawingAndIsPaintedOnlyWhenItChanges) {
+  HarnessOptions o;
+  o.registration = layered_registration;
+  Harness h(o);
+  auto* card = h.world().create<ob_Layered>(200.5, 300);
+  card->through_layer = false;
+  h.game().canvas().set_raster(true);
+  h.frames(1);
+  const auto direct = screen(h);
+  card->through_layer = true;
+  h.frames(1);
+  const int painted = h.game().canvas().layers_painted();
+  // Rounding in the blend and in dividing the coverage back leaves at most a step or two.
+  EXPECT_EQ(differing_pixels(screen(h), direct), 0);
+
+  const int paints = card->paints;
+  h.frames(5);
+  EXPECT_EQ(card->paints, paints);  // shown from the texture
+  EXPECT_EQ(h.game().canvas().layers_painted(), painted);
+  card->x += 300;  // moved whole: still the same picture
+  h.frames(1);
+  EXPECT_EQ(card->paints, paints);
+  card->shade = 1;  // changed: painted again
+  h.frames(1);
+  EXPECT_EQ(card->paints, paints + 1);
+  // Recording frames still list every call the layer is made of.
+  h.record(true);
+  h.frames(1);
+  EXPECT_TRUE(h.game().canvas().drew_text("Танк 1939"));
+  h.game().canvas().set_raster(false);
+}
+
+int probe_paints = 0;
+
+void cache_registration(Registry& r) {
+  Assets::get().add_family("probe_paint", [](Pixmap& p, const AssetRow& row, int frame) {
+    ++probe_paints;
+    for (int y = 0; y < p.height(); ++y)
+      for (int x = 0; x < p.width(); ++x) p.set(x, y, (x * 7 + y * 13 + frame) & 0xffffff, 1);
+    // Slow enough to be worth keeping, as the game's big pictures are.
+    SDL_Delay(static_cast<Uint32>(ArtCache::kWorthMs + 2));
+    (void)row;
+  });
+  RoomDef d;
+  d.name = "rm_Cache";
+  r.add_room(d);
+}
+
+// Every case paints a row of its own, so the pictures already in memory from another case do
+// not hide what the cache does.
+AssetRow probe_row(const std::string& name, double param = 1) {
+  return {name, AssetKind::Sprite, 64, 48, 2, 0, 0, "probe_paint", {param}};
+}
+
+TEST(ArtCache, APaintedPictureIsReadBackWholeAndADamagedOneIsPaintedAgain) {
+  HarnessOptions o;
+  o.registration = cache_registration;
+  Harness h(o);
+  ArtCache& cache = ArtCache::get();
+  ASSERT_NE(cache.dir(), default_cache_dir());  // a run of its own: nothing from earlier runs
+  ASSERT_FALSE(cache.dir().empty());
+  Pixmap painted(64, 48), loaded(64, 48);
+  const AssetRow row = probe_row("spr_probe_a");
+  probe_paints = 0;
+  Assets::get().add(row);
+  const int id = Assets::get().sprite("spr_probe_a");
+  const Pixmap& first = Assets::get().pixels(id, 1);
+  EXPECT_EQ(probe_paints, 1);
+  ASSERT_TRUE(cache.load(row, 1, loaded));
+  EXPECT_TRUE(std::equal(first.data(), first.data() + 64 * 48, loaded.data()));
+  // Another row of the same name (other numbers) is not served from this entry.
+  EXPECT_FALSE(cache.load(probe_row("spr_probe_a", 2), 1, loaded));
+  EXPECT_FALSE(cache.load(row, 0, loaded));  // nor another frame
+
+  // Damage of every kind: cut short, a changed byte, something after the end, emptied.
+  std::string entry;
+  for (auto& e : fs::recursive_directory_iterator(cache.dir()))
+    if (e.path().filename() == "spr_probe_a.1.px") entry = e.path().string();
+  ASSERT_FALSE(entry.empty());
+  std::string good;
+  {
+    std::ifstream in(entry, std::ios::binary);
+    good.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::vector<std::pair<const char*, std::string>> damaged = {
+      {"cut short", good.substr(0, good.size() - 100)},
+      {"byte changed", good.substr(0, 500) + char(good[500] ^ 1) + good.substr(501)},
+      {"text after the end", good + "x"},
+      {"empty", ""},
+      {"header only", good.substr(0, 24)},
+  };
+  for (auto& [what, bytes] : damaged) {
+    std::ofstream(entry, std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_FALSE(cache.load(row, 1, loaded)) << what;
+  }
+  // The game paints it again and keeps the good picture in place of the damaged one.
+  Assets::get().add(probe_row("spr_probe_b"));
+  const AssetRow row_b = probe_row("spr_probe_b");
+  const Pixmap& b = Assets::get().pixels(Assets::get().sprite("spr_probe_b"), 0);
+  std::string entry_b = fs::path(entry).parent_path().string() + "/spr_probe_b.0.px";
+  std::ofstream(entry_b, std::ios::binary | std::ios::trunc) << "damaged";
+  Pixmap fresh(64, 48);
+  EXPECT_FALSE(cache.load(row_b, 0, fresh));
+  cache.store(row_b, 0, b);
+  ASSERT_TRUE(cache.load(row_b, 0, fresh));
+  EXPECT_TRUE(std::equal(b.data(), b.data() + 64 * 48, fresh.data()));
+}
+
+TEST(ArtCache, AnEntryFromAnEarlierRunIsUsedInsteadOfPaintingAndAFailedWriteIsLoggedOnce) {
+  HarnessOptions o;
+  o.registration = cache_registration;
+  Harness h(o);
+  ArtCache& cache = ArtCache::get();
+  const AssetRow row = probe_row("spr_probe_c");
+  Pixmap earlier(64, 48);
+  earlier.clear(c_red, 1);  // unlike anything the painter makes
+  cache.store(row, 0, earlier);
+  probe_paints = 0;
+  Assets::get().add(row);
+  const Pixmap& got = Assets::get().pixels(Assets::get().sprite("spr_probe_c"), 0);
+  EXPECT_EQ(probe_paints, 0);
+  EXPECT_EQ(got.get(10, 10), earlier.get(10, 10));
+
+  // A cache that cannot be written: one line, and the pictures are painted all the same.
+  const std::string blocked = cache.dir() + "/blocked";
+  std::ofstream(blocked) << "a file where the directory would be";
+  const std::string old = cache.dir();
+  cache.set_dir(blocked);
+  clear_log();
+  for (const char* n : {"spr_probe_d", "spr_probe_e"}) {
+    Assets::get().add(probe_row(n));
+    Assets::get().pixels(Assets::get().sprite(n), 0);
+  }
+  EXPECT_EQ(probe_paints, 2);
+  EXPECT_EQ(logged_lines().size(), 1u);
+  cache.set_dir(old);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ArtCache, WhatOtherBuildsPaintedGoesOnceUnusedForADay) {
+  HarnessOptions o;
+  o.registration = cache_registration;
+  Harness h(o);
+  ArtCache& cache = ArtCache::get();
+  const std::string old_build = cache.dir() + "/art-0000000000000001";
+  const std::string recent_build = cache.dir() + "/art-0000000000000002";
+  for (const std::string& d : {old_build, recent_build}) {
+    fs::create_directories(d);
+    std::ofstream(d + "/spr_old.0.px") << "x";
+  }
+  fs::last_write_time(old_build, fs::file_time_type::clock::now() - std::chrono::hours(48));
+  Assets::get().add(probe_row("spr_probe_f"));
+  Assets::get().pixels(Assets::get().sprite("spr_probe_f"), 0);  // painted and stored
+  EXPECT_FALSE(fs::exists(old_build));
+  EXPECT_TRUE(fs::exists(recent_build));
+}
+
+}  // namespace
