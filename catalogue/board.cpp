@@ -21,10 +21,6 @@ constexpr int kYellow = 65535;
 
 const char* pick(int lang, const char* ru, const char* en) { return lang == 1 ? en : ru; }
 
-void close_help_card(World& w) {
-  if (auto* card = w.first<ob_Tabl_Parametri>()) card->Aktiv_D = 2;
-}
-
 }  // namespace
 
 // ---- Era cards ----
@@ -80,10 +76,11 @@ void ob_Osn_Epoxa::on_draw(Canvas& c) {
       c.set_font(Text_25_C);
       c.set_halign(fa_center);
       c.set_valign(fa_middle);
-      skr_Draw_Text(c, stack->x + 150, stack->y + 110, std::to_string(Aktiv_E), c_white, c_black);
+      skr_Draw_Text(c, stack->x + 150, stack->y + 110, std::to_string(Aktiv_E), board::kPaperInk,
+                    board::kPaperEdge);
       c.set_font(Text_11_T);
       skr_Draw_Text(c, stack->x + 150, stack->y + 146, pick(lang, "до новой эры", "to next era"),
-                    c_white, c_black);
+                    board::kPaperInk, board::kPaperEdge);
     }
   }
   c.draw_sprite(spr("ris_KnopMeny_A"), 0, x + 125, y + 72);
@@ -111,34 +108,24 @@ void ob_Osn_Epoxa::fields(Archive& a) {
   STALVORN_FIELDS(a, Aktiv_E, kontrol_Nauk, Aktiv_E_next);
 }
 
-void ob_Epoxa_II::on_create() {
+void ob_Osn_Epoxa::create_era(const Era& e) {
   ob_Osn_Epoxa::on_create();
-  opit = 3500;
-  kontrol_Nauk = 3;
-  Aktiv_E_next = 14;
-  Name_Un_Ru = Name_Un_En = "1921-1935";
-  ris_Ob_Issledovania = spr("ris_Epoxa_II");
+  opit = e.opit;
+  kontrol_Nauk = e.kontrol_Nauk;
+  Aktiv_E_next = e.Aktiv_E_next;
+  Name_Un_Ru = Name_Un_En = e.years;
+  ris_Ob_Issledovania = spr(e.picture);
+}
+
+void ob_Epoxa_II::on_create() {
+  create_era({3500, 3, 14, "1921-1935", "ris_Epoxa_II"});
   if (world().count<ob_Aktivator_Epoxi>() == 0)
     for (int cx : board::kColumns) world().create<ob_Aktivator_Epoxi>(cx + 125, 115);
 }
 
-void ob_Epoxa_III::on_create() {
-  ob_Osn_Epoxa::on_create();
-  opit = 10000;
-  kontrol_Nauk = 3;
-  Aktiv_E_next = 18;
-  Name_Un_Ru = Name_Un_En = "1935-1943";
-  ris_Ob_Issledovania = spr("ris_Epoxa_III");
-}
+void ob_Epoxa_III::on_create() { create_era({10000, 3, 18, "1935-1943", "ris_Epoxa_III"}); }
 
-void ob_Epoxa_IV::on_create() {
-  ob_Osn_Epoxa::on_create();
-  opit = 14000;
-  kontrol_Nauk = 4;
-  Aktiv_E_next = 0;
-  Name_Un_Ru = Name_Un_En = "1943-1970";
-  ris_Ob_Issledovania = spr("ris_Epoxa_IV");
-}
+void ob_Epoxa_IV::on_create() { create_era({14000, 4, 0, "1943-1970", "ris_Epoxa_IV"}); }
 
 // ---- Column activators ----
 
@@ -235,20 +222,7 @@ void ob_ZIsl_Arxiv::on_step() {
   }
 }
 
-void ob_ZIsl_Arxiv::on_tap_released() {
-  World& w = world();
-  auto* card = w.first<ob_Tabl_Parametri>();
-  if (!card) {
-    w.create<ob_Tabl_Parametri>(10, 10);
-    return;
-  }
-  if (card->variant == 1)
-    card->variant = 2;
-  else if (card->variant == 2)
-    card->variant = 3;
-  else
-    card->Aktiv_D = 2;
-}
+void ob_ZIsl_Arxiv::on_tap_released() { tabl_parametri_open(world(), 10, 10); }
 
 void ob_ZIsl_Arxiv::on_draw(Canvas& c) {
   const int lang = board::lang(world());
@@ -257,15 +231,16 @@ void ob_ZIsl_Arxiv::on_draw(Canvas& c) {
   const int folders = Prov_rada >= 4 ? 4 : Prov_rada;
   const int folder = spr("ris_ZMZB_Arxiv");
   for (int i = 0; i < folders; ++i) c.draw_sprite(folder, 0, x + 16 + 12 * i, y + 34 + 11 * i);
-  c.set_font(Text_11_T);
   c.set_halign(fa_center);
   c.set_valign(fa_middle);
+  // The count the folders stand for, written out under them.
+  c.set_font(Text_25_C);
+  skr_Draw_Text(c, x + 72, y + 150, std::to_string(Prov_rada), board::kPaperInk, board::kPaperEdge);
+  c.set_font(Text_11_T);
   // In the arena the folders count the researches left in the era, not in a row.
-  if (board::arena(world()))
-    skr_Draw_Text(c, x + 72, y + 180, pick(lang, "до новой эры", "to next era"), c_white, c_black);
-  else
-    skr_Draw_Text(c, x + 72, y + 180, pick(lang, "до нового ряда", "to next row"), c_white,
-                  c_black);
+  const char* caption = board::arena(world()) ? pick(lang, "до новой эры", "to next era")
+                                              : pick(lang, "до нового ряда", "to next row");
+  skr_Draw_Text(c, x + 72, y + 180, caption, board::kPaperInk, board::kPaperEdge);
   skr_Draw_Text(c, x + 125, y + 16, pick(lang, "СПРАВКА", "HELP"), 2530015, c_black);
   c.set_halign(fa_left);
   c.set_valign(fa_top);
@@ -339,13 +314,19 @@ void ob_Nauka_Ryady::on_draw(Canvas& c) {
   World& w = world();
   struct Row {
     int family = -1;
+    int of_family[4] = {0, 0, 0, 0};
     bool taken[5] = {false, false, false, false, false};
     int waiting = 0;
   } rows[4];
   w.each<ob_Osn_Nauka>([&](ob_Osn_Nauka& m) {
     for (int r = 0; r < 4; ++r) {
       if (m.y != board::kRows[r]) continue;
-      rows[r].family = board::class_family(m.Klass);
+      // A row is named after the family most of its cards belong to: a model may wait in
+      // another family's row so that the tree view can announce it.
+      const int fam = board::class_family(m.Klass);
+      if (fam >= 0 &&
+          ++rows[r].of_family[fam] > (rows[r].family < 0 ? 0 : rows[r].of_family[rows[r].family]))
+        rows[r].family = fam;
       if (m.x > board::kBoardRight) ++rows[r].waiting;
       for (int col = 0; col < 5; ++col)
         if (m.x == board::kColumns[col]) rows[r].taken[col] = true;
@@ -390,7 +371,7 @@ void ob_NazadIiz_Issled::on_create() { sprite_index = spr("ris_Bymaga_Kontr"); }
 
 void ob_NazadIiz_Issled::on_tap_released() {
   World& w = world();
-  close_help_card(w);
+  tabl_parametri_close(w);
   if (auto* rec = w.first<ob_Parametri_Games_Sxvatka>()) rec->Aktiv_Perexod = 1;
 }
 

@@ -28,6 +28,12 @@ inline constexpr const char* kRooms[5] = {"rm_ZN_R", "rm_ZN_G", "rm_ZN_W", "rm_Z
 // The era a model belongs to, 1 to 4: the catalogue runs era by era, each era opening with the
 // nation's infantry of that era; 0 for an id outside the nations' blocks.
 int model_era(int nation, int model_id);
+
+// Where the tree view draws a waiting model's picture on its prerequisite's card: spot 0 to 3 by
+// whether it waits in the prerequisite's row and by its Dop_blok_obzor, -1 where none is drawn;
+// kMarkSpots holds each spot's offset from the card's corner.
+int mark_spot(bool same_row, int dop_blok_obzor);
+inline constexpr double kMarkSpots[4][2] = {{187, 65}, {170, 95}, {62, 175}, {187, 175}};
 // The row family of a class: 0 infantry and towed guns, 1 armoured cars and light tanks,
 // 2 medium and heavy tanks, 3 self-propelled guns; -1 for classes never researched (0, 15).
 int class_family(int klass);
@@ -53,6 +59,15 @@ class ob_Osn_Epoxa : public ob_Osn_VSENAUKI {
   void on_draw(stalvorn::Canvas& c) override;
   void on_tap_pressed() override;  // the purchase
   void fields(stalvorn::Archive& a) override;
+
+ protected:
+  // An era card's own values: its price, what its purchase sets, its years and picture.
+  struct Era {
+    int opit, kontrol_Nauk, Aktiv_E_next;
+    const char* years;
+    const char* picture;
+  };
+  void create_era(const Era& e);
 };
 
 class ob_Epoxa_II : public ob_Osn_Epoxa {
@@ -147,13 +162,10 @@ class ob_Nauka_Ryady : public stalvorn::Instance {
 };
 
 // Hire card: a researched model, shown in its class's grid of the division design panel.
-class ob_Osn_Naim_Issled : public stalvorn::Instance {
+class ob_Osn_Naim_Issled : public stalvorn::Instance, public catalogue::UnitModelValues {
   STALVORN_TYPE(ob_Osn_Naim_Issled, stalvorn::Instance)
  public:
-  int Klass = 0, Arta = 0;
-  std::string Name_Un_Ru, Name_Un_En;
-  int Atak = 0, BB = 0, Vistr = 0, HP = 0, Bron = 0, Skor = 0, Kollich = 0;
-  int Skil_1 = 0, Skil_2 = 0, Cena = 0, Vess = 0;
+  // The researched model's values (UnitModelValues) and picture.
   int ris_Ob_Issledovania = -1;
   int Nomer_Ob_Issledovania = 0;
   int Aktiv = 1;  // 1 travelling to the national map, 0 settled there
@@ -168,7 +180,12 @@ class ob_Osn_Naim_Issled : public stalvorn::Instance {
   void on_draw(stalvorn::Canvas& c) override;
   void on_tap_released() override;
   void fields(stalvorn::Archive& a) override;
-  // Grid column (0 to 5) and row (0 to 3) of a place 1 to 30.
+
+ private:
+  void draw_backdrop(stalvorn::Canvas& c);
+
+ public:
+  // Grid column (0 to 5) and row (0 to 4) of a place 1 to 30: every place a cell of its own.
   static void grid_cell(int place, int& column, int& row);
 };
 

@@ -49,6 +49,11 @@ bool in_paper_column(const stalvorn::Placement& p, int height) {
 
 }  // namespace
 
+int mark_spot(bool same_row, int dop_blok_obzor) {
+  if (same_row) return dop_blok_obzor == 0 ? 0 : dop_blok_obzor == 1 ? 1 : -1;
+  return dop_blok_obzor == 0 ? 2 : dop_blok_obzor == 2 ? 3 : -1;
+}
+
 int model_era(int nation, int model_id) {
   for (const EraStarts& e : kEraStarts) {
     if (e.nation != nation) continue;
@@ -112,16 +117,31 @@ std::vector<std::string> check_research_room(const stalvorn::RoomDef& room, int 
   for (const auto& [name, r] : models)
     if (!placed.count(r->id)) fault(room.name + ": " + name + " is missing");
 
-  // Pages, rows and places.
-  std::map<std::pair<int, int>, std::set<int>> families;  // (page, row) -> families
+  // Pages, rows and places. A model with a prerequisite stands on its prerequisite's page (a few
+  // models the catalogue appends after its newest era belong to an early one), the others on
+  // the page of their era.
+  std::map<std::pair<int, int>, std::set<int>> families;  // (page, row) -> families on the board
   std::map<std::pair<int, int>, std::set<double>> board_x, wait_x;
+  auto page_wanted = [&](int id, std::string& why) {
+    int steps = 0;
+    for (auto it = placed.find(id); it != placed.end() && steps < 600; ++steps) {
+      auto pre = placed.find(it->second.r->Blok_Issled);
+      if (it->second.r->Blok_Issled == 0 || pre == placed.end()) break;
+      it = pre;
+      id = it->first;
+      why = "its prerequisite stands on page ";
+    }
+    if (why.empty()) why = "its era is ";
+    return model_era(nation, id);
+  };
   for (const auto& [id, pl] : placed) {
     const stalvorn::Placement& p = *pl.p;
     const int page = page_of(p.y);
-    const int era = model_era(nation, id);
-    if (page != era) {
-      fault(where(room, p) + ": stands on page " + std::to_string(page) + ", its era is " +
-            std::to_string(era));
+    std::string why;
+    const int wanted = page_wanted(id, why);
+    if (page != wanted) {
+      fault(where(room, p) + ": stands on page " + std::to_string(page) + ", " + why +
+            std::to_string(wanted));
       continue;
     }
     const int row = row_index(static_cast<int>(p.y) - kPage * (page - 1));
@@ -129,8 +149,9 @@ std::vector<std::string> check_research_room(const stalvorn::RoomDef& room, int 
       fault(where(room, p) + ": not on a row of its page");
       continue;
     }
-    families[{page, row}].insert(class_family(pl.r->Klass));
     if (is_column(p.x)) {
+      // Waiting cards may stand in any row: the row decides where their mark is drawn.
+      families[{page, row}].insert(class_family(pl.r->Klass));
       if (!board_x[{page, row}].insert(p.x).second) fault(where(room, p) + ": the place is taken");
     } else if (p.x > kBoardRight) {
       if (!wait_x[{page, row}].insert(p.x).second)
@@ -138,19 +159,43 @@ std::vector<std::string> check_research_room(const stalvorn::RoomDef& room, int 
     } else {
       fault(where(room, p) + ": neither in a board column nor waiting right of x 1600");
     }
-    if (pl.r->Blok_Issled != 0) {
-      auto pre = placed.find(pl.r->Blok_Issled);
-      if (pre == placed.end()) {
-        fault(where(room, p) + ": its prerequisite is not on this board");
-      } else {
-        const int pre_page = page_of(pre->second.p->y);
-        if (pre_page > page)
-          fault(where(room, p) + ": its prerequisite stands on a later page");
-        else if (pre_page == page && p.x <= kBoardRight)
-          fault(where(room, p) +
-                ": its prerequisite is on this page, so it must wait right of x 1600");
-      }
+    if (pl.r->Blok_Issled != 0 && !placed.count(pl.r->Blok_Issled))
+      fault(where(room, p) + ": its prerequisite is not on this board");
+  }
+
+  // The tree view announces every waiting model on its prerequisite's card, each at a spot of
+  // its own; a model may stand on the board beside its prerequisite only where every spot its
+  // kind could take is used by a waiting sibling.
+  std::map<std::pair<int, int>, const stalvorn::Placement*> spot_of;  // (prerequisite, spot)
+  std::vector<std::pair<const stalvorn::Placement*, const catalogue::UnitModelRecord*>> on_board;
+  for (const auto& [id, pl] : placed) {
+    auto pre = placed.find(pl.r->Blok_Issled);
+    if (pl.r->Blok_Issled == 0 || pre == placed.end()) continue;
+    const stalvorn::Placement& p = *pl.p;
+    if (page_of(pre->second.p->y) != page_of(p.y)) continue;
+    if (p.x <= kBoardRight) {
+      on_board.emplace_back(&p, pl.r);
+      continue;
     }
+    const int spot = mark_spot(pre->second.p->y == p.y, pl.r->Dop_blok_obzor);
+    if (spot < 0) {
+      fault(where(room, p) + ": in this row its Dop_blok_obzor draws no mark on its prerequisite");
+      continue;
+    }
+    auto [at, fresh] = spot_of.emplace(std::pair{pl.r->Blok_Issled, spot}, &p);
+    if (!fresh)
+      fault(where(room, p) + ": its mark falls on the spot of " + at->second->type +
+            " on its prerequisite");
+  }
+  for (const auto& [p, r] : on_board) {
+    bool spot_free = false;
+    for (bool same_row : {true, false}) {
+      const int spot = mark_spot(same_row, r->Dop_blok_obzor);
+      spot_free = spot_free || (spot >= 0 && !spot_of.count({r->Blok_Issled, spot}));
+    }
+    if (spot_free)
+      fault(where(room, *p) +
+            ": its prerequisite is on this page, so it must wait right of x 1600");
   }
   for (const auto& [key, fams] : families) {
     const std::string at =

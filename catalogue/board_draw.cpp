@@ -67,16 +67,36 @@ void draw_skill(Canvas& c, int skill, double x, double y, double scale, int back
   }
 }
 
-void draw_stat(Canvas& c, int icon, int value, bool fade_zero, double x, double y, double number_y,
-               int colour, Font font) {
+namespace {
+
+// The icon, faded without a number when a zero armour or armour-piercing value means none;
+// true when the number is to be drawn.
+bool stat_icon(Canvas& c, int icon, int value, bool fade_zero, double x, double y, double scale) {
   const bool faded = fade_zero && value == 0;
   // Faded: a greyed icon at alpha 0.7 and no number, so a missing value reads as missing.
-  c.draw_sprite_ext(icon, 0, x, y, 1, 1, 0, faded ? c_gray : c_white, faded ? 0.7 : 1);
-  if (faded) return;
+  c.draw_sprite_ext(icon, 0, x, y, scale, scale, 0, faded ? c_gray : c_white, faded ? 0.7 : 1);
+  return !faded;
+}
+
+void stat_number(Canvas& c, int value, double x, double y, int colour, Font font) {
   c.set_font(font);
   c.set_halign(fa_center);
   c.set_valign(fa_middle);
-  skr_Draw_Text(c, x, number_y, std::to_string(value), colour, c_black);
+  skr_Draw_Text(c, x, y, std::to_string(value), colour, c_black);
+}
+
+}  // namespace
+
+void draw_stat(Canvas& c, int icon, int value, bool fade_zero, double x, double y, double number_y,
+               int colour, Font font) {
+  if (stat_icon(c, icon, value, fade_zero, x, y, 1))
+    stat_number(c, value, x, number_y, colour, font);
+}
+
+void draw_stat_beside(Canvas& c, int icon, int value, bool fade_zero, double x, double y,
+                      double number_x, int colour, Font font, double scale) {
+  if (stat_icon(c, icon, value, fade_zero, x, y, scale))
+    stat_number(c, value, number_x, y, colour, font);
 }
 
 void outlined(Canvas& c, double x, double y, const std::string& s, int fill) {
@@ -101,6 +121,21 @@ void outlined_fit(Canvas& c, double x, double y, const std::string& s, int fill,
     c.draw_text_transformed(x + dx, y + dy, s, k, k, 0);
   c.set_colour(fill);
   c.draw_text_transformed(x, y, s, k, k, 0);
+}
+
+void draw_thumbnail(Canvas& c, int picture, double x, double y, double scale) {
+  if (picture < 0) return;
+  c.draw_sprite_ext(picture, 0, x, y, scale, scale, 0, c_white, 1);
+  const AssetRow& row = Assets::get().sprite_row(picture);
+  if (row.text.empty()) return;
+  // The plate covers the picture's own label: the top of the picture plus a few pixels.
+  const double top = y - row.yorig * scale + 2;
+  const double plate_w = std::min(100.0, row.width * scale - 6), plate_h = 20;
+  c.draw_sprite_stretched(spr("ris_DFL_Okno_S"), 0, x - plate_w / 2, top, plate_w, plate_h);
+  c.set_font(Text_11_T);
+  c.set_halign(fa_center);
+  c.set_valign(fa_middle);
+  outlined_fit(c, x, top + plate_h / 2, row.text, c_white, plate_w - 8, plate_h - 2);
 }
 
 std::string price_text(int opit, int aktiv_obzor) {

@@ -15,16 +15,19 @@ namespace later = catalogue::later;
 // ---- Hire cards ----
 
 void ob_Osn_Naim_Issled::grid_cell(int place, int& column, int& row) {
-  if (place >= 1 && place <= 20) {
-    column = (place - 1) % 5;
-    row = (place - 1) / 5;
-  } else if (place >= 21 && place <= 24) {
+  // Places past 30 never occur (no class has more than 26 models); they wrap so that a card
+  // still lands inside the grid.
+  const int p = (((place - 1) % 30) + 30) % 30 + 1;
+  if (p <= 20) {
+    column = (p - 1) % 5;
+    row = (p - 1) / 5;
+  } else if (p <= 24) {
     column = 5;
-    row = place - 21;
+    row = p - 21;
   } else {
-    // 25 to 30 lie over the first row; no class comes near more, but keep any place on screen.
-    column = (place - 25 + 600) % 6;
-    row = 0;
+    // 25 to 30: a fifth row of their own under the first four, so that no card covers another.
+    column = p - 25;
+    row = 4;
   }
 }
 
@@ -73,26 +76,52 @@ void ob_Osn_Naim_Issled::on_tap_released() {
   w.each<ob_Osn_Naim_Issled>([](ob_Osn_Naim_Issled& h) { h.exo_klassa = 0; });
 }
 
+// The grid stands where the design panel's class buttons were: a backdrop of its own keeps the
+// screen behind from showing through between the cards.
+void ob_Osn_Naim_Issled::draw_backdrop(Canvas& c) {
+  const World& w = world();
+  const double x1 = w.view.x + pol_x - 105, y1 = w.view.y;
+  const double x2 = w.view.x + 1600, y2 = w.view.y + 900;
+  c.draw_rectangle_colour(x1, y1, x2, y2, make_colour(20, 24, 18), 1, false);
+  c.draw_rectangle_colour(x1 + 3, y1 + 3, x2 - 4, y2 - 4, make_colour(200, 170, 90), 0.8, true);
+}
+
 void ob_Osn_Naim_Issled::on_draw(Canvas& c) {
   if (exo_klassa != Klass || Klass == 0) return;
+  // The first card drawn (the deepest place is drawn last) lays the backdrop for all of them.
+  bool first_drawn = true;
+  world().each<ob_Osn_Naim_Issled>([&](ob_Osn_Naim_Issled& o) {
+    if (&o != this && o.exo_klassa == o.Klass && o.Klass != 0 && o.depth > depth)
+      first_drawn = false;
+  });
+  if (first_drawn) draw_backdrop(c);
   const int lang = board::lang(world());
   const double cx = x, cy = y;
   c.set_alpha(1);
   c.draw_sprite(spr("ob_Okno_Klassa"), 0, cx, cy);
-  c.draw_sprite(spr("ob_Okno_Klassa_B"), 0, cx, cy - 22);
+  // The well is narrowed so that the stat columns beside it have room for icon and number.
+  c.draw_sprite_ext(spr("ob_Okno_Klassa_B"), 0, cx, cy - 22, 0.74, 1, 0, c_white, 1);
   if (ris_Ob_Issledovania >= 0)
-    c.draw_sprite_ext(ris_Ob_Issledovania, 0, cx, cy - 22, 0.75, 0.75, 0, c_white, 1);
+    c.draw_sprite_ext(ris_Ob_Issledovania, 0, cx, cy - 22, 0.64, 0.64, 0, c_white, 1);
 
-  // Stats beside the picture, each number over its icon.
-  board::draw_stat(c, spr("ris_ZU_HP"), HP, false, cx - 76, cy - 46, cy - 46, c_lime, Text_20_C);
-  board::draw_stat(c, spr("ris_ZU_Bron"), Bron, true, cx - 76, cy - 18, cy - 18, c_white,
-                   Text_20_C);
-  board::draw_stat(c, spr("ris_ZU_Skor"), Skor, false, cx - 76, cy + 10, cy + 10, c_white,
-                   Text_20_C);
-  board::draw_stat(c, spr("ris_ZU_At"), Atak, false, cx + 76, cy - 46, cy - 46, 3947775, Text_20_C);
-  board::draw_stat(c, spr("ris_ZU_BB"), BB, true, cx + 76, cy - 18, cy - 18, c_white, Text_20_C);
-  board::draw_stat(c, spr("ris_ZU_Vistr"), Vistr, false, cx + 76, cy + 10, cy + 10, c_white,
-                   Text_20_C);
+  // Stats beside the picture: the icon at the card's edge, its number between it and the well.
+  struct Stat {
+    const char* icon;
+    int value;
+    bool fade_zero;
+    int colour;
+    int side;  // -1 left of the picture, 1 right of it
+    double dy;
+  };
+  const Stat stats[6] = {{"ris_ZU_HP", HP, false, c_lime, -1, -46},
+                         {"ris_ZU_Bron", Bron, true, c_white, -1, -18},
+                         {"ris_ZU_Skor", Skor, false, c_white, -1, 10},
+                         {"ris_ZU_At", Atak, false, 3947775, 1, -46},
+                         {"ris_ZU_BB", BB, true, c_white, 1, -18},
+                         {"ris_ZU_Vistr", Vistr, false, c_white, 1, 10}};
+  for (const Stat& s : stats)
+    board::draw_stat_beside(c, spr(s.icon), s.value, s.fade_zero, cx + s.side * 81, cy + s.dy,
+                            cx + s.side * 60, s.colour, Text_15_M, 0.75);
 
   // Weight on its tab at the top.
   c.draw_sprite(spr("ris_SB_tabl_B"), 0, cx, cy - 72);
@@ -121,8 +150,8 @@ void ob_Osn_Naim_Issled::on_draw(Canvas& c) {
 
 void ob_Osn_Naim_Issled::fields(Archive& a) {
   Instance::fields(a);
-  STALVORN_FIELDS(a, Klass, Arta, Name_Un_Ru, Name_Un_En, Atak, BB, Vistr, HP, Bron, Skor, Kollich,
-                  Skil_1, Skil_2, Cena, Vess, Nomer_Ob_Issledovania);
+  value_fields(a);
+  STALVORN_FIELDS(a, Nomer_Ob_Issledovania);
   a.sprite("ris_Ob_Issledovania", ris_Ob_Issledovania);
   STALVORN_FIELDS(a, Aktiv, Aktiv_Mesto, standert_Mesto, pol_x, pol_y, ofs_x, ofs_y, exo_klassa,
                   x_skil_1, y_skil_1, x_skil_2, y_skil_2, raz_skil);

@@ -8,15 +8,9 @@ namespace board {
 
 using stalvorn::World;
 
-int lang(World& w) {
-  const ob_Sistem* s = sistem(w);
-  return s && s->english() ? 1 : 0;
-}
+int lang(World& w) { return english(w) ? 1 : 0; }
 
-bool sound_on(World& w) {
-  const ob_Sistem* s = sistem(w);
-  return s && s->Audio == 1;
-}
+bool sound_on(World& w) { return ::sound_on(w); }
 
 void play(World& w, std::string_view sound, bool restart) {
   if (!sound_on(w)) return;

@@ -5,7 +5,7 @@
 #include "catalogue/models.h"
 
 void register_research_board(stalvorn::Registry& r) {
-  board::register_board_assets();
+  board::register_board_assets(r.assets());
   r.add<ob_Osn_VSENAUKI>();
   r.add<ob_Osn_Epoxa>();
   r.add<ob_Epoxa_II>();

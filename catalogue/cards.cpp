@@ -98,21 +98,7 @@ void ob_Osn_VSENAUKI::on_tap_pressed() {
   Aktiv = 2;
 
   auto* hire = w.create<ob_Osn_Naim_Issled>(-300, -300);
-  hire->Klass = Klass;
-  hire->Arta = Arta;
-  hire->Name_Un_Ru = Name_Un_Ru;
-  hire->Name_Un_En = Name_Un_En;
-  hire->Atak = Atak;
-  hire->BB = BB;
-  hire->Vistr = Vistr;
-  hire->HP = HP;
-  hire->Bron = Bron;
-  hire->Skor = Skor;
-  hire->Kollich = Kollich;
-  hire->Skil_1 = Skil_1;
-  hire->Skil_2 = Skil_2;
-  hire->Cena = Cena;
-  hire->Vess = Vess;
+  hire->values() = values();
   hire->ris_Ob_Issledovania = ris_Ob_Issledovania;
   hire->Nomer_Ob_Issledovania = type().number;
 
@@ -209,8 +195,7 @@ void ob_Osn_VSENAUKI::on_draw(Canvas& c) {
     c.draw_sprite_ext(spr("ris_Kontr_Nauka_Ramk"), 0, x + 10, y + 130, 1, 1, 0, c_white, 1);
     c.draw_sprite_ext(spr("ris_Kontr_Nauka_Ramk"), 0, x + 125, y + 20, 1, 1, 0, c_white, 1);
     c.draw_sprite_ext(spr("ris_Kontr_Nauka_Ramk"), 0, x + 125, y + 130, 1, 1, 0, c_white, 1);
-    if (ris_Ob_Issledovania >= 0)
-      c.draw_sprite_ext(ris_Ob_Issledovania, 0, x + 65, y + 65, 0.87, 0.87, 0, c_white, 1);
+    board::draw_thumbnail(c, ris_Ob_Issledovania, x + 65, y + 65, 0.87);
     if (display) {
       c.set_font(Text_12_T);
       c.set_halign(fa_center);
@@ -314,28 +299,17 @@ void ob_Osn_VSENAUKI::draw_marks(Canvas& c) {
     return;
   }
   if (pre->Aktiv != 1 || ris_Ob_Issledovania < 0 || !on_visible_page(pre->x, pre->y)) return;
-  double dx = -1, dy = -1;
-  if (pre->y == y) {
-    if (Dop_blok_obzor == 0)
-      dx = 187, dy = 65;
-    else if (Dop_blok_obzor == 1)
-      dx = 170, dy = 95;
-  } else {
-    if (Dop_blok_obzor == 0)
-      dx = 62, dy = 175;
-    else if (Dop_blok_obzor == 2)
-      dx = 187, dy = 175;
-  }
-  if (dx < 0) return;
-  c.draw_sprite_ext(ris_Ob_Issledovania, 0, pre->x + dx, pre->y + dy, 0.8, 0.8, 0, c_white, 1);
+  const int spot = board::mark_spot(pre->y == y, Dop_blok_obzor);
+  if (spot < 0) return;
+  board::draw_thumbnail(c, ris_Ob_Issledovania, pre->x + board::kMarkSpots[spot][0],
+                        pre->y + board::kMarkSpots[spot][1], 0.8);
 }
 
 void ob_Osn_VSENAUKI::fields(Archive& a) {
   Instance::fields(a);
   STALVORN_FIELDS(a, Aktiv, Nauka_obzor, Pok_Svob, VVERX, xvost, Aktiv_ZISSL, taimer_Prov,
                   Schet_Prov, Aktiv_SXV);
-  STALVORN_FIELDS(a, Klass, Arta, Name_Un_Ru, Name_Un_En, Atak, BB, Vistr, HP, Bron, Skor, Kollich,
-                  Skil_1, Skil_2, Cena, opit, Vess);
+  value_fields(a);
   a.sprite("ris_Ob_Issledovania", ris_Ob_Issledovania);
   STALVORN_FIELDS(a, Dop_blok_obzor, Aktiv_Blok_Is, Blok_Issled, Avto_Raschet, koff_Cena, koff_Opit,
                   pogr_Vesa_SC, Kontrol_Stol_Schtab);

@@ -1,11 +1,12 @@
 #pragma once
 // The root of every research-board card: the unit models and the era cards.
+#include "catalogue/unit_model.h"
 #include "platform/canvas.h"
 #include "platform/instance.h"
 
 class Ob_Kontrol_Ressurs;
 
-class ob_Osn_VSENAUKI : public stalvorn::Instance {
+class ob_Osn_VSENAUKI : public stalvorn::Instance, public catalogue::UnitModelValues {
   STALVORN_TYPE(ob_Osn_VSENAUKI, stalvorn::Instance)
  public:
   // Board fields
@@ -18,11 +19,7 @@ class ob_Osn_VSENAUKI : public stalvorn::Instance {
   int taimer_Prov = 0;
   int Schet_Prov = 0;
   int Aktiv_SXV = 0;
-  // Unit_Model_Record (era cards carry it too, unused)
-  int Klass = 0, Arta = 0;
-  std::string Name_Un_Ru, Name_Un_En;
-  int Atak = 0, BB = 0, Vistr = 0, HP = 0, Bron = 0, Skor = 0, Kollich = 0;
-  int Skil_1 = 0, Skil_2 = 0, Cena = 0, opit = 0, Vess = 0;
+  // Unit_Model_Record: the shared values (era cards carry them too, unused), then the rest
   int ris_Ob_Issledovania = -1;
   int Dop_blok_obzor = 0, Aktiv_Blok_Is = 0, Blok_Issled = 0;
   // Derivation working fields

@@ -12,7 +12,7 @@ namespace catalogue {
 
 namespace {
 
-constexpr std::array<std::string_view, 25> kColumns{
+constexpr std::array<std::string_view, 26> kColumns{
     "id",
     "type",
     "Stor_un_miss",
@@ -38,7 +38,54 @@ constexpr std::array<std::string_view, 25> kColumns{
     "ref_row",
     "ref_Vess",
     "ref_opit",
+    "picture_kind",
 };
+
+constexpr std::array<std::string_view, 25> kPictureKindNames{
+    "rifles",       "submachine",   "sniper",       "commander",      "heavy_mg",
+    "light_mg",     "launcher",     "at_rifle",     "mortar",         "at_gun",
+    "field_gun",    "rocket_towed", "armoured_car", "half_track",     "rocket_half_track",
+    "rocket_truck", "gun_truck",    "truck",        "light_tank",     "medium_tank",
+    "heavy_tank",   "rocket_tank",  "spg",          "tank_destroyer", "pillbox",
+};
+
+// The picture kinds a class may show.
+bool kind_fits_class(PictureKind k, int klass, int arta) {
+  using K = PictureKind;
+  switch (klass) {
+    case 0:
+      return k == K::pillbox;
+    case 1:
+      return k == K::rifles || k == K::commander;
+    case 2:
+      return arta == 1
+                 ? k == K::mortar
+                 : k == K::heavy_mg || k == K::light_mg || k == K::launcher || k == K::at_rifle;
+    case 3:
+      return k == K::submachine || k == K::sniper;
+    case 4:
+      return k == K::at_gun;
+    case 5:
+      return k == K::field_gun || k == K::rocket_towed;
+    case 6:
+      return k == K::armoured_car || k == K::half_track || k == K::rocket_half_track ||
+             k == K::rocket_truck || k == K::gun_truck;
+    case 7:
+      return k == K::light_tank;
+    case 8:
+      return arta == 1 ? k == K::rocket_tank : k == K::medium_tank;
+    case 9:
+      return k == K::heavy_tank;
+    case 10:
+      return k == K::spg || k == K::rocket_tank;
+    case 11:
+      return k == K::tank_destroyer;
+    case 15:
+      return k == K::truck || k == K::pillbox;
+    default:
+      return false;
+  }
+}
 
 // Classes in the order of the count table below.
 constexpr std::array<int, 13> kClasses{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15};
@@ -262,6 +309,8 @@ std::string parse_row(std::string_view line, UnitModelRecord& r) {
   number(24, r.ref_opit);
   if (err.empty() && ref > 1) err = "field ref_row must be 0 or 1";
   r.ref_row = ref == 1;
+  if (err.empty() && !picture_kind_of(f[25], r.picture_kind))
+    err = "field picture_kind: " + quoted(f[25]) + " is not a picture kind";
   return err;
 }
 
@@ -270,6 +319,20 @@ std::string name_of(const UnitModelRecord& r) {
 }
 
 }  // namespace
+
+std::string_view picture_kind_name(PictureKind k) {
+  const auto i = static_cast<std::size_t>(k) - 1;
+  return i < kPictureKindNames.size() ? kPictureKindNames[i] : std::string_view{};
+}
+
+bool picture_kind_of(std::string_view name, PictureKind& out) {
+  for (std::size_t i = 0; i < kPictureKindNames.size(); ++i)
+    if (kPictureKindNames[i] == name) {
+      out = static_cast<PictureKind>(i + 1);
+      return true;
+    }
+  return false;
+}
 
 std::string_view unit_models_file_name() { return "catalogue/data/unit_models.tsv"; }
 
@@ -362,7 +425,7 @@ double skill_factor(int skil_1, int skil_2) {
   return p;
 }
 
-DerivedValues derive(const UnitModelRecord& r, bool arena, double koff_Cena, double koff_Opit) {
+DerivedValues derive(const UnitModelValues& r, bool arena, double koff_Cena, double koff_Opit) {
   DerivedValues d;
   // Factors set before the first frame (a room may set them) are kept.
   const auto [kc, ko] = koff_Cena == 1 && koff_Opit == 1
@@ -474,6 +537,9 @@ std::vector<std::string> check_unit_models(const std::vector<UnitModelRecord>& r
     }
     if (r.ris_Ob_Issledovania.rfind("ris_", 0) != 0)
       problem(who + ": picture name must start ris_");
+    if (!kind_fits_class(r.picture_kind, r.Klass, r.Arta))
+      problem(who + ": picture kind " + std::string(picture_kind_name(r.picture_kind)) +
+              " does not fit class " + std::to_string(r.Klass));
 
     const auto& d = derived[i];
     if (d.Vess < 10 || d.Vess > 386)
@@ -491,6 +557,15 @@ std::vector<std::string> check_unit_models(const std::vector<UnitModelRecord>& r
       problem(who + ": derives opit " + std::to_string(d.opit) + ", reference " +
               std::to_string(r.ref_opit));
     }
+  }
+
+  // A picture is painted once: the models that share it show the same kind.
+  std::map<std::string, const UnitModelRecord*> picture_owner;
+  for (const auto& r : rows) {
+    auto [it, fresh] = picture_owner.emplace(r.ris_Ob_Issledovania, &r);
+    if (!fresh && it->second->picture_kind != r.picture_kind)
+      problem(name_of(r) + ": shares " + r.ris_Ob_Issledovania + " with " + name_of(*it->second) +
+              " but not its picture kind");
   }
 
   // Prerequisites: resolve within the nation and never loop.

@@ -8,29 +8,47 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/unit_model.h"
+
 namespace catalogue {
 
+// What a model's picture shows (the unit_picture family paints one silhouette per kind).
+enum class PictureKind {
+  rifles = 1,  // infantry squad
+  submachine,  // special infantry with submachine guns
+  sniper,
+  commander,
+  heavy_mg,  // machine gun on a tripod and its crew
+  light_mg,
+  launcher,  // shoulder-fired anti-tank launcher
+  at_rifle,
+  mortar,
+  at_gun,        // towed anti-tank gun
+  field_gun,     // towed field gun or howitzer
+  rocket_towed,  // towed rocket launcher
+  armoured_car,
+  half_track,
+  rocket_half_track,
+  rocket_truck,
+  gun_truck,
+  truck,
+  light_tank,
+  medium_tank,
+  heavy_tank,
+  rocket_tank,     // a tank chassis carrying rocket rails
+  spg,             // self-propelled howitzer, open fighting compartment
+  tank_destroyer,  // casemate with a long gun
+  pillbox,
+};
+// The kind's name in the table; the kind of a name, false when it names none.
+std::string_view picture_kind_name(PictureKind k);
+bool picture_kind_of(std::string_view name, PictureKind& out);
+
 // One unit model as the table stores it. Field names are the game's own.
-struct UnitModelRecord {
+struct UnitModelRecord : UnitModelValues {
   int id = 0;             // Unit_Model_Id
   std::string type_name;  // object name, e.g. ob_NR_Inf_03
   int Stor_un_miss = 0;   // Nation_Number 1..5
-  int Klass = 0;
-  int Arta = 0;
-  std::string Name_Un_Ru;  // UTF-8, '#' breaks the line
-  std::string Name_Un_En;
-  int Atak = 0;
-  int BB = 0;
-  int Vistr = 0;
-  int HP = 0;
-  int Bron = 0;
-  int Skor = 0;
-  int Kollich = 0;  // stored count; artillery stores 2
-  int Skil_1 = 0;
-  int Skil_2 = 0;
-  int Cena = 0;
-  int opit = 0;  // stored research cost, replaced by derive()
-  int Vess = 0;  // stored combat weight, replaced by derive()
   std::string ris_Ob_Issledovania;
   int Dop_blok_obzor = 0;
   int Blok_Issled = 0;  // Unit_Model_Id of the prerequisite, 0 none
@@ -40,6 +58,7 @@ struct UnitModelRecord {
   bool ref_row = false;
   int ref_Vess = 0;
   int ref_opit = 0;
+  PictureKind picture_kind = PictureKind::medium_tank;
 
   int Aktiv_Blok_Is() const { return Blok_Issled != 0 ? 1 : 0; }
 };
@@ -93,7 +112,7 @@ struct DerivedValues {
 // exists in the room. koff_Cena and koff_Opit are the factors the instance
 // holds: while both are still 1 the class's pair replaces them, otherwise they
 // are kept as they are.
-DerivedValues derive(const UnitModelRecord& record, bool arena, double koff_Cena = 1,
+DerivedValues derive(const UnitModelValues& record, bool arena, double koff_Cena = 1,
                      double koff_Opit = 1);
 
 // Class factor pair (koff_Cena, koff_Opit); 1 and 1 for classes without one.

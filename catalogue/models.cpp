@@ -55,7 +55,7 @@ std::vector<std::string> register_unit_models(stalvorn::Registry& r, std::string
   }
   loaded() = std::move(t);
 
-  register_unit_pictures(unit_models());
+  register_unit_pictures(r.assets(), unit_models());
   r.add<ob_Osn_Nauka>();
   for (const auto& p : kNationParents) {
     switch (p.Stor_un_miss) {
@@ -118,30 +118,9 @@ using stalvorn::Instance;
 
 void ob_Osn_Nauka::on_create() { ob_Osn_VSENAUKI::on_create(); }
 
-// The nation parents: the root's creation, the nation, then (for a model) its record.
-void ob_Osn_NR::on_create() {
+void ob_Osn_Nauka::create_in_nation(int nation) {
   ob_Osn_Nauka::on_create();
-  Stor_un_miss = 1;
-  take_record();
-}
-void ob_Osn_NG::on_create() {
-  ob_Osn_Nauka::on_create();
-  Stor_un_miss = 2;
-  take_record();
-}
-void ob_Osn_NW::on_create() {
-  ob_Osn_Nauka::on_create();
-  Stor_un_miss = 3;
-  take_record();
-}
-void ob_Osn_NF::on_create() {
-  ob_Osn_Nauka::on_create();
-  Stor_un_miss = 4;
-  take_record();
-}
-void ob_Osn_NA::on_create() {
-  ob_Osn_Nauka::on_create();
-  Stor_un_miss = 5;
+  Stor_un_miss = nation;
   take_record();
 }
 
@@ -149,22 +128,7 @@ void ob_Osn_Nauka::take_record() {
   const catalogue::UnitModelRecord* r = catalogue::model_record(type().number);
   if (!r || r->type_name != type().name) r = catalogue::model_record(type().name);
   if (!r) return;
-  Klass = r->Klass;
-  Arta = r->Arta;
-  Name_Un_Ru = r->Name_Un_Ru;
-  Name_Un_En = r->Name_Un_En;
-  Atak = r->Atak;
-  BB = r->BB;
-  Vistr = r->Vistr;
-  HP = r->HP;
-  Bron = r->Bron;
-  Skor = r->Skor;
-  Kollich = r->Kollich;
-  Skil_1 = r->Skil_1;
-  Skil_2 = r->Skil_2;
-  Cena = r->Cena;
-  opit = r->opit;
-  Vess = r->Vess;
+  values() = r->values();
   ris_Ob_Issledovania = stalvorn::spr(r->ris_Ob_Issledovania);
   if (r->Dop_blok_obzor != 0) Dop_blok_obzor = r->Dop_blok_obzor;
   if (r->Blok_Issled != 0) {
@@ -189,21 +153,8 @@ void ob_Osn_Nauka::on_step() {
 // Weight, research cost and count from the stats the instance holds now (a room may have
 // changed them after creation).
 void ob_Osn_Nauka::derive_values() {
-  catalogue::UnitModelRecord r;
-  r.Klass = Klass;
-  r.Arta = Arta;
-  r.Atak = Atak;
-  r.BB = BB;
-  r.Vistr = Vistr;
-  r.HP = HP;
-  r.Bron = Bron;
-  r.Skor = Skor;
-  r.Kollich = Kollich;
-  r.Skil_1 = Skil_1;
-  r.Skil_2 = Skil_2;
-  r.Cena = Cena;
   const bool arena = board::arena(world());
-  const catalogue::DerivedValues d = catalogue::derive(r, arena, koff_Cena, koff_Opit);
+  const catalogue::DerivedValues d = catalogue::derive(values(), arena, koff_Cena, koff_Opit);
   koff_Cena = d.koff_Cena;
   koff_Opit = d.koff_Opit;
   pogr_Vesa_SC = d.pogr_Vesa_SC;

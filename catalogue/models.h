@@ -6,6 +6,7 @@
 
 #include "catalogue/cards.h"
 #include "catalogue/model_table.h"
+#include "platform/assets.h"
 #include "platform/world.h"
 
 class ob_Osn_Nauka : public ob_Osn_VSENAUKI {
@@ -17,6 +18,8 @@ class ob_Osn_Nauka : public ob_Osn_VSENAUKI {
   void fields(stalvorn::Archive& a) override;
 
  protected:
+  // A nation parent's creation: the root's, the nation, then (for a model) its record.
+  void create_in_nation(int nation);
   // The record of the instance's own type from the loaded table; nothing for a type without one
   // (the nation parents themselves).
   void take_record();
@@ -28,17 +31,17 @@ class ob_Osn_Nauka : public ob_Osn_VSENAUKI {
   bool convert_in_mission();
 };
 
-#define STALVORN_NATION_PARENT(Name)  \
-  class Name : public ob_Osn_Nauka {  \
-    STALVORN_TYPE(Name, ob_Osn_Nauka) \
-   public:                            \
-    void on_create() override;        \
+#define STALVORN_NATION_PARENT(Name, nation)                \
+  class Name : public ob_Osn_Nauka {                        \
+    STALVORN_TYPE(Name, ob_Osn_Nauka)                       \
+   public:                                                  \
+    void on_create() override { create_in_nation(nation); } \
   };
-STALVORN_NATION_PARENT(ob_Osn_NR)
-STALVORN_NATION_PARENT(ob_Osn_NG)
-STALVORN_NATION_PARENT(ob_Osn_NW)
-STALVORN_NATION_PARENT(ob_Osn_NF)
-STALVORN_NATION_PARENT(ob_Osn_NA)
+STALVORN_NATION_PARENT(ob_Osn_NR, 1)
+STALVORN_NATION_PARENT(ob_Osn_NG, 2)
+STALVORN_NATION_PARENT(ob_Osn_NW, 3)
+STALVORN_NATION_PARENT(ob_Osn_NF, 4)
+STALVORN_NATION_PARENT(ob_Osn_NA, 5)
 #undef STALVORN_NATION_PARENT
 
 namespace catalogue {
@@ -63,7 +66,7 @@ void register_unit_models_or_abort(stalvorn::Registry& r, std::string_view tsv_t
 // "unit_picture" family.
 inline constexpr int kPictureWidth = 132;
 inline constexpr int kPictureHeight = 96;
-void register_unit_pictures(const std::vector<UnitModelRecord>& rows);
+void register_unit_pictures(stalvorn::Assets& assets, const std::vector<UnitModelRecord>& rows);
 // The short name a picture carries: the model's designation without its class words.
 std::string picture_label(const UnitModelRecord& r);
 

@@ -6,11 +6,11 @@
 #include "platform/assets.h"
 #include "platform/backend.h"
 #include "platform/fonts.h"
+#include "platform/paint.h"
 
 namespace stalvorn {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 SDL_Color sdl_colour(int c, double a) {
   return SDL_Color{static_cast<Uint8>(c & 255), static_cast<Uint8>((c >> 8) & 255),
                    static_cast<Uint8>((c >> 16) & 255),

@@ -4,19 +4,11 @@
 #include <cmath>
 
 #include "platform/canvas.h"
+#include "platform/paint.h"
 
 namespace stalvorn {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-double param(const AssetRow& r, size_t i, double def) {
-  return i < r.params.size() ? r.params[i] : def;
-}
-int iparam(const AssetRow& r, size_t i, int def) {
-  return static_cast<int>(i < r.params.size() ? r.params[i] : def);
-}
 
 void paint_panel(Pixmap& p, const AssetRow& r, int) {
   int fill = iparam(r, 0, 4210752), border = iparam(r, 1, c_black), bw = iparam(r, 2, 2);
@@ -29,7 +21,7 @@ void paint_panel(Pixmap& p, const AssetRow& r, int) {
     for (int y = bw; y <= h - bw; ++y)
       for (int x = bw; x <= w - bw; ++x) {
         uint32_t c = inner.get(x, y);
-        int col = static_cast<int>(((c >> 16) & 255) | (((c >> 8) & 255) << 8) | ((c & 255) << 16));
+        int col = colour_of(c);
         double cx = std::clamp<double>(x, bw + radius, w - bw - radius);
         double cy = std::clamp<double>(y, bw + radius, h - bw - radius);
         if (std::hypot(x - cx, y - cy) <= radius) p.blend(x, y, col, 1);
@@ -37,7 +29,8 @@ void paint_panel(Pixmap& p, const AssetRow& r, int) {
   } else {
     p.round_rect(bw, bw, w - bw, h - bw, std::max(0, radius - bw), fill);
   }
-  if (!r.text.empty()) p.text(p.width() / 2.0, p.height() / 2.0, r.text, std::max(8, p.height() / 3), c_white);
+  if (!r.text.empty())
+    p.text(p.width() / 2.0, p.height() / 2.0, r.text, std::max(8, p.height() / 3), c_white);
 }
 
 void paint_button(Pixmap& p, const AssetRow& r, int frame) {
@@ -54,10 +47,11 @@ void paint_button(Pixmap& p, const AssetRow& r, int frame) {
       double cy = std::clamp<double>(y, 2 + radius, h - 2 - radius);
       if (std::hypot(x - cx, y - cy) > radius) continue;
       uint32_t c = inner.get(x, y);
-      p.blend(x, y, static_cast<int>(((c >> 16) & 255) | (((c >> 8) & 255) << 8) | ((c & 255) << 16)), 1);
+      p.blend(x, y, colour_of(c), 1);
     }
   if (!r.text.empty()) {
-    int size = std::max(8, std::min(p.height() / 2, p.width() / std::max<int>(2, static_cast<int>(r.text.size()))));
+    int size = std::max(
+        8, std::min(p.height() / 2, p.width() / std::max<int>(2, static_cast<int>(r.text.size()))));
     p.text(p.width() / 2.0 + 1, p.height() / 2.0 + 1, r.text, size, c_black);
     p.text(p.width() / 2.0, p.height() / 2.0, r.text, size, c_white);
   }
@@ -69,7 +63,8 @@ void paint_circle(Pixmap& p, const AssetRow& r, int) {
   double bw = param(r, 2, 2);
   p.fill_circle(p.width() / 2.0, p.height() / 2.0, rad, border);
   p.fill_circle(p.width() / 2.0, p.height() / 2.0, rad - bw, fill);
-  if (!r.text.empty()) p.text(p.width() / 2.0, p.height() / 2.0, r.text, static_cast<int>(rad), c_white);
+  if (!r.text.empty())
+    p.text(p.width() / 2.0, p.height() / 2.0, r.text, static_cast<int>(rad), c_white);
 }
 
 void paint_glyph(Pixmap& p, const AssetRow& r, int) {
@@ -80,7 +75,8 @@ void paint_glyph(Pixmap& p, const AssetRow& r, int) {
 void paint_frames(Pixmap& p, const AssetRow& r, int frame) {
   p.fill_rect(0, 0, p.width() - 1, p.height() - 1, iparam(r, 0, 8421504));
   p.rect_outline(0, 0, p.width() - 1, p.height() - 1, iparam(r, 1, c_black), 2);
-  p.text(p.width() / 2.0, p.height() / 2.0, std::to_string(frame), std::max(6, p.height() / 2), c_white);
+  p.text(p.width() / 2.0, p.height() / 2.0, std::to_string(frame), std::max(6, p.height() / 2),
+         c_white);
 }
 
 std::vector<float> synth_tone(const AssetRow& r) {
@@ -102,7 +98,8 @@ std::vector<float> synth_tone(const AssetRow& r) {
 }
 
 std::vector<float> synth_noise(const AssetRow& r) {
-  double secs = param(r, 0, 0.3), vol = param(r, 1, 0.6), lp = param(r, 2, 0.3), decay = param(r, 3, 4);
+  double secs = param(r, 0, 0.3), vol = param(r, 1, 0.6), lp = param(r, 2, 0.3),
+         decay = param(r, 3, 4);
   size_t n = static_cast<size_t>(std::max(0.01, secs) * kSoundRate);
   std::vector<float> out(n);
   uint32_t seed = 0x9e3779b9u ^ static_cast<uint32_t>(r.name.size() * 2654435761u);
@@ -140,7 +137,6 @@ std::vector<float> synth_melody(const AssetRow& r) {
 }  // namespace
 
 void register_platform_generators(Assets& a) {
-
   a.add_family("solid", [](Pixmap& p, const AssetRow& r, int) {
     p.clear(iparam(r, 0, c_white), param(r, 1, 1));
   });

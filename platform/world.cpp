@@ -8,6 +8,7 @@
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/log.h"
+#include "platform/paint.h"
 #include "platform/particles.h"
 
 namespace stalvorn {
@@ -505,7 +506,6 @@ void World::start_room_instances(const RoomDef& def) {
 
 // ---- Geometry ----
 
-constexpr double kPi = 3.14159265358979323846;
 
 double point_distance(double x1, double y1, double x2, double y2) {
   return std::hypot(x2 - x1, y2 - y1);

@@ -6,6 +6,7 @@
 #include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/world.h"
+#include "shell/later.h"
 #include "shell/main_menu.h"
 #include "shell/settings.h"
 
@@ -13,30 +14,11 @@ using namespace stalvorn;
 
 namespace {
 
-bool sound_on(World& w) {
-  const ob_Sistem* sys = sistem(w);
-  return sys && sys->Audio == 1;
-}
-
 }  // namespace
 
 int* ob_Parametri_Games_Sxvatka::team(int slot) {
   std::array<int*, 5> t{&Game_1, &Game_2, &Game_3, &Game_4, &Game_5};
   return slot >= 1 && slot <= 5 ? t[static_cast<size_t>(slot - 1)] : nullptr;
-}
-
-std::string ob_Parametri_Games_Sxvatka::national_map(int koord_map) {
-  static const char* const rooms[] = {"karta_Kampain_GK_SSSR", "karta_Kampain_GK_Germ",
-                                      "karta_Kampain_GK_WB", "karta_Kampain_GK_Franc",
-                                      "karta_Kampain_GK_USSA"};
-  if (koord_map < 101 || koord_map > 105) return {};
-  return rooms[koord_map - 101];
-}
-
-std::string ob_Parametri_Games_Sxvatka::battle_map(int karta_n, int karta_n2) {
-  if (karta_n2 >= 1 && karta_n2 <= 5) return "Map_ZB_Pes_v" + std::to_string(karta_n2);
-  if (karta_n >= 1 && karta_n <= 12) return "Map_ZB_v" + std::to_string(karta_n);
-  return {};
 }
 
 void ob_Parametri_Games_Sxvatka::on_create() {
@@ -104,7 +86,8 @@ bool ob_Parametri_Games_Sxvatka::enter(const std::string& room, const char* why)
 
 void ob_Parametri_Games_Sxvatka::transition_to_national_map() {
   if (Igrok <= 0) return;  // waits for a side to move
-  if (enter(national_map(Koord_Map), "national map")) world().audio().stop("sn_MiuzNach");
+  if (enter(shell::later::national_map(Koord_Map), "national map"))
+    world().audio().stop("sn_MiuzNach");
   Aktiv_Perexod = 0;
 }
 
@@ -118,7 +101,7 @@ void ob_Parametri_Games_Sxvatka::transition_to_battle_map() {
   }
   Terr_VzV = Karta_N;
   Terr_VzV2 = Karta_N2;
-  enter(battle_map(Karta_N, Karta_N2), "battle map");
+  enter(shell::later::battle_map(Karta_N, Karta_N2), "battle map");
   klass_Ter = Karta_N = Karta_N2 = 0;
   Aktiv_Perexod = 0;
 }
@@ -126,15 +109,17 @@ void ob_Parametri_Games_Sxvatka::transition_to_battle_map() {
 void ob_Parametri_Games_Sxvatka::transition_back_to_battle_map() {
   if (Terr_VzV > 0) Karta_N = Terr_VzV;
   if (Terr_VzV2 > 0) Karta_N2 = Terr_VzV2;
-  if (world().count("ob_Parametri_Bistr_Boi") > 0) enter("Map_Sxvatka", "quick battle");
-  else enter(battle_map(Karta_N, Karta_N2), "back to the battle map");
+  if (shell::later::ob_Parametri_Bistr_Boi.count(world()) > 0)
+    enter(shell::later::kQuickBattleMap, "quick battle");
+  else
+    enter(shell::later::battle_map(Karta_N, Karta_N2), "back to the battle map");
   Karta_N = Karta_N2 = 0;
   Aktiv_Perexod = 0;
 }
 
 void ob_Parametri_Games_Sxvatka::start_shutters() {
   // Without the map to open, closing the shutters would only hide the menu for nothing.
-  const std::string room = national_map(Koord_Map);
+  const std::string room = shell::later::national_map(Koord_Map);
   if (room.empty() || !world().room_exists(room)) {
     log_line("game parameters: no national map for Koord_Map " + std::to_string(Koord_Map) +
              (room.empty() ? "" : " (" + room + ")") + " in this build");

@@ -57,9 +57,6 @@ class ob_Parametri_Games_Sxvatka : public stalvorn::Instance {
   void fields(stalvorn::Archive& a) override;
 
   int* team(int slot);  // Game_1 to Game_5; nullptr outside 1-5
-  // Room names of the transitions; empty when the number names no room of the game.
-  static std::string national_map(int koord_map);
-  static std::string battle_map(int karta_n, int karta_n2);
 
  private:
   void draw_teams();

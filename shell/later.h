@@ -35,5 +35,19 @@ inline std::string arena_room(int nation) {
 inline std::string training_room(int) { return "room_Miss_Ob"; }
 // The quick battle's own map, where a battle of the launcher returns to.
 inline constexpr const char* kQuickBattleMap = "Map_Sxvatka";
+// The national map of a National_Map_Code (101 to 105); empty for any other number.
+inline std::string national_map(int koord_map) {
+  static const char* const rooms[] = {"karta_Kampain_GK_SSSR", "karta_Kampain_GK_Germ",
+                                      "karta_Kampain_GK_WB", "karta_Kampain_GK_Franc",
+                                      "karta_Kampain_GK_USSA"};
+  if (koord_map < 101 || koord_map > 105) return {};
+  return rooms[koord_map - 101];
+}
+// A battle map by its number, a sand map's first; empty when neither names one.
+inline std::string battle_map(int karta_n, int karta_n2) {
+  if (karta_n2 >= 1 && karta_n2 <= 5) return "Map_ZB_Pes_v" + std::to_string(karta_n2);
+  if (karta_n >= 1 && karta_n <= 12) return "Map_ZB_v" + std::to_string(karta_n);
+  return {};
+}
 
 }  // namespace shell::later

@@ -32,11 +32,6 @@ namespace {
 constexpr int kCampaignMissions[6] = {0, 15, 12, 12, 11, 10};
 constexpr const char* kCampaignFile = "RDM.psa";
 
-bool sound_on(World& w) {
-  const ob_Sistem* s = sistem(w);
-  return s && s->Audio == 1;
-}
-
 void ask_panel_to_sink(World& w) {
   w.each<ob_Menu_Spravka>([](ob_Menu_Spravka& p) { p.Ybrat_Tabl = 1; });
 }
@@ -352,7 +347,8 @@ void ob_Osn_MenuDelo::on_draw(Canvas& c) {
   const bool resting = Aktiv == 2 || Aktiv == 3;
   if (resting && Not_ris != 1) {
     if (Flag_Aktiv == 1) c.draw_sprite(Flag_PD, 0, x + kFlagX, y + 70);
-    draw_caption(c, Flag_Aktiv == 1);
+    draw_caption(c, Flag_Aktiv == 1,
+                 badge == Badge::Campaign || badge == Badge::Arena || badge == Badge::BestResults);
   }
   if (Not_ris != 1 && tabl_svet > 0) {
     const bool flicker = tabl_svet < 15 && world().random(100) > 50;
@@ -372,18 +368,23 @@ void ob_Osn_MenuDelo::on_draw(Canvas& c) {
   c.set_halign(fa_left);
 }
 
-void ob_Osn_MenuDelo::draw_caption(Canvas& c, bool flag) {
-  const ob_Sistem* sys = sistem(world());
-  const std::string& text = sys && sys->english() ? Text_Menu_EN : Text_Menu_RU;
-  // Beside a flag the caption keeps to the plank's face left of it; a value plate below it
-  // lifts it.
-  const double left = x + kFaceLeft,
-               right = flag ? x + kFlagX - kFlagHalfWidth - kGap : x + kFaceRight;
-  const bool value_below = shell::is_setting(row().act);
-  fit_font(c, text, right - left, {Text_15_M, Text_12_T});
+void ob_Osn_MenuDelo::draw_caption(Canvas& c, bool flag, bool badge) {
+  const std::string& text = english(world()) ? Text_Menu_EN : Text_Menu_RU;
+  // The caption keeps to the face between a badge and a flag, in a smaller face when it must,
+  // and leaves the middle of the plank only as far as it has to; a value plate below lifts it.
+  const double left = x + (badge ? kBadgeRight + kBadgeGap : kFaceLeft);
+  const double right = flag ? x + kFlagX - kFlagHalfWidth - kFlagGap : x + kFaceRight;
+  c.set_font(Text_15_M);
+  const double full_height = c.text_height(text);
+  fit_font(c, text, right - left, {Text_15_M, Text_12_T, Text_11_T});
+  const double half = c.text_width(text) / 2;
+  const double centre =
+      half * 2 > right - left ? (left + right) / 2 : std::clamp(x + 185, left + half, right - half);
+  // A smaller face keeps the row's middle.
+  const double row = (value_below_caption() ? kCaptionOverValueY : kCaptionY) +
+                     (full_height - c.text_height(text)) / 2;
   c.set_halign(fa_center);
-  skr_Draw_Text2(c, (left + right) / 2, y + (value_below ? kCaptionOverValueY : kCaptionY), text,
-                 cvet_b, cvet_a);
+  skr_Draw_Text2(c, centre, y + row, text, cvet_b, cvet_a);
 }
 
 void ob_Osn_MenuDelo::draw_settings_value(Canvas& c, shell::Act a) {

@@ -56,8 +56,9 @@ class ob_Osn_MenuDelo : public stalvorn::Instance {
   static double rest_row(int n) { return 80 + 160.0 * (n - 1); }
   static constexpr double kRestX = 1250, kOutX = 1600;
   // The plank's face as it shows on screen, its flag and the rows of its caption and value.
+  // A percentage badge reaches kBadgeRight into the plank.
   static constexpr double kFaceLeft = 28, kFaceRight = 342, kFlagX = 307, kFlagHalfWidth = 32,
-                          kGap = 14;
+                          kFlagGap = 10, kBadgeRight = 76, kBadgeGap = 2;
   static constexpr double kCaptionY = 65, kCaptionOverValueY = 45, kValuePlateY = 100;
 
  protected:
@@ -69,7 +70,8 @@ class ob_Osn_MenuDelo : public stalvorn::Instance {
   void slide();
   void perform(const shell::Plank& p);
   void switch_setting(shell::Act a);
-  void draw_caption(stalvorn::Canvas& c, bool flag);
+  void draw_caption(stalvorn::Canvas& c, bool flag, bool badge);
+  bool value_below_caption() const { return shell::is_setting(row().act); }
   void draw_settings_value(stalvorn::Canvas& c, shell::Act a);
   void draw_best_results(stalvorn::Canvas& c);
   int& effekt(int n);

@@ -24,11 +24,6 @@ const shell::PanelText* panel_text(int page) {
 
 std::string str(const char* s) { return s ? s : ""; }
 
-bool english(World& w) {
-  const ob_Sistem* s = sistem(w);
-  return s && s->english();
-}
-
 }  // namespace
 
 // ---- Info panel ----

@@ -2,7 +2,6 @@
 #include "shell/menu_pages.h"
 
 #include "platform/world.h"
-#include "shell/game_parameters.h"
 #include "shell/later.h"
 
 namespace shell {
@@ -17,9 +16,8 @@ namespace {
 
 using L = Act;
 
-std::string national_map(int nation) {
-  return ob_Parametri_Games_Sxvatka::national_map(100 + nation);
-}
+// The record enters its nation's national map itself.
+std::string national_map(int nation) { return later::national_map(100 + nation); }
 
 constexpr Caption kNationCaptions[5] = {{"СССР", "USSR"},
                                         {"ГЕРМАНИЯ", "GERMANY"},

@@ -13,7 +13,7 @@ void shell_resources();
 void register_shell(stalvorn::Registry& r) {
   using namespace stalvorn;
   register_shell_helpers(r);
-  shell::register_shell_assets();
+  shell::register_shell_assets(r.assets());
 
   r.add<ob_Sistem>();
   r.add<ob_Osn_Vibor>();

@@ -19,6 +19,16 @@ constexpr double kMarkerScale = 2.6;
 
 ob_Sistem* sistem(World& w) { return w.first<ob_Sistem>(); }
 
+bool english(World& w) {
+  const ob_Sistem* s = sistem(w);
+  return s && s->english();
+}
+
+bool sound_on(World& w) {
+  const ob_Sistem* s = sistem(w);
+  return s && s->Audio == 1;
+}
+
 #define STALVORN_STORED(read, f) ob_Sistem::Stored(#f, ob_Sistem::Read::read, &ob_Sistem::f)
 const ob_Sistem::Stored ob_Sistem::kStored[kSettingsCount] = {
     STALVORN_STORED(Whole, VERSION_Save),

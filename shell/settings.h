@@ -115,3 +115,7 @@ class ob_Start_Zagolovok : public stalvorn::Instance {
 
 // The one settings object, or nullptr before start-up.
 ob_Sistem* sistem(stalvorn::World& w);
+// The language and the sound switch as every screen reads them: Russian and silent before
+// start-up.
+bool english(stalvorn::World& w);
+bool sound_on(stalvorn::World& w);

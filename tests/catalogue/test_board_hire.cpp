@@ -1,6 +1,8 @@
 // Hire cards and the science carrier, played through the harness.
 #include <algorithm>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "tests/catalogue/test_board_fixture.h"
 
@@ -35,9 +37,23 @@ INSTANTIATE_TEST_SUITE_P(Places, HireGrid,
                          ::testing::Values(PlaceCase{1, 505, 95}, PlaceCase{2, 705, 95},
                                            PlaceCase{5, 1305, 95}, PlaceCase{6, 505, 275},
                                            PlaceCase{20, 1305, 635}, PlaceCase{21, 1505, 95},
-                                           PlaceCase{24, 1505, 635}, PlaceCase{25, 505, 95},
-                                           PlaceCase{30, 1505, 95}),
+                                           PlaceCase{24, 1505, 635}, PlaceCase{25, 505, 815},
+                                           PlaceCase{26, 705, 815}, PlaceCase{30, 1505, 815}),
                          [](const auto& i) { return "Place" + std::to_string(i.param.place); });
+
+// Germany's class 11 has 26 models: the 25th and 26th hire cards once lay on the 1st and 2nd.
+TEST(HireGridPlaces, EveryPlaceIsACellOfItsOwnInsideTheView) {
+  std::set<std::pair<int, int>> cells;
+  for (int place = 1; place <= 30; ++place) {
+    int column = -1, row = -1;
+    ob_Osn_Naim_Issled::grid_cell(place, column, row);
+    EXPECT_TRUE(cells.insert({column, row}).second) << "place " << place << " shares a cell";
+    // The card (190 by 170 about its centre) stays inside the 1600 by 900 view.
+    const double cx = 505 + 200 * column, cy = 95 + 180 * row;
+    EXPECT_LE(cx + 95, 1600) << "place " << place;
+    EXPECT_LE(cy + 85, 900) << "place " << place;
+  }
+}
 
 TEST(HireCards, GridOfAClassFillsInResearchOrderAndShowsOnlyThatClass) {
   Board b("rm_ZN_R", 1000);

@@ -57,6 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
         Mutation{"SuccessorOnBoard", "ob_NR_Inf_11 1610 10", "ob_NR_Inf_11 530 10",
                  "must wait right of x 1600"},
         Mutation{"WrongEra", "ob_NR_Inf_03 10 10", "ob_NR_Inf_03 530 910", "its era is 1"},
+        Mutation{"SuccessorOffItsPrerequisitesPage", "ob_NR_Inf_11 1610 10",
+                 "ob_NR_Inf_11 1610 910", "its prerequisite stands on page 1"},
+        Mutation{"MarkInNoSpot", "ob_NR_LT_T30 2410 2030", "ob_NR_LT_T30 5010 2250",
+                 "draws no mark on its prerequisite"},
+        Mutation{"MarkOnASiblingsSpot", "ob_NR_BTR_B27 2010 910", "ob_NR_BTR_B27 5010 1130",
+                 "its mark falls on the spot of"},
         Mutation{"OffRow", "ob_NR_Inf_03 10 10", "ob_NR_Inf_03 10 20", "not on a row"},
         Mutation{"PlaceTaken", "ob_NR_RSAU_76mm02 270 10", "ob_NR_RSAU_76mm02 10 10",
                  "the place is taken"},
@@ -166,10 +172,8 @@ TEST_P(PlayThrough, EveryModelCanBeResearchedAndEveryEraBought) {
   for (auto* c : b.hire_cards()) {
     ++per_class[c->Klass];
     EXPECT_EQ(c->standert_Mesto, 0);
-    const int place = -10099 - c->depth;
-    if (place <= 24) {
-      EXPECT_TRUE(grid[c->Klass].insert({c->ofs_x, c->ofs_y}).second) << "class " << c->Klass;
-    }
+    EXPECT_TRUE(grid[c->Klass].insert({c->ofs_x, c->ofs_y}).second)
+        << "class " << c->Klass << ": place " << -10099 - c->depth << " shares a cell";
   }
   auto* places = b.w().first<ob_Otschet_Mest>();
   for (auto [klass, n] : per_class) EXPECT_EQ(*places->counter(klass), n + 1) << "class " << klass;

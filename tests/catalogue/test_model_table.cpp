@@ -555,6 +555,12 @@ TEST(UnitModelChecks, BrokenTablesAreCaught) {
        "1700"},
       {"wrong nation letter", [&](Rows& t) { at(t, "ob_NR_Inf_11").type_name = "ob_NG_Inf_11x"; },
        "nation's letter"},
+      {"picture kind of another class",
+       [&](Rows& t) { at(t, "ob_NR_Inf_11").picture_kind = PictureKind::heavy_tank; },
+       "ob_NR_Inf_11 (161): picture kind heavy_tank does not fit class 1"},
+      {"one picture, two kinds",
+       [&](Rows& t) { at(t, "ob_NF_HInf_RP_42").picture_kind = PictureKind::launcher; },
+       "ob_NF_HInf_RP_42 (358): shares ris_NF_HInf_RP_15"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -615,8 +621,8 @@ TEST(UnitModelParser, MalformedInputNamesFileAndLine) {
       {"empty text", "", "t.tsv:1: missing header"},
       {"wrong header", "id\ttype\n", "t.tsv:1: header"},
       {"short row", h + "\n" + row + "\n" + row.substr(0, row.rfind('\t')) + "\n",
-       "t.tsv:3: expected 25 tab-separated fields, found 24"},
-      {"long row", h + "\n" + row + "\t0\n", "t.tsv:2: expected 25 tab-separated fields, found 26"},
+       "t.tsv:3: expected 26 tab-separated fields, found 25"},
+      {"long row", h + "\n" + row + "\t0\n", "t.tsv:2: expected 26 tab-separated fields, found 27"},
       {"not a number", h + "\n" + with_field(7, "x") + "\n", "t.tsv:2: field Atak"},
       {"negative", h + "\n" + with_field(10, "-1") + "\n", "t.tsv:2: field HP"},
       {"overflow", h + "\n" + with_field(0, "99999999999999999999") + "\n", "t.tsv:2: field id"},
@@ -632,6 +638,8 @@ TEST(UnitModelParser, MalformedInputNamesFileAndLine) {
       {"bad picture name", h + "\n" + with_field(19, "ris x") + "\n",
        "t.tsv:2: field ris_Ob_Issledovania"},
       {"flag not 0 or 1", h + "\n" + with_field(22, "2") + "\n", "t.tsv:2: field ref_row"},
+      {"unknown picture kind", h + "\n" + with_field(25, "zeppelin") + "\n",
+       "t.tsv:2: field picture_kind"},
       {"empty line inside", h + "\n" + row + "\n\n" + row + "\n", "t.tsv:3: empty line"},
   };
   for (const auto& c : cases) {

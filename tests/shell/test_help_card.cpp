@@ -7,23 +7,12 @@
 
 #include "shell/help_card.h"
 #include "shell/register.h"
+#include "shell/settings.h"
 #include "tests/harness.h"
 
 using namespace stalvorn;
 
 namespace {
-
-// Stands in for the settings object: the card reads only its lang.
-class fx_Sistem : public Instance {
-  STALVORN_TYPE(fx_Sistem, Instance)
- public:
-  int lang = 0;
-  void on_draw(Canvas&) override {}
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, lang);
-  }
-};
 
 // DESCRIPTION and BACK controls of two different screens.
 class fx_Opener : public Instance {
@@ -47,7 +36,7 @@ HarnessOptions card_room() {
   HarnessOptions o;
   o.registration = [](Registry& r) {
     register_shell_helpers(r);
-    r.add_data_type<fx_Sistem>("ob_Sistem");
+    r.add<ob_Sistem>();  // the card reads its language; with no settings file it stays here
     r.add<fx_Opener>();
     r.add<fx_Opener_B>();
     r.add<fx_Closer>();

@@ -12,19 +12,26 @@ Layout rules (the game checks the same rules at start-up, catalogue/board_check.
     nation's infantry of that era (ERA_STARTS below);
   * four rows per page by class family: infantry and towed guns, armoured cars and light
     tanks, medium and heavy tanks, self-propelled guns;
-  * a model whose prerequisite stands on the same page waits right of x 1600 in its row, and
-    so does a model for which its row has no free place at the start; waiting cards stand
-    200 pixels apart in catalogue order, so the earlier model enters first;
+  * a model with a prerequisite stands on its prerequisite's page (a few models the catalogue
+    appends after its newest era belong to an early one) and waits right of x 1600, and so does
+    a model for which its row has no free place at the start; waiting cards stand 200 pixels
+    apart in catalogue order, so the earlier model enters first;
+  * a waiting model stands in the row that gives its picture a spot of its own on its
+    prerequisite's card in the tree view (the spot follows from the row and Dop_blok_obzor),
+    even where that is not its class family's row; where every spot its kind may take is used
+    by a sibling, it stands on the board from the start instead;
   * models of classes 0 and 15 are mission units and never stand on a board.
 """
 import csv
 import itertools
 import os
+import random
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TABLE = os.path.join(ROOT, "catalogue", "data", "unit_models.tsv")
 ROOMS = os.path.join(ROOT, "catalogue", "rooms")
+SEARCH_TRIES = 3000
 
 COLUMNS = [10, 270, 530, 790, 1050]
 ROWS = [10, 230, 450, 670]
@@ -66,24 +73,95 @@ def load():
         return list(csv.DictReader(f, delimiter="\t"))
 
 
-def layout(rows, nation, starts, orders):
+def page_of(model_id, by_id, starts):
+    """A model with a prerequisite stands on its prerequisite's page, so that the prerequisite
+    rules its entry; the others on the page of their era."""
+    pre = int(by_id[model_id]["Blok_Issled"])
+    if pre and pre in by_id:
+        return page_of(pre, by_id, starts)
+    return era_of(model_id, starts)
+
+
+# Where a waiting model's picture is drawn on its prerequisite's card in the tree view, by
+# whether it waits in the prerequisite's row and by its Dop_blok_obzor; other pairs draw nothing.
+SPOTS = {(True, 0): "A", (True, 1): "B", (False, 0): "C", (False, 2): "D"}
+
+
+def layout(rows, nation, starts, orders, flips=frozenset()):
     models = [r for r in rows if int(r["Stor_un_miss"]) == nation
               and int(r["Klass"]) in FAMILY_ORDERS[0]]
-    by_id = {int(r["id"]): r for r in rows}
+    by_id = {int(r["id"]): r for r in models}
     placed = []  # (id, type, x, y)
-    for era in range(1, 5):
-        row_of_class = orders[era - 1]
-        for row in range(4):
-            group = sorted((r for r in models
-                            if era_of(int(r["id"]), starts) == era
-                            and row_of_class[int(r["Klass"])] == row),
-                           key=lambda r: int(r["id"]))
-            y = PAGE * (era - 1) + ROWS[row]
+    for page in range(1, 5):
+        row_of_class = orders[page - 1]
+        group = sorted((r for r in models if page_of(int(r["id"]), by_id, starts) == page),
+                       key=lambda r: int(r["id"]))
+        ids = {int(r["id"]) for r in group}
+        row = {}        # id -> row on the page
+        waits = set()   # ids waiting for a prerequisite on this page
+        taken = {}      # prerequisite id -> spots its waiting successors use
+        # Where a card has more waiting successors of one kind than spots for them, those the
+        # catalogue appends after its newest era keep theirs, then the earlier in catalogue order.
+        surplus = set()
+        for pre in ids:
+            for dop, room_for in ((0, 2), (1, 1), (2, 1)):
+                kind = sorted((int(r["id"]) for r in group if int(r["Blok_Issled"]) == pre
+                               and int(r["Dop_blok_obzor"]) == dop),
+                              key=lambda m: (era_of(m, starts) == page, m))
+                surplus.update(kind[room_for:])
+        # Prerequisites first, so that a successor knows the row its prerequisite stands in.
+        order = []
+        seen = set()
+
+        def visit(mid):
+            if mid in seen:
+                return
+            seen.add(mid)
+            pre = int(by_id[mid]["Blok_Issled"])
+            if pre in ids:
+                visit(pre)
+            order.append(mid)
+
+        for r in group:
+            visit(int(r["id"]))
+        for mid in order:
+            r = by_id[mid]
+            home = row_of_class[int(r["Klass"])]
+            pre = int(r["Blok_Issled"])
+            if pre not in ids or mid in surplus:
+                # Every spot its kind may take is used by a sibling: the model stands on the
+                # board from the start, where no prerequisite holds it back.
+                row[mid] = home
+                continue
+            dop = int(r["Dop_blok_obzor"])
+            used = taken.setdefault(pre, set())
+            # Another row than the prerequisite's: the model's own if that differs, else the row
+            # next to it, above first (a card entering a row the activators have passed opens by
+            # itself). A model in `flips` tries the other choices first: the row below, and the
+            # spot away from its own row.
+            flip = mid in flips
+            near = [row[pre] + 1, row[pre] - 1] if flip else [row[pre] - 1, row[pre] + 1]
+            other = home if home != row[pre] else next(n for n in near if 0 <= n < 4)
+            # Same row where the model's own row is its prerequisite's, else another row.
+            choices = [(row[pre] == home, row[pre] if row[pre] == home else other),
+                       (row[pre] != home, row[pre] if row[pre] != home else other)]
+            if flip:
+                choices.reverse()
+            for same, y_row in choices:
+                spot = SPOTS.get((same, dop))
+                if spot and spot not in used:
+                    used.add(spot)
+                    row[mid] = y_row
+                    waits.add(mid)
+                    break
+        for y_row in range(4):
+            y = PAGE * (page - 1) + ROWS[y_row]
             board, waiting = [], []
             for r in group:
-                pre = int(r["Blok_Issled"])
-                same_page = pre and era_of(pre, starts) == era and pre in by_id
-                if same_page or len(board) == len(COLUMNS):
+                mid = int(r["id"])
+                if row[mid] != y_row:
+                    continue
+                if mid in waits or len(board) == len(COLUMNS):
                     waiting.append(r)
                 else:
                     board.append(r)
@@ -92,6 +170,26 @@ def layout(rows, nation, starts, orders):
             for i, r in enumerate(waiting):
                 placed.append((int(r["id"]), r["type"], WAIT_X + WAIT_STEP * i, y))
     return placed
+
+
+def marks_problems(rows, placed):
+    """Every model waiting for a prerequisite on its page must have a tree-view spot of its own on
+    the prerequisite's card; returns what breaks that."""
+    by_id = {int(r["id"]): r for r in rows}
+    at = {mid: (x, y) for mid, _, x, y in placed}
+    used, out = {}, []
+    for mid, t, x, y in placed:
+        pre = int(by_id[mid]["Blok_Issled"])
+        if x <= 1600 or pre not in at or at[pre][1] // PAGE != y // PAGE:
+            continue
+        spot = SPOTS.get((at[pre][1] == y, int(by_id[mid]["Dop_blok_obzor"])))
+        if spot is None:
+            out.append(f"{t}: its row draws no mark on its prerequisite's card")
+        elif (pre, spot) in used:
+            out.append(f"{t}: its mark falls on the spot of {used[(pre, spot)]}")
+        else:
+            used[(pre, spot)] = t
+    return out
 
 
 def room_text(name, nation, placed):
@@ -189,16 +287,39 @@ def main():
     check = "--check" in sys.argv
     bad = False
     for nation, name, starts in NATIONS:
-        # every page in the first order where that works, else the fewest pages swapped
-        combos = sorted(itertools.product(range(len(FAMILY_ORDERS)), repeat=4),
-                        key=lambda c: (sum(c), c[::-1]))
-        for combo in combos:
-            placed = layout(rows, nation, starts, [FAMILY_ORDERS[i] for i in combo])
-            missed = simulate(rows, placed)
-            if not missed:
-                break
+        # Page by page: the first row order where the page plays through, else the second; where
+        # neither does, the fewest waiting models of the page with their row choices flipped
+        # (single models first, then a seeded search).
+        by_id = {int(r["id"]): r for r in rows if int(r["Stor_un_miss"]) == nation}
+        on_page = {p: sorted(m for m, r in by_id.items() if int(r["Blok_Issled"]) in by_id
+                             and page_of(m, by_id, starts) == p) for p in range(1, 5)}
+        rng = random.Random(nation)
+        combo, flips = [0, 0, 0, 0], frozenset()
+        for page in range(1, 5):
+            def page_done(c, f):
+                placed = layout(rows, nation, starts, [FAMILY_ORDERS[i] for i in c], f)
+                missed = simulate(rows, placed)
+                return all(page_of(int(by_id_t[t]), by_id, starts) > page for t in missed)
+            by_id_t = {r["type"]: r["id"] for r in by_id.values()}
+            tries = [frozenset()] + [frozenset([m]) for m in on_page[page]]
+            tries += [frozenset(rng.sample(on_page[page], min(len(on_page[page]), rng.randint(2, 4))))
+                      for _ in range(SEARCH_TRIES)]
+            found = False
+            for extra in tries:
+                for order in (0, 1):
+                    c = combo[:page - 1] + [order] + combo[page:]
+                    if page_done(c, flips | extra):
+                        combo, flips, found = c, flips | extra, True
+                        break
+                if found:
+                    break
+        placed = layout(rows, nation, starts, [FAMILY_ORDERS[i] for i in combo], flips)
+        missed = simulate(rows, placed)
         if missed:
             print(f"{name}: never researched: {' '.join(missed)}")
+            bad = True
+        for problem in marks_problems(rows, placed):
+            print(f"{name}: {problem}")
             bad = True
         text = room_text(name, nation, placed)
         path = os.path.join(ROOMS, name + ".room")

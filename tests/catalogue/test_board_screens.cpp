@@ -1,0 +1,145 @@
+// What the research board and the hire grid show, read from the draw calls of a frame.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "catalogue/board_draw.h"
+#include "platform/assets.h"
+#include "tests/catalogue/test_board_fixture.h"
+
+namespace {
+
+using namespace board_fixture;
+using stalvorn::DrawCall;
+
+std::vector<DrawCall> recorded_frame(Harness& h) {
+  h.record(true);
+  h.frames(1);
+  h.record(false);
+  return h.game().canvas().calls();
+}
+
+const DrawCall* find_call(const std::vector<DrawCall>& calls, DrawCall::Kind kind,
+                          const std::string& what, double x, double y) {
+  for (const DrawCall& c : calls)
+    if (c.kind == kind && c.what == what && c.x == x && c.y == y) return &c;
+  return nullptr;
+}
+
+const std::string& picture_of(const ob_Osn_VSENAUKI* card) {
+  return stalvorn::Assets::get().sprite_row(card->ris_Ob_Issledovania).name;
+}
+
+// The tree view shows on an open card every model waiting for it, each at a spot of its own,
+// with its name readable on a plate of its own.
+TEST(TreeView, EveryWaitingSuccessorIsAnnouncedAtItsOwnSpot) {
+  Board b("rm_ZN_A", 10000);
+  auto* display = b.w().first<Ob_Kontrol_Ressurs>();
+  b.h.tap(display->x + 125, display->y + 100);
+  ASSERT_EQ(display->Aktiv_Nauk, 2);
+  auto* pre = b.card("ob_NA_Inf_07");
+  ASSERT_EQ(pre->Aktiv, 1);
+  struct Waiting {
+    const char* type;
+    int spot;  // in the prerequisite's row: 0; in another row: 2
+  };
+  const auto calls = recorded_frame(b.h);
+  for (const Waiting& wcase : {Waiting{"ob_NA_Inf_15", 0}, Waiting{"ob_NA_HInf_RP_Miss", 2}}) {
+    SCOPED_TRACE(wcase.type);
+    auto* waiting = b.card(wcase.type);
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_GT(waiting->x, 1600) << "waits for its prerequisite";
+    EXPECT_EQ(waiting->y == pre->y, wcase.spot == 0);
+    const double mx = pre->x + board::kMarkSpots[wcase.spot][0];
+    const double my = pre->y + board::kMarkSpots[wcase.spot][1];
+    EXPECT_NE(find_call(calls, DrawCall::Sprite, picture_of(waiting), mx, my), nullptr);
+    const std::string& name = stalvorn::Assets::get().sprite_row(waiting->ris_Ob_Issledovania).text;
+    bool named = false;
+    for (const DrawCall& c : calls)
+      named = named || (c.kind == DrawCall::Text && c.what == name && c.x == mx && c.y < my - 20);
+    EXPECT_TRUE(named) << "the plate across the thumbnail's top carries \"" << name << "\"";
+  }
+}
+
+// The three models the catalogue appends after its newest era wait on their prerequisite's page
+// and enter once it is researched.
+TEST(TreeView, AModelAppendedAfterItsEraEntersAfterItsPrerequisite) {
+  Board b("rm_ZN_A", 10000);
+  auto* miss = b.card("ob_NA_HInf_RP_Miss");
+  ASSERT_NE(miss, nullptr);
+  EXPECT_GT(miss->x, 1600);
+  EXPECT_LT(miss->y, 900) << "on the first page, with its prerequisite";
+  b.tap("ob_NA_Inf_07");
+  b.settle();
+  EXPECT_LE(miss->x, 1050) << "entered the board";
+}
+
+TEST(HireGrid, StandsOnABackdropWithEachNumberBesideItsIcon) {
+  Board b("rm_ZN_R", 1000);
+  b.tap("ob_NR_Inf_03");
+  b.settle();
+  b.tap("ob_NR_Inf_11");
+  b.settle();
+  auto hire = b.hire_cards();
+  ASSERT_EQ(hire.size(), 2u);
+  b.w().each<ob_Osn_Naim_Issled>([](ob_Osn_Naim_Issled& c) { c.exo_klassa = 1; });
+  b.h.frames(1);
+  const auto calls = recorded_frame(b.h);
+
+  // The backdrop comes before the first card's window and spans the grid.
+  int backdrop = -1, first_card = -1;
+  for (int i = 0; i < static_cast<int>(calls.size()); ++i) {
+    if (backdrop < 0 && calls[i].kind == DrawCall::Rect && calls[i].x <= 505 - 95 &&
+        calls[i].scale_x >= 1600 - 505 && calls[i].alpha == 1)
+      backdrop = i;
+    if (first_card < 0 && calls[i].kind == DrawCall::Sprite && calls[i].what == "ob_Okno_Klassa")
+      first_card = i;
+  }
+  ASSERT_GE(backdrop, 0);
+  EXPECT_LT(backdrop, first_card);
+  int backdrops = 0;
+  for (const DrawCall& c : calls) backdrops += c.kind == DrawCall::Rect && c.alpha == 1;
+  EXPECT_EQ(backdrops, 1) << "one backdrop for the whole grid";
+
+  // HP 4 (green) and attack 1 (red) of Infantry 1903 stand beside their icons, not on them.
+  auto* card = hire[0];
+  for (const auto& [icon, number] : {std::pair{"ris_ZU_HP", std::to_string(card->HP)},
+                                     std::pair{"ris_ZU_At", std::to_string(card->Atak)}}) {
+    SCOPED_TRACE(icon);
+    const DrawCall* pic = nullptr;
+    for (const DrawCall& c : calls)
+      if (c.kind == DrawCall::Sprite && c.what == icon && std::abs(c.x - card->x) < 95) pic = &c;
+    ASSERT_NE(pic, nullptr);
+    const DrawCall* text = nullptr;
+    for (const DrawCall& c : calls)
+      if (c.kind == DrawCall::Text && c.what == number && c.y == pic->y &&
+          std::abs(c.x - card->x) < 95 && (c.x - card->x) * (pic->x - card->x) > 0)
+        text = &c;
+    ASSERT_NE(text, nullptr);
+    EXPECT_GE(std::abs(text->x - pic->x), 14) << "the number clears the icon";
+    EXPECT_LT(std::abs(text->x - card->x), std::abs(pic->x - card->x))
+        << "between icon and picture";
+  }
+}
+
+// The paper stack writes in dark ink what its folders stand for, and the era card its count.
+TEST(PaperStack, ShowsEveryCounterInDarkInk) {
+  Board b("rm_ZN_R", 1000);
+  b.h.set("ob_Sistem", "lang", "1");
+  auto* stack = b.w().first<ob_ZIsl_Arxiv>();
+  const auto calls = recorded_frame(b.h);
+  struct Written {
+    const char* text;
+    double dx, dy;
+  };
+  for (const Written& wr : {Written{"2", 72, 150}, Written{"to next row", 72, 180},
+                            Written{"10", 150, 110}, Written{"to next era", 150, 146}}) {
+    SCOPED_TRACE(wr.text);
+    const DrawCall* c =
+        find_call(calls, DrawCall::Text, wr.text, stack->x + wr.dx, stack->y + wr.dy);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->colour, board::kPaperInk);
+  }
+}
+
+}  // namespace

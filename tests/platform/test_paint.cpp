@@ -1,0 +1,123 @@
+// The painting toolkit the art generators share: shapes land on exactly the pixels they name,
+// ramps reach their end colours, and the supersampler keeps edges soft but inside the shape.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/paint.h"
+#include "platform/supersample.h"
+#include "tests/harness.h"
+
+namespace {
+
+using namespace stalvorn;
+
+double alpha_at(const Pixmap& p, int x, int y) { return alpha_of(p.get(x, y)); }
+
+TEST(PaintRoundBox, CoversExactlyTheBoxBetweenItsEdges) {
+  Pixmap p(40, 30);
+  fill_round_box(p, 5, 4, 35, 24, 6, Ramp(c_red, c_red, 4, 24));
+  // Pixel columns 5..34 and rows 4..23 lie inside the edges; the next ones outside.
+  EXPECT_DOUBLE_EQ(alpha_at(p, 20, 4), 1);
+  EXPECT_DOUBLE_EQ(alpha_at(p, 20, 23), 1);
+  EXPECT_DOUBLE_EQ(alpha_at(p, 5, 15), 1);
+  EXPECT_DOUBLE_EQ(alpha_at(p, 34, 15), 1);
+  EXPECT_DOUBLE_EQ(alpha_at(p, 20, 3), 0);
+  EXPECT_DOUBLE_EQ(alpha_at(p, 20, 24), 0);
+  EXPECT_DOUBLE_EQ(alpha_at(p, 4, 15), 0);
+  EXPECT_DOUBLE_EQ(alpha_at(p, 35, 15), 0);
+  // A corner is cut round and softened, not square.
+  EXPECT_DOUBLE_EQ(alpha_at(p, 5, 4), 0);
+  const double soft = alpha_at(p, 6, 6);
+  EXPECT_GT(soft, 0);
+  EXPECT_LT(soft, 1);
+}
+
+TEST(PaintRoundBox, RampRunsFromTopToBottomAndHoldsBeyond) {
+  Pixmap p(10, 40);
+  const int top = make_colour(200, 0, 0), bottom = make_colour(0, 0, 200);
+  fill_round_box(p, 0, 0, 10, 40, 0.5, Ramp(top, bottom, 10, 30));
+  EXPECT_EQ(colour_of(p.get(5, 2)), top) << "above `from` the top colour holds";
+  EXPECT_EQ(colour_of(p.get(5, 10)), top);
+  EXPECT_EQ(colour_of(p.get(5, 30)), bottom);
+  EXPECT_EQ(colour_of(p.get(5, 38)), bottom) << "below `to` the bottom colour holds";
+  EXPECT_EQ(colour_of(p.get(5, 20)), merge_colour(top, bottom, 0.5));
+  // A ramp of no height is its top colour.
+  EXPECT_EQ(Ramp(top, bottom, 7, 7).at(100), top);
+}
+
+TEST(PaintRoundBox, EdgeBandLeavesTheInsideAlone) {
+  Pixmap p(40, 40);
+  round_box_edge(p, 4, 4, 36, 36, 8, 3, c_white);
+  EXPECT_DOUBLE_EQ(alpha_at(p, 20, 4), 1) << "on the edge";
+  EXPECT_DOUBLE_EQ(alpha_at(p, 20, 6), 1) << "within its thickness";
+  EXPECT_DOUBLE_EQ(alpha_at(p, 20, 8), 0) << "inside the band";
+  EXPECT_DOUBLE_EQ(alpha_at(p, 20, 20), 0);
+  EXPECT_DOUBLE_EQ(alpha_at(p, 20, 3), 0) << "outside the box";
+  EXPECT_LT(round_box_distance(20.5, 20.5, 4, 4, 36, 36, 8), -15);
+  EXPECT_NEAR(round_box_distance(20.5, 3.5, 4, 4, 36, 36, 8), 0.5, 1e-12);
+}
+
+TEST(PaintShapes, StarPointsAlternateFromTheTopPoint) {
+  const Points pts = star_points(50, 50, 20, 8);
+  ASSERT_EQ(pts.size(), 10u);
+  EXPECT_NEAR(pts[0].first, 50, 1e-9);
+  EXPECT_NEAR(pts[0].second, 30, 1e-9) << "the first point straight up";
+  for (size_t i = 0; i < pts.size(); ++i)
+    EXPECT_NEAR(std::hypot(pts[i].first - 50, pts[i].second - 50), i % 2 ? 8 : 20, 1e-9);
+}
+
+TEST(PaintParams, MissingNumbersTakeTheirDefault) {
+  AssetRow row;
+  row.params = {3.7, 5};
+  EXPECT_DOUBLE_EQ(param(row, 0, 1), 3.7);
+  EXPECT_EQ(iparam(row, 0, 1), 3);
+  EXPECT_EQ(iparam(row, 1, 1), 5);
+  EXPECT_DOUBLE_EQ(param(row, 2, 0.25), 0.25);
+  EXPECT_EQ(iparam(row, 9, -4), -4);
+  EXPECT_EQ(colour_of(0xFF102030u), make_colour(0x10, 0x20, 0x30));
+  EXPECT_DOUBLE_EQ(alpha_of(0x80000000u), 128 / 255.0);
+}
+
+// Text needs the game's fonts: the harness starts them.
+TEST(PaintText, NamePlateShrinksALongNameToItsRoomAndStaysCentred) {
+  Harness h;
+  int heights[2] = {0, 0};
+  const std::string names[2] = {"HMG", "Pz.Kpfw.IV Ausf.F1 long"};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(names[k]);
+    Pixmap p(132, 96);
+    top_name_plate(p, names[k], make_colour(60, 20, 20), 88);
+    int left = p.width(), right = -1;
+    for (int x = 0; x < p.width(); ++x)
+      if (alpha_at(p, x, 2) > 0) left = std::min(left, x), right = std::max(right, x);
+    ASSERT_GE(right, left) << "a plate is drawn";
+    EXPECT_LE(std::abs((left + right) - (p.width() - 1)), 2) << "centred";
+    for (int y = 0; y < 30; ++y) heights[k] += alpha_at(p, p.width() / 2, y) > 0;
+  }
+  EXPECT_LT(heights[1], heights[0]) << "the long name took a smaller font";
+  Pixmap empty(50, 20);
+  top_name_plate(empty, "", c_black, 40);
+  EXPECT_DOUBLE_EQ(alpha_at(empty, 25, 2), 0) << "no name, no plate";
+}
+
+TEST(Supersample, EdgesAreSoftAndStayWithinTheShape) {
+  Pixmap out(20, 20);
+  Painter p(20, 20);
+  p.rect(5, 5, 15.5, 15, flat(c_white));
+  p.resolve(out);
+  EXPECT_DOUBLE_EQ(alpha_at(out, 10, 10), 1);
+  EXPECT_DOUBLE_EQ(alpha_at(out, 4, 10), 0);
+  EXPECT_DOUBLE_EQ(alpha_at(out, 16, 10), 0);
+  const double half = alpha_at(out, 15, 10);
+  EXPECT_GT(half, 0.2) << "a half-covered pixel is partly painted";
+  EXPECT_LT(half, 0.8);
+  // Vertical shading: lighter at the top than at the bottom.
+  const Fill f = vert(make_colour(100, 100, 100), 0, 10);
+  EXPECT_GT(f.at(0) & 255, f.at(10) & 255);
+  EXPECT_EQ(flat(c_red).at(5), c_red);
+}
+
+}  // namespace
