@@ -21,59 +21,56 @@ void HitEffect::fields(stalvorn::Archive& a) {
   STALVORN_FIELDS(a, taimer);
 }
 
-void ob_Effekt_D::on_create() {
+void DeathEffect::on_create() {
   depth = battle::kEffectDepth;
   mask_index = stalvorn::spr("msk_Effekt_D");
   Aktiv_T = 10;
+  start();
+}
+
+void DeathEffect::on_step() {
+  smoke();
+  smoke();
+  if (Aktiv_T > 0) {
+    --Aktiv_T;
+    return;
+  }
+  blast();
+  destroy();
+}
+
+void DeathEffect::fields(stalvorn::Archive& a) {
+  Instance::fields(a);
+  STALVORN_FIELDS(a, Aktiv_T);
+}
+
+void ob_Effekt_D::start() {
   battle::play_sound(world(), battle::kVehicleFireSound);
   skr_Effekt_D_Osn(*this, fx);
   skr_Effekt_Vzriv_Osn(*this, fx);
 }
 
-void ob_Effekt_D::on_step() {
-  skr_Effekt_D(*this, fx);
-  skr_Effekt_D(*this, fx);
-  if (Aktiv_T > 0) {
-    --Aktiv_T;
-    return;
-  }
+void ob_Effekt_D::smoke() { skr_Effekt_D(*this, fx); }
+
+void ob_Effekt_D::blast() {
   battle::play_sound(world(), battle::kVehicleBlastSound);
   for (int i = particle_bursts_5_to_8(world()); i > 0; --i) skr_Effekt_Vzriv(*this, fx);
-  destroy();
 }
 
-void ob_Effekt_D::fields(stalvorn::Archive& a) {
-  Instance::fields(a);
-  STALVORN_FIELDS(a, Aktiv_T);
-}
-
-void ob_Effekt_D_Inf::on_create() {
-  depth = battle::kEffectDepth;
-  mask_index = stalvorn::spr("msk_Effekt_D");
-  Aktiv_T = 10;
+void ob_Effekt_D_Inf::start() {
   battle::play_sound(world(), battle::kInfantryDeathSound);
   skr_Effekt_D_Inf_Osn(*this, fx);
   skr_Effekt_Vzriv_Inf_Osn(*this, fx);
   skr_Effekt_Vzriv_Inf2_Osn(*this, fx);
 }
 
-void ob_Effekt_D_Inf::on_step() {
-  skr_Effekt_D_Inf(*this, fx);
-  skr_Effekt_D_Inf(*this, fx);
-  if (Aktiv_T > 0) {
-    --Aktiv_T;
-    return;
-  }
+void ob_Effekt_D_Inf::smoke() { skr_Effekt_D_Inf(*this, fx); }
+
+void ob_Effekt_D_Inf::blast() {
   for (int i = 0; i < 5; ++i) {
     skr_Effekt_Vzriv_Inf(*this, fx);
     skr_Effekt_Vzriv_Inf2(*this, fx);
   }
-  destroy();
-}
-
-void ob_Effekt_D_Inf::fields(stalvorn::Archive& a) {
-  Instance::fields(a);
-  STALVORN_FIELDS(a, Aktiv_T);
 }
 
 void ob_da_tuman::on_create() { mask_index = stalvorn::spr("msk_da_tuman"); }

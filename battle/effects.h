@@ -58,9 +58,9 @@ class ob_Effekt_STP : public HitEffect {
   int preset() const override { return pp_At_Extra_Vzriv; }
 };
 
-// A vehicle dying: eleven frames of smoke with the sound of fire, then the wreck blows up.
-class ob_Effekt_D : public stalvorn::Instance {
-  STALVORN_TYPE(ob_Effekt_D, stalvorn::Instance)
+// A unit dying: eleven frames of smoke, two bursts each, then one final blast. The smoke's
+// preset, the sounds and the blast are each kind's own.
+class DeathEffect : public stalvorn::Instance {
  public:
   int Aktiv_T = 10;  // frames left before the final blast
   ParticleHandles fx;
@@ -68,18 +68,29 @@ class ob_Effekt_D : public stalvorn::Instance {
   void on_step() override;
   void on_draw(stalvorn::Canvas&) override {}
   void fields(stalvorn::Archive& a) override;
+
+ protected:
+  virtual void start() = 0;  // its sound and its presets
+  virtual void smoke() = 0;  // one burst of its smoke
+  virtual void blast() = 0;  // the end
 };
 
-// An infantry unit dying (classes 1 to 3): eleven frames of dust with a cry, then a burst.
-class ob_Effekt_D_Inf : public stalvorn::Instance {
+// A vehicle: the fire's sound at once, the wreck blowing up with its own at the end.
+class ob_Effekt_D : public DeathEffect {
+  STALVORN_TYPE(ob_Effekt_D, stalvorn::Instance)
+ protected:
+  void start() override;
+  void smoke() override;
+  void blast() override;
+};
+
+// An infantry unit (classes 1 to 3): its cry at once, a silent burst at the end.
+class ob_Effekt_D_Inf : public DeathEffect {
   STALVORN_TYPE(ob_Effekt_D_Inf, stalvorn::Instance)
- public:
-  int Aktiv_T = 10;
-  ParticleHandles fx;
-  void on_create() override;
-  void on_step() override;
-  void on_draw(stalvorn::Canvas&) override {}
-  void fields(stalvorn::Archive& a) override;
+ protected:
+  void start() override;
+  void smoke() override;
+  void blast() override;
 };
 
 // Created by a dying unit of the side to move in every frame of its death: the fog tiles that

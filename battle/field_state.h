@@ -1,6 +1,7 @@
 #pragma once
 // What the field reads of the battle around it, in one place: the turn state of the battle hub,
 // the kind of battle, the computer player, the settings.
+#include "battle/sounds.h"  // sound_on
 #include "battle/units.h"
 #include "platform/world.h"
 
@@ -14,15 +15,9 @@ bool pause_menu_open(const stalvorn::World& w);       // an ob_FZB_M_Nazad exist
 
 bool computer_exists(const stalvorn::World& w);  // any battle computer (ob_Osn_AI_ZB)
 
-bool sound_on(const stalvorn::World& w);     // Audio of ob_Sistem
 bool english(const stalvorn::World& w);      // Language_Code 1
 int control_mode(const stalvorn::World& w);  // Video_S: 1 touch, otherwise mouse
 
-// Types of the battle that other battle branches register, looked up by name until those
-// branches are merged here; nullptr while not registered.
-const stalvorn::TypeInfo* same_battle_type(const stalvorn::World& w, const char* name);
-stalvorn::Instance* create_same_battle_type(stalvorn::World& w, const char* name, double x,
-                                            double y);
 // Sets Aktiv_D 2 on every move and attack marker (they go in their next frame).
 void remove_markers(stalvorn::World& w);
 

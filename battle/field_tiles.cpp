@@ -5,6 +5,7 @@
 
 #include "battle/art/field_art.h"
 #include "battle/camera.h"
+#include "battle/field_layers.h"
 #include "battle/fog.h"
 #include "battle/ground.h"
 #include "platform/assets.h"
@@ -176,8 +177,13 @@ void ob_Teksyra_Miss_Osn::on_create() {
 }
 
 void ob_Teksyra_Miss_Osn::on_draw(Canvas& c) {
+  if (field_from_layer(world(), c)) return;
   if (!within_drawing_distance(world(), x - 105, y - 105, x + 105, y + 105)) return;
-  draw_ground(world(), c, osn_Fon_KT, left_sp, x, y);
+  paint(c);
+}
+
+void ob_Teksyra_Miss_Osn::paint(Canvas& c) const {
+  paint_ground(c, osn_Fon_KT, left_sp, x, y);
   if (akt_fon == 1)
     c.draw_sprite(art::ground_background(Dop_Fon_SP), 0, x - x_les, y - y_les);
   else if (akt_fon == 2 && dfn >= 0)

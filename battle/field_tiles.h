@@ -41,6 +41,7 @@ class ob_Teksyra_Miss_Osn : public stalvorn::Instance {
   void on_create() override;
   void on_draw(stalvorn::Canvas& c) override;
   void fields(stalvorn::Archive& a) override;
+  void paint(stalvorn::Canvas& c) const;  // ground and decoration, wherever the camera is
 
   bool enterable() const { return kind().enterable; }
   virtual const TileKind& kind() const;

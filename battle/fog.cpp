@@ -1,12 +1,16 @@
 #include "battle/fog.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
 #include "battle/art/field_art.h"
 #include "battle/camera.h"
+#include "battle/effects.h"
+#include "battle/field_layers.h"
 #include "battle/field_state.h"
 #include "battle/later.h"
+#include "battle/markers.h"
 #include "battle/units.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
@@ -18,6 +22,9 @@ namespace battle {
 
 int fog_depth(double y) { return -static_cast<int>(y) - 1; }
 
+// A dying unit's re-fog signal covers the tile again.
+ob_ZB_Tuman_Voini::ob_ZB_Tuman_Voini() { overlaps_with<ob_da_tuman>(); }
+
 void ob_ZB_Tuman_Voini::on_create() {
   Aktiv = 1;
   Igrok = 1;
@@ -26,8 +33,10 @@ void ob_ZB_Tuman_Voini::on_create() {
   clear_order();
   mask_index = spr("msk_ZB_Tuman");
   depth = fog_depth(y);
-  // A dying unit's re-fog signal covers the tile again.
-  if (const TypeInfo* refog = same_battle_type(world(), "ob_da_tuman")) overlaps_with(*refog);
+  Dubl = 0;
+  world().each<ob_ZB_Tuman_Voini>([&](ob_ZB_Tuman_Voini& t) {
+    if (&t != this && std::abs(t.x - x) < 1 && std::abs(t.y - y) < 1) Dubl = 1;
+  });
 }
 
 void ob_ZB_Tuman_Voini::clear_order() {
@@ -87,46 +96,52 @@ void ob_ZB_Tuman_Voini::on_step() {
 
 void ob_ZB_Tuman_Voini::area_fire() {
   if (Aktiv == 0) {
-    if (Instance* m = create_same_battle_type(world(), "ob_Osn_Znach_At_Un", x, y)) {
-      const std::pair<const char*, int> order[] = {
-          {"Igrok", At_Igrok},
-          {"BB", BB},
-          {"Atak", Atak},
-          {"Vistr", Vistr},
-          {"Aktiv_KA_x", Aktiv_KA_x},
-          {"Aktiv_KA_y", Aktiv_KA_y},
-          {"Klass", Klass},
-          {"skil_Fugas", skil_Fugas},
-          {"skil_Snaip", skil_Snaip},
-          {"skil_Manevr", skil_Manevr},
-          {"skil_Nastup", skil_Nastup},
-          {"skil_Roketi", skil_Roketi},
-          {"skil_M4A2", skil_M4A2},
-          {"OPArt_Stop", OPArt_Stop},
-          {"OPArt_Go", OPArt_Go},
-          // Area fire always counts as supported, masked artillery fire.
-          {"skil_Podderg", 1},
-          {"skil_Maskirovka", 1},
-          {"Arta", 1}};
-      for (const auto& [name, value] : order) set_field(*m, name, std::to_string(value));
-    }
+    AttackOrder& o = *world().create<ob_Osn_Znach_At_Un>(x, y);
+    o.Igrok = At_Igrok;
+    o.BB = BB;
+    o.Atak = Atak;
+    o.Vistr = Vistr;
+    o.Aktiv_KA_x = Aktiv_KA_x;
+    o.Aktiv_KA_y = Aktiv_KA_y;
+    o.Klass = Klass;
+    o.skil_Fugas = skil_Fugas;
+    o.skil_Snaip = skil_Snaip;
+    o.skil_Manevr = skil_Manevr;
+    o.skil_Nastup = skil_Nastup;
+    o.skil_Roketi = skil_Roketi;
+    o.skil_M4A2 = skil_M4A2;
+    o.OPArt_Stop = OPArt_Stop;
+    o.OPArt_Go = OPArt_Go;
+    // Area fire always counts as supported, masked artillery fire.
+    o.skil_Podderg = 1;
+    o.skil_Maskirovka = 1;
+    o.Arta = 1;
   }
   clear_order();
 }
 
 void ob_ZB_Tuman_Voini::on_overlap(Instance&) { Aktiv = 1; }
 
-void ob_ZB_Tuman_Voini::on_draw(Canvas& c) {
-  const bool fogged = computer_exists(world()) ? Aktiv_AI == 1 : Aktiv == 1;
-  if (!fogged || !within_drawing_distance(*this)) return;
+bool ob_ZB_Tuman_Voini::shown() const {
+  if (Dubl == 1) return false;  // its twin draws the hex
+  return computer_exists(world()) ? Aktiv_AI == 1 : Aktiv == 1;
+}
+
+void ob_ZB_Tuman_Voini::paint(Canvas& c) const {
   c.draw_sprite_ext(spr("ris_Fon_KF_TumanVoini"), 0, x - 112, y - 112, 1, 1, 0, c_black, 1);
+}
+
+void ob_ZB_Tuman_Voini::on_draw(Canvas& c) {
+  if (field_from_layer(world(), c) || !shown() || !within_drawing_distance(*this)) return;
+  paint(c);
 }
 
 void ob_ZB_Tuman_Voini::fields(Archive& a) {
   Instance::fields(a);
   STALVORN_FIELDS(a, Aktiv, Igrok, Aktiv_AI, Prov_Zasvet, At_Igrok, BB, Atak, Vistr, Aktiv_KA_x,
                   Aktiv_KA_y, Klass, skil_Fugas, skil_Snaip, skil_Manevr, skil_Nastup);
-  STALVORN_FIELDS(a, skil_Podderg, skil_Maskirovka, skil_Roketi, skil_M4A2, OPArt_Stop, OPArt_Go);
+  STALVORN_FIELDS(a, skil_Podderg, skil_Maskirovka, skil_Roketi, skil_M4A2, OPArt_Stop, OPArt_Go,
+                  Dubl);
 }
 
 ob_Zasvet_Vraga::ob_Zasvet_Vraga() { overlaps_with<ob_Osn_Units>(); }

@@ -15,10 +15,14 @@ int fog_depth(double y);
 class ob_ZB_Tuman_Voini : public stalvorn::Instance {
   STALVORN_TYPE(ob_ZB_Tuman_Voini, stalvorn::Instance)
  public:
+  ob_ZB_Tuman_Voini();
   int Aktiv = 1;        // fogged for the viewing side
   int Igrok = 1;        // the viewing side
   int Aktiv_AI = 1;     // fogged for the human side while a battle computer plays
   int Prov_Zasvet = 1;  // 1 until the tile raised its spotted flash since the last reset
+  // 1 for the second tile of a decorated hex: it behaves as the first but is not drawn, so
+  // the hex is no darker than its neighbours.
+  int Dubl = 0;
   // The area-fire order of an artillery unit, held for one frame; At_Igrok 0 = no order.
   int At_Igrok = 0;
   int BB = 0, Atak = 0, Vistr = 0, Aktiv_KA_x = 0, Aktiv_KA_y = 0, Klass = 0;
@@ -31,6 +35,9 @@ class ob_ZB_Tuman_Voini : public stalvorn::Instance {
   void on_draw(stalvorn::Canvas& c) override;
   void fields(stalvorn::Archive& a) override;
 
+  // Is the tile drawn: fogged in the view shown (the human's against the computer)?
+  bool shown() const;
+  void paint(stalvorn::Canvas& c) const;
   // Fogs the tile for the side whose turn begins (End Turn's reset).
   void reset_for(int side);
   void clear_order();

@@ -4,6 +4,7 @@
 
 #include "battle/art/field_art.h"
 #include "battle/camera.h"
+#include "battle/field_layers.h"
 #include "battle/field_tiles.h"
 #include "battle/fog.h"
 #include "battle/setup.h"
@@ -27,7 +28,11 @@ bool enterable_ground(const Instance& i) {
 }
 
 void draw_ground(const World& w, Canvas& c, int index, int left, double x, double y) {
-  if (!within_drawing_distance(w, x - 105, y - 105, x + 105, y + 105)) return;
+  if (within_drawing_distance(w, x - 105, y - 105, x + 105, y + 105))
+    paint_ground(c, index, left, x, y);
+}
+
+void paint_ground(Canvas& c, int index, int left, double x, double y) {
   c.draw_sprite_part(art::ground_background(index), 0, left, 0, art::kHexWidth, art::kHexWidth,
                      x - 105, y - 105);
 }
@@ -68,7 +73,9 @@ void ob_Osn_Tekstur::on_overlap(Instance& other) {
   destroy();  // the fog tile of this hex stays
 }
 
-void ob_Osn_Tekstur::on_draw(Canvas& c) { draw_ground(world(), c, osn_Fon_KT, left_sp, x, y); }
+void ob_Osn_Tekstur::on_draw(Canvas& c) {
+  if (!field_from_layer(world(), c)) draw_ground(world(), c, osn_Fon_KT, left_sp, x, y);
+}
 
 void ob_Osn_Tekstur::fields(Archive& a) {
   Instance::fields(a);

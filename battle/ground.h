@@ -54,8 +54,9 @@ int random_column_left(stalvorn::World& w, int columns);
 // Can a unit stand on this instance's hex? Battle ground and the passable mission tiles.
 bool enterable_ground(const stalvorn::Instance& i);
 
-// Draws column `left` of ground background `index` with the tile's top-left at (x-105, y-105),
-// only within drawing distance of the camera.
+// Draws column `left` of ground background `index` with the tile's top-left at (x-105, y-105);
+// draw_ground only within drawing distance of the camera.
+void paint_ground(stalvorn::Canvas& c, int index, int left, double x, double y);
 void draw_ground(const stalvorn::World& w, stalvorn::Canvas& c, int index, int left, double x,
                  double y);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/camera.h"
+#include "battle/field_layers.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
 #include "platform/world.h"
@@ -23,7 +24,7 @@ void map_object_arm(ob_Osn_Units& u, int& prov_hp, int hp, const char* picture) 
 }
 
 void map_object_draw(ob_Osn_Units& u, Canvas& c) {
-  if (!within_drawing_distance(u) || u.ris_Ob_Issledovania < 0) return;
+  if (!within_drawing_distance(u) || u.ris_Ob_Issledovania < 0 || hidden_by_fog(u)) return;
   c.draw_sprite_ext(u.ris_Ob_Issledovania, 0, u.x, u.y, 1, 1, 0, c_white, 1);
   c.draw_sprite_ext(u.ris_Ob_Issledovania, 0, u.x, u.y, 1, 1, 0, u.Cvet_Rassi_1, 0.5);
   // The hit-point badge stands where a unit of the side shows its own.
@@ -76,7 +77,8 @@ void ob_Osn_CellMiss_Zach::fields(Archive& a) {
 void ob_Fon_Cell_Miss::on_create() { depth = -static_cast<int>(y) + 10; }
 
 void ob_Fon_Cell_Miss::on_draw(Canvas& c) {
-  if (ris_Ob_Issledovania >= 0) c.draw_sprite(ris_Ob_Issledovania, 0, x, y);
+  if (ris_Ob_Issledovania >= 0 && !hidden_by_fog(*this))
+    c.draw_sprite(ris_Ob_Issledovania, 0, x, y);
 }
 
 void ob_Fon_Cell_Miss::fields(Archive& a) {

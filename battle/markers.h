@@ -58,4 +58,6 @@ void remove_markers(stalvorn::World& w, bool move_markers, bool attack_markers);
 // dig-in or a defence taken also the side's attack flag.
 enum class Withdraw { BySelection, ByAction };
 void clear_selection_flags(stalvorn::World& w, Withdraw by);
+// The unit cards' own locks, all at once.
+void set_card_locks(stalvorn::World& w, int frames);
 }  // namespace battle

@@ -2,7 +2,7 @@
 // once pressed or touched by the computer's attack token.
 #include <array>
 
-#include "battle/combat_pending.h"
+#include "battle/camera.h"
 #include "battle/later.h"
 #include "battle/markers.h"
 #include "battle/rockets.h"
@@ -13,7 +13,6 @@
 
 using namespace stalvorn;
 namespace later = battle::later;
-namespace pending = battle::pending;
 
 namespace {
 
@@ -109,7 +108,7 @@ bool ob_Osn_Znach_At_Un::try_start(bool by_computer) {
   if (!by_computer && battle::computer_to_move(w) != 0) return false;
   if (Arta == 1) launch_trail();
   if (by_computer && battle::mission_running(w)) {
-    if (Instance* cam = pending::ob_Disk_Miss.first(w)) {
+    if (auto* cam = w.first<battle::ob_Disk_Miss>()) {
       cam->x = x;
       cam->y = y;
     }
@@ -121,7 +120,7 @@ bool ob_Osn_Znach_At_Un::try_start(bool by_computer) {
     if (u.Igrok == Igrok) u.Aktiv_ATAKA = 1;
   });
   battle::set_input_lock(w, lock);
-  pending::Ikon_Aktiv_Blok.set_all(w, lock);
+  battle::set_card_locks(w, lock);
   battle::set_all_unit_locks(w, lock);
   w.each<ob_Osn_Units>([](ob_Osn_Units& u) { u.Aktiv_Go = 0; });
   battle::remove_markers(w, true, true);

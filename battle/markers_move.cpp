@@ -1,6 +1,8 @@
 // The move marker: valid over free ground, an arrow while a human is to move, and a move order
 // on a tap or on the touch of the computer's move probe.
-#include "battle/combat_pending.h"
+#include "battle/field_tiles.h"
+#include "battle/field_zones.h"
+#include "battle/ground.h"
 #include "battle/later.h"
 #include "battle/markers.h"
 #include "battle/markers_art.h"
@@ -9,7 +11,6 @@
 
 using namespace stalvorn;
 namespace later = battle::later;
-namespace pending = battle::pending;
 
 namespace {
 constexpr int kMoveOrderLock = 15;
@@ -21,10 +22,10 @@ void ob_Osn_Znach_G_Un::on_create() {
   mask_index = battle::marker_mask();
   depth = -static_cast<int>(y) + 9;  // just behind the units of its own row
   overlaps_with<ob_Osn_Units>();
-  World& w = world();
-  for (const LateType* t : {&pending::ob_Osn_Tekstur, &pending::ob_Teksyra_Miss_Osn,
-                            &pending::ob_Osn_Zona_Visadki, &later::ob_Michonok})
-    if (const TypeInfo* info = t->info(w)) overlaps_with(*info);
+  overlaps_with<battle::ob_Osn_Zona_Visadki>();
+  overlaps_with<battle::ob_Osn_Tekstur>();
+  overlaps_with<battle::ob_Teksyra_Miss_Osn>();
+  if (const TypeInfo* probe = later::ob_Michonok.info(world())) overlaps_with(*probe);
 }
 
 void ob_Osn_Znach_G_Un::on_step() {
@@ -42,8 +43,9 @@ void ob_Osn_Znach_G_Un::on_overlap(Instance& other) {
     destroy();  // the hex is taken, by friend or foe
     return;
   }
-  if (pending::ob_Osn_Zona_Visadki.holds(other)) {
-    if (pending::Zona_Aktiv.get(&other) == 1) destroy();  // no stepping onto a lit landing zone
+  if (other.is<battle::ob_Osn_Zona_Visadki>()) {
+    // No stepping onto a zone lit for a landing.
+    if (static_cast<battle::ob_Osn_Zona_Visadki&>(other).Aktiv == 1) destroy();
     return;
   }
   if (later::ob_Michonok.holds(other)) {
@@ -54,7 +56,7 @@ void ob_Osn_Znach_G_Un::on_overlap(Instance& other) {
     return;
   }
   // Ground of the battle field or of a mission.
-  Prov_Stolk = 1;
+  if (battle::enterable_ground(other)) Prov_Stolk = 1;
 }
 
 void ob_Osn_Znach_G_Un::on_tap_released() {
@@ -77,7 +79,7 @@ void ob_Osn_Znach_G_Un::order_move() {
   });
   battle::remove_markers(w, true, false);
   battle::set_input_lock(w, kMoveOrderLock);
-  pending::Ikon_Aktiv_Blok.set_all(w, kCardBarLock);
+  battle::set_card_locks(w, kCardBarLock);
   battle::remove_markers(w, false, true);
 }
 

@@ -1,6 +1,7 @@
 // The selection of a unit: withdraw every other choice, set the function buttons' offers and lay
 // out the unit's move and attack markers (or arm the fog tiles for area fire).
-#include "battle/combat_pending.h"
+#include "battle/cards.h"
+#include "battle/fog.h"
 #include "battle/later.h"
 #include "battle/markers.h"
 #include "battle/rules.h"
@@ -8,7 +9,6 @@
 
 using namespace stalvorn;
 namespace later = battle::later;
-namespace pending = battle::pending;
 
 namespace {
 
@@ -51,24 +51,24 @@ void lay_move_markers(World& w, ob_Osn_Units& u) {
 
 // Area fire: every fog tile clear for the side turns the order into markers in its next frame.
 void arm_fog_tiles(World& w, const battle::AttackOrder& o) {
-  pending::ob_ZB_Tuman_Voini.each(w, [&](Instance& t) {
-    pending::Fog_skil_Maskirovka.set(&t, 1);
-    pending::Fog_BB.set(&t, o.BB);
-    pending::Fog_Atak.set(&t, o.Atak);
-    pending::Fog_Vistr.set(&t, o.Vistr);
-    pending::Fog_Aktiv_KA_x.set(&t, o.Aktiv_KA_x);
-    pending::Fog_Aktiv_KA_y.set(&t, o.Aktiv_KA_y);
-    pending::Fog_Klass.set(&t, o.Klass);
-    pending::Fog_skil_Fugas.set(&t, o.skil_Fugas);
-    pending::Fog_skil_Snaip.set(&t, o.skil_Snaip);
-    pending::Fog_skil_Manevr.set(&t, o.skil_Manevr);
-    pending::Fog_skil_Nastup.set(&t, o.skil_Nastup);
-    pending::Fog_skil_Podderg.set(&t, o.skil_Podderg);
-    pending::Fog_skil_Roketi.set(&t, o.skil_Roketi);
-    pending::Fog_skil_M4A2.set(&t, o.skil_M4A2);
-    pending::Fog_At_Igrok.set(&t, o.Igrok);
-    pending::Fog_OPArt_Stop.set(&t, o.OPArt_Stop);
-    pending::Fog_OPArt_Go.set(&t, o.OPArt_Go);
+  w.each<battle::ob_ZB_Tuman_Voini>([&](battle::ob_ZB_Tuman_Voini& t) {
+    t.skil_Maskirovka = 1;
+    t.BB = o.BB;
+    t.Atak = o.Atak;
+    t.Vistr = o.Vistr;
+    t.Aktiv_KA_x = o.Aktiv_KA_x;
+    t.Aktiv_KA_y = o.Aktiv_KA_y;
+    t.Klass = o.Klass;
+    t.skil_Fugas = o.skil_Fugas;
+    t.skil_Snaip = o.skil_Snaip;
+    t.skil_Manevr = o.skil_Manevr;
+    t.skil_Nastup = o.skil_Nastup;
+    t.skil_Podderg = o.skil_Podderg;
+    t.skil_Roketi = o.skil_Roketi;
+    t.skil_M4A2 = o.skil_M4A2;
+    t.At_Igrok = o.Igrok;
+    t.OPArt_Stop = o.OPArt_Stop;
+    t.OPArt_Go = o.OPArt_Go;
   });
 }
 
@@ -134,6 +134,11 @@ void clear_selection_flags(World& w, Withdraw by) {
     o.Aktiv_IDTI = 0;
     o.Aktiv_At = 0;
   });
+}
+
+void set_card_locks(World& w, int frames) {
+  w.each<battle::ob_Osn_Ikon_Vigruzki>(
+      [frames](battle::ob_Osn_Ikon_Vigruzki& c) { c.Aktiv_Blok = frames; });
 }
 
 void remove_markers(World& w, bool move_markers, bool attack_markers) {

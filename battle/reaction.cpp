@@ -2,14 +2,13 @@
 #include "battle/reaction.h"
 
 #include "battle/combat.h"
-#include "battle/combat_pending.h"
+#include "battle/markers.h"
 #include "battle/markers_art.h"
 #include "battle/rules.h"
 #include "battle/units.h"
 #include "platform/particles.h"
 
 using namespace stalvorn;
-namespace pending = battle::pending;
 
 namespace {
 
@@ -72,7 +71,7 @@ void ob_Cel_KA_Ob::on_create() {
 void ob_Cel_KA_Ob::on_step() {
   World& w = world();
   battle::set_input_lock(w, kQueueLock);
-  pending::Ikon_Aktiv_Blok.set_all(w, kQueueLock);
+  battle::set_card_locks(w, kQueueLock);
   battle::set_all_unit_locks(w, kQueueLock);
 }
 

@@ -17,9 +17,7 @@ RocketLanding rocket_landing(double target_x, double target_y, int n) {
   return {n, target_x + o.dx, target_y + o.dy};
 }
 
-int rocket_draw(stalvorn::World& w) {
-  return 1 + static_cast<int>(std::ceil(w.random(kRocketDrawHigh)));
-}
+int rocket_draw(stalvorn::World& w) { return 1 + w.irandom_range(kRocketDrawLow, kRocketDrawHigh); }
 
 ob_At_Roketi* launch_rocket(stalvorn::World& w, double target_x, double target_y, int atak, int bb,
                             int igrok, int* cifra) {

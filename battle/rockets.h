@@ -30,7 +30,7 @@ inline constexpr int kRocketStep = 20;
 inline constexpr int kRocketArmAt = 190;
 inline constexpr int kRocketBlastAt = 230;
 
-// The hex a rocket lands on for a scatter draw n (1 + a real in [0, 80) rounded up).
+// The hex a rocket lands on for a scatter draw n (1 + a whole number in 1..80).
 struct RocketLanding {
   int n;
   double x, y;

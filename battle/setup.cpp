@@ -22,6 +22,7 @@ void skr_zdanzb(ob_Instal_ZB& self, int a, int b, int c, int d) {
 
 void ob_Instal_ZB::on_create() {
   World& w = world();
+  depth = kGroundDepth + 1;  // the field layer lies under everything
   const bool mission = mission_running(w);
   later::ob_Start_AI_ZB.create(w, 25, 25);
   if (!mission) {
@@ -49,6 +50,8 @@ void ob_Instal_ZB::dress_field() {
     if (s.code == OB1 || s.code == OB2 || s.code == OB3 || s.code == OB4)
       w.create<ob_Zamena>(s.x, s.y);
 }
+
+void ob_Instal_ZB::on_draw(Canvas& c) { draw_field_layer(world(), c); }
 
 void ob_Instal_ZB::fields(Archive& a) {
   Instance::fields(a);

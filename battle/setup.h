@@ -2,6 +2,7 @@
 // The battle set-up: one in every tactical battle room. On its creation it starts what every
 // battle needs, tells the kind of battle apart, plays the start sound of a global-map battle
 // and, outside missions, dresses the middle of the field with a random decoration layout.
+#include "battle/field_layers.h"
 #include "platform/instance.h"
 
 namespace battle {
@@ -12,8 +13,11 @@ class ob_Instal_ZB : public stalvorn::Instance {
   int variant_zd = 0;                      // the chosen Decoration_Layout, 1..22
   int OB1 = 0, OB2 = 0, OB3 = 0, OB4 = 0;  // its spot codes, 0 where dropped
 
+  // Pictures of the field kept between frames; not game state.
+  CachedLayer field_layer;
+
   void on_create() override;
-  void on_draw(stalvorn::Canvas&) override {}
+  void on_draw(stalvorn::Canvas& c) override;  // the field, from its layer
   void fields(stalvorn::Archive& a) override;
 
  private:

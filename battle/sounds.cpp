@@ -1,8 +1,8 @@
 #include "battle/sounds.h"
 
-#include "battle/field_state.h"
 #include "platform/audio.h"
 #include "platform/world.h"
+#include "shell/settings.h"
 
 namespace battle {
 
@@ -37,6 +37,11 @@ std::string shot_sound_name(int tek_sound) {
 std::string move_sound_name(int tek_sound) {
   if (tek_sound < 18 || tek_sound > 26) return {};
   return "sn_Go_" + std::to_string(tek_sound);
+}
+
+bool sound_on(const stalvorn::World& w) {
+  const ob_Sistem* s = w.first<ob_Sistem>();
+  return s && s->Audio == 1;
 }
 
 void play_sound(stalvorn::World& w, std::string_view name) {

@@ -53,8 +53,9 @@ int move_sound(int klass, int previous, Draw&& draw) {
 std::string shot_sound_name(int tek_sound);
 std::string move_sound_name(int tek_sound);
 
-// Plays a sound once when sound is on (battle::sound_on, battle/field_state.h); an empty name
-// plays nothing.
+// Is sound on (Audio of ob_Sistem is 1; off when there is no ob_Sistem)?
+bool sound_on(const stalvorn::World& w);
+// Plays a sound once when sound is on; an empty name plays nothing.
 void play_sound(stalvorn::World& w, std::string_view name);
 
 // The generated sounds (battle/art/battle_sounds.cpp).

@@ -126,7 +126,32 @@ SDL_Texture* Backend::particle_texture(int shape) {
   return t;
 }
 
+SDL_Texture* Backend::layer(int key) const {
+  auto it = layers_.find(key);
+  return it == layers_.end() ? nullptr : it->second;
+}
+
+SDL_Texture* Backend::make_layer(int key, int w, int h) {
+  drop_layer(key);
+  if (!renderer_ || !SDL_RenderTargetSupported(renderer_)) return nullptr;
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  layers_[key] = t;
+  return t;
+}
+
+void Backend::drop_layer(int key) {
+  auto it = layers_.find(key);
+  if (it == layers_.end()) return;
+  SDL_DestroyTexture(it->second);
+  layers_.erase(it);
+}
+
 void Backend::flush() {
+  for (auto& [k, t] : layers_) SDL_DestroyTexture(t);
+  layers_.clear();
   for (auto& [k, t] : sprites_) SDL_DestroyTexture(t);
   sprites_.clear();
   for (auto& [k, run] : texts_) SDL_DestroyTexture(run.tex);

@@ -23,6 +23,10 @@ class Backend {
   };
   const TextRun& text_run(int font, const std::string& s);
   SDL_Texture* particle_texture(int shape);
+  // Cached layers: render-target textures by key, freed with the other textures.
+  SDL_Texture* layer(int key) const;
+  SDL_Texture* make_layer(int key, int w, int h);  // nullptr when targets are not supported
+  void drop_layer(int key);
   void flush();  // frees cached textures (before room changes)
   bool write_png(const std::string& path);
   void present();
@@ -36,6 +40,7 @@ class Backend {
   std::map<std::pair<int, int>, SDL_Texture*> sprites_;
   std::map<std::pair<int, std::string>, TextRun> texts_;
   std::map<int, SDL_Texture*> particles_;
+  std::map<int, SDL_Texture*> layers_;
 };
 
 }  // namespace stalvorn

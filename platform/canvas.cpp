@@ -51,6 +51,59 @@ void Canvas::begin_frame(double vx, double vy, int clear_colour) {
   }
 }
 
+bool Canvas::layers_available() const {
+  return raster_ && backend_ && backend_->renderer() &&
+         SDL_RenderTargetSupported(backend_->renderer());
+}
+
+bool Canvas::has_layer(int key) const { return layers_available() && backend_->layer(key); }
+
+bool Canvas::begin_layer(int key, double x, double y, int w, int h, int backdrop) {
+  if (in_layer_ || !layers_available() || w <= 0 || h <= 0) return false;
+  SDL_Texture* t = backend_->make_layer(key, w, h);
+  if (!t || SDL_SetRenderTarget(backend_->renderer(), t) != 0) {
+    backend_->drop_layer(key);
+    return false;
+  }
+  if (backdrop >= 0) {
+    const SDL_Color b = sdl_colour(backdrop, 1);
+    SDL_SetRenderDrawColor(backend_->renderer(), b.r, b.g, b.b, 255);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  } else {
+    SDL_SetRenderDrawColor(backend_->renderer(), 0, 0, 0, 0);
+  }
+  SDL_RenderClear(backend_->renderer());
+  in_layer_ = true;
+  layer_vx_ = vx_;
+  layer_vy_ = vy_;
+  vx_ = x;
+  vy_ = y;
+  return true;
+}
+
+void Canvas::end_layer() {
+  if (!in_layer_) return;
+  SDL_SetRenderTarget(backend_->renderer(), nullptr);
+  in_layer_ = false;
+  vx_ = layer_vx_;
+  vy_ = layer_vy_;
+}
+
+void Canvas::draw_layer(int key, double x, double y) {
+  if (!layers_available()) return;
+  SDL_Texture* t = backend_->layer(key);
+  if (!t) return;
+  int w = 0, h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  SDL_FRect dst{static_cast<float>(x - vx_), static_cast<float>(y - vy_), static_cast<float>(w),
+                static_cast<float>(h)};
+  SDL_RenderCopyF(backend_->renderer(), t, nullptr, &dst);
+}
+
+void Canvas::drop_layer(int key) {
+  if (backend_) backend_->drop_layer(key);
+}
+
 void Canvas::end_frame() {
   if (raster_ && backend_) backend_->present();
 }

@@ -88,6 +88,19 @@ class Canvas {
   void draw_particle(int shape, double x, double y, double size, double xs, double ys,
                      double angle, int colour, double alpha, bool additive);
 
+  // Cached layers: a part of the room that changes rarely (the battle ground, the fog) is drawn
+  // once into a texture of its own and then drawn whole, until its owner finds it changed.
+  // Between begin_layer and end_layer every drawing goes into the layer (cleared first), with
+  // (x, y) of the room at its top-left corner. Layers exist only while rasterising; they are
+  // freed with the other textures, so an owner asks has_layer before drawing one. An opaque
+  // layer starts filled with `backdrop` and covers what lies under it, which is cheaper to draw.
+  bool layers_available() const;
+  bool has_layer(int key) const;
+  bool begin_layer(int key, double x, double y, int w, int h, int backdrop = -1);
+  void end_layer();
+  void draw_layer(int key, double x, double y);
+  void drop_layer(int key);
+
   // Recording of draw calls (off unless a test asks).
   void set_recording(bool on) { recording_ = on; }
   const std::vector<DrawCall>& calls() const { return calls_; }
@@ -110,6 +123,8 @@ class Canvas {
   Font font_ = Text_12_T;
   int halign_ = fa_left, valign_ = fa_top;
   bool recording_ = false;
+  bool in_layer_ = false;
+  double layer_vx_ = 0, layer_vy_ = 0;  // the view, kept while drawing into a layer
   bool raster_ = true;
   std::vector<DrawCall> calls_;
 };

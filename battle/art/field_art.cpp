@@ -18,7 +18,8 @@ namespace {
 
 using Pts = std::vector<std::pair<double, double>>;
 
-// Fog: a dark, cloudy hexagon a little larger than the hex, so fogged neighbours close up.
+// Fog: a dark, cloudy hexagon a little larger than the hex, so fogged neighbours close up; the
+// ground still shows through, so the player can plan into it.
 void paint_fog(Pixmap& p, const AssetRow&, int) {
   const double c = p.width() / 2.0;
   for (int y = 0; y < p.height(); ++y)
@@ -27,7 +28,7 @@ void paint_fog(Pixmap& p, const AssetRow&, int) {
       const double edge = std::clamp((6 - d) / 12, 0.0, 1.0);
       if (edge <= 0) continue;
       const double cloud = fbm(x, y, 40, 77);
-      p.set(x, y, 0, edge * (0.74 + 0.16 * cloud));
+      p.set(x, y, 0, edge * (0.56 + 0.18 * cloud));
     }
 }
 
@@ -76,8 +77,8 @@ void paint_card(Pixmap& p, const AssetRow&, int) {
       if (edge < 10) p.blend(x, y, make_colour(150, 112, 60), 0.25 * (1 - edge / 10));
     }
   // Name strip and the stats panel.
-  p.fill_rect(10, 6, w - 13, 26, make_colour(246, 236, 206), 0.85);
-  p.rect_outline(10, 6, w - 13, 26, make_colour(150, 120, 80), 1);
+  p.fill_rect(10, 6, w - 13, 38, make_colour(246, 236, 206), 0.85);
+  p.rect_outline(10, 6, w - 13, 38, make_colour(150, 120, 80), 1);
   p.round_rect(10, 118, w - 13, h - 14, 8, make_colour(196, 172, 124), 0.55);
   p.line(w / 2.0 - 36, 124, w / 2.0 - 36, h - 20, 1, make_colour(150, 120, 80), 0.6);
   p.line(w / 2.0 + 36, 124, w / 2.0 + 36, h - 20, 1, make_colour(150, 120, 80), 0.6);

@@ -58,6 +58,17 @@ class RandomPlayer {
     return r_;
   }
 
+  // Then only End Turn, as a player who has seen enough: the rounds must run out and end the
+  // battle within `presses` presses.
+  const RandomPlayerReport& finish(int presses) {
+    for (int i = 0; i < presses && r_.failure.empty() && !ended(); ++i) {
+      end_turn();
+      for (int f = 0; f < 10 && r_.failure.empty(); ++f) frame();
+    }
+    r_.battle_ended = ended();
+    return r_;
+  }
+
  private:
   stalvorn::World& w() { return h_.world(); }
   int pick(int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng_); }
@@ -129,6 +140,13 @@ class RandomPlayer {
   void end_turn() {
     stalvorn::Instance* b = w().first("ob_FZB_8");
     if (!b) return;
+    // In the army bar End Turn is not shown: back to the function bar by the ARMY control first.
+    stalvorn::Instance* hub = battle::later::ob_IV_Obnovit.first(w());
+    if (hub && battle::later::Aktiv_M.get(hub, 1) == 2 && hub->has_box()) {
+      const auto box = hub->box();
+      tap_at((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+      frame();
+    }
     const int before = battle::side_to_move(w());
     if (b->has_box()) {
       const auto box = b->box();

@@ -1,5 +1,8 @@
 // Attacks, counter-attacks and the after-attack report, played through presses on the fixture
 // battle.
+#include <set>
+
+#include "battle/rockets.h"
 #include "tests/battle/combat_fixture.h"
 
 using namespace combat_fixture;
@@ -264,6 +267,112 @@ TEST_F(CombatFlow, CounterAttackWhoseTargetVanishesRunsOut) {
   a.destroy();
   EXPECT_LT(settle(60), 12);
   EXPECT_EQ(w().count<ob_Osn_Znach_KontAt_Un>(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Area fire, as a fog tile lays it out: the order with Arta, Support and Masking set.
+class AreaFire : public CombatTest {
+ protected:
+  ob_Osn_Znach_At_Un& area_marker(const ob_Osn_Units& shooter, double x, double y) {
+    auto* m = w().create<ob_Osn_Znach_At_Un>(x, y);
+    static_cast<battle::AttackOrder&>(*m) = battle::attack_order_of(shooter);
+    m->Arta = 1;
+    m->skil_Podderg = 1;
+    m->skil_Maskirovka = 1;
+    m->cirk_vistr_min = 0;
+    m->skil_Roketi = shooter.has_skill(17) ? 1 : 0;
+    m->skil_M4A2 = shooter.has_skill(19) ? 1 : 0;
+    return *m;
+  }
+  // A field gun of attack 3 on the attacker's side.
+  static UnitSpec artillery(int shots) {
+    UnitSpec s;
+    s.klass = 5;
+    s.arta = 1;
+    s.atak = 3;
+    s.vistr = shots;
+    return s;
+  }
+};
+
+TEST_F(AreaFire, NeverDrawsACounterAttackAndSkipsMaskedUnits) {
+  auto& gun = unit(1, 1, 2, artillery(1));
+  UnitSpec t;
+  t.atak = 5;
+  auto& far = unit(2, 5, 2, t);
+  UnitSpec masked;
+  masked.skil_1 = 1;
+  auto& hidden = unit(2, 5, 4, masked);
+  auto& m = area_marker(gun, far.x, far.y);
+  const int hidden_marker = area_marker(gun, hidden.x, hidden.y).id();
+  h->frames(2);
+  EXPECT_EQ(w().find(hidden_marker), nullptr) << "a unit with Masking cannot be targeted";
+  ASSERT_EQ(m.Prov_Stolk, 1);
+  h->press(far.x, far.y);
+  h->release(far.x, far.y);
+  settle();
+  EXPECT_EQ(far.HP, 8);
+  EXPECT_EQ(gun.HP, 10) << "area fire draws no answer";
+  EXPECT_EQ(far.Vistr, 2);
+}
+
+TEST_F(AreaFire, RocketSalvoFiresAllShotsAndEndsWithoutKillData) {
+  UnitSpec s;
+  s.klass = 6;
+  s.arta = 1;
+  s.atak = 4;
+  s.vistr = 3;
+  s.skil_1 = 17;
+  s.skil_2 = 19;  // turns into the plain tank afterwards
+  auto& carrier = unit(1, 1, 2, s);
+  UnitSpec t;
+  t.hp = 1;
+  auto& target = unit(2, 4, 3, t);
+  auto& m = area_marker(carrier, target.x, target.y);
+  const int on_self = area_marker(carrier, carrier.x, carrier.y).id();
+  h->frames(2);
+  EXPECT_EQ(w().find(on_self), nullptr) << "no rocket marker on the firing hex";
+  std::set<int> rockets;
+  h->press(m.x, m.y);
+  h->release(m.x, m.y);
+  for (int n = 0; n < 80; ++n) {
+    w().each<ob_At_Roketi>([&](ob_At_Roketi& r) { rockets.insert(r.id()); });
+    h->frames(1);
+  }
+  EXPECT_EQ(rockets.size(), 3u) << "the salvo goes on after its target has fallen";
+  settle();
+  EXPECT_EQ(carrier.Atak, 5);
+  EXPECT_EQ(carrier.BB, 3);
+  EXPECT_EQ(carrier.max_Vistr, 1);
+  EXPECT_EQ(carrier.Skil_1, 11);
+  EXPECT_EQ(carrier.Skil_2, 0);
+  EXPECT_EQ(carrier.Arta, 1) << "it goes on firing by area fire";
+  EXPECT_EQ(carrier.Skor, 0) << "the salvo's order had no Maneuverability, and pays no kill bonus";
+}
+
+// A report whose shooter fell meanwhile finds nobody and does not linger.
+TEST_F(CombatTest, ReportOnAnEmptyHexGoes) {
+  w().create<ob_Otchet_Ataki>(hex_x(3, 3), hex_y(3));
+  h->frames(3);
+  EXPECT_EQ(w().count<ob_Otchet_Ataki>(), 0);
+}
+
+TEST_F(AreaFire, TwoMarkersOnOneHexStartOneAttack) {
+  auto& gun = unit(1, 1, 2, artillery(2));
+  UnitSpec t;
+  t.hp = 20;
+  auto& target = unit(2, 5, 2, t);
+  area_marker(gun, target.x, target.y);
+  area_marker(gun, target.x, target.y);  // a hex with a decoration carries two
+  h->frames(2);
+  h->press(target.x, target.y);
+  h->release(target.x, target.y);
+  EXPECT_EQ(w().count<ob_Osn_Znach_At_Un>(), 1) << "the start removed the second";
+  settle();
+  EXPECT_EQ(target.HP, 20 - 2 * 2);
 }
 
 }  // namespace

@@ -22,12 +22,16 @@ class CombatScreens : public CombatTest {
     u.Aktiv_Vid_Tumsn_Voini = 1;
     return u;
   }
+  // Next to the test program, wherever it is run from.
+  static std::filesystem::path out_dir() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "battle_screens";
+  }
   void shoot(const std::string& name) {
-    std::filesystem::create_directories("battle_screens");
+    std::filesystem::create_directories(out_dir());
     for (int lang : {0, 1}) {
       w().first<ob_Sistem>()->lang = lang;
       w().each<ob_Osn_Units>([](ob_Osn_Units& u) { u.Aktiv_Vid_Tumsn_Voini = 1; });
-      const std::string path = "battle_screens/" + name + (lang == 0 ? "_ru" : "_en") + ".png";
+      const std::string path = (out_dir() / (name + (lang == 0 ? "_ru.png" : "_en.png"))).string();
       EXPECT_TRUE(h->shot(path)) << path;
     }
   }

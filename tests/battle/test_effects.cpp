@@ -90,8 +90,7 @@ TEST(DeathEffects, ElevenFramesOfSmokeThenOneBlast) {
     const bool infantry = c.klass <= 3;
     ASSERT_EQ(e->type().name, infantry ? "ob_Effekt_D_Inf" : "ob_Effekt_D");
     const int id = e->id();
-    const ParticleHandles fx =
-        infantry ? static_cast<ob_Effekt_D_Inf*>(e)->fx : static_cast<ob_Effekt_D*>(e)->fx;
+    const ParticleHandles fx = static_cast<DeathEffect*>(e)->fx;
     const std::string first_sound{infantry ? kInfantryDeathSound : kVehicleFireSound};
     EXPECT_EQ(t.started(first_sound), c.sound ? 1 : 0);
     for (int f = 1; f <= 10; ++f) {

@@ -216,3 +216,31 @@ TEST_F(MapObjects, LoseHitPointsShowTheirTintAndLeaveTheirPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// While rasterising, the field is one cached picture under everything; a map object on a hex
+// the fog covers is then left out, as the fog drawn over it would hide it.
+TEST_F(MapObjects, OnTheCachedFieldAFoggedObjectIsLeftOut) {
+  ASSERT_TRUE(town);
+  h.frames(8);  // the lock has run out: the fog holds what it shows
+  auto fog_town = [&](int aktiv) {
+    h.world().each<ob_ZB_Tuman_Voini>([&](ob_ZB_Tuman_Voini& t) {
+      if (std::abs(t.x - 1015) < 1) t.Aktiv = aktiv;
+    });
+  };
+  fog_town(1);
+  h.game().canvas().set_raster(true);
+  h.frames(1);
+  h.record(true);
+  h.frames(1);
+  EXPECT_EQ(sprite_draws(h, "ris_ZD_Gorod_B"), 0);
+  EXPECT_EQ(sprite_draws(h, "ris_Fon_KF_TumanVoini"), 0) << "an unchanged layer is not repainted";
+  fog_town(0);
+  h.record(false);
+  h.record(true);
+  h.frames(1);
+  EXPECT_EQ(sprite_draws(h, "ris_ZD_Gorod_B"), 2);
+}
+
+}  // namespace

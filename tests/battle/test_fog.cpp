@@ -94,7 +94,10 @@ TEST_F(Fog, AgainstTheComputerTheHumansViewIsDrawn) {
   int fog_draws = 0, expected = 0;
   for (const DrawCall& c : h.game().canvas().calls())
     if (c.what == "ris_Fon_KF_TumanVoini") ++fog_draws;
-  for (ob_ZB_Tuman_Voini* t : all_of<ob_ZB_Tuman_Voini>(w())) expected += t->Aktiv_AI;
+  for (ob_ZB_Tuman_Voini* t : all_of<ob_ZB_Tuman_Voini>(w())) {
+    expected += t->shown();
+    EXPECT_EQ(t->shown(), t->Aktiv_AI == 1 && t->Dubl == 0);
+  }
   EXPECT_EQ(fog_draws, expected);
   EXPECT_GT(expected, 0);
 }

@@ -216,3 +216,52 @@ TEST_F(ActionsTest, TakingDefenceGivesUpMovesAndShots) {
 }
 
 }  // namespace
+
+namespace {
+
+// Taking defence next to an enemy in its own turn: the reaction is queued at once, but the shots
+// went into the defence, so it fires nothing and the defence is spent.
+TEST_F(ReactionTest, DefenceTakenNextToAnEnemyIsSpentAtOnce) {
+  UnitSpec s;
+  s.klass = 1;
+  auto& u = unit(1, 3, 2, s);
+  auto& e = unit(2, 4, 2);
+  tap_unit(u);
+  h->frames(1);
+  u.signal_OA_F1 = 1;
+  h->frames(2);
+  settle();
+  EXPECT_EQ(u.Oborona_Aktiv, 0);
+  EXPECT_EQ(e.HP, 10);
+  EXPECT_EQ(w().count<ob_Osn_Znach_KontAt_Un>(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Two defenders next to one weak enemy: the first answer destroys it, the second defender finds
+// nobody left and keeps its defence, and the battle is free again.
+TEST_F(ReactionTest, SecondDefenderFindsTheHexEmptied) {
+  auto& first = defender(6, 2);
+  UnitSpec s;
+  s.atak = 6;
+  s.bb = 2;
+  s.vistr = 1;
+  auto& second = unit(2, 3, 5, s);  // (735, 700): the enemy at (630, 560) is its north-west
+  second.Oborona_Aktiv = 1;
+  UnitSpec weak;
+  weak.hp = 3;
+  auto& enemy =
+      unit(1, 3, 4, weak);  // (630, 560): south-west of the first, north-west of the second
+  const int id = enemy.id();
+  h->frames(2);
+  EXPECT_LT(settle(), 150);
+  EXPECT_EQ(w().find(id), nullptr);
+  EXPECT_EQ(first.Oborona_Aktiv + second.Oborona_Aktiv, 1) << "exactly one defence was spent";
+  EXPECT_EQ(first.Vistr + second.Vistr, 1);
+  h->frames(30);
+  EXPECT_EQ(hub().Aktiv_Blok, 0);
+}
+
+}  // namespace

@@ -30,7 +30,7 @@ TEST(RocketScatter, SharesOverTheHexAndItsNeighboursOverManySeeds) {
     for (int i = 0; i < 2500; ++i) {
       int cifra = 0;
       ob_At_Roketi* r = launch_rocket(w, tx, ty, 4, 1, 1, &cifra);
-      ASSERT_GE(cifra, 1);
+      ASSERT_GE(cifra, 2);
       ASSERT_LE(cifra, 81);
       const std::pair<int, int> at{static_cast<int>(r->x - tx), static_cast<int>(r->y - ty)};
       ASSERT_TRUE(expected.count(at))
