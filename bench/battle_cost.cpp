@@ -28,7 +28,7 @@ std::vector<std::pair<double, double>> hexes() {
     const int n = row % 2 ? 7 : 8;
     for (int k = 0; k < n; ++k) {
       const double x = (row % 2 ? 175 : 70) + 210 * k;
-      if (y == 390 && (x == 70 || x == 1540)) continue;
+      if (y == 390 && (x == 280 || x == 1330)) continue;
       v.push_back({x, y});
     }
   }
