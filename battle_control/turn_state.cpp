@@ -13,6 +13,7 @@
 #include "battle_control/ai_objects.h"
 #include "battle_control/buttons.h"
 #include "battle_control/later.h"
+#include "battle_control/pause_menu.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
 #include "shell/draw_helpers.h"
@@ -45,6 +46,14 @@ void place(stalvorn::Instance& b, bool shown, int sx, int sy) {
   const World& w = b.world();
   b.x = shown ? w.view.x + sx : kOffScreen;
   b.y = shown ? w.view.y + sy : kOffScreen;
+}
+
+// A button's screen place is where it was created in the view (a creator may overwrite it);
+// the row is drawn over the field.
+void take_screen_place(stalvorn::Instance& b, int& sx, int& sy) {
+  sx = static_cast<int>(b.x - b.world().view.x);
+  sy = static_cast<int>(b.y - b.world().view.y);
+  b.depth = -9000;
 }
 
 int round_button() { return stalvorn::Assets::get().find_sprite("ris_KnopMeny_A"); }
@@ -96,10 +105,8 @@ void ob_IV_Obnovit::on_create() {
   Aktiv_Blok = 5;
   Igrok = 1;
   Aktiv_M = 1;
-  xto = static_cast<int>(x - world().view.x);
-  yto = static_cast<int>(y - world().view.y);
+  take_screen_place(*this, xto, yto);
   sprite_index = round_button();
-  depth = -9000;
 }
 
 void ob_IV_Obnovit::on_step() {
@@ -114,13 +121,7 @@ void ob_IV_Obnovit::on_tap_released() {
   World& w = world();
   if (Aktiv_Blok != 0 || Aktiv_M >= 10 || funkc != 0) return;
   if (mission_running(w)) {
-    Aktiv_M = 10;
-    if (w.count("ob_FZB_M_Nazad") > 0) return;
-    const char* buttons[] = {"ob_FZB_M_Nazad", "ob_FZB_M_Sound", "ob_FZB_M_Video", "ob_FZB_M_Opis"};
-    // The pause menu's buttons live with the function buttons, on their own branch until it lands.
-    for (int k = 0; k < 4; ++k)
-      if (const stalvorn::TypeInfo* t = w.registry().find(buttons[k]))
-        w.create(*t, w.view.x + 1320 - 200 * k, w.view.y + 810);
+    battle_control::open_pause_menu(w, true);
     return;
   }
   if (Aktiv_M == 1) {
@@ -179,10 +180,8 @@ void ob_IV_Obnovit::fields(stalvorn::Archive& a) {
 // ---- ob_FZB_8: End Turn ----
 
 void ob_FZB_8::on_create() {
-  xto = static_cast<int>(x - world().view.x);
-  yto = static_cast<int>(y - world().view.y);
+  take_screen_place(*this, xto, yto);
   sprite_index = round_button();
-  depth = -9000;
 }
 
 bool ob_FZB_8::shown() const {
@@ -285,9 +284,7 @@ void ob_FZB_8::fields(stalvorn::Archive& a) {
 
 void ob_FZB_7::on_create() {
   Taimer_Xodov = mission_running(world()) ? 999999 : 8;
-  xto = static_cast<int>(x - world().view.x);
-  yto = static_cast<int>(y - world().view.y);
-  depth = -9000;
+  take_screen_place(*this, xto, yto);
 }
 
 bool ob_FZB_7::shown() const {
@@ -330,11 +327,7 @@ void ob_FZB_7::fields(stalvorn::Archive& a) {
 
 // ---- ob_FZB_5: experience ----
 
-void ob_FZB_5::on_create() {
-  xto = static_cast<int>(x - world().view.x);
-  yto = static_cast<int>(y - world().view.y);
-  depth = -9000;
-}
+void ob_FZB_5::on_create() { take_screen_place(*this, xto, yto); }
 
 bool ob_FZB_5::shown() const {
   const ob_IV_Obnovit* hub = world().first<ob_IV_Obnovit>();
