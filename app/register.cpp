@@ -29,8 +29,10 @@ const std::vector<std::string>& built_subsystems() {
 std::vector<std::string> register_subsystems(stalvorn::Registry& r) {
   using namespace stalvorn;
   std::vector<std::string> findings;
+  // Every type first, then every room: a room of an earlier subsystem may hold objects of a
+  // later one (the battle room holds the battle hub of battle control).
+  for (const SubsystemEntry& s : kSubsystems) s.add(r);
   for (const SubsystemEntry& s : kSubsystems) {
-    s.add(r);
     const std::string prefix = std::string(s.dir) + "/rooms/";
     for (const std::string& path : resources_under(prefix)) {
       std::string err = r.add_room_file(*resource(path), path);

@@ -12,10 +12,12 @@
 
 #include "app/register.h"
 #include "catalogue/models.h"
+#include "catalogue/register.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "shell/register.h"
 #include "tests/catalogue/reference_rows.h"
 #include "tests/harness.h"
 
@@ -107,7 +109,14 @@ struct Setup {
 
 RegisterFn game_with(const Setup& s) {
   return [s](Registry& r) {
-    register_game(r);
+    // Without the stand-ins the game is built up to the catalogue only, so that no battle unit
+    // type exists.
+    if (s.units) {
+      register_game(r);
+    } else {
+      register_shell(r);
+      register_catalogue(r);
+    }
     r.add<ob_Osn_Miss>();
     r.add<ob_Miss_Test>();
     r.add<ob_OA_VBOI>();

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
   Harness h(opt);
   std::string line;
   int no = 0;
+  int last_created = 0;  // id of the instance the last `create` made
   while (std::getline(in, line)) {
     ++no;
     std::istringstream ws(line);
@@ -77,7 +78,13 @@ int main(int argc, char** argv) {
     if (c == "room" && w.size() == 2) {
       if (!h.room(w[1])) return fail(no, "no room " + w[1]);
     } else if (c == "create" && w.size() == 4 && num(w[2], a) && num(w[3], b)) {
-      if (!h.world().create(w[1], a, b)) return fail(no, "cannot create " + w[1]);
+      Instance* made = h.world().create(w[1], a, b);
+      if (!made) return fail(no, "cannot create " + w[1]);
+      last_created = made->id();
+    } else if (c == "setlast" && w.size() == 3) {
+      Instance* made = h.world().find(last_created);
+      if (!made || !set_field(*made, w[1], w[2]))
+        return fail(no, "cannot set " + w[1] + " on the last created");
     } else if (c == "tap" && w.size() == 3 && num(w[1], a) && num(w[2], b)) {
       h.tap(a, b);
     } else if (c == "press" && w.size() == 3 && num(w[1], a) && num(w[2], b)) {

@@ -1,0 +1,108 @@
+// battle_cost [FRAMES]: the cost of one frame of a full battle in the battle room: 2 x 25 units
+// on the field, the fog recounting its sight in every frame (the input lock held up, as during a
+// move), area fire raising attack markers on every hex the side sees, the ground and the fog
+// drawn. Prints the update (logic) and the draw cost per frame, headless with software drawing.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "battle/field_state.h"
+#include "battle/fog.h"
+#include "battle/units.h"
+#include "tests/harness.h"
+
+using namespace stalvorn;
+
+namespace {
+
+struct Cost {
+  double update = 0, draw = 0;
+};
+
+// Every hex of the battle room but the two HQs', left to right in rows.
+std::vector<std::pair<double, double>> hexes() {
+  std::vector<std::pair<double, double>> v;
+  for (int row = 0; row < 6; ++row) {
+    const double y = 110 + 140 * row;
+    const int n = row % 2 ? 7 : 8;
+    for (int k = 0; k < n; ++k) {
+      const double x = (row % 2 ? 175 : 70) + 210 * k;
+      if (y == 390 && (x == 280 || x == 1330)) continue;
+      v.push_back({x, y});
+    }
+  }
+  return v;
+}
+
+template <class T>
+void deploy(World& w, double x, double y) {
+  T* u = w.create<T>(x, y);
+  u->Klass = 7;
+  u->HP = u->max_HP = 7;
+  u->Atak = u->max_Atak = 3;
+  u->Vistr = u->max_Vistr = 1;
+  u->Skor = u->max_Skor = 2;
+  u->ris_Ob_Issledovania = spr("ris_NR_LT_T26");
+  u->Aktiv_Vid_Tumsn_Voini = 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
+  Harness h;
+  if (!h.room("Zona_Boia")) {
+    std::fprintf(stderr, "no battle room\n");
+    return 1;
+  }
+  World& w = h.world();
+  h.game().canvas().set_raster(true);
+  h.frames(10);
+  Cost empty;
+  for (int i = 0; i < 60; ++i) {
+    h.frames(1);
+    empty.update += w.last_cost().update_ms;
+    empty.draw += w.last_cost().draw_ms;
+  }
+  std::printf("field alone (ground, fog, HQs): update %.3f ms, draw %.3f ms per frame\n",
+              empty.update / 60, empty.draw / 60);
+  // Side 1 fills the left of the field, side 2 the right; the seven hexes too many hold a
+  // second unit of their side, a little aside.
+  const auto all = hexes();
+  const size_t half = all.size() / 2;
+  for (int i = 0; i < 25; ++i) {
+    const auto [x1, y1] = all[i % half];
+    const auto [x2, y2] = all[all.size() - 1 - i % (all.size() - half)];
+    const double off = i >= static_cast<int>(half) ? 30 : 0;
+    deploy<ob_Unit_At>(w, x1 + off, y1);
+    deploy<ob_Unit_Ob>(w, x2 - off, y2);
+  }
+  h.game().canvas().set_raster(true);
+  h.frames(10);
+  Cost c;
+  for (int i = 0; i < frames; ++i) {
+    battle::set_input_lock(w, 2);  // the fog recounts in every frame, as during an action
+    // Every tenth frame an artillery selection: the last one's markers go, and new ones rise on
+    // every hex the side sees (each stays only over an enemy it can hit).
+    if (i % 10 == 0) {
+      battle::remove_markers(w);
+      w.each<battle::ob_ZB_Tuman_Voini>([](battle::ob_ZB_Tuman_Voini& t) {
+        t.At_Igrok = 1;
+        t.Atak = 4;
+        t.Vistr = 1;
+      });
+    }
+    h.frames(1);
+    c.update += w.last_cost().update_ms;
+    c.draw += w.last_cost().draw_ms;
+  }
+  int markers = 0;
+  if (const TypeInfo* m = w.registry().find("ob_Osn_Znach_At_Un")) markers = w.count(*m);
+  std::printf("battle room, %d units, %d fog tiles, %d attack markers standing, %d frames\n",
+              w.count<ob_Osn_Units>(), w.count<battle::ob_ZB_Tuman_Voini>(), markers, frames);
+  std::printf("update %.3f ms per frame\n", c.update / frames);
+  std::printf("draw   %.3f ms per frame (software, headless)\n", c.draw / frames);
+  std::printf("frame  %.3f ms per frame\n", (c.update + c.draw) / frames);
+  return 0;
+}
