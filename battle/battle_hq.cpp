@@ -49,11 +49,10 @@ void hq_step(ob_Osn_Units& u, BattleHqFields& hq) {
     if (later::Taimer_Xodov.get(rounds, 0) >= -1) later::Taimer_Xodov.set(rounds, -1);
     (u.Igrok == 1 ? later::Ataka_D : later::Oborona_D).set_all(w, 1);
   }
-  stalvorn::Instance* controller = later::ob_Kont_AI_2_Go.first(w);
-  stalvorn::Instance* ai = later::ob_Osn_AI_ZB.first(w);
-  if (controller && ai && later::Faza_Deistvie.get(controller) == 1 &&
-      (u.Igrok == 1 ? later::Obor_AI : later::Atak_AI).get(ai) == 1)
-    u.Signal_Aktiv_AI = 2;
+  later::ob_Kont_AI_2_Go.each(w, [&](stalvorn::Instance& c) {
+    if (later::Faza_Deistvie.get(&c) == 1 && later::Kont_Igrok.get(&c) == u.Vrag_Un)
+      u.Signal_Aktiv_AI = 2;
+  });
   if (u.Signal_Aktiv_AI == 2) {
     later::ob_Zamer_Go.create(w, u.x, u.y);
     later::ob_Zamer_AT.create(w, u.x, u.y);

@@ -97,21 +97,22 @@ void DeployedUnit::step(ob_Osn_Units& u) {
   }
   if (u.Igrok == battle::side_to_move(w) && u.HP < 1) w.create<ob_da_tuman>(u.x, u.y);
 
-  // Computer signals.
-  if (stalvorn::Instance* ai = later::ob_Osn_AI_ZB.first(w)) {
-    const bool plays_mine = (u.Igrok == 1 ? later::Atak_AI : later::Obor_AI).get(ai) == 1;
-    const bool plays_other = (u.Igrok == 1 ? later::Obor_AI : later::Atak_AI).get(ai) == 1;
-    if (later::Osn_posl_deist.get(ai) == 2 && plays_mine) {
+  // Computer signals: a to-do token for the computer playing this side, measurers for the one
+  // acting against it.
+  later::ob_Osn_AI_ZB.each(w, [&](stalvorn::Instance& ai) {
+    const bool plays_mine = (u.Igrok == 1 ? later::Atak_AI : later::Obor_AI).get(&ai) == 1;
+    if (later::Osn_posl_deist.get(&ai) == 2 && plays_mine) {
       const bool reloaded = u.Skorost_Perezar_Arta_St == 0 && u.Skorost_Perezar_Arta_Go == 0;
       if ((u.Skor > 0 && u.Skorost_Perezar_Arta_St == 0) ||
           (u.Vistr > 0 && reloaded && enemy_within(w, u.Vrag_Un, u.x, u.y, 130)) ||
           (u.Arta == 1 && u.Vistr > 0 && reloaded))
         u.Signal_Aktiv_AI = 1;
     }
-    stalvorn::Instance* controller = later::ob_Kont_AI_2_Go.first(w);
-    if (controller && later::Faza_Deistvie.get(controller) == 1 && plays_other)
+  });
+  later::ob_Kont_AI_2_Go.each(w, [&](stalvorn::Instance& c) {
+    if (later::Faza_Deistvie.get(&c) == 1 && later::Kont_Igrok.get(&c) == u.Vrag_Un)
       u.Signal_Aktiv_AI = 2;
-  }
+  });
   if (u.Signal_Aktiv_AI == 1) {
     later::ob_Kontakt_Units_GO.create(w, u.x, u.y);
     u.Signal_Aktiv_AI = 0;

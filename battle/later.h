@@ -33,6 +33,8 @@ inline const LateType ob_AI_Atak{"battle_control", "ob_AI_Atak"};
 inline const LateType ob_AI_Obor{"battle_control", "ob_AI_Obor"};
 inline const LateType ob_Kont_AI_2_Go{"battle_control", "ob_Kont_AI_2_Go"};
 inline const LateField<int> Faza_Deistvie{ob_Kont_AI_2_Go, "Faza_Deistvie"};
+// The side of the computer player a controller serves (a test may let the computer play both).
+inline const LateField<int> Kont_Igrok{ob_Kont_AI_2_Go, "Igrok"};
 // The computer's to-do token and measurers, created by the units.
 inline const LateType ob_Kontakt_Units_GO{"battle_control", "ob_Kontakt_Units_GO"};
 inline const LateType ob_Zamer_Go{"battle_control", "ob_Zamer_Go"};

@@ -2,16 +2,6 @@
 #include "battle_control/ai_objects.h"
 #include "battle_control/statistics.h"
 
-void ob_Osn_AI_ZB::fields(stalvorn::Archive& a) {
-  Instance::fields(a);
-  STALVORN_FIELDS(a, Osn_posl_deist, Atak_AI, Obor_AI, chag_D, Taim_Xodov);
-}
-
-void ob_Kont_AI_2_Go::fields(stalvorn::Archive& a) {
-  Instance::fields(a);
-  STALVORN_FIELDS(a, Faza_Deistvie);
-}
-
 void ob_Statist_Boia::on_step() {
   // The rows are already counted by the units; the signal only lives one frame.
   storona = 0;

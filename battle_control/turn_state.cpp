@@ -47,6 +47,14 @@ void place(stalvorn::Instance& b, bool shown, int sx, int sy) {
   b.y = shown ? w.view.y + sy : kOffScreen;
 }
 
+// A button's screen place is where it was created in the view (a creator may overwrite it);
+// the row is drawn over the field.
+void take_screen_place(stalvorn::Instance& b, int& sx, int& sy) {
+  sx = static_cast<int>(b.x - b.world().view.x);
+  sy = static_cast<int>(b.y - b.world().view.y);
+  b.depth = -9000;
+}
+
 int round_button() { return stalvorn::Assets::get().find_sprite("ris_KnopMeny_A"); }
 
 void draw_button(Canvas& c, double x, double y, double xscale) {
@@ -96,10 +104,8 @@ void ob_IV_Obnovit::on_create() {
   Aktiv_Blok = 5;
   Igrok = 1;
   Aktiv_M = 1;
-  xto = static_cast<int>(x - world().view.x);
-  yto = static_cast<int>(y - world().view.y);
+  take_screen_place(*this, xto, yto);
   sprite_index = round_button();
-  depth = -9000;
 }
 
 void ob_IV_Obnovit::on_step() {
@@ -179,10 +185,8 @@ void ob_IV_Obnovit::fields(stalvorn::Archive& a) {
 // ---- ob_FZB_8: End Turn ----
 
 void ob_FZB_8::on_create() {
-  xto = static_cast<int>(x - world().view.x);
-  yto = static_cast<int>(y - world().view.y);
+  take_screen_place(*this, xto, yto);
   sprite_index = round_button();
-  depth = -9000;
 }
 
 bool ob_FZB_8::shown() const {
@@ -285,9 +289,7 @@ void ob_FZB_8::fields(stalvorn::Archive& a) {
 
 void ob_FZB_7::on_create() {
   Taimer_Xodov = mission_running(world()) ? 999999 : 8;
-  xto = static_cast<int>(x - world().view.x);
-  yto = static_cast<int>(y - world().view.y);
-  depth = -9000;
+  take_screen_place(*this, xto, yto);
 }
 
 bool ob_FZB_7::shown() const {
@@ -330,11 +332,7 @@ void ob_FZB_7::fields(stalvorn::Archive& a) {
 
 // ---- ob_FZB_5: experience ----
 
-void ob_FZB_5::on_create() {
-  xto = static_cast<int>(x - world().view.x);
-  yto = static_cast<int>(y - world().view.y);
-  depth = -9000;
-}
+void ob_FZB_5::on_create() { take_screen_place(*this, xto, yto); }
 
 bool ob_FZB_5::shown() const {
   const ob_IV_Obnovit* hub = world().first<ob_IV_Obnovit>();

@@ -390,6 +390,21 @@ void World::frame(Canvas& canvas) {
     pending_room_.clear();
     change_room(r);
   }
+  if (!pending_load_.empty()) {
+    const std::string text = std::move(pending_load_);
+    pending_load_.clear();
+    auto done = std::move(pending_load_done_);
+    pending_load_done_ = nullptr;
+    std::string error;
+    const bool ok = load_state(text, &error);
+    if (!ok) log_line("load: the save was not loaded: " + error);
+    if (done) done(ok);
+  }
+}
+
+void World::load_state_at_frame_end(std::string text, std::function<void(bool)> done) {
+  pending_load_ = std::move(text);
+  pending_load_done_ = std::move(done);
 }
 
 void World::compact() {

@@ -218,6 +218,10 @@ class World {
   // Whole-state save (see save.cpp).
   std::string save_state() const;
   bool load_state(std::string_view text, std::string* error = nullptr);
+  // The same from inside a handler: loaded at the end of the frame, when no handler runs any
+  // more (loading at once would free the instances the frame is walking). `done` is told
+  // whether it loaded.
+  void load_state_at_frame_end(std::string text, std::function<void(bool)> done = {});
 
   // Called when a room is entered (the host frees textures, for instance).
   std::function<void()> on_room_change;
@@ -251,6 +255,8 @@ class World {
   int background_colour_ = 0;
   std::string pending_room_;
   bool restart_pending_ = false;
+  std::string pending_load_;
+  std::function<void(bool)> pending_load_done_;
   bool quit_ = false;
   std::map<std::string, bool, std::less<>> room_persistence_;
   struct Stash {

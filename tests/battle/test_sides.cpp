@@ -114,7 +114,6 @@ TEST(ComputerSignals, TokensForUnitsThatCanStillActAndMeasurersOnTheOtherSide) {
   for (const Case& c : cases) {
     Battle b;
     b.settle();
-    auto* ai = b.w().create<ob_AI_Obor>(25, 25);
     ob_Osn_Units& u = b.land(2, 2, 2, {.arta = c.arta});
     u.Skor = c.skor;
     u.Vistr = c.vistr;
@@ -122,6 +121,8 @@ TEST(ComputerSignals, TokensForUnitsThatCanStillActAndMeasurersOnTheOtherSide) {
     u.Skorost_Perezar_Arta_Go = c.go;
     b.land(1, 0, 0);
     if (c.enemy_adjacent) b.land(1, 1, 2);
+    // Made after the units, so that they update before it and see its phase 2 in this frame.
+    auto* ai = b.w().create<ob_AI_Obor>(25, 25);
     b.h.frames(1);
     ai->Osn_posl_deist = 2;
     b.h.frames(1);
@@ -133,7 +134,8 @@ TEST(ComputerSignals, TokensForUnitsThatCanStillActAndMeasurersOnTheOtherSide) {
   Battle b;
   b.settle();
   b.w().create<ob_AI_Obor>(25, 25);
-  auto* controller = b.w().create<ob_Kont_AI_2_Go>(25, 25);
+  // The computer's own controller; on side 1's turn it waits, so the phase stays as set.
+  auto* controller = b.w().first<ob_Kont_AI_2_Go>();
   b.land(1, 0, 0);
   b.land(1, 1, 1);
   b.land(2, 4, 4);

@@ -109,7 +109,9 @@ TEST(EndTurn, TheComputerIsToldToBeginAndTheDisplayHides) {
   b.settle();
   EXPECT_EQ(b.hub().funkc, 0);
   b.tap_end_turn();
-  EXPECT_EQ(ai->Osn_posl_deist, 1);
+  // Its turn has begun (it may already be past its first deploy step).
+  EXPECT_GE(ai->Osn_posl_deist, 1);
+  EXPECT_LT(ai->Osn_posl_deist, 100);
   EXPECT_EQ(ai->Taim_Xodov, 1);
   b.h.frames(1);
   EXPECT_EQ(b.hub().funkc, 1);
