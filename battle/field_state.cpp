@@ -1,6 +1,7 @@
 #include "battle/field_state.h"
 
 #include "battle/later.h"
+#include "battle/markers.h"
 #include "shell/settings.h"
 
 using namespace stalvorn;
@@ -23,19 +24,9 @@ int control_mode(const World& w) {
   return s ? s->Video_S : 2;
 }
 
-const TypeInfo* same_battle_type(const World& w, const char* name) {
-  return w.registry().find(name);
-}
-
-Instance* create_same_battle_type(World& w, const char* name, double x, double y) {
-  const TypeInfo* t = same_battle_type(w, name);
-  return t ? w.create(*t, x, y) : nullptr;
-}
-
 void remove_markers(World& w) {
-  for (const char* name : {"ob_Osn_Znach_G_Un", "ob_Osn_Znach_At_Un"})
-    if (const TypeInfo* t = same_battle_type(w, name))
-      w.each(*t, [](Instance& m) { set_field(m, "Aktiv_D", "2"); });
+  w.each<ob_Osn_Znach_G_Un>([](ob_Osn_Znach_G_Un& m) { m.Aktiv_D = 2; });
+  w.each<ob_Osn_Znach_At_Un>([](ob_Osn_Znach_At_Un& m) { m.Aktiv_D = 2; });
 }
 
 }  // namespace battle

@@ -18,11 +18,6 @@ bool computer_exists(const stalvorn::World& w);  // any battle computer (ob_Osn_
 bool english(const stalvorn::World& w);      // Language_Code 1
 int control_mode(const stalvorn::World& w);  // Video_S: 1 touch, otherwise mouse
 
-// Types of the battle that other battle branches register, looked up by name until those
-// branches are merged here; nullptr while not registered.
-const stalvorn::TypeInfo* same_battle_type(const stalvorn::World& w, const char* name);
-stalvorn::Instance* create_same_battle_type(stalvorn::World& w, const char* name, double x,
-                                            double y);
 // Sets Aktiv_D 2 on every move and attack marker (they go in their next frame).
 void remove_markers(stalvorn::World& w);
 

@@ -6,9 +6,11 @@
 
 #include "battle/art/field_art.h"
 #include "battle/camera.h"
+#include "battle/effects.h"
 #include "battle/field_layers.h"
 #include "battle/field_state.h"
 #include "battle/later.h"
+#include "battle/markers.h"
 #include "battle/units.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
@@ -19,6 +21,9 @@ using namespace stalvorn;
 namespace battle {
 
 int fog_depth(double y) { return -static_cast<int>(y) - 1; }
+
+// A dying unit's re-fog signal covers the tile again.
+ob_ZB_Tuman_Voini::ob_ZB_Tuman_Voini() { overlaps_with<ob_da_tuman>(); }
 
 void ob_ZB_Tuman_Voini::on_create() {
   Aktiv = 1;
@@ -32,8 +37,6 @@ void ob_ZB_Tuman_Voini::on_create() {
   world().each<ob_ZB_Tuman_Voini>([&](ob_ZB_Tuman_Voini& t) {
     if (&t != this && std::abs(t.x - x) < 1 && std::abs(t.y - y) < 1) Dubl = 1;
   });
-  // A dying unit's re-fog signal covers the tile again.
-  if (const TypeInfo* refog = same_battle_type(world(), "ob_da_tuman")) overlaps_with(*refog);
 }
 
 void ob_ZB_Tuman_Voini::clear_order() {
@@ -93,29 +96,26 @@ void ob_ZB_Tuman_Voini::on_step() {
 
 void ob_ZB_Tuman_Voini::area_fire() {
   if (Aktiv == 0) {
-    if (Instance* m = create_same_battle_type(world(), "ob_Osn_Znach_At_Un", x, y)) {
-      const std::pair<const char*, int> order[] = {
-          {"Igrok", At_Igrok},
-          {"BB", BB},
-          {"Atak", Atak},
-          {"Vistr", Vistr},
-          {"Aktiv_KA_x", Aktiv_KA_x},
-          {"Aktiv_KA_y", Aktiv_KA_y},
-          {"Klass", Klass},
-          {"skil_Fugas", skil_Fugas},
-          {"skil_Snaip", skil_Snaip},
-          {"skil_Manevr", skil_Manevr},
-          {"skil_Nastup", skil_Nastup},
-          {"skil_Roketi", skil_Roketi},
-          {"skil_M4A2", skil_M4A2},
-          {"OPArt_Stop", OPArt_Stop},
-          {"OPArt_Go", OPArt_Go},
-          // Area fire always counts as supported, masked artillery fire.
-          {"skil_Podderg", 1},
-          {"skil_Maskirovka", 1},
-          {"Arta", 1}};
-      for (const auto& [name, value] : order) set_field(*m, name, std::to_string(value));
-    }
+    AttackOrder& o = *world().create<ob_Osn_Znach_At_Un>(x, y);
+    o.Igrok = At_Igrok;
+    o.BB = BB;
+    o.Atak = Atak;
+    o.Vistr = Vistr;
+    o.Aktiv_KA_x = Aktiv_KA_x;
+    o.Aktiv_KA_y = Aktiv_KA_y;
+    o.Klass = Klass;
+    o.skil_Fugas = skil_Fugas;
+    o.skil_Snaip = skil_Snaip;
+    o.skil_Manevr = skil_Manevr;
+    o.skil_Nastup = skil_Nastup;
+    o.skil_Roketi = skil_Roketi;
+    o.skil_M4A2 = skil_M4A2;
+    o.OPArt_Stop = OPArt_Stop;
+    o.OPArt_Go = OPArt_Go;
+    // Area fire always counts as supported, masked artillery fire.
+    o.skil_Podderg = 1;
+    o.skil_Maskirovka = 1;
+    o.Arta = 1;
   }
   clear_order();
 }

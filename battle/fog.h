@@ -15,6 +15,7 @@ int fog_depth(double y);
 class ob_ZB_Tuman_Voini : public stalvorn::Instance {
   STALVORN_TYPE(ob_ZB_Tuman_Voini, stalvorn::Instance)
  public:
+  ob_ZB_Tuman_Voini();
   int Aktiv = 1;        // fogged for the viewing side
   int Igrok = 1;        // the viewing side
   int Aktiv_AI = 1;     // fogged for the human side while a battle computer plays

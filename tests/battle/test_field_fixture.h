@@ -14,6 +14,7 @@
 #include "battle/field_zones.h"
 #include "battle/fog.h"
 #include "battle/ground.h"
+#include "battle/later.h"
 #include "battle/map_objects.h"
 #include "battle/setup.h"
 #include "battle/units.h"
@@ -157,6 +158,7 @@ inline void act(Harness& h, int frames = 3) {
 
 // End Turn as the player gives it; false while this build's End Turn does not hand over.
 inline bool end_turn(Harness& h) {
+  battle::later::Aktiv_M.set_all(h.world(), 1);  // End Turn stands on the function bar
   h.frames(12);
   const int before = battle::side_to_move(h.world());
   if (!h.tap_on("ob_FZB_8")) return false;
