@@ -192,3 +192,37 @@ TEST_F(MarkersTest, NoAttackMarkerOverAFriendWithoutCardNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+// While the computer is to move: no arrow is drawn and a tap on a marker does nothing, but the
+// attack badges and their numbers show, and the computer's probe still moves its unit.
+TEST_F(MarkersTest, ComputerTurnHidesArrowsAndIgnoresTaps) {
+  ASSERT_NE(w().create("ob_AI_Atak", 25, 25), nullptr);  // the computer plays side 1
+  h->frames(2);
+  ASSERT_EQ(hub().funkc, 1);
+  auto& u = unit(1, 3, 2);
+  unit(2, 4, 2);
+  skr_ZB_Vibor_Unita(u, true);
+  h->record(true);
+  h->frames(2);
+  int arrows = 0, badges = 0, numbers = 0;
+  for (const DrawCall& d : h->game().canvas().calls()) {
+    arrows += d.what.rfind("ris_Strelka_Xoda", 0) == 0;
+    badges += d.what == "ris_Znachek_Ataki";
+    numbers += d.kind == DrawCall::Text && d.what == "2";
+  }
+  h->record(false);
+  EXPECT_EQ(arrows, 0);
+  EXPECT_GT(badges, 0);
+  EXPECT_GT(numbers, 0) << "the preview of 3 against armour 1";
+  EXPECT_GT(valid_move_markers(), 0);
+  tap(hex_x(3, 1), hex_y(1));
+  h->frames(2);
+  EXPECT_EQ(u.Skor, 2) << "the tap did nothing";
+  ASSERT_NE(computer_token("ob_Michonok", hex_x(3, 1), hex_y(1)), nullptr);
+  h->frames(2);
+  EXPECT_EQ(u.Skor, 1);
+}
+
+}  // namespace
