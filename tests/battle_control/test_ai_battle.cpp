@@ -9,6 +9,7 @@
 #include "battle_control/ai_objects.h"
 #include "battle_control/ai_probes.h"
 #include "battle_control/turn_state.h"
+#include "shell/settings.h"
 #include "tests/battle_control/computer_battle.h"
 #include "tests/harness.h"
 
@@ -153,4 +154,34 @@ TEST(ComputerBattleSoak, WholeBattlesOverManySeeds) {
       "longest computer turn %d frames\n",
       2 * seeds, ended, side1_wins, side2_wins, longest_turn);
   EXPECT_EQ(ended, 2 * seeds);
+}
+
+// For looking: STALVORN_SHOTS=dir writes a computer turn in progress, in both languages.
+TEST(ComputerBattleLook, Shots) {
+  const char* dir = std::getenv("STALVORN_SHOTS");
+  if (!dir) GTEST_SKIP() << "set STALVORN_SHOTS to write the pictures";
+  for (int lang : {0, 1}) {
+    Harness h(game(4));
+    ComputerBattleOptions o;
+    o.seed = 4;
+    o.rounds = 3;
+    ComputerBattle b(h, o);
+    ASSERT_TRUE(b.start());
+    World& w = h.world();
+    w.first<ob_Sistem>()->lang = lang;
+    const std::string suffix = lang ? "_en" : "_ru";
+    int shots = 0;
+    for (int f = 0; f < 6000 && shots < 4; ++f) {
+      h.frames(1);
+      // Mid-turn moments: a probe flying, an attack running.
+      const bool moving = w.count<ob_Michonok>() > 0 && f % 7 == 0;
+      bool firing = false;
+      w.each<ob_Osn_Units>([&](ob_Osn_Units& u) { firing |= u.Aktiv_ATAKA == 1; });
+      if ((moving && shots % 2 == 0 && f > 300) || (firing && shots % 2 == 1)) {
+        h.shot(std::string(dir) + "/computer_turn_" + std::to_string(shots) + suffix + ".png");
+        ++shots;
+        h.frames(15);
+      }
+    }
+  }
 }

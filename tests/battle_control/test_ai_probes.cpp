@@ -1,5 +1,7 @@
-// The computer's probe, tokens and measurers as the battle meets them.
+// The computer's move probe as the battle meets it.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "battle/hex.h"
 #include "battle/markers.h"
@@ -10,6 +12,37 @@
 using battle_test::Battle;
 using battle_test::hex_x;
 using battle_test::hex_y;
+
+TEST(MoveProbe, ThreeTriesOfSevenFramesThenTheUnitCountsAFailure) {
+  Battle b;
+  b.settle();
+  ob_Osn_Units& u = b.land(1, 2, 2, {.skor = 2});
+  // A valid move marker well off the probe's three paths keeps it trying.
+  auto* marker = b.w().create<ob_Osn_Znach_G_Un>(hex_x(0, 4), hex_y(4));
+  marker->Prov_Stolk = 1;
+  auto* probe = b.w().create<ob_Michonok>(u.x, u.y);
+  probe->xto = u.x + 1000;  // east
+  probe->yto = u.y;
+  b.h.frames(1);  // no step yet (its speed starts at 0), then 45 px along its heading
+  EXPECT_DOUBLE_EQ(probe->x, u.x + 45);
+  EXPECT_DOUBLE_EQ(probe->y, u.y);
+  b.h.frames(1);  // a 45 px step toward the goal and 45 px more along the heading
+  EXPECT_DOUBLE_EQ(probe->x, u.x + 135);
+  b.h.frames(5);  // the seventh frame of the first try puts it back on its start, from where
+                  // the runtime's motion already carries it 45 px
+  EXPECT_DOUBLE_EQ(probe->x, u.x + 45);
+  b.h.frames(1);  // the second try turns 75 degrees clockwise after its step: down the screen
+  EXPECT_GT(probe->y, u.y + 40);
+  int frames = 8;
+  while (b.w().count<ob_Michonok>() == 1 && frames < 40) {
+    b.h.frames(1);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 21);  // three tries of seven frames
+  EXPECT_EQ(u.Taim_Slip, 1);
+  b.h.frames(1);
+  EXPECT_EQ(b.w().count<ob_Osn_Znach_G_Un>(), 0);  // asked to go
+}
 
 TEST(MoveProbe, AValidMarkerItMeetsOrdersTheMove) {
   Battle b;
