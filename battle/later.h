@@ -98,13 +98,12 @@ namespace battle::later {
 // computer's landing pointer and deploy step, the pause menu, the global-map tutorial.
 inline const LateField<int> stax{ob_Osn_Miss, "stax"};
 inline const LateField<int> stay{ob_Osn_Miss, "stay"};
-// Not built yet by anyone: the computer starter and landing pointer, the pause menu. Whoever
-// builds them in battle control switches the provider to "battle_control".
-inline const LateType ob_Start_AI_ZB{"battle_ai", "ob_Start_AI_ZB"};
+// The computer starter and landing pointer, and the pause menu's BACK.
+inline const LateType ob_Start_AI_ZB{"battle_control", "ob_Start_AI_ZB"};
 inline const LateType ob_Ten_VS{"strategic_map", "ob_Ten_VS"};
 inline const LateField<int> chag_D{ob_Osn_AI_ZB, "chag_D"};
-inline const LateType ob_Kont_AI_1{"battle_ai", "ob_Kont_AI_1"};
-inline const LateType ob_FZB_M_Nazad{"battle_buttons", "ob_FZB_M_Nazad"};
+inline const LateType ob_Kont_AI_1{"battle_control", "ob_Kont_AI_1"};
+inline const LateType ob_FZB_M_Nazad{"battle_control", "ob_FZB_M_Nazad"};
 inline const LateType ob_Obuchenie_Osn{"campaign", "ob_Obuchenie_Osn"};
 inline const LateField<int> x_ZV{ob_Obuchenie_Osn, "x_ZV"};
 }  // namespace battle::later

@@ -45,34 +45,31 @@ void map_object_remains(ob_Osn_Units& u) {
   remains->ris_Ob_Issledovania = u.ris_Ob_Issledovania;
 }
 
-void ob_Osn_CellMiss::on_create() {
-  ob_Unit_Ob::on_create();
-  depth = -static_cast<int>(y);
+template <class Side>
+void MapObject<Side>::on_create() {
+  Side::on_create();
+  this->depth = -static_cast<int>(this->y);
 }
-void ob_Osn_CellMiss::on_destroy() {
-  map_object_remains(*this);
-  ob_Unit_Ob::on_destroy();
-}
-void ob_Osn_CellMiss::on_draw(Canvas& c) { map_object_draw(*this, c); }
 
-void ob_Osn_CellMiss_Zach::on_create() {
-  ob_Unit_At::on_create();
-  depth = -static_cast<int>(y);
-}
-void ob_Osn_CellMiss_Zach::on_destroy() {
+template <class Side>
+void MapObject<Side>::on_destroy() {
   map_object_remains(*this);
-  ob_Unit_At::on_destroy();
+  Side::on_destroy();
 }
-void ob_Osn_CellMiss_Zach::on_draw(Canvas& c) { map_object_draw(*this, c); }
 
-void ob_Osn_CellMiss::fields(Archive& a) {
-  ob_Unit_Ob::fields(a);
+template <class Side>
+void MapObject<Side>::on_draw(Canvas& c) {
+  map_object_draw(*this, c);
+}
+
+template <class Side>
+void MapObject<Side>::fields(Archive& a) {
+  Side::fields(a);
   STALVORN_FIELDS(a, Prov_HP);
 }
-void ob_Osn_CellMiss_Zach::fields(Archive& a) {
-  ob_Unit_At::fields(a);
-  STALVORN_FIELDS(a, Prov_HP);
-}
+
+template class MapObject<ob_Unit_Ob>;
+template class MapObject<ob_Unit_At>;
 
 void ob_Fon_Cell_Miss::on_create() { depth = -static_cast<int>(y) + 10; }
 

@@ -8,8 +8,9 @@
 
 namespace battle {
 
-class ob_Osn_CellMiss : public ob_Unit_Ob {
-  STALVORN_TYPE(ob_Osn_CellMiss, ob_Unit_Ob)
+// What both families share on top of their side's deployed-unit type.
+template <class Side>
+class MapObject : public Side {
  public:
   int Prov_HP = 0;  // hit points when placed; map objects never heal
   void fields(stalvorn::Archive& a) override;
@@ -18,14 +19,12 @@ class ob_Osn_CellMiss : public ob_Unit_Ob {
   void on_draw(stalvorn::Canvas& c) override;
 };
 
-class ob_Osn_CellMiss_Zach : public ob_Unit_At {
+class ob_Osn_CellMiss : public MapObject<ob_Unit_Ob> {
+  STALVORN_TYPE(ob_Osn_CellMiss, ob_Unit_Ob)
+};
+
+class ob_Osn_CellMiss_Zach : public MapObject<ob_Unit_At> {
   STALVORN_TYPE(ob_Osn_CellMiss_Zach, ob_Unit_At)
- public:
-  int Prov_HP = 0;  // hit points when placed; map objects never heal
-  void fields(stalvorn::Archive& a) override;
-  void on_create() override;
-  void on_destroy() override;
-  void on_draw(stalvorn::Canvas& c) override;
 };
 
 // What every map object is after its side's creation: no weapons, its hit points and picture.

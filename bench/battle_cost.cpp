@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "battle/field_state.h"
 #include "battle/fog.h"
 #include "battle/units.h"
 #include "tests/harness.h"
@@ -27,7 +28,7 @@ std::vector<std::pair<double, double>> hexes() {
     const int n = row % 2 ? 7 : 8;
     for (int k = 0; k < n; ++k) {
       const double x = (row % 2 ? 175 : 70) + 210 * k;
-      if (y == 390 && (x == 70 || x == 1540)) continue;
+      if (y == 390 && (x == 280 || x == 1330)) continue;
       v.push_back({x, y});
     }
   }
@@ -82,12 +83,16 @@ int main(int argc, char** argv) {
   Cost c;
   for (int i = 0; i < frames; ++i) {
     battle::set_input_lock(w, 2);  // the fog recounts in every frame, as during an action
-    if (i % 10 == 0)               // an artillery selection: markers on every hex the side sees
+    // Every tenth frame an artillery selection: the last one's markers go, and new ones rise on
+    // every hex the side sees (each stays only over an enemy it can hit).
+    if (i % 10 == 0) {
+      battle::remove_markers(w);
       w.each<battle::ob_ZB_Tuman_Voini>([](battle::ob_ZB_Tuman_Voini& t) {
         t.At_Igrok = 1;
         t.Atak = 4;
         t.Vistr = 1;
       });
+    }
     h.frames(1);
     c.update += w.last_cost().update_ms;
     c.draw += w.last_cost().draw_ms;

@@ -133,7 +133,7 @@ TEST_F(Landing, ALandingThatCannotBePaidClearsTheChoiceAndItsPoint) {
   tap_card(*card);
   ASSERT_EQ(card->Aktiv, 1);
   hq1->Toplivo = 2;  // spent elsewhere before the zone is tapped
-  h.tap(280, 390);
+  h.tap(385, 250);
   h.frames(2);
   EXPECT_EQ(w().count<ob_Unit_At>(), 0);
   EXPECT_EQ(card->Aktiv, 0);

@@ -226,7 +226,7 @@ TEST_F(MapObjects, OnTheCachedFieldAFoggedObjectIsLeftOut) {
   h.frames(8);  // the lock has run out: the fog holds what it shows
   auto fog_town = [&](int aktiv) {
     h.world().each<ob_ZB_Tuman_Voini>([&](ob_ZB_Tuman_Voini& t) {
-      if (std::abs(t.x - 1015) < 1) t.Aktiv = aktiv;
+      if (std::abs(t.x - 1015) < 1) t.Aktiv = t.Aktiv_AI = aktiv;  // with or without a computer
     });
   };
   fog_town(1);

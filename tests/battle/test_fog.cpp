@@ -12,7 +12,7 @@ struct Hex {
 // Around (805, 530): its six neighbours, then hexes two steps away.
 const Hex kCentre{805, 530};
 const Hex kNeighbours[] = {{595, 530}, {1015, 530}, {700, 390}, {910, 390}, {700, 670}, {910, 670}};
-const Hex kTwoAway[] = {{385, 530}, {1225, 530}, {805, 250}, {805, 810}, {490, 390}, {1120, 670}};
+const Hex kTwoAway[] = {{595, 250}, {1225, 530}, {805, 250}, {805, 810}, {1120, 390}, {1120, 670}};
 
 class Fog : public ::testing::Test {
  protected:
@@ -28,9 +28,9 @@ class Fog : public ::testing::Test {
 
 TEST_F(Fog, ClearsAroundTheSidesOwnUnitsAndNoFarther) {
   h.frames(8);  // the battle's start holds the lock: the HQs' surroundings clear
-  EXPECT_EQ(fogged({70, 390}), 0);
   EXPECT_EQ(fogged({280, 390}), 0);
-  EXPECT_EQ(fogged({1540, 390}), 1) << "the defender's HQ gives side 1 no sight";
+  EXPECT_EQ(fogged({490, 390}), 0);
+  EXPECT_EQ(fogged({1330, 390}), 1) << "the defender's HQ gives side 1 no sight";
   EXPECT_EQ(fogged(kCentre), 1);
   put_unit<ob_Unit_At>(w(), kCentre.x, kCentre.y);
   h.frames(2);
@@ -60,7 +60,7 @@ TEST_F(Fog, ClearedHexesStayClearUntilEndTurnThenTheOtherSideSees) {
   EXPECT_EQ(fogged(kCentre), 1) << "side 1's sight is gone";
   EXPECT_EQ(fogged({1225, 810}), 1);
   EXPECT_EQ(fogged({1225, 250}), 0) << "side 2 sees around its own unit";
-  EXPECT_EQ(fogged({1540, 390}), 0);
+  EXPECT_EQ(fogged({1330, 390}), 0);
   (void)theirs;
 }
 
