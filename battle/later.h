@@ -98,7 +98,7 @@ namespace battle::later {
 // computer's landing pointer and deploy step, the pause menu, the global-map tutorial.
 inline const LateField<int> stax{ob_Osn_Miss, "stax"};
 inline const LateField<int> stay{ob_Osn_Miss, "stay"};
-// The computer starter and landing pointer, and the pause menu's BACK.
+// Battle control's computer starter and landing pointer, and the pause menu's BACK.
 inline const LateType ob_Start_AI_ZB{"battle_control", "ob_Start_AI_ZB"};
 inline const LateType ob_Ten_VS{"strategic_map", "ob_Ten_VS"};
 inline const LateField<int> chag_D{ob_Osn_AI_ZB, "chag_D"};

@@ -119,7 +119,9 @@ void ob_Osn_Units::on_step() {
   if (Igrok == battle::side_to_move(w) && !battle::computer_plays(w)) Aktiv_Vid_Tumsn_Voini = 1;
   battle::defence_requests(*this);
   if (Oborona_Aktiv == 1 && battle::input_lock(w) == 0) battle::reaction_scan(*this);
-  if (battle::later::ob_FZB_7.count(w) > 0 && battle::battle_end_phase(w) == 1) battle_end_return();
+  // A unit whose countdown ran out this frame is already booked as a loss: it returns nothing.
+  if (alive() && battle::later::ob_FZB_7.count(w) > 0 && battle::battle_end_phase(w) == 1)
+    battle_end_return();
   if (!alive()) return;
   if (POVTOR_HODA == 1 && battle::input_lock(w) == 0) {
     skr_ZB_Vibor_Unita(*this, false);

@@ -13,6 +13,7 @@
 #include "battle_control/ai_objects.h"
 #include "battle_control/buttons.h"
 #include "battle_control/later.h"
+#include "battle_control/pause_menu.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
 #include "shell/draw_helpers.h"
@@ -120,13 +121,7 @@ void ob_IV_Obnovit::on_tap_released() {
   World& w = world();
   if (Aktiv_Blok != 0 || Aktiv_M >= 10 || funkc != 0) return;
   if (mission_running(w)) {
-    Aktiv_M = 10;
-    if (w.count("ob_FZB_M_Nazad") > 0) return;
-    const char* buttons[] = {"ob_FZB_M_Nazad", "ob_FZB_M_Sound", "ob_FZB_M_Video", "ob_FZB_M_Opis"};
-    // The pause menu's buttons live with the function buttons, on their own branch until it lands.
-    for (int k = 0; k < 4; ++k)
-      if (const stalvorn::TypeInfo* t = w.registry().find(buttons[k]))
-        w.create(*t, w.view.x + 1320 - 200 * k, w.view.y + 810);
+    battle_control::open_pause_menu(w, true);
     return;
   }
   if (Aktiv_M == 1) {

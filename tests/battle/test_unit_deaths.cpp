@@ -152,3 +152,18 @@ TEST(UnitDeath, NothingIsBookedInAMission) {
   const auto& p = *b.w().first<ob_Parametri_Games_Sxvatka>();
   EXPECT_EQ(p.k2_ST, 0);
 }
+
+TEST(BattleEnd, AUnitGoneInTheFrameTheEndBeginsIsALossNotAReturn) {
+  Battle b;
+  b.settle();
+  ob_Osn_Units& u = b.land(1, 1, 2, {.opit = 10, .card = 4});
+  b.h.frames(1);
+  u.HP = 0;
+  b.h.frames(11);  // one frame of the countdown left
+  ASSERT_EQ(b.w().count<ob_Unit_At>(), 1);
+  b.rounds().Taimer_Xodov = -1;  // the counter updates before the unit in this frame
+  b.h.frames(1);
+  EXPECT_EQ(b.w().count<ob_Unit_At>(), 0);
+  EXPECT_EQ(b.card_count(1, 4), 0);
+  EXPECT_EQ(b.w().first<ob_Statist_Boia>()->riad_4_At, 1);
+}

@@ -4,6 +4,7 @@
 #include "battle/markers.h"
 #include "battle_control/ai_objects.h"
 #include "battle_control/buttons.h"
+#include "battle_control/pause_menu.h"
 #include "shell/help_card.h"
 #include "shell/settings.h"
 #include "tests/battle/battle_fixture.h"
@@ -171,6 +172,8 @@ TEST(ArmyButton, InAMissionOpensThePauseMenuMode) {
   b.settle();
   b.h.tap(b.hub().xto, b.hub().yto);
   EXPECT_EQ(b.hub().Aktiv_M, 10);
+  EXPECT_EQ(b.w().count<ob_FZB_M_Nazad>(), 1);
   b.h.tap(b.hub().xto, b.hub().yto);
   EXPECT_EQ(b.hub().Aktiv_M, 10);  // the menu is closed by its own BACK
+  EXPECT_EQ(b.w().count<ob_FZB_M_Nazad>(), 1);
 }
