@@ -74,7 +74,12 @@ void FloatIcon::on_step() {
     return;
   }
   const int v = vertical();
-  if (v == 0) return;
+  if (v == 0) {
+    // Its creator gives it a kind in the frame it makes it; one left without stands for nothing
+    // and would stand forever unseen.
+    destroy();
+    return;
+  }
   const battle::FloatMotion m = battle::float_step({x, y, chag_bok, alfa_p, Taim_D}, v, relax());
   x = m.x, y = m.y, chag_bok = m.chag_bok, alfa_p = m.alfa_p, Taim_D = m.Taim_D;
 }

@@ -72,7 +72,7 @@ class ob_Effekt_Taim_XD : public FloatIcon {
 };
 
 // One more (rises, green) or one less (sinks, red) of a stat. The creator sets exactly one of
-// the two kinds right after creating it; with neither set the icon stands still.
+// the two kinds right after creating it; with neither set by its first update it goes.
 class ob_Effekt_UB : public FloatIcon {
   STALVORN_TYPE(ob_Effekt_UB, stalvorn::Instance)
  public:

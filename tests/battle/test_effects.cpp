@@ -5,6 +5,8 @@
 #include <string>
 
 #include "battle/effects.h"
+#include "battle/float_icons.h"
+#include "battle/rockets.h"
 #include "battle/sounds.h"
 #include "platform/assets.h"
 #include "platform/particles.h"
@@ -174,4 +176,33 @@ TEST(FogSignal, RefogsTheHexAndItsNeighboursInTheFrameOfTheDeath) {
   t.h.frames(1);
   EXPECT_EQ(w.count<ob_da_tuman>(), 0);
   for (size_t i = 0; i < fog.size(); ++i) EXPECT_EQ(fog[i]->refogged, tiles[i].reached ? 1 : 0);
+}
+
+// The whole-state save carries effects mid-life: after a reload they finish on the same frames,
+// their particle handles built afresh.
+TEST(EffectsInTheSave, FinishOnTheirFramesAfterALoad) {
+  look_test::Look t(9);
+  auto& w = t.w();
+  auto* rocket = w.create<ob_At_Roketi>(500, 300);
+  rocket->Atak = 3, rocket->Igrok = 2;
+  w.create<ob_Effekt_D>(900, 300);
+  auto* icon = w.create<ob_Effekt_UB>(700, 500);
+  icon->Effekt_UB_Min = fik_Vistr;
+  t.h.frames(4);
+  const std::string saved = w.save_state();
+  std::string error;
+  ASSERT_TRUE(w.load_state(saved, &error)) << error;
+  ASSERT_EQ(w.count<ob_At_Roketi>(), 1);
+  EXPECT_EQ(w.first<ob_At_Roketi>()->Taim_Effekt, 80);
+  EXPECT_EQ(w.first<ob_Effekt_UB>()->Taim_D, kFloatFrames - 4);
+  EXPECT_EQ(w.first<ob_Effekt_UB>()->Effekt_UB_Min, fik_Vistr);
+  t.h.frames(7);
+  EXPECT_EQ(w.count<ob_Effekt_D>(), 0) << "the wreck blew up in its eleventh update";
+  EXPECT_EQ(w.count<ob_At_Roketi>(), 1);
+  t.h.frames(1);
+  EXPECT_EQ(w.count<ob_At_Roketi>(), 0) << "the rocket blew up in its twelfth";
+  t.h.frames(kFloatFrames - 12);
+  EXPECT_EQ(w.count<ob_Effekt_UB>(), 1);
+  t.h.frames(1);
+  EXPECT_EQ(w.count<ob_Effekt_UB>(), 0);
 }

@@ -138,23 +138,20 @@ TEST(FloatIcons, RiseOrSinkForThirtyFiveFramesWhileFadingThenGo) {
   }
 }
 
-TEST(FloatIcons, ManyAtOnePointFanOutAndAGainWithoutAKindStandsStill) {
+TEST(FloatIcons, ManyAtOnePointFanOutAndAGainWithoutAKindGoesAtOnce) {
   look_test::Look t(7);
   auto& w = t.w();
   float_gain(w, 800, 450, fik_HP, 3);
   ASSERT_EQ(w.count<ob_Effekt_UB>(), 3);
-  auto* still = w.create<ob_Effekt_UB>(400, 300);
-  t.h.frames(5);
+  const int orphan = w.create<ob_Effekt_UB>(400, 300)->id();
+  t.h.frames(1);
+  EXPECT_EQ(w.find(orphan), nullptr) << "an icon of no kind does not linger unseen";
+  t.h.frames(4);
   std::vector<double> xs;
-  w.each<ob_Effekt_UB>([&](ob_Effekt_UB& i) {
-    if (&i != still) xs.push_back(i.x);
-  });
+  w.each<ob_Effekt_UB>([&](ob_Effekt_UB& i) { xs.push_back(i.x); });
   ASSERT_EQ(xs.size(), 3u);
   EXPECT_NE(xs[0], xs[1]);
   EXPECT_NE(xs[1], xs[2]);
-  EXPECT_EQ(still->x, 400);
-  EXPECT_EQ(still->y, 300);
-  EXPECT_EQ(still->Taim_D, kFloatFrames);
 }
 
 TEST(FloatIcons, StartSpeedIsDrawnFromSevenDownToMinusSeven) {
