@@ -20,7 +20,7 @@ TEST(FixtureScreen, UnitsOfBothSidesOnTheField) {
     struct Placed {
       int side, col, row;
       const char* picture_of;  // a model whose picture the unit shows
-      battle_test::UnitSpec spec;
+      battle_test::UnitSpec traits;
     };
     const Placed units[] = {
         {1, 0, 1, "ob_NR_TT_IS7", {.klass = 9, .atak = 6, .bb = 3, .hp = 9, .bron = 5}},
@@ -30,7 +30,7 @@ TEST(FixtureScreen, UnitsOfBothSidesOnTheField) {
         {2, 4, 2, "ob_NG_Inf_04", {.klass = 1, .atak = 1, .bb = 0, .hp = 4, .bron = 0}},
         {2, 3, 3, "ob_NG_ST_Ober", {.klass = 8, .atak = 4, .bb = 2, .hp = 7, .bron = 3}}};
     for (const Placed& p : units) {
-      ob_Osn_Units& u = b.land(p.side, p.col, p.row, p.spec);
+      ob_Osn_Units& u = b.land(p.side, p.col, p.row, p.traits);
       if (const auto* rec = catalogue::model_record(p.picture_of))
         u.ris_Ob_Issledovania = stalvorn::Assets::get().find_sprite(rec->ris_Ob_Issledovania);
     }

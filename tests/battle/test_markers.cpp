@@ -107,7 +107,7 @@ TEST_F(MarkersTest, HeavyUnitLosesItsShotsByMoving) {
 TEST_F(MarkersTest, ButtonOffersBySelection) {
   struct Case {
     const char* name;
-    UnitSpec spec;
+    UnitSpec traits;
     int dzot, used_move, oborona;
     int f1, f2, f3;
   } cases[] = {
@@ -123,7 +123,7 @@ TEST_F(MarkersTest, ButtonOffersBySelection) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    auto& u = unit(1, 3, 2, c.spec);
+    auto& u = unit(1, 3, 2, c.traits);
     u.Dzot = c.dzot;
     if (c.dzot) u.Skor = 0;
     u.Skor -= c.used_move;
