@@ -1,0 +1,65 @@
+// Every training mission played by the computer on both sides, as a soak: each must end in a
+// victory or a defeat, and the table says how often side 1 wins.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "battle/units.h"
+#include "battle_control/ai_objects.h"
+#include "missions/result_screens.h"
+#include "missions_fixture.h"
+
+namespace missions_test {
+namespace {
+
+struct Outcome {
+  bool ended = false, won = false;
+  int turns = 0;
+};
+
+// The mission's own computer plays side 2; a second one, made at once, plays side 1.
+Outcome computer_against_computer(const std::string& room, uint64_t seed) {
+  DataDir d;
+  HarnessOptions o;
+  o.seed = seed;
+  o.data_dir = d.path();
+  Harness h(o);
+  Outcome out;
+  if (!h.room(room)) return out;
+  World& w = h.world();
+  w.create<ob_AI_Atak>(0, 0);
+  int side = battle::side_to_move(w);
+  for (int f = 0; f < 60000; ++f) {
+    h.frames(1);
+    if (battle::side_to_move(w) != side) side = battle::side_to_move(w), ++out.turns;
+    if (w.count<ob_Pobeda_Miss>() + w.count<ob_Lost_Miss>() > 0) {
+      out.ended = true;
+      out.won = w.count<ob_Pobeda_Miss>() > 0;
+      break;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(MissionsComputerSoak, EveryTrainingMissionEnds) {
+  const char* env = std::getenv("STALVORN_SOAK_SEEDS");
+  if (!env) GTEST_SKIP() << "the soak runs under its own label";
+  const int seeds = std::max(1, std::atoi(env));
+  std::printf("training | side-1 wins | ended | average turns\n");
+  for (int n = 1; n <= 12; ++n) {
+    int wins = 0, ended = 0, turns = 0;
+    for (int s = 1; s <= seeds; ++s) {
+      const Outcome r = computer_against_computer("ZB_Miss_Ob" + std::to_string(n), s);
+      wins += r.won;
+      ended += r.ended;
+      turns += r.turns;
+    }
+    std::printf("%d | %d/%d | %d/%d | %.1f\n", n, wins, seeds, ended, seeds, turns / 2.0 / seeds);
+    EXPECT_EQ(ended, seeds) << "training " << n;
+  }
+}
+
+}  // namespace missions_test
