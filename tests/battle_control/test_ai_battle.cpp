@@ -105,6 +105,18 @@ TEST(ComputerPlayer, ATokenWhoseUnitDiedIsDroppedAndTheCycleEnds) {
   EXPECT_EQ(w.count<ob_Kontakt_Units_GO>(), 0);
 }
 
+TEST(ComputerPlayer, AnAttackCursorNoMarkerTakesGoesSoTheActionEnds) {
+  Harness h(game(1));
+  ASSERT_TRUE(h.room("Zona_Boia"));
+  World& w = h.world();
+  h.frames(6);
+  w.create<ob_Atak_AI>(805, 390);  // no attack marker anywhere
+  h.frames(ob_Atak_AI::kUntaken);
+  EXPECT_EQ(w.count<ob_Atak_AI>(), 1);
+  h.frames(1);
+  EXPECT_EQ(w.count<ob_Atak_AI>(), 0);
+}
+
 TEST(ComputerPlayer, EightCyclesThenEndTurnOnceAndWait) {
   Harness h(game(1));
   ASSERT_TRUE(h.room("Zona_Boia"));
