@@ -1,6 +1,7 @@
 #include "battle/unit_draw.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -14,6 +15,10 @@ using stalvorn::Canvas;
 namespace battle {
 
 namespace {
+
+// The room a unit's picture and badges take around its hex centre: the speed number stands
+// highest, the shots badge lowest, the stat numbers widest.
+constexpr int kUnitLayerLeft = 100, kUnitLayerTop = 106, kUnitLayerBottom = 92;
 
 // Rows at the top of a model picture that hold its name plate.
 constexpr int kPlateHeight = 18;
@@ -66,13 +71,13 @@ PlateSpan plate_span(int sprite) {
 void picture(Canvas& c, const ob_Osn_Units& u) {
   const int s = u.ris_Ob_Issledovania;
   if (s < 0 || s >= stalvorn::Assets::get().sprite_count()) return;
+  const bool selected = u.Aktiv_Go == 1 || u.Aktiv_At == 1 || u.Aktiv_Skil_Vibor == 1;
+  const int tint = selected ? stalvorn::c_green : u.Cvet_Rassi_1;
+  const double tint_alpha = selected ? 0.75 : 0.5;
   const double sx = u.storona;
   // A black edge first, so that the picture stands out on any ground.
   for (const Place d : {Place{-2, 0}, Place{2, 0}, Place{0, -2}, Place{0, 2}})
     c.draw_sprite_ext(s, 0, u.x + d.x, u.y + d.y, sx, 1, 0, stalvorn::c_black, 1);
-  const bool selected = u.Aktiv_Go == 1 || u.Aktiv_At == 1 || u.Aktiv_Skil_Vibor == 1;
-  const int tint = selected ? stalvorn::c_green : u.Cvet_Rassi_1;
-  const double tint_alpha = selected ? 0.75 : 0.5;
   c.draw_sprite_ext(s, 0, u.x, u.y, sx, 1, 0, stalvorn::c_white, 1);
   c.draw_sprite_ext(s, 0, u.x, u.y, sx, 1, 0, tint, tint_alpha);
   if (sx > 0) return;
@@ -240,10 +245,42 @@ void draw_unit(Canvas& c, const ob_Osn_Units& u) {
   c.set_halign(stalvorn::fa_center);
   c.set_valign(stalvorn::fa_middle);
   c.set_alpha(1);
-  picture(c, u);
-  stat_badges(c, u);
-  skill_badges(c, u);
-  state_badges(c, u);
+  // A unit is composed once into a layer of its own and shown from it until something it shows
+  // changes: redrawing its mirrored picture and badges every frame is what software drawing
+  // cannot afford for a full field.
+  const int look[] = {u.ris_Ob_Issledovania,
+                      u.storona,
+                      u.Cvet_Rassi_1,
+                      u.Aktiv_Go,
+                      u.Aktiv_At,
+                      u.Aktiv_Skil_Vibor,
+                      u.Atak,
+                      u.BB,
+                      u.Bron,
+                      u.Dzot,
+                      u.HP,
+                      u.Klass,
+                      u.Oborona_Aktiv,
+                      u.Perezar_RG,
+                      u.Skil_1,
+                      u.Skil_2,
+                      u.Skor,
+                      u.Skorost_Perezar_Arta_Go,
+                      u.Skorost_Perezar_Arta_St,
+                      u.Taim_Not_Klik_At,
+                      u.Taim_Not_Klik_Oborona,
+                      u.Taim_Not_Klik_Sk,
+                      u.Vistr};
+  uint64_t version = 1469598103934665603ull;
+  for (int v : look) version = (version ^ static_cast<uint32_t>(v)) * 1099511628211ull;
+  const uint64_t key = 0x554E495400000000ull ^ static_cast<uint64_t>(u.id());
+  c.cached_layer(key, version, u.x - kUnitLayerLeft, u.y - kUnitLayerTop, 2 * kUnitLayerLeft,
+                 kUnitLayerTop + kUnitLayerBottom, [&] {
+                   picture(c, u);
+                   stat_badges(c, u);
+                   skill_badges(c, u);
+                   state_badges(c, u);
+                 });
 }
 
 }  // namespace battle
