@@ -161,6 +161,11 @@ void ob_Kont_AI_2_Go::act() {
   if (Deist_Atak == 2) {
     double tx = cel_xto, ty = cel_yto;
     choose_move_target(tx, ty);
+    // Held on its own hex (a mission's units waiting behind the alert rectangle): no move.
+    if (std::abs(tx - x) < 1 && std::abs(ty - y) < 1) {
+      set_phase(kActRunning);
+      return;
+    }
     auto* probe = w.create<ob_Michonok>(x, y);
     if (tx > 0 && ty > 0) {
       probe->xto = tx;

@@ -7,6 +7,7 @@
 
 #include "battle/units.h"
 #include "battle_control/ai_objects.h"
+#include "battle_control/turn_state.h"
 #include "missions/result_screens.h"
 #include "missions_fixture.h"
 
@@ -59,6 +60,51 @@ TEST(MissionsComputerSoak, EveryTrainingMissionEnds) {
     }
     std::printf("%d | %d/%d | %d/%d | %.1f\n", n, wins, seeds, ended, seeds, turns / 2.0 / seeds);
     EXPECT_EQ(ended, seeds) << "training " << n;
+  }
+}
+
+}  // namespace missions_test
+
+namespace missions_test {
+
+// Until a unit of side 1 stands in the mission's alert rectangle, the computer's units keep
+// their hexes (they may still fire); once one does, they leave them.
+TEST(MissionsComputer, TheAlertRectangleHoldsTheComputersUnitsBack) {
+  for (bool alerted : {false, true}) {
+    SCOPED_TRACE(alerted ? "side 1 inside the rectangle" : "rectangle empty");
+    DataDir d;
+    HarnessOptions o;
+    o.data_dir = d.path();
+    Harness h(o);
+    ASSERT_TRUE(h.room("ZB_Miss_Ob1"));
+    World& w = h.world();
+    Instance* m = w.first("ob_Osn_Miss");
+    ASSERT_NE(m, nullptr);
+    // A rectangle in the top right corner, where no unit of side 1 stands; or the whole room.
+    const std::string x1 = alerted ? "0" : "1500", y2 = alerted ? "1400" : "40";
+    ASSERT_TRUE(stalvorn::set_field(*m, "x_sek", x1));
+    ASSERT_TRUE(stalvorn::set_field(*m, "y_sek", "0"));
+    ASSERT_TRUE(stalvorn::set_field(*m, "x_sek_2", "1600"));
+    ASSERT_TRUE(stalvorn::set_field(*m, "y_sek_2", y2));
+    h.frames(20);  // the computer and its controller exist, the briefing is up
+    ASSERT_EQ(w.count<ob_AI_Obor>(), 1);
+    std::vector<std::pair<double, double>> before;
+    w.each<ob_Unit_Ob>([&](ob_Unit_Ob& u) { before.push_back({u.x, u.y}); });
+    w.first<ob_FZB_8>()->Signal_AI = 1;  // side 1 hands its turn over
+    for (int f = 0; f < 4000 && battle::side_to_move(w) != 2; ++f) h.frames(1);
+    for (int f = 0; f < 6000 && battle::side_to_move(w) == 2; ++f) h.frames(1);
+    ASSERT_EQ(battle::side_to_move(w), 1) << "the computer's turn ended";
+    int moved = 0, i = 0;
+    w.each<ob_Unit_Ob>([&](ob_Unit_Ob& u) {
+      if (i < static_cast<int>(before.size()) && (u.x != before[static_cast<size_t>(i)].first ||
+                                                  u.y != before[static_cast<size_t>(i)].second))
+        ++moved;
+      ++i;
+    });
+    if (alerted)
+      EXPECT_GT(moved, 0);
+    else
+      EXPECT_EQ(moved, 0);
   }
 }
 

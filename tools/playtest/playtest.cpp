@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "tests/battle/random_player.h"
 #include "tests/harness.h"
 
 using namespace stalvorn;
@@ -81,6 +82,17 @@ int main(int argc, char** argv) {
       Instance* made = h.world().create(w[1], a, b);
       if (!made) return fail(no, "cannot create " + w[1]);
       last_created = made->id();
+    } else if (c == "random" && (w.size() == 3 || w.size() == 4) && count(w[1], a) &&
+               (a == 1 || a == 2) && count(w[2], n) && (w.size() == 3 || count(w[3], b))) {
+      // Test mode: the seeded random player takes one side for n actions.
+      battle_test::RandomPlayerOptions ro;
+      ro.sides = {static_cast<int>(a)};
+      ro.seed = w.size() == 4 ? static_cast<uint64_t>(b) : 1;
+      battle_test::RandomPlayer player(h, ro);
+      const auto& r = player.play(static_cast<int>(n));
+      if (!r.failure.empty()) return fail(no, "random player: " + r.failure);
+      std::printf("random player: %d actions, %d frames, longest lock %d\n", r.actions, r.frames,
+                  r.longest_lock);
     } else if (c == "setlast" && w.size() == 3) {
       Instance* made = h.world().find(last_created);
       if (!made || !set_field(*made, w[1], w[2]))
