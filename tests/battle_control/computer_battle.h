@@ -95,12 +95,18 @@ class ComputerBattle {
  public:
   ComputerBattle(stalvorn::Harness& h, ComputerBattleOptions o) : h_(h), o_(o) {}
 
-  // Enters Zona_Boia and sets both sides up; the computer players start as the set-up would.
+  // Enters Zona_Boia, fills both sides' cards and starts the computer players.
   bool start() {
     if (!h_.room("Zona_Boia")) return fail("no room Zona_Boia");
     stalvorn::World& w = h_.world();
     fill_cards(w, 1, o_.nation_1);
     fill_cards(w, 2, o_.nation_2);
+    return start_here();
+  }
+
+  // The battle in the room entered already (a test's own field with its units standing).
+  bool start_here() {
+    stalvorn::World& w = h_.world();
     for (int side : {1, 2}) {
       BattleHqFields* hq = battle::battle_hq_fields(w, side);
       if (!hq) return fail("no battle HQ of side " + std::to_string(side));

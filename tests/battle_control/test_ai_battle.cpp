@@ -10,6 +10,7 @@
 #include "battle_control/ai_probes.h"
 #include "battle_control/turn_state.h"
 #include "shell/settings.h"
+#include "tests/battle/battle_fixture.h"
 #include "tests/battle_control/computer_battle.h"
 #include "tests/harness.h"
 
@@ -48,6 +49,30 @@ TEST(ComputerBattle, PlaysShortBattlesToTheirEndOnBothSides) {
       // Both sides landed units from their cards.
       EXPECT_GT(r.most_units[1], 0);
       EXPECT_GT(r.most_units[2], 0);
+    }
+  }
+}
+
+TEST(ComputerBattle, PlaysTheFixtureFieldToItsEndOnBothSides) {
+  for (SideOne mode : {SideOne::Computer, SideOne::RandomPlayer}) {
+    for (uint64_t seed : {1u, 2u, 3u}) {
+      SCOPED_TRACE(std::string(mode == SideOne::Computer ? "computer" : "random") + " seed " +
+                   std::to_string(seed));
+      battle_test::Battle b(battle_test::kRoom, seed);
+      b.settle();
+      for (int row = 1; row <= 3; ++row) {
+        b.land(1, 1, row, {.klass = 1 + row * 3, .skor = 2});
+        b.land(2, 3, row, {.klass = 2 + row * 3, .skor = 2});
+      }
+      ComputerBattleOptions o;
+      o.seed = seed;
+      o.side_one = mode;
+      o.rounds = 3;
+      ComputerBattle cb(b.h, o);
+      ASSERT_TRUE(cb.start_here()) << cb.report().failure;
+      const auto& r = cb.play();
+      EXPECT_EQ(r.failure, "");
+      EXPECT_TRUE(r.ended);
     }
   }
 }
@@ -161,6 +186,30 @@ TEST(ComputerBattleSoak, WholeBattlesOverManySeeds) {
       longest_turn = std::max(longest_turn, r.longest_turn);
     }
   }
+  // And the small fixture field, where the sides meet at once.
+  int fixture_ended = 0;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    for (SideOne mode : {SideOne::Computer, SideOne::RandomPlayer}) {
+      battle_test::Battle b(battle_test::kRoom, static_cast<uint64_t>(seed));
+      b.settle();
+      for (int row = 0; row <= 4; ++row) {
+        b.land(1, 1, row, {.klass = 1 + (seed + row) % 11, .skor = 2});
+        b.land(2, 3, row, {.klass = 1 + (seed + 2 * row) % 11, .skor = 2});
+      }
+      ComputerBattleOptions o;
+      o.seed = static_cast<uint64_t>(seed);
+      o.side_one = mode;
+      o.rounds = 8;
+      ComputerBattle cb(b.h, o);
+      ASSERT_TRUE(cb.start_here());
+      const auto& r = cb.play();
+      EXPECT_EQ(r.failure, "") << "fixture seed " << seed;
+      fixture_ended += r.ended;
+      longest_turn = std::max(longest_turn, r.longest_turn);
+    }
+  }
+  EXPECT_EQ(fixture_ended, 2 * seeds);
+  std::printf("soak: fixture field %d battles, %d ended\n", 2 * seeds, fixture_ended);
   std::printf(
       "soak: %d battles, %d ended, side 1 destroyed the HQ %d times, side 2 %d; "
       "longest computer turn %d frames\n",
