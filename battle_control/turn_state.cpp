@@ -11,6 +11,7 @@
 #include "battle/markers.h"
 #include "battle/units.h"
 #include "battle_control/ai_objects.h"
+#include "battle_control/button_art.h"
 #include "battle_control/buttons.h"
 #include "battle_control/later.h"
 #include "battle_control/pause_menu.h"
@@ -143,13 +144,15 @@ void ob_IV_Obnovit::on_draw(Canvas& c) {
   World& w = world();
   const bool en = language(w) == 1;
   draw_button(c, x, y, Aktiv_M == 10 ? 1 : taim_oborot);
-  if (Aktiv_M == 10) {
-    outlined(c, x, y, "≡", stalvorn::Text_25_C, 16777215, 0);
-    return;
+  // The menu icon in the pause menu and wherever a mission runs (there the button opens it).
+  if (Aktiv_M == 10 || mission_running(w)) {
+    if (const int s = stalvorn::Assets::get().find_sprite(battle_control::art::kMenu); s >= 0)
+      c.draw_sprite_ext(s, 0, x, y, Aktiv_M == 10 ? 1 : taim_oborot, 1, 0, 16777215, 1);
+    if (Aktiv_M == 10) return;
   }
   // The army: three small flags on poles, under the flip.
   c.set_alpha(1);
-  for (int k = -1; k <= 1; ++k) {
+  for (int k = -1; k <= 1 && !mission_running(w); ++k) {
     const double px = x + k * 16 * taim_oborot;
     c.set_colour(3158064);
     c.draw_line(px, y - 22, px, y + 24, 3);
