@@ -120,21 +120,9 @@ void ob_Osn_Ikon_Vigruzki::land() {
                                 : static_cast<ob_Osn_Units*>(w.create<ob_Unit_Ob>(x, y));
   u->x = point->x;
   u->y = point->y;
-  u->Klass = Klass;
-  u->Arta = Arta;
-  u->Atak = Atak;
-  u->BB = BB;
-  u->Vistr = Vistr;
-  u->HP = HP;
-  u->Bron = Bron;
-  u->Skor = landing_moves(Skor, Klass, hq->max_Toplivo);
+  arm_unit(*u, {Klass, Arta, Atak, BB, Vistr, HP, Bron, Skor});
+  u->Skor = landing_moves(Skor, Klass, hq->max_Toplivo);  // max_Skor stays the full value
   u->Kollich = Kollich;
-  u->max_HP = HP;
-  u->max_Bron = Bron;
-  u->max_Skor = Skor;
-  u->max_Vistr = Vistr;
-  u->max_BB = BB;
-  u->max_Atak = Atak;
   u->ris_Ob_Issledovania = ris_Ob_Issledovania;
   u->opit = opit;
   u->Skil_1 = Skil_1;

@@ -74,6 +74,17 @@ BattleHqFields* battle_hq_fields(World& w, int side) {
 
 ob_Osn_Units* unit_at(World& w, double x, double y) { return w.at_point<ob_Osn_Units>(x, y); }
 
+void arm_unit(ob_Osn_Units& u, const UnitStats& s) {
+  u.Klass = s.Klass;
+  u.Arta = s.Arta;
+  u.Atak = u.max_Atak = s.Atak;
+  u.BB = u.max_BB = s.BB;
+  u.Vistr = u.max_Vistr = s.Vistr;
+  u.HP = u.max_HP = s.HP;
+  u.Bron = u.max_Bron = s.Bron;
+  u.Skor = u.max_Skor = s.Skor;
+}
+
 }  // namespace battle
 
 bool ob_Osn_Units::is_hq() const {

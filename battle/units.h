@@ -193,6 +193,13 @@ BattleHqFields* battle_hq_fields(stalvorn::World& w, int side);
 // The battle unit standing on a point, nullptr when none (HQs included).
 ob_Osn_Units* unit_at(stalvorn::World& w, double x, double y);
 
+// A model's combat values as a unit enters the field with them: each at its full value.
+struct UnitStats {
+  int Klass = 0, Arta = 0, Atak = 0, BB = 0, Vistr = 0, HP = 0, Bron = 0, Skor = 0;
+};
+// Sets the values and their maxima alike.
+void arm_unit(ob_Osn_Units& u, const UnitStats& s);
+
 }  // namespace battle
 
 // Provided by the unit actions (selection, counter-attack, buttons, reaction fire); the unit calls

@@ -60,14 +60,7 @@ void place_units(World& w) {
         const auto& m = *models[side][static_cast<size_t>(placed * 7) % models[side].size()];
         ob_Osn_Units* u = side == 1 ? static_cast<ob_Osn_Units*>(w.create<ob_Unit_At>(x, y))
                                     : static_cast<ob_Osn_Units*>(w.create<ob_Unit_Ob>(x, y));
-        u->Klass = m.Klass;
-        u->Arta = m.Arta;
-        u->Atak = u->max_Atak = m.Atak;
-        u->BB = u->max_BB = m.BB;
-        u->Vistr = u->max_Vistr = m.Vistr;
-        u->HP = u->max_HP = m.HP;
-        u->Bron = u->max_Bron = m.Bron;
-        u->Skor = u->max_Skor = m.Skor;
+        battle::arm_unit(*u, {m.Klass, m.Arta, m.Atak, m.BB, m.Vistr, m.HP, m.Bron, m.Skor});
         u->Skil_1 = m.Skil_1;
         u->Skil_2 = m.Skil_2;
         u->opit = m.opit;

@@ -185,14 +185,7 @@ ob_Osn_Units& Battle::land(int side, int col, int row, const UnitSpec& s) {
   const double x = hex_x(col, row), y = hex_y(row);
   ob_Osn_Units* u = side == 1 ? static_cast<ob_Osn_Units*>(w().create<ob_Unit_At>(x, y))
                               : static_cast<ob_Osn_Units*>(w().create<ob_Unit_Ob>(x, y));
-  u->Klass = s.klass;
-  u->Arta = s.arta;
-  u->Atak = u->max_Atak = s.atak;
-  u->BB = u->max_BB = s.bb;
-  u->Vistr = u->max_Vistr = s.vistr;
-  u->HP = u->max_HP = s.hp;
-  u->Bron = u->max_Bron = s.bron;
-  u->Skor = u->max_Skor = s.skor;
+  battle::arm_unit(*u, {s.klass, s.arta, s.atak, s.bb, s.vistr, s.hp, s.bron, s.skor});
   u->opit = s.opit;
   u->Skil_1 = s.skil_1;
   u->Skil_2 = s.skil_2;
