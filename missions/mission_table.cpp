@@ -51,13 +51,13 @@ constexpr const char* kTextKeys[] = {"Text_Miss_ru", "Text_Miss_en", "Text_Miss2
 
 class Parser {
  public:
-  Parser(std::string_view file) : file_(file) {}
-
   void problem(int line, const std::string& what) {
     out_.problems.push_back(std::string(file_) + ":" + std::to_string(line) + ": " + what);
   }
 
-  TableResult run(std::string_view text) {
+  // Reads one file; records and problems gather over every file read.
+  void read(std::string_view text, std::string_view file) {
+    file_ = file;
     std::vector<std::string_view> lines;
     size_t i = 0;
     while (i <= text.size()) {
@@ -99,7 +99,11 @@ class Parser {
       field(w, l, no);
     }
     if (open_text_) problem(static_cast<int>(lines.size()), "a text is not closed by a line '.'");
+    open_text_ = nullptr;
     finish();
+  }
+
+  TableResult result() {
     if (!out_.problems.empty()) out_.rows.clear();
     return std::move(out_);
   }
@@ -108,6 +112,7 @@ class Parser {
   void start(std::string object, int line) {
     rec_ = MissionRecord{};
     rec_.object = std::move(object);
+    rec_.file = std::string(file_);
     rec_.line = line;
     cur_ = &rec_;
     seen_.clear();
@@ -304,7 +309,16 @@ bool MissionRecord::player_nation(int nation) const {
 }
 
 TableResult parse_mission_table(std::string_view text, std::string_view file_name) {
-  return Parser(file_name).run(text);
+  Parser p;
+  p.read(text, file_name);
+  return p.result();
+}
+
+TableResult parse_mission_tables(
+    const std::vector<std::pair<std::string, std::string_view>>& files) {
+  Parser p;
+  for (const auto& [name, text] : files) p.read(text, name);
+  return p.result();
 }
 
 const std::vector<MissionRecord>& mission_table() { return table(); }
@@ -324,6 +338,8 @@ const MissionRecord* mission_record_for_room(std::string_view room) {
 void set_mission_table(std::vector<MissionRecord> rows) { table() = std::move(rows); }
 
 std::string_view mission_table_file_name() { return "missions/data/missions.txt"; }
+
+std::string_view mission_table_dir() { return "missions/data/"; }
 
 int text_length(std::string_view line) {
   int n = 0;

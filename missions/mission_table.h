@@ -1,9 +1,10 @@
 #pragma once
 // The Mission_Record of every mission object, as one table of rows read from
-// missions/data/missions.txt and checked on load.
+// the files of missions/data/ and checked on load.
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace missions {
@@ -22,7 +23,8 @@ struct MissionRecord {
   int x_sek = 0, y_sek = 0, x_sek_2 = 0, y_sek_2 = 0;
   std::string Text_Date;
   std::string Text_Miss_ru, Text_Miss_en, Text_Miss2_ru, Text_Miss2_en;  // lines joined by CR LF
-  int line = 0;  // of the record's first line in its file
+  std::string file;  // the table file that gives the record
+  int line = 0;      // of the record's first line in its file
 
   bool training() const { return znachek >= 9 && znachek <= 13; }
   bool player_nation(int nation) const;
@@ -34,13 +36,19 @@ struct TableResult {
 };
 // Reads and checks a table; the rows are kept only when nothing is wrong.
 TableResult parse_mission_table(std::string_view text, std::string_view file_name);
+// Reads several table files as one table (an object or room given in two files is a problem).
+TableResult parse_mission_tables(
+    const std::vector<std::pair<std::string, std::string_view>>& files);
 
 // The loaded table (empty before registration).
 const std::vector<MissionRecord>& mission_table();
 const MissionRecord* mission_record(std::string_view object);
 const MissionRecord* mission_record_for_room(std::string_view room);
 void set_mission_table(std::vector<MissionRecord> rows);
+// The training table; every campaign nation has a file of its own beside it, in the same
+// directory, and the game reads every table file there.
 std::string_view mission_table_file_name();
+std::string_view mission_table_dir();
 
 // Display width of a UTF-8 text line, in characters.
 int text_length(std::string_view line);

@@ -16,11 +16,13 @@ void register_missions(stalvorn::Registry& r) {
   missions_resources();
   register_mission_art();
 
-  const std::string_view file = missions::mission_table_file_name();
-  const auto text = resource(file);
-  missions::TableResult table =
-      text ? missions::parse_mission_table(*text, file)
-           : missions::TableResult{{}, {std::string(file) + ": not embedded"}};
+  std::vector<std::pair<std::string, std::string_view>> files;
+  for (const std::string& name : resources_under(missions::mission_table_dir()))
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0)
+      files.emplace_back(name, *resource(name));
+  missions::TableResult table = missions::parse_mission_tables(files);
+  if (!resource(missions::mission_table_file_name()))
+    table.problems.push_back(std::string(missions::mission_table_file_name()) + ": not embedded");
   r.add<ob_Osn_Miss>();
   for (const missions::MissionRecord& row : table.rows) r.add_data_type<ob_Osn_Miss>(row.object);
   missions::set_mission_table(table.rows);

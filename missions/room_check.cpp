@@ -166,8 +166,8 @@ std::vector<std::string> check_mission_rooms(const Registry& r) {
     if (is_mission_room(name)) checker.check(*r.room(name));
   for (const MissionRecord& rec : mission_table())
     if (!rec.room.empty() && !r.room(rec.room))
-      out.push_back(std::string(mission_table_file_name()) + ":" + std::to_string(rec.line) + ": " +
-                    rec.object + " names room " + rec.room + ", which does not exist");
+      out.push_back(rec.file + ":" + std::to_string(rec.line) + ": " + rec.object + " names room " +
+                    rec.room + ", which does not exist");
   return out;
 }
 

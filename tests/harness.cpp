@@ -78,6 +78,7 @@ void Harness::press(double x, double y) {
 void Harness::release(double x, double y) {
   Pointer p = at(world(), x, y);
   p.released = true;
+  px_ = x, py_ = y;
   step(p);
 }
 

@@ -54,7 +54,9 @@ class Harness {
   std::string data_dir_;
   std::string cache_dir_;  // the art cache of this run alone
   bool own_dir_ = false;
-  double px_ = 0, py_ = 0;
+  // Where the pointer rests between taps: the view's centre, as a mouse left over the field
+  // (a pointer at the corner would scroll a mission's view).
+  double px_ = 800, py_ = 450;
 };
 
 // Parses "space", "left" and the like.
