@@ -63,6 +63,38 @@ TEST(MissionsComputerSoak, EveryTrainingMissionEnds) {
   }
 }
 
+// Every campaign mission of a nation, computer against computer over the soak's seeds: each
+// ends in a victory or a defeat; the table gives side 1's wins and the average turns.
+class CampaignComputerSoak : public ::testing::TestWithParam<std::pair<char, int>> {};
+
+TEST_P(CampaignComputerSoak, EveryMissionEnds) {
+  const char* env = std::getenv("STALVORN_SOAK_SEEDS");
+  if (!env) GTEST_SKIP() << "the soak runs under its own label";
+  const int seeds = std::max(1, std::atoi(env));
+  const auto [letter, count] = GetParam();
+  std::printf("mission | side-1 wins | ended | average turns\n");
+  for (int n = 1; n <= count; ++n) {
+    const std::string name = std::string(1, letter) + std::to_string(n);
+    int wins = 0, ended = 0, turns = 0;
+    for (int s = 1; s <= seeds; ++s) {
+      const Outcome r = computer_against_computer("ZB_Miss_" + name, s);
+      wins += r.won;
+      ended += r.ended;
+      turns += r.turns;
+    }
+    std::printf("%s | %d/%d | %d/%d | %.1f\n", name.c_str(), wins, seeds, ended, seeds,
+                turns / 2.0 / seeds);
+    std::fflush(stdout);
+    EXPECT_EQ(ended, seeds) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Nations, CampaignComputerSoak,
+                         ::testing::Values(std::pair{'R', 15}, std::pair{'G', 12},
+                                           std::pair{'W', 12}, std::pair{'F', 11},
+                                           std::pair{'A', 10}),
+                         [](const auto& info) { return std::string(1, info.param.first); });
+
 }  // namespace missions_test
 
 namespace missions_test {
