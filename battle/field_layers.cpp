@@ -17,8 +17,11 @@ namespace battle {
 
 namespace {
 
-constexpr int kFieldLayerKey = 0x46470001;
+constexpr uint64_t kFieldLayerKey = 0x46470001ull << 24;
 constexpr int kLargestLayer = 4096;  // larger rooms draw tile by tile
+constexpr int kChunk = 512;
+// How far from its centre a tile paints: the hex, a decoration reaching up, a building.
+constexpr int kTileReach = 200;
 
 ob_Instal_ZB* keeper(const World& w, const Canvas& c) {
   if (!c.raster() || w.room_width() > kLargestLayer || w.room_height() > kLargestLayer)
@@ -38,41 +41,83 @@ struct Signature {
 
 bool field_from_layer(const World& w, const Canvas& c) { return keeper(w, c) != nullptr; }
 
+namespace {
+
+int chunk_size = kChunk;
+
+// What paints into the field: each tile and what it adds to the signature of the pieces it
+// reaches into.
+struct Piece {
+  const Instance* tile;
+  int kind;  // 0 ground, 1 mission tile, 2 fog
+};
+
+}  // namespace
+
+void set_field_chunk(int size) { chunk_size = size > 0 ? size : kChunk; }
+
 void draw_field_layer(World& w, Canvas& c) {
   ob_Instal_ZB* s = keeper(w, c);
   if (!s) return;
+  // Every tile in its drawing order: plain ground, mission tiles row by row, then the fog.
+  std::vector<Piece> pieces;
+  w.each<ob_Osn_Tekstur>([&](ob_Osn_Tekstur& t) { pieces.push_back({&t, 0}); });
   std::vector<ob_Teksyra_Miss_Osn*> decorated;
-  Signature sig;
-  w.each<ob_Osn_Tekstur>([&](ob_Osn_Tekstur& t) {
-    for (double v : {double(t.id()), t.x, t.y, double(t.osn_Fon_KT), double(t.left_sp)}) sig.add(v);
-  });
-  w.each<ob_Teksyra_Miss_Osn>([&](ob_Teksyra_Miss_Osn& t) {
-    for (double v : {double(t.id()), t.x, t.y, double(t.osn_Fon_KT), double(t.left_sp),
-                     double(t.akt_fon), double(t.Dop_Fon_SP), double(t.dfn)})
-      sig.add(v);
-    decorated.push_back(&t);
-  });
+  w.each<ob_Teksyra_Miss_Osn>([&](ob_Teksyra_Miss_Osn& t) { decorated.push_back(&t); });
+  std::stable_sort(decorated.begin(), decorated.end(),
+                   [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+  for (ob_Teksyra_Miss_Osn* t : decorated) pieces.push_back({t, 1});
   w.each<ob_ZB_Tuman_Voini>([&](ob_ZB_Tuman_Voini& t) {
-    if (t.shown())
-      for (double v : {double(t.id()), t.x, t.y}) sig.add(v);
+    if (t.shown()) pieces.push_back({&t, 2});
   });
-  // Without a raster every tile draws itself at its own depth; with one, the field is one
-  // picture, painted again only when a tile changes.
   s->field_layer.frame = w.frame_number();
-  c.cached_layer(kFieldLayerKey, sig.h, 0, 0, w.room_width(), w.room_height(), [&] {
-    // The ground covers the room: the room's own colour shows only at its ragged edges.
-    c.draw_rectangle_colour(0, 0, w.room_width(), w.room_height(), w.background_colour(), 1,
-                            false);
-    w.each<ob_Osn_Tekstur>(
-        [&](ob_Osn_Tekstur& t) { paint_ground(c, t.osn_Fon_KT, t.left_sp, t.x, t.y); });
-    // Mission tiles in their drawing order: plain ground first, then decorations row by row.
-    std::stable_sort(decorated.begin(), decorated.end(),
-                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
-    for (ob_Teksyra_Miss_Osn* t : decorated) t->paint(c);
-    w.each<ob_ZB_Tuman_Voini>([&](ob_ZB_Tuman_Voini& t) {
-      if (t.shown()) t.paint(c);
-    });
-  });
+  // The field is cut into square pieces, each a layer of its own: a change of one tile paints
+  // again only the pieces it reaches into, and a piece out of view is not painted at all.
+  const int rw = w.room_width(), rh = w.room_height(), n = chunk_size;
+  const View& v = w.view;
+  for (int top = 0; top < rh; top += n) {
+    if (top + n <= v.y || top >= v.y + v.h) continue;
+    for (int left = 0; left < rw; left += n) {
+      if (left + n <= v.x || left >= v.x + v.w) continue;
+      const int cw = std::min(n, rw - left), ch = std::min(n, rh - top);
+      std::vector<const Piece*> here;
+      Signature sig;
+      for (const Piece& p : pieces) {
+        const Instance& t = *p.tile;
+        if (t.x + kTileReach <= left || t.x - kTileReach >= left + cw || t.y + kTileReach <= top ||
+            t.y - kTileReach >= top + ch)
+          continue;
+        here.push_back(&p);
+        sig.add(p.kind);
+        for (double val : {double(t.id()), t.x, t.y}) sig.add(val);
+        if (p.kind == 0) {
+          const auto& g = static_cast<const ob_Osn_Tekstur&>(t);
+          for (double val : {double(g.osn_Fon_KT), double(g.left_sp)}) sig.add(val);
+        } else if (p.kind == 1) {
+          const auto& m = static_cast<const ob_Teksyra_Miss_Osn&>(t);
+          for (double val : {double(m.osn_Fon_KT), double(m.left_sp), double(m.akt_fon),
+                             double(m.Dop_Fon_SP), double(m.dfn)})
+            sig.add(val);
+        }
+      }
+      const uint64_t key = kFieldLayerKey + 1 + static_cast<uint64_t>(top / n) * 4096 +
+                           static_cast<uint64_t>(left / n);
+      c.cached_layer(key, sig.h, left, top, cw, ch, [&] {
+        // The ground covers the room: the room's own colour shows only at its ragged edges.
+        c.draw_rectangle_colour(left, top, left + cw, top + ch, w.background_colour(), 1, false);
+        for (const Piece* p : here) {
+          if (p->kind == 0) {
+            const auto& g = static_cast<const ob_Osn_Tekstur&>(*p->tile);
+            paint_ground(c, g.osn_Fon_KT, g.left_sp, g.x, g.y);
+          } else if (p->kind == 1) {
+            static_cast<const ob_Teksyra_Miss_Osn&>(*p->tile).paint(c);
+          } else {
+            static_cast<const ob_ZB_Tuman_Voini&>(*p->tile).paint(c);
+          }
+        }
+      });
+    }
+  }
 }
 
 bool hidden_by_fog(const Instance& i) {

@@ -2,9 +2,14 @@
 // on the field, the fog recounting its sight in every frame (the input lock held up, as during a
 // move), area fire raising attack markers on every hex the side sees, the ground and the fog
 // drawn. Prints the update (logic) and the draw cost per frame, headless with software drawing.
+//
+// battle_cost FRAMES campaign | ROOM: the same in a mission room (the largest campaign room for
+// "campaign") with the units its map places, first under the same fog and area-fire load, then
+// played by the computer on both sides, with the mean and the longest frame.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "battle/field_state.h"
@@ -47,10 +52,86 @@ void deploy(World& w, double x, double y) {
   u->Aktiv_Vid_Tumsn_Voini = 1;
 }
 
+// Every frame cost of a stretch of frames.
+struct Stretch {
+  double update = 0, draw = 0, longest_update = 0, longest_frame = 0;
+  int n = 0, longest_at = 0;
+  void add(const World& w) {
+    const double u = w.last_cost().update_ms, d = w.last_cost().draw_ms;
+    update += u;
+    draw += d;
+    longest_update = std::max(longest_update, u);
+    if (u + d > longest_frame) longest_frame = u + d, longest_at = n;
+    ++n;
+  }
+  void print(const char* what) const {
+    std::printf(
+        "%s, %d frames: update %.3f ms (longest %.3f), draw %.3f ms, frame %.3f ms "
+        "(longest %.3f, its frame %d)\n",
+        what, n, update / n, longest_update, draw / n, (update + draw) / n, longest_frame,
+        longest_at);
+  }
+};
+
+// The campaign room of the largest area.
+std::string largest_campaign_room(const Registry& r) {
+  std::string best;
+  double area = 0;
+  for (const std::string& name : r.room_names()) {
+    if (name.rfind("ZB_Miss_", 0) != 0 || name.size() < 9 ||
+        std::string("RGWFA").find(name[8]) == std::string::npos)
+      continue;
+    const RoomDef* d = r.room(name);
+    if (1.0 * d->width * d->height > area) area = 1.0 * d->width * d->height, best = name;
+  }
+  return best;
+}
+
+int mission_room(int frames, std::string room) {
+  Harness h;
+  if (room == "campaign") room = largest_campaign_room(h.game().registry());
+  if (room.empty() || !h.room(room)) {
+    std::fprintf(stderr, "no room %s\n", room.c_str());
+    return 1;
+  }
+  World& w = h.world();
+  h.game().canvas().set_raster(true);
+  h.frames(30);  // the placed models have become units
+  std::printf("%s, %d x %d, %d units, %d fog tiles, %d instances\n", room.c_str(), w.room_width(),
+              w.room_height(), w.count<ob_Osn_Units>(), w.count<battle::ob_ZB_Tuman_Voini>(),
+              w.count<Instance>());
+  Stretch load;
+  for (int i = 0; i < frames; ++i) {
+    battle::set_input_lock(w, 2);
+    if (i % 10 == 0) {
+      battle::remove_markers(w);
+      w.each<battle::ob_ZB_Tuman_Voini>([](battle::ob_ZB_Tuman_Voini& t) {
+        t.At_Igrok = 1;
+        t.Atak = 4;
+        t.Vistr = 1;
+      });
+    }
+    h.frames(1);
+    load.add(w);
+  }
+  battle::remove_markers(w);
+  load.print("fog recount and area fire in every frame");
+  // The computer plays side 1 beside the mission's own on side 2.
+  if (const TypeInfo* t = w.registry().find("ob_AI_Atak")) w.create(*t, 0, 0);
+  Stretch play;
+  for (int i = 0; i < frames * 10; ++i) {
+    h.frames(1);
+    play.add(w);
+  }
+  play.print("computer against computer");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
+  if (argc > 2) return mission_room(frames, argv[2]);
   Harness h;
   if (!h.room("Zona_Boia")) {
     std::fprintf(stderr, "no battle room\n");
