@@ -52,6 +52,23 @@ void deploy(World& w, double x, double y) {
   u->Aktiv_Vid_Tumsn_Voini = 1;
 }
 
+// Frame i of the load: the fog recounts in every frame, as during an action, and every tenth
+// frame an artillery selection takes the last one's markers away and raises new ones on every
+// hex the side sees (each stays only over an enemy it can hit).
+void loaded_frame(Harness& h, int i) {
+  World& w = h.world();
+  battle::set_input_lock(w, 2);
+  if (i % 10 == 0) {
+    battle::remove_markers(w);
+    w.each<battle::ob_ZB_Tuman_Voini>([](battle::ob_ZB_Tuman_Voini& t) {
+      t.At_Igrok = 1;
+      t.Atak = 4;
+      t.Vistr = 1;
+    });
+  }
+  h.frames(1);
+}
+
 // Every frame cost of a stretch of frames.
 struct Stretch {
   double update = 0, draw = 0, longest_update = 0, longest_frame = 0;
@@ -102,16 +119,7 @@ int mission_room(int frames, std::string room) {
               w.count<Instance>());
   Stretch load;
   for (int i = 0; i < frames; ++i) {
-    battle::set_input_lock(w, 2);
-    if (i % 10 == 0) {
-      battle::remove_markers(w);
-      w.each<battle::ob_ZB_Tuman_Voini>([](battle::ob_ZB_Tuman_Voini& t) {
-        t.At_Igrok = 1;
-        t.Atak = 4;
-        t.Vistr = 1;
-      });
-    }
-    h.frames(1);
+    loaded_frame(h, i);
     load.add(w);
   }
   battle::remove_markers(w);
@@ -163,18 +171,7 @@ int main(int argc, char** argv) {
   h.frames(10);
   Cost c;
   for (int i = 0; i < frames; ++i) {
-    battle::set_input_lock(w, 2);  // the fog recounts in every frame, as during an action
-    // Every tenth frame an artillery selection: the last one's markers go, and new ones rise on
-    // every hex the side sees (each stays only over an enemy it can hit).
-    if (i % 10 == 0) {
-      battle::remove_markers(w);
-      w.each<battle::ob_ZB_Tuman_Voini>([](battle::ob_ZB_Tuman_Voini& t) {
-        t.At_Igrok = 1;
-        t.Atak = 4;
-        t.Vistr = 1;
-      });
-    }
-    h.frames(1);
+    loaded_frame(h, i);
     c.update += w.last_cost().update_ms;
     c.draw += w.last_cost().draw_ms;
   }

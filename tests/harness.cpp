@@ -1,10 +1,14 @@
 #include "tests/harness.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/register.h"
 #include "platform/art_cache.h"
+#include "platform/backend.h"
 #include "platform/log.h"
 
 namespace stalvorn {
@@ -172,6 +176,29 @@ std::optional<Key> key_from_name(const std::string& s) {
   if (s == "escape") return Key::Escape;
   if (s == "enter") return Key::Enter;
   return std::nullopt;
+}
+
+std::vector<uint32_t> Harness::screen_pixels() {
+  Backend* b = game_->canvas().backend();
+  if (!b || !b->renderer()) return {};
+  std::vector<uint32_t> px(1600 * 900);
+  if (SDL_RenderReadPixels(b->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 1600 * 4) !=
+      0)
+    return {};
+  return px;
+}
+
+int differing_pixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+  if (a.size() != b.size()) return static_cast<int>(std::max(a.size(), b.size()));
+  int n = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    int worst = 0;
+    for (int sh : {0, 8, 16})
+      worst = std::max(worst, std::abs(static_cast<int>((a[i] >> sh) & 255) -
+                                       static_cast<int>((b[i] >> sh) & 255)));
+    if (worst > 3) ++n;
+  }
+  return n;
 }
 
 }  // namespace stalvorn

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/game.h"
 
@@ -16,6 +17,10 @@ struct HarnessOptions {
   RegisterFn registration;  // empty: the whole game
   bool start = true;        // enter the start room at once
 };
+
+// How many pixels of two screens differ by more than a rounding step in any channel (a layer
+// read back and blended again may round a step or two apart).
+int differing_pixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b);
 
 class Harness {
  public:
@@ -45,6 +50,8 @@ class Harness {
   bool set(const std::string& type, const std::string& field, const std::string& value);
   // Rasterises one more frame and writes it.
   bool shot(const std::string& png_path);
+  // The pixels of the frame last drawn (ARGB, 1600 x 900 rows); empty without a raster.
+  std::vector<uint32_t> screen_pixels();
   // Records the draw calls of the next frames (for text checks).
   void record(bool on) { game_->canvas().set_recording(on); }
 

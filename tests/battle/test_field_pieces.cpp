@@ -1,7 +1,6 @@
 // The field's layer in square pieces: a field cut into pieces looks exactly like one cut into a
 // single piece, a fog change paints again only the pieces it reaches, and pieces out of view are
 // painted once the view reaches them.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,34 +10,12 @@
 
 #include "battle/field_layers.h"
 #include "battle/fog.h"
-#include "platform/backend.h"
 #include "platform/canvas.h"
 #include "tests/harness.h"
 
 namespace {
 
 using namespace stalvorn;
-
-std::vector<uint32_t> screen(Harness& h) {
-  std::vector<uint32_t> px(1600 * 900);
-  SDL_RenderReadPixels(h.game().canvas().backend()->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
-                       px.data(), 1600 * 4);
-  return px;
-}
-
-// Pixels that differ by more than a rounding step in any channel (a layer read back and blended
-// again may round a step apart).
-int differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-  int n = 0;
-  for (size_t i = 0; i < a.size(); ++i) {
-    int worst = 0;
-    for (int sh : {0, 8, 16})
-      worst = std::max(worst, std::abs(static_cast<int>((a[i] >> sh) & 255) -
-                                       static_cast<int>((b[i] >> sh) & 255)));
-    n += worst > 3;
-  }
-  return n;
-}
 
 // A mission field with mountains, woods and water, seen at its lower left.
 std::unique_ptr<Harness> field(int piece, const char* room = "ZB_Miss_Ob7") {
@@ -61,18 +38,18 @@ TEST(FieldPieces, PiecesJoinIntoTheSamePictureAsOneLayerAndFollowTheFog) {
   {
     auto h = field(4096);
     h->frames(1);
-    whole = screen(*h);
+    whole = h->screen_pixels();
     clear_fog_near(*h, 900, 1000);
     h->frames(1);
-    whole_cleared = screen(*h);
+    whole_cleared = h->screen_pixels();
   }
   auto h = field(0);
   h->frames(1);
-  EXPECT_EQ(differing(screen(*h), whole), 0) << "the seams of the pieces show";
+  EXPECT_EQ(differing_pixels(h->screen_pixels(), whole), 0) << "the seams of the pieces show";
   const int before = h->game().canvas().layers_painted();
   clear_fog_near(*h, 900, 1000);
   h->frames(1);
-  EXPECT_EQ(differing(screen(*h), whole_cleared), 0) << "a piece kept an old fog";
+  EXPECT_EQ(differing_pixels(h->screen_pixels(), whole_cleared), 0) << "a piece kept an old fog";
   const int repainted = h->game().canvas().layers_painted() - before;
   EXPECT_GT(repainted, 0);
   EXPECT_LT(repainted, 12) << "a fog change paints only the pieces it reaches, not all in view";
@@ -92,14 +69,14 @@ std::vector<uint32_t> after_scrolling_right(int piece, int* painted_on_the_way) 
   h->frames(1);
   *painted_on_the_way = h->game().canvas().layers_painted() - before;
   battle::set_field_chunk(0);
-  return screen(*h);
+  return h->screen_pixels();
 }
 
 TEST(FieldPieces, APieceOutOfViewIsPaintedWhenTheViewReachesIt) {
   int whole_painted = 0, pieces_painted = 0;
   const auto whole = after_scrolling_right(4096, &whole_painted);
   const auto pieces = after_scrolling_right(0, &pieces_painted);
-  EXPECT_EQ(differing(pieces, whole), 0);
+  EXPECT_EQ(differing_pixels(pieces, whole), 0);
   EXPECT_GT(pieces_painted, 0) << "the right column of pieces was never painted before";
 }
 

@@ -62,26 +62,6 @@ void layered_registration(Registry& r) {
   r.add_room(d);
 }
 
-std::vector<uint32_t> screen(Harness& h) {
-  std::vector<uint32_t> px(1600 * 900);
-  SDL_RenderReadPixels(h.game().canvas().backend()->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
-                       px.data(), 1600 * 4);
-  return px;
-}
-
-// How many pixels differ by more than a rounding step in any channel.
-int differing_pixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-  int n = 0;
-  for (size_t i = 0; i < a.size(); ++i) {
-    int worst = 0;
-    for (int sh : {0, 8, 16})
-      worst = std::max(worst, std::abs(static_cast<int>((a[i] >> sh) & 255) -
-                                       static_cast<int>((b[i] >> sh) & 255)));
-    if (worst > 3) ++n;
-  }
-  return n;
-}
-
 TEST(Layers, ALayerLooksLikeDirectDrawingAndIsPaintedOnlyWhenItChanges) {
   HarnessOptions o;
   o.registration = layered_registration;
@@ -90,12 +70,12 @@ TEST(Layers, ALayerLooksLikeDirectDrawingAndIsPaintedOnlyWhenItChanges) {
   card->through_layer = false;
   h.game().canvas().set_raster(true);
   h.frames(1);
-  const auto direct = screen(h);
+  const auto direct = h.screen_pixels();
   card->through_layer = true;
   h.frames(1);
   const int painted = h.game().canvas().layers_painted();
   // Rounding in the blend and in dividing the coverage back leaves at most a step or two.
-  EXPECT_EQ(differing_pixels(screen(h), direct), 0);
+  EXPECT_EQ(differing_pixels(h.screen_pixels(), direct), 0);
 
   const int paints = card->paints;
   h.frames(5);
