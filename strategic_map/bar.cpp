@@ -1,5 +1,7 @@
 #include "strategic_map/bar.h"
 
+#include <algorithm>
+
 #include "catalogue/board.h"
 #include "platform/assets.h"
 #include "shell/draw_helpers.h"
@@ -185,11 +187,14 @@ void ob_Osnova_Menu_Map::draw_plate(Canvas& c, double sx, double sy, bool red) {
 
 void ob_Osnova_Menu_Map::draw_caption(Canvas& c, double sx, double sy, const std::string& text) {
   if (text.empty()) return;
-  c.draw_sprite(spr(art::kCaption), 0, sx, sy + 62);
+  // A caption of two lines ("#" breaks them) hangs a taller strip below the plate.
+  const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '#'));
+  const double cy = sy + 62 + 8 * (lines - 1);
+  c.draw_sprite_ext(spr(art::kCaption), 0, sx, cy, 1, 1 + 0.55 * (lines - 1), 0, c_white, 1);
   c.set_halign(fa_center);
   c.set_valign(fa_middle);
   fit_font(c, text, 144, {Text_12_T, Text_11_T});
-  skr_Draw_Text(c, sx, sy + 62, text, c_white, c_black);
+  skr_Draw_Text(c, sx, cy, text, c_white, c_black);
   c.set_halign(fa_left);
   c.set_valign(fa_top);
 }

@@ -42,7 +42,7 @@ void ob_MM_Stroit::fields(Archive& a) {
 
 void ob_MM_Nauka::on_create() {
   ob_Osnova_Menu_Map::on_create();
-  set_up(sm::kPageMain, "НАУКА", "SCIENCE", nullptr, sm::slot_x(2), sm::kRowY);
+  set_up(sm::kPageMain, "НАУКА", "SCIENCE", art::kIconScience, sm::slot_x(2), sm::kRowY);
 }
 
 bool ob_MM_Nauka::on_page(int page) const { return page == Menu_Vibor && national(world()); }
@@ -113,7 +113,7 @@ void ob_MM_Vremia_Game::draw_icon(Canvas& c, double sx, double sy) {
   c.set_font(Text_25_C);
   const std::string digits = std::to_string(std::clamp(God, 1000, 9999));
   for (int i = 0; i < 4; ++i)
-    skr_Draw_Text(c, sx - 27 + 18 * i, sy - 4, digits.substr(static_cast<size_t>(i), 1), c_black,
+    skr_Draw_Text(c, sx - 33 + 22 * i, sy - 4, digits.substr(static_cast<size_t>(i), 1), c_black,
                   c_white);
   c.set_font(Text_15_M);
   const std::string date = std::to_string(Den) + "." + (Mes < 10 ? "0" : "") + std::to_string(Mes);
@@ -134,7 +134,7 @@ void ob_Osn_MM_Menu_Knopka::draw_icon(Canvas& c, double sx, double sy) {
   if (l.text.empty()) return;
   c.set_halign(fa_center);
   c.set_valign(fa_middle);
-  c.set_font(Text_25_C);
+  fit_font(c, l.text, 96, {Text_25_C, Text_20_C, Text_15_M});
   skr_Draw_Text(c, sx, sy, l.text, l.colour, c_black);
   c.set_halign(fa_left);
   c.set_valign(fa_top);
@@ -198,7 +198,7 @@ ob_Osn_MM_Menu_Knopka::Label ob_MM_Avtoboi::label() const {
 void ob_MM_Load_ZB::on_create() {
   ob_Osnova_Menu_Map::on_create();
   set_up(sm::kPageBattle, "Загрузить#1 год    назад", "Download#1 year    ago", nullptr,
-         sm::slot_x(8), sm::kRowY);
+         sm::slot_x(8), sm::kRowY - 14);
 }
 ob_Osn_MM_Menu_Knopka::Label ob_MM_Load_ZB::label() const { return {"LOAD", c_red}; }
 

@@ -89,6 +89,31 @@ TEST(NationalMap, ReenteredKeepsItsBarAndDoesNotPublishAgain) {
   EXPECT_EQ(record->storona_3, 99) << "published once only";
 }
 
+TEST(NationalMap, TheWholeStateSaveBringsBackTheMapItsSlotsAndPools) {
+  DataDir d;
+  auto h = game(d);
+  enter_map(*h, "karta_Kampain_GK_WB");
+  hub(*h)->Aktiv_M = strategic_map::kPageArmy;
+  h->world().first<ob_MM_Naim_Div>()->Ress_Ig_1 = 321;
+  const std::string saved = h->world().save_state();
+
+  h->world().first<ob_MM_Naim_Div>()->Ress_Ig_1 = 0;
+  ASSERT_TRUE(h->room("Map_ZB_v1"));
+  h->frames(1);
+  ASSERT_TRUE(h->world().load_state(saved));
+  EXPECT_EQ(h->world().room(), "karta_Kampain_GK_WB");
+  h->frames(1);
+  EXPECT_EQ(h->count("ob_Osnova_Menu_Map"), 20);
+  EXPECT_EQ(hub(*h)->Aktiv_M, strategic_map::kPageArmy);
+  EXPECT_EQ(h->world().first<ob_MM_Naim_Div>()->Ress_Ig_1, 321);
+  const auto* loader = h->world().first<ob_Osn_Zagr_Sxvatka>();
+  ASSERT_NE(loader, nullptr);
+  EXPECT_EQ(loader->storona_1, 3);
+  EXPECT_EQ(loader->storona_3, 1);
+  EXPECT_EQ(loader->F_Ig_1_B, spr("ris_Flag_B_W"));
+  EXPECT_EQ(loader->F_Ig_3, spr(strategic_map::art::kSmallFlag[1]));
+}
+
 TEST(BattleMap, FirstFrameOfANewMapIsSavedAndAReturnIsNot) {
   DataDir d;
   auto h = game(d);
