@@ -11,6 +11,7 @@
 #include "strategic_map/art.h"
 #include "strategic_map/later.h"
 #include "strategic_map/loaders.h"
+#include "strategic_map/panel.h"
 
 using namespace stalvorn;
 namespace later = strategic_map::later;
@@ -123,6 +124,9 @@ void ob_MM_obnovit::on_draw(Canvas& c) {
     c.set_halign(fa_left);
     c.set_valign(fa_top);
   }
+  // A panel behind the in-game menu's row, so that it reads as one menu over the map.
+  if (Aktiv_M == sm::kPageMenu)
+    sm::draw_panel(c, world().view.x + 300, world().view.y + 372, 1000, 176);
   if (sm::on_national_map(world())) draw_header(c);
 }
 

@@ -10,6 +10,7 @@
 #include "strategic_map/art.h"
 #include "strategic_map/later.h"
 #include "strategic_map/loaders.h"
+#include "strategic_map/panel.h"
 
 using namespace stalvorn;
 namespace sm = strategic_map;
@@ -267,7 +268,7 @@ void ob_MM_Procent_Pobedi::on_draw(Canvas& c) {
   const double cx = world().view.x + xto, cy = world().view.y + yto;
   const double l = cx - kVictoryBarHalfWidth, r = cx + kVictoryBarHalfWidth;
   const double t = cy - kVictoryBarHalfHeight, b = cy + kVictoryBarHalfHeight;
-  c.draw_sprite_stretched(spr(art::kHeader), 0, l - 10, t - 30, r - l + 20, b - t + 40);
+  sm::draw_panel(c, l - 10, t - 30, r - l + 20, b - t + 40);
   c.draw_rectangle_colour(l, t, r, b, make_colour(20, 20, 18), 0.9, false);
   const int p = std::clamp(Proc_Pob, 0, 100);
   const int band = p <= 30   ? make_colour(221, 34, 34)

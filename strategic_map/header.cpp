@@ -10,6 +10,7 @@
 #include "strategic_map/bar_members.h"
 #include "strategic_map/later.h"
 #include "strategic_map/loaders.h"
+#include "strategic_map/panel.h"
 
 using namespace stalvorn;
 namespace sm = strategic_map;
@@ -45,8 +46,7 @@ void draw_rows(Canvas& c, double vx, double vy, int badge, const std::vector<Val
   const double left = badge >= 0 ? kBadgeWidth : 10;
   const size_t columns = std::max(row1.size(), row2.size());
   const int rows = row2.empty() ? 1 : 2;
-  c.draw_sprite_stretched(spr(art::kHeader), 0, vx + 4, vy + 4, left + kColumn * columns + 6,
-                          kRowHeight * rows + 8);
+  sm::draw_panel(c, vx + 4, vy + 4, left + kColumn * columns + 6, kRowHeight * rows + 8);
   if (badge >= 0) c.draw_sprite(badge, 0, vx + 46, vy + kTop + kRowHeight / 2);
   c.set_font(Text_25_C);
   c.set_valign(fa_middle);
@@ -67,7 +67,7 @@ void draw_rows(Canvas& c, double vx, double vy, int badge, const std::vector<Val
 // The small column of the three pools beside BACK on the template and level pages.
 void draw_column(Canvas& c, double vx, double vy, const Pools& p) {
   const double x = vx + sm::slot_x(9) - 76, top = vy + sm::kRowY - 230;
-  c.draw_sprite_stretched(spr(art::kHeader), 0, x, top, 152, 170);
+  sm::draw_panel(c, x, top, 152, 170);
   c.set_font(Text_20_C);
   c.set_valign(fa_middle);
   const int values[3] = {p.army, p.science, p.industry};
