@@ -55,7 +55,6 @@ namespace {
 constexpr double kOff = sm::kOffScreen;
 
 // The slot fields of a loader or of the game record, by slot 1 to 5.
-template <class T>
 struct SlotFields {
   int* nation[5];
   int* colour_a[5];
@@ -65,7 +64,7 @@ struct SlotFields {
 };
 
 template <class T>
-SlotFields<T> slot_fields(T& o) {
+SlotFields slot_fields(T& o) {
   return {
       {&o.storona_1, &o.storona_2, &o.storona_3, &o.storona_4, &o.storona_5},
       {&o.Cvet_Rassi_1a, &o.Cvet_Rassi_2a, &o.Cvet_Rassi_3a, &o.Cvet_Rassi_4a, &o.Cvet_Rassi_5a},
@@ -80,7 +79,7 @@ SlotFields<T> slot_fields(T& o) {
 
 void ob_Osn_Zagr_Sxvatka::fill_slots(int nation) {
   const std::array<sm::SlotStyle, 5> styles = sm::slot_styles(nation);
-  SlotFields<ob_Osn_Zagr_Sxvatka> f = slot_fields(*this);
+  SlotFields f = slot_fields(*this);
   for (size_t k = 0; k < 5; ++k) {
     *f.nation[k] = styles[k].nation;
     *f.colour_a[k] = styles[k].colour_a;
@@ -126,9 +125,13 @@ void ob_Osn_Zagr_Sxvatka::on_create() {
 
 void ob_Osn_Zagr_Sxvatka::on_step() {
   if (kontr_rasch != 1) return;
-  if (auto* record = world().first<ob_Parametri_Games_Sxvatka>()) {
-    SlotFields<ob_Osn_Zagr_Sxvatka> from = slot_fields(*this);
-    SlotFields<ob_Parametri_Games_Sxvatka> to = slot_fields(*record);
+  // Without a running game there is nowhere to publish to: the slots wait for its record rather
+  // than being marked as published and lost.
+  auto* record = world().first<ob_Parametri_Games_Sxvatka>();
+  if (!record) return;
+  {
+    SlotFields from = slot_fields(*this);
+    SlotFields to = slot_fields(*record);
     for (size_t k = 0; k < 5; ++k) {
       *to.nation[k] = *from.nation[k];
       *to.colour_a[k] = *from.colour_a[k];

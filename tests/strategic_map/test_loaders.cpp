@@ -89,6 +89,21 @@ TEST(NationalMap, ReenteredKeepsItsBarAndDoesNotPublishAgain) {
   EXPECT_EQ(record->storona_3, 99) << "published once only";
 }
 
+TEST(NationalMap, SlotsWaitForTheGameRecordInsteadOfBeingLost) {
+  DataDir d;
+  auto h = game(d);
+  ASSERT_TRUE(h->room("karta_Kampain_GK_USSA"));
+  h->frames(2);
+  EXPECT_EQ(h->world().first<ob_Osn_Zagr_Sxvatka>()->kontr_rasch, 1);
+  auto* record = h->world().create<ob_Parametri_Games_Sxvatka>(0, 0);
+  record->Aktiv_Perexod = 0;
+  h->frames(1);
+  EXPECT_EQ(h->world().first<ob_Osn_Zagr_Sxvatka>()->kontr_rasch, 0);
+  EXPECT_EQ(record->storona_1, 5);
+  EXPECT_EQ(record->storona_5, 1);
+  EXPECT_EQ(record->Cvet_Rassi_1a, 2338613);
+}
+
 TEST(NationalMap, TheWholeStateSaveBringsBackTheMapItsSlotsAndPools) {
   DataDir d;
   auto h = game(d);
