@@ -89,6 +89,23 @@ TEST(NationalMap, ReenteredKeepsItsBarAndDoesNotPublishAgain) {
   EXPECT_EQ(record->storona_3, 99) << "published once only";
 }
 
+TEST(NationalMap, TheGameRecordsTransitionLandsOnTheBuiltMap) {
+  DataDir d;
+  auto h = game(d, false);
+  auto* record = h->world().create<ob_Parametri_Games_Sxvatka>(0, 0);
+  record->SXVATKA = 0;
+  record->Igrok = 1;
+  record->Koord_Map = 104;
+  record->Aktiv_Perexod = 1;
+  h->frames(2);
+  EXPECT_EQ(h->world().room(), "karta_Kampain_GK_Franc");
+  h->frames(1);
+  EXPECT_EQ(record->storona_1, 4);
+  EXPECT_EQ(record->storona_4, 1);
+  EXPECT_EQ(h->count("ob_MM_obnovit"), 1);
+  EXPECT_EQ(hub(*h)->Aktiv_M, strategic_map::kPageMain);
+}
+
 TEST(NationalMap, SlotsWaitForTheGameRecordInsteadOfBeingLost) {
   DataDir d;
   auto h = game(d);
