@@ -91,6 +91,8 @@ TEST(Carrier, RoundTripKeepsTheUnspentPointsAndTheBoardKeepsItsState) {
        {std::pair{"SXVATKA", "0"}, {"Igrok", "1"}, {"Koord_Map", "101"}, {"Aktiv_Perexod", "0"}})
     ASSERT_TRUE(stalvorn::set_field(*record, f, v)) << f;
   ASSERT_TRUE(h.room("karta_Kampain_GK_SSSR"));
+  // The design panel's cell that takes a hired model, until the divisions bring their own.
+  if (h.count("ob_Osn_Iach_Div") == 0) h.world().create("ob_Osn_Iach_Div", -500, -500);
   const int pool = std::stoi(*h.get("ob_MM_Nauka", "Nauk_Ig_1"));
 
   auto trip = [&](int expect_points) {

@@ -1,0 +1,61 @@
+#include "strategic_map/register.h"
+
+#include "platform/assets.h"
+#include "strategic_map/art.h"
+#include "strategic_map/bar.h"
+#include "strategic_map/bar_members.h"
+#include "strategic_map/loaders.h"
+#include "strategic_map/map_objects.h"
+
+void strategic_map_resources();  // generated: the embedded rooms
+
+void register_strategic_map(stalvorn::Registry& r) {
+  strategic_map_resources();
+  strategic_map::art::register_map_art(stalvorn::Assets::get());
+
+  r.add<ob_MM_obnovit>();
+  r.add<ob_Osnova_Menu_Map>();
+  r.add<ob_MM_World>();
+  r.add<ob_MM_Nastr_Div>();
+  r.add<ob_MM_LvL_Div>();
+  r.add<ob_MM_Menu>();
+  r.add<ob_MM_Udalit_Div>();
+  r.add<ob_MM_NAZAD>();
+  r.add<ob_MM_Destroi_STR>();
+
+  r.add<ob_MM_Stroit>();
+  r.add<ob_MM_Nauka>();
+  r.add<ob_MM_Naim_Div>();
+  r.add<ob_MM_Apgr_Div>();
+  r.add<ob_MM_Konec_Xoda>();
+  r.add<ob_MM_Vremia_Game>();
+  r.add<ob_Osn_MM_Menu_Knopka>();
+  r.add<ob_MM_Save_Exit>();
+  r.add<ob_MM_Save>();
+  r.add<ob_MM_Load>();
+  r.add<ob_MM_Sound>();
+  r.add<ob_MM_Kacestvo>();
+  r.add<ob_MM_Avtoboi>();
+  r.add<ob_MM_Load_ZB>();
+  r.add<ob_Osn_MM_Razg>();
+  r.add<ob_MM_Razg_Stroi>();
+  r.add<ob_MM_Razg_Arm>();
+  r.add<ob_MM_Razg_Nauk>();
+  r.add<ob_MM_Procent_Pobedi>();
+  r.add<ob_Pobeda_VGK>();
+  r.add<ob_MM_Otstup_GK>();
+
+  r.add<ob_Osn_Zagr_Sxvatka>();
+  r.add<ob_ZS_Kampain>();
+  r.add<ob_ZSK_SSSR>();
+  r.add<ob_ZSK_Germ>();
+  r.add<ob_ZSK_WB>();
+  r.add<ob_ZSK_Fran>();
+  r.add<ob_ZSK_USA>();
+  r.add<ob_Zagr_ZB>();
+
+  r.add<ob_Karta_Pole>();
+  r.add<ob_Ten_VS>();
+  r.add<ob_AI_Game_2>();
+  r.add<ob_Xodilka_AI>();
+}
