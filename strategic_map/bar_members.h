@@ -1,8 +1,8 @@
 #pragma once
 // The bar's other members: the resource pools, End Turn and the calendar, the in-game menu, the
 // battle map's loot counters and outcome controls. Each stands on its page with its caption and
-// icon and holds its fields; what a tap on it does arrives with the economy, the turn cycle, the
-// menu and the outcome of a battle map.
+// icon and holds its fields; what the pools do is in pools.cpp, End Turn and the calendar in
+// turn_cycle.cpp; the outcome controls' taps arrive with the outcome of a battle map.
 #include "strategic_map/bar.h"
 
 // TOWN: holds the Industry_Points.
@@ -15,10 +15,13 @@ class ob_MM_Stroit : public ob_Osnova_Menu_Map {
   int taim_SD = 155;
 
   void on_create() override;
+  void on_step() override;
+  void on_draw(stalvorn::Canvas& c) override;
   void fields(stalvorn::Archive& a) override;
 
  protected:
   bool on_page(int page) const override;
+  void released() override;
 };
 
 // SCIENCE: holds the Science_Points.
@@ -34,6 +37,7 @@ class ob_MM_Nauka : public ob_Osnova_Menu_Map {
 
  protected:
   bool on_page(int page) const override;
+  void released() override;
 };
 
 // CREATE (city page): holds the Army_Points.
@@ -46,6 +50,9 @@ class ob_MM_Naim_Div : public ob_Osnova_Menu_Map {
 
   void on_create() override;
   void fields(stalvorn::Archive& a) override;
+
+ protected:
+  void released() override;
 };
 
 // REINFORCE (city page).
@@ -55,7 +62,12 @@ class ob_MM_Apgr_Div : public ob_Osnova_Menu_Map {
   int apgr_Arm = 0, apgr_PP = 0;  // the upgrade's price in army and in industry points
 
   void on_create() override;
+  void on_step() override;
   void fields(stalvorn::Archive& a) override;
+
+ protected:
+  void released() override;
+  void draw_over(stalvorn::Canvas& c, double sx, double sy) override;
 };
 
 // End Turn: icon only; on a battle map also on the army page.
@@ -68,11 +80,17 @@ class ob_MM_Konec_Xoda : public ob_Osnova_Menu_Map {
   double taim_oborot = 1;
 
   void on_create() override;
+  void on_step() override;
   void fields(stalvorn::Archive& a) override;
 
  protected:
   bool on_page(int page) const override;
   std::string caption() const override { return {}; }
+  void released() override;
+  void draw_icon(stalvorn::Canvas& c, double sx, double sy) override;
+
+ private:
+  void start_flip();
 };
 
 // The calendar (national map, main bar).
@@ -84,6 +102,7 @@ class ob_MM_Vremia_Game : public ob_Osnova_Menu_Map {
   double tt_tx = 0;
 
   void on_create() override;
+  void on_step() override;
   void fields(stalvorn::Archive& a) override;
 
  protected:
@@ -189,6 +208,8 @@ class ob_MM_Razg_Stroi : public ob_Osn_MM_Razg {
   STALVORN_TYPE(ob_MM_Razg_Stroi, ob_Osn_MM_Razg)
  public:
   void on_create() override;
+  // The ambient battle sounds, on every page.
+  void on_step() override;
 
  protected:
   int amount() const override;
