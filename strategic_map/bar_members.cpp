@@ -123,26 +123,28 @@ void ob_MM_Vremia_Game::draw_icon(Canvas& c, double sx, double sy) {
   // the year while it is still far.
   const int battle_year = later::Data_Bitvi.get(world(), 0);
   if (Xodov_Ostalos >= 1) {
-    const double top = sy - 74;
-    sm::draw_panel(c, sx - 58, top - 20, 116, 40);
+    const double top = sy - 90;
+    sm::draw_panel(c, sx - 72, top - 20, 144, 40);
     c.set_font(Text_20_C);
     if (Xodov_Ostalos <= 9) {
-      // Enlarged by tt_tx / 3 tenths while the zoom runs down.
-      const double zoom = 1 + (tt_tx > 0 ? tt_tx / 30 : 0);
+      // Enlarged while the zoom runs down: twice the size at its start.
+      const double zoom = 1 + (tt_tx > 0 ? tt_tx / 100 : 0);
       const std::string n = std::to_string(Xodov_Ostalos);
       c.set_font(Text_25_C);
       c.set_colour(c_black);
       for (int dx = -2; dx <= 2; dx += 2)
         for (int dy = -2; dy <= 2; dy += 2)
-          if (dx || dy) c.draw_text_transformed(sx - 32 + dx, top + dy, n, zoom, zoom, 0);
+          if (dx || dy) c.draw_text_transformed(sx - 44 + dx, top + dy, n, zoom, zoom, 0);
       c.set_colour(c_red);
-      c.draw_text_transformed(sx - 32, top, n, zoom, zoom, 0);
+      c.draw_text_transformed(sx - 44, top, n, zoom, zoom, 0);
       c.set_colour(c_white);
       c.set_font(Text_20_C);
-      skr_Draw_Text(c, sx + 16, top, std::to_string(battle_year), c_red, c_black);
+      if (battle_year > 0)
+        skr_Draw_Text(c, sx + 24, top, std::to_string(battle_year), c_red, c_black);
     } else {
-      skr_Draw_Text(c, sx - 34, top, "+", c_red, c_black);
-      skr_Draw_Text(c, sx + 12, top, std::to_string(battle_year), c_white, c_black);
+      skr_Draw_Text(c, sx - 44, top, "+", c_red, c_black);
+      if (battle_year > 0)
+        skr_Draw_Text(c, sx + 24, top, std::to_string(battle_year), c_white, c_black);
     }
   }
   c.set_halign(fa_left);
