@@ -111,6 +111,17 @@ class ob_MM_Vremia_Game : public ob_Osnova_Menu_Map {
   void draw_icon(stalvorn::Canvas& c, double sx, double sy) override;
 };
 
+namespace strategic_map {
+// May the in-game menu save now? On a national map only while more than three turns are left
+// before the battle year; on a battle map always.
+bool menu_may_save(const stalvorn::World& w);
+// SAVE's and EXIT's write: the bar back on its main page, then the autosave. On a failed write
+// the menu stays open and the button flashes red; false then.
+bool menu_save(stalvorn::World& w, ob_Osnova_Menu_Map& button);
+// LOAD's: the autosave, when there is one, at the end of the frame.
+void load_autosave(stalvorn::World& w);
+}  // namespace strategic_map
+
 // The in-game menu's buttons (page 15) show a label on the button instead of an icon.
 class ob_Osn_MM_Menu_Knopka : public ob_Osnova_Menu_Map {
   STALVORN_TYPE(ob_Osn_MM_Menu_Knopka, ob_Osnova_Menu_Map)
@@ -130,15 +141,18 @@ class ob_MM_Save_Exit : public ob_Osn_MM_Menu_Knopka {
 
  protected:
   Label label() const override;
+  void released() override;
 };
 
 class ob_MM_Save : public ob_Osn_MM_Menu_Knopka {
   STALVORN_TYPE(ob_MM_Save, ob_Osn_MM_Menu_Knopka)
  public:
   void on_create() override;
+  void on_draw(stalvorn::Canvas& c) override;
 
  protected:
   Label label() const override;
+  void released() override;
 };
 
 class ob_MM_Load : public ob_Osn_MM_Menu_Knopka {
@@ -148,6 +162,7 @@ class ob_MM_Load : public ob_Osn_MM_Menu_Knopka {
 
  protected:
   Label label() const override;
+  void released() override;
 };
 
 class ob_MM_Sound : public ob_Osn_MM_Menu_Knopka {
@@ -157,6 +172,7 @@ class ob_MM_Sound : public ob_Osn_MM_Menu_Knopka {
 
  protected:
   Label label() const override;
+  void released() override;
 };
 
 class ob_MM_Kacestvo : public ob_Osn_MM_Menu_Knopka {
@@ -166,6 +182,7 @@ class ob_MM_Kacestvo : public ob_Osn_MM_Menu_Knopka {
 
  protected:
   Label label() const override;
+  void released() override;
 };
 
 class ob_MM_Avtoboi : public ob_Osn_MM_Menu_Knopka {
@@ -175,6 +192,7 @@ class ob_MM_Avtoboi : public ob_Osn_MM_Menu_Knopka {
 
  protected:
   Label label() const override;
+  void released() override;
 };
 
 // The battle page's load of the save made a year before the battle.
@@ -185,6 +203,7 @@ class ob_MM_Load_ZB : public ob_Osn_MM_Menu_Knopka {
 
  protected:
   Label label() const override;
+  void released() override;
 };
 
 // A battle map's loot counter: plate, icon, and a lower plate with the amount gathered.
