@@ -241,6 +241,10 @@ void ob_KF_Tuman::on_create() {
     destroy();
     return;
   }
+  watch();
+}
+
+void ob_KF_Tuman::watch() {
   if (const TypeInfo* t = later::ob_Osn_Shtab.info(world())) overlaps_with(*t);
   if (const TypeInfo* t = later::ob_Osn_Gorod.info(world())) overlaps_with(*t);
   overlaps_with<ob_Osn_Vnech_Stroi>();
@@ -249,6 +253,8 @@ void ob_KF_Tuman::on_create() {
 void ob_KF_Tuman::on_step() {
   // A city placed after the tiles still marks the map as national.
   if (national_map()) destroy();
+  // A loaded fog tile did not run its creation: it starts watching here.
+  if (overlap_types().empty()) watch();
 }
 
 void ob_KF_Tuman::on_overlap(Instance& other) {

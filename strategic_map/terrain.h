@@ -107,4 +107,5 @@ class ob_KF_Tuman : public stalvorn::Instance {
 
  private:
   bool national_map() const;
+  void watch();  // the types whose owner may clear it
 };

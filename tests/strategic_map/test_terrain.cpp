@@ -201,6 +201,30 @@ TEST(MapFog, ClearedAroundWhatThePlayerOwnsAndNeverComesBack) {
   EXPECT_EQ(fog_around(*h, x, y), 7);
 }
 
+TEST(MapFog, AfterTheWholeStateSaveTheFogStillClearsAndClearedHexesStayClear) {
+  DataDir d;
+  auto h = game(d);
+  enter_map(*h, kBattle);
+  World& w = h->world();
+  const double ax = sm::hex_x(2, 2), ay = sm::hex_y(2), bx = sm::hex_x(7, 4), by = sm::hex_y(4);
+  auto* first = w.create<ob_Osn_Vnech_Stroi>(ax, ay);
+  first->Igrok = 1;
+  h->frames(2);
+  ASSERT_EQ(fog_around(*h, ax, ay), 0);
+  const int fog = h->count("ob_KF_Tuman");
+  first->destroy();
+  h->frames(1);
+  const std::string saved = w.save_state();
+  ASSERT_TRUE(w.load_state(saved));
+  h->frames(1);
+  EXPECT_EQ(h->count("ob_KF_Tuman"), fog);
+  EXPECT_EQ(fog_around(*h, ax, ay), 0);
+  ASSERT_EQ(fog_around(*h, bx, by), 7);
+  h->world().create<ob_Osn_Vnech_Stroi>(bx, by)->Igrok = 1;
+  h->frames(2);
+  EXPECT_EQ(fog_around(*h, bx, by), 0);
+}
+
 TEST(MapFog, DrawnInPiecesThatRepaintOnlyWhereTheFogChanged) {
   DataDir d;
   auto h = game(d);
