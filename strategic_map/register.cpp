@@ -14,8 +14,11 @@ void register_strategic_map(stalvorn::Registry& r) {
   strategic_map_resources();
   strategic_map::art::register_map_art(stalvorn::Assets::get());
   strategic_map::art::register_terrain_art(stalvorn::Assets::get());
-  r.add_check("map terrain",
-              [](const stalvorn::Registry&) { return strategic_map::check_terrain_kinds(); });
+  r.add_check("map terrain", [](const stalvorn::Registry& reg) {
+    std::vector<std::string> out = strategic_map::check_terrain_kinds();
+    if (out.empty()) out = strategic_map::check_map_rooms(reg);
+    return out;
+  });
 
   r.add<ob_MM_obnovit>();
   r.add<ob_Osnova_Menu_Map>();

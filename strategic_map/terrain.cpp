@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <set>
 
 #include "battle/art/field_art.h"
@@ -9,6 +10,7 @@
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/room.h"
 #include "platform/world.h"
 #include "strategic_map/art.h"
 #include "strategic_map/bar.h"
@@ -122,6 +124,41 @@ std::vector<std::string> check_terrain_kinds() {
                            "ob_Terr_Les_C", "ob_Terr_Les_D", "ob_Terr_Oazis", "ob_Terr_Trava_1"})
     if (!terrain_kind(type)) p.push_back(std::string(kTablePath) + ": " + type + " missing");
   return p;
+}
+
+std::vector<std::string> check_map_rooms(const Registry& r) {
+  std::vector<std::string> out;
+  const TypeInfo& ground = ob_Karta_Pole::static_type();
+  const TypeInfo& tile = ob_Osn_Terr_Map::static_type();
+  for (const std::string& name : r.room_names()) {
+    const RoomDef& room = *r.room(name);
+    const auto is = [&](const Placement& p, const TypeInfo& t) {
+      const TypeInfo* pt = r.find(p.type);
+      return pt && pt->is_a(t);
+    };
+    bool map = false;
+    for (const Placement& p : room.placements) map = map || is(p, ground);
+    if (!map) continue;
+    const std::string file = "strategic_map/rooms/" + name + ".room";
+    if (room.width < 1600 || room.height < 900) out.push_back(file + ": smaller than the view");
+    std::set<std::pair<int, int>> hexes;
+    int tiles = 0;
+    for (const Placement& p : room.placements) {
+      if (!is(p, tile)) continue;
+      ++tiles;
+      const std::string where = file + ":" + std::to_string(p.line) + ": ";
+      const double row = (p.y - kHexRow / 2) / kHexRow;
+      const double col = row == std::floor(row) ? (p.x - hex_x(0, int(row))) / kHexAcross : -1;
+      if (row < 0 || row != std::floor(row) || col < 0 || col != std::floor(col))
+        out.push_back(where + "a terrain tile off the hex grid");
+      else if (!hexes.insert({int(col), int(row)}).second)
+        out.push_back(where + "a second terrain tile on one hex");
+      else if (p.x > room.width || p.y > room.height)
+        out.push_back(where + "a terrain tile outside the room");
+    }
+    if (tiles == 0) out.push_back(file + ": a map without terrain");
+  }
+  return out;
 }
 
 const char* countryside_picture(int building_type) {

@@ -8,6 +8,7 @@
 
 #include "platform/canvas.h"
 #include "platform/instance.h"
+#include "platform/world.h"
 
 namespace strategic_map {
 
@@ -34,6 +35,10 @@ const TerrainKind* terrain_kind(std::string_view type);
 const std::vector<TerrainKind>& terrain_kinds();
 // Problems of the table (unreadable lines, values out of range, kinds missing); empty when sound.
 std::vector<std::string> check_terrain_kinds();
+
+// Problems of the map rooms (every room with a map ground): smaller than the view, a terrain tile
+// off the hex grid, outside the room or on a hex taken; empty when sound.
+std::vector<std::string> check_map_rooms(const stalvorn::Registry& r);
 
 // Countryside_Mark: the picture of a countryside building by its Building_Type, nullptr for a
 // type that has none.

@@ -133,6 +133,39 @@ TEST(Terrain, EveryMapRoomLiesOnTheHexGridLargerThanTheView) {
   EXPECT_EQ(layouts.size(), std::size(rooms)) << "every map is a map of its own";
 }
 
+TEST(Terrain, TheStartUpCheckFindsMapRoomsOffTheGrid) {
+  struct Case {
+    const char* room;
+    const char* finding;  // empty: sound
+  };
+  const Case cases[] = {
+      {"@room M 1600 900\nob_Karta_Pole 0 0\nob_Terr_Pysto 105 70\nob_Terr_Stop 210 210\n", ""},
+      {"@room M 1600 900\nob_Karta_Pole 0 0\nob_Terr_Pysto 100 70\n", "off the hex grid"},
+      {"@room M 1600 900\nob_Karta_Pole 0 0\nob_Terr_Pysto 105 100\n", "off the hex grid"},
+      {"@room M 1600 900\nob_Karta_Pole 0 0\nob_Terr_Pysto 105 70\nob_Terr_Les_A 105 70\n",
+       "a second terrain tile on one hex"},
+      {"@room M 1600 900\nob_Karta_Pole 0 0\nob_Terr_Pysto 2205 70\n", "outside the room"},
+      {"@room M 1000 900\nob_Karta_Pole 0 0\nob_Terr_Pysto 105 70\n", "smaller than the view"},
+      {"@room M 1600 900\nob_Karta_Pole 0 0\n", "without terrain"},
+      // Rooms without a map ground are not map rooms.
+      {"@room M 800 600\nob_Terr_Pysto 3 3\n", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    Registry r;
+    register_with_stand_ins(r);
+    ASSERT_EQ(r.add_room_file(c.room, "strategic_map/rooms/M.room"), "");
+    std::vector<std::string> found;
+    for (std::string& f : sm::check_map_rooms(r))
+      if (f.find("/M.room") != std::string::npos) found.push_back(f);
+    if (*c.finding == 0) {
+      EXPECT_TRUE(found.empty()) << found.front();
+    } else {
+      ASSERT_EQ(found.size(), 1u);
+      EXPECT_NE(found[0].find(c.finding), std::string::npos) << found[0];
+    }
+  }
+}
+
 TEST(MapFog, ANationalMapKeepsNoFogABattleMapOneTileAHex) {
   DataDir d;
   auto h = game(d);
