@@ -12,7 +12,11 @@ inline constexpr const char* kCaption = "ris_MM_Podpis";  // the strip under a b
 inline constexpr const char* kHeader = "ris_MM_Shapka";   // stretched behind a header row
 inline constexpr const char* kResource = "ris_MM_Ress";   // frames by Resource below
 inline constexpr const char* kRingSegment = "ris_MM_Zagruzka";
-inline constexpr const char* kGround = "fon_Karta_Pole";  // the plain ground, by terrain
+inline constexpr const char* kGround = "fon_Karta_Pole";          // the plain ground, by terrain
+inline constexpr const char* kBlockedHex = "ris_Terr_Stop";       // rocks over an impassable hex
+inline constexpr const char* kFogPicture = "ris_KF_Tuman_Karta";  // 224 px, drawn at -112
+inline constexpr const char* kFogMask = "msk_KF_Tuman";           // a fog tile's box: its hex
+inline constexpr const char* kSightMask = "msk_KF_Obzor";  // what clears fog: a hex and its ring
 
 // Frames of ris_MM_Ress.
 enum Resource { kArmy = 0, kScience = 1, kIndustry = 2, kPeople = 3, kFood = 4, kResourceCount };
@@ -39,5 +43,7 @@ inline constexpr const char* kSmallFlag[6] = {
     "", "ris_Flag_M_R", "ris_Flag_M_G", "ris_Flag_M_W", "ris_Flag_M_F", "ris_Flag_M_A"};
 
 void register_map_art(stalvorn::Assets& a);
+// The terrain's rocks and the countryside buildings ris_STR_*.
+void register_terrain_art(stalvorn::Assets& a);
 
 }  // namespace strategic_map::art

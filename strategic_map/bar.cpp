@@ -38,18 +38,22 @@ namespace sm = strategic_map;
 
 namespace {
 
-ob_MM_obnovit* hub(const World& w) { return w.first<ob_MM_obnovit>(); }
-
 // Removing every instance of a later type (markers, choosers): they hold nothing to hand back.
 void remove_all(World& w, const LateType& t) {
   t.each(w, [](Instance& i) { i.destroy(); });
 }
 
-void remove_markers_and_choosers(World& w) {
+}  // namespace
+
+void strategic_map::remove_markers_and_choosers(World& w) {
   remove_all(w, later::ob_Osn_Znach_G);
   remove_all(w, later::ob_Osn_Znach_At);
   remove_all(w, later::ob_Vibor_Goroda);
 }
+
+namespace {
+
+ob_MM_obnovit* hub(const World& w) { return w.first<ob_MM_obnovit>(); }
 
 // The hire screens' state as BACK drops it: the templates' choice, the hire cards' class filter,
 // the open construction entry, the design backdrop with its cells and the class picker.
@@ -239,7 +243,7 @@ void ob_MM_World::released() {
     return;
   }
   if (!lock_free()) return;
-  remove_markers_and_choosers(w);
+  sm::remove_markers_and_choosers(w);
   // The back arrow promises a panel to close: only once one has opened.
   if (later::ob_Kontr_World_Terr.create(w, 0, 0)) izobr = spr(art::kIconBack);
 }

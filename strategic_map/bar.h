@@ -36,6 +36,8 @@ bool on_battle_map(const stalvorn::World& w);
 // Igrok of the Game_Parameters_Record: the side to move, 0 while no game runs.
 int side_to_move(const stalvorn::World& w);
 bool english(const stalvorn::World& w);
+// Removes the divisions' move and attack markers and the city choosers.
+void remove_markers_and_choosers(stalvorn::World& w);
 
 }  // namespace strategic_map
 

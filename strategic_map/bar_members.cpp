@@ -119,6 +119,34 @@ void ob_MM_Vremia_Game::draw_icon(Canvas& c, double sx, double sy) {
   c.set_font(Text_15_M);
   const std::string date = std::to_string(Den) + "." + (Mes < 10 ? "0" : "") + std::to_string(Mes);
   skr_Draw_Text(c, sx, sy + 28, date, c_white, c_black);
+  // Above the plate: the turns left to the battle year (zoomed in after an autosave), or "+" and
+  // the year while it is still far.
+  const int battle_year = later::Data_Bitvi.get(world(), 0);
+  if (Xodov_Ostalos >= 1) {
+    const double top = sy - 90;
+    sm::draw_panel(c, sx - 72, top - 20, 144, 40);
+    c.set_font(Text_20_C);
+    if (Xodov_Ostalos <= 9) {
+      // Enlarged while the zoom runs down: twice the size at its start.
+      const double zoom = 1 + (tt_tx > 0 ? tt_tx / 100 : 0);
+      const std::string n = std::to_string(Xodov_Ostalos);
+      c.set_font(Text_25_C);
+      c.set_colour(c_black);
+      for (int dx = -2; dx <= 2; dx += 2)
+        for (int dy = -2; dy <= 2; dy += 2)
+          if (dx || dy) c.draw_text_transformed(sx - 44 + dx, top + dy, n, zoom, zoom, 0);
+      c.set_colour(c_red);
+      c.draw_text_transformed(sx - 44, top, n, zoom, zoom, 0);
+      c.set_colour(c_white);
+      c.set_font(Text_20_C);
+      if (battle_year > 0)
+        skr_Draw_Text(c, sx + 24, top, std::to_string(battle_year), c_red, c_black);
+    } else {
+      skr_Draw_Text(c, sx - 44, top, "+", c_red, c_black);
+      if (battle_year > 0)
+        skr_Draw_Text(c, sx + 24, top, std::to_string(battle_year), c_white, c_black);
+    }
+  }
   c.set_halign(fa_left);
   c.set_valign(fa_top);
 }
@@ -228,6 +256,7 @@ void ob_Osn_MM_Razg::fields(Archive& a) {
 void ob_MM_Razg_Stroi::on_create() {
   ob_Osnova_Menu_Map::on_create();
   set_up(sm::kPageMain, "", "", nullptr, sm::slot_x(0), sm::kRowY);
+  Taim_Zvuk = 150 + world().irandom_range(1, 150);
 }
 int ob_MM_Razg_Stroi::amount() const { return later::Grab_Str.get(world(), 0); }
 int ob_MM_Razg_Stroi::resource() const { return art::kIndustry; }

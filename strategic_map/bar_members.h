@@ -1,8 +1,8 @@
 #pragma once
 // The bar's other members: the resource pools, End Turn and the calendar, the in-game menu, the
 // battle map's loot counters and outcome controls. Each stands on its page with its caption and
-// icon and holds its fields; what a tap on it does arrives with the economy, the turn cycle, the
-// menu and the outcome of a battle map.
+// icon and holds its fields; what the pools do is in pools.cpp, End Turn and the calendar in
+// turn_cycle.cpp; the outcome controls' taps arrive with the outcome of a battle map.
 #include "strategic_map/bar.h"
 
 // TOWN: holds the Industry_Points.
@@ -15,10 +15,13 @@ class ob_MM_Stroit : public ob_Osnova_Menu_Map {
   int taim_SD = 155;
 
   void on_create() override;
+  void on_step() override;
+  void on_draw(stalvorn::Canvas& c) override;
   void fields(stalvorn::Archive& a) override;
 
  protected:
   bool on_page(int page) const override;
+  void released() override;
 };
 
 // SCIENCE: holds the Science_Points.
@@ -34,6 +37,7 @@ class ob_MM_Nauka : public ob_Osnova_Menu_Map {
 
  protected:
   bool on_page(int page) const override;
+  void released() override;
 };
 
 // CREATE (city page): holds the Army_Points.
@@ -46,6 +50,9 @@ class ob_MM_Naim_Div : public ob_Osnova_Menu_Map {
 
   void on_create() override;
   void fields(stalvorn::Archive& a) override;
+
+ protected:
+  void released() override;
 };
 
 // REINFORCE (city page).
@@ -55,7 +62,12 @@ class ob_MM_Apgr_Div : public ob_Osnova_Menu_Map {
   int apgr_Arm = 0, apgr_PP = 0;  // the upgrade's price in army and in industry points
 
   void on_create() override;
+  void on_step() override;
   void fields(stalvorn::Archive& a) override;
+
+ protected:
+  void released() override;
+  void draw_over(stalvorn::Canvas& c, double sx, double sy) override;
 };
 
 // End Turn: icon only; on a battle map also on the army page.
@@ -68,11 +80,17 @@ class ob_MM_Konec_Xoda : public ob_Osnova_Menu_Map {
   double taim_oborot = 1;
 
   void on_create() override;
+  void on_step() override;
   void fields(stalvorn::Archive& a) override;
 
  protected:
   bool on_page(int page) const override;
   std::string caption() const override { return {}; }
+  void released() override;
+  void draw_icon(stalvorn::Canvas& c, double sx, double sy) override;
+
+ private:
+  void start_flip();
 };
 
 // The calendar (national map, main bar).
@@ -84,6 +102,7 @@ class ob_MM_Vremia_Game : public ob_Osnova_Menu_Map {
   double tt_tx = 0;
 
   void on_create() override;
+  void on_step() override;
   void fields(stalvorn::Archive& a) override;
 
  protected:
@@ -91,6 +110,17 @@ class ob_MM_Vremia_Game : public ob_Osnova_Menu_Map {
   std::string caption() const override { return {}; }  // drawn above the date instead
   void draw_icon(stalvorn::Canvas& c, double sx, double sy) override;
 };
+
+namespace strategic_map {
+// May the in-game menu save now? On a national map only while more than three turns are left
+// before the battle year; on a battle map always.
+bool menu_may_save(const stalvorn::World& w);
+// SAVE's and EXIT's write: the bar back on its main page, then the autosave. On a failed write
+// the menu stays open and the button flashes red; false then.
+bool menu_save(stalvorn::World& w, ob_Osnova_Menu_Map& button);
+// LOAD's: the autosave, when there is one, at the end of the frame.
+void load_autosave(stalvorn::World& w);
+}  // namespace strategic_map
 
 // The in-game menu's buttons (page 15) show a label on the button instead of an icon.
 class ob_Osn_MM_Menu_Knopka : public ob_Osnova_Menu_Map {
@@ -111,15 +141,18 @@ class ob_MM_Save_Exit : public ob_Osn_MM_Menu_Knopka {
 
  protected:
   Label label() const override;
+  void released() override;
 };
 
 class ob_MM_Save : public ob_Osn_MM_Menu_Knopka {
   STALVORN_TYPE(ob_MM_Save, ob_Osn_MM_Menu_Knopka)
  public:
   void on_create() override;
+  void on_draw(stalvorn::Canvas& c) override;
 
  protected:
   Label label() const override;
+  void released() override;
 };
 
 class ob_MM_Load : public ob_Osn_MM_Menu_Knopka {
@@ -129,6 +162,7 @@ class ob_MM_Load : public ob_Osn_MM_Menu_Knopka {
 
  protected:
   Label label() const override;
+  void released() override;
 };
 
 class ob_MM_Sound : public ob_Osn_MM_Menu_Knopka {
@@ -138,6 +172,7 @@ class ob_MM_Sound : public ob_Osn_MM_Menu_Knopka {
 
  protected:
   Label label() const override;
+  void released() override;
 };
 
 class ob_MM_Kacestvo : public ob_Osn_MM_Menu_Knopka {
@@ -147,6 +182,7 @@ class ob_MM_Kacestvo : public ob_Osn_MM_Menu_Knopka {
 
  protected:
   Label label() const override;
+  void released() override;
 };
 
 class ob_MM_Avtoboi : public ob_Osn_MM_Menu_Knopka {
@@ -156,6 +192,7 @@ class ob_MM_Avtoboi : public ob_Osn_MM_Menu_Knopka {
 
  protected:
   Label label() const override;
+  void released() override;
 };
 
 // The battle page's load of the save made a year before the battle.
@@ -166,6 +203,7 @@ class ob_MM_Load_ZB : public ob_Osn_MM_Menu_Knopka {
 
  protected:
   Label label() const override;
+  void released() override;
 };
 
 // A battle map's loot counter: plate, icon, and a lower plate with the amount gathered.
@@ -189,6 +227,8 @@ class ob_MM_Razg_Stroi : public ob_Osn_MM_Razg {
   STALVORN_TYPE(ob_MM_Razg_Stroi, ob_Osn_MM_Razg)
  public:
   void on_create() override;
+  // The ambient battle sounds, on every page.
+  void on_step() override;
 
  protected:
   int amount() const override;

@@ -13,6 +13,9 @@ using stalvorn::LateType;
 // Cities: a city marks a national map; its chooser, its window, the window's building cells and
 // the construction list's entry.
 inline const LateType ob_Osn_Gorod{"cities", "ob_Osn_Gorod"};
+inline const LateField<int> Gorod_Igrok{ob_Osn_Gorod, "Igrok"};
+inline const LateField<int> Gorod_konec_xoda{ob_Osn_Gorod, "konec_xoda"};
+inline const LateField<int> Aktiv_Stroi{ob_Osn_Gorod, "Aktiv_Stroi"};
 inline const LateType ob_Vibor_Goroda{"cities", "ob_Vibor_Goroda"};
 inline const LateField<int> Vibor_Aktiv_D{ob_Vibor_Goroda, "Aktiv_D"};
 inline const LateType ob_Kontakt_Gorord{"cities", "ob_Kontakt_Gorord"};
@@ -25,6 +28,8 @@ inline const LateField<int> Ludi_Plus{ob_Kontakt_Gorord, "Ludi_Plus"};
 inline const LateField<int> Arm_Plus{ob_Kontakt_Gorord, "Arm_Plus"};
 inline const LateField<int> Nauk_Plus{ob_Kontakt_Gorord, "Nauk_Plus"};
 inline const LateField<int> Prom_Plus{ob_Kontakt_Gorord, "Prom_Plus"};
+inline const LateField<int> Okno_apgr_PP{ob_Kontakt_Gorord, "apgr_PP"};
+inline const LateField<int> Aktiv_Apgreid_Div{ob_Kontakt_Gorord, "Aktiv_Apgreid_Div"};
 inline const LateType ob_Osn_Stroi_Klet{"cities", "ob_Osn_Stroi_Klet"};
 inline const LateField<int> Aktiv_Destroi{ob_Osn_Stroi_Klet, "Aktiv_Destroi"};
 inline const LateField<int> Klet_Aktiv_D{ob_Osn_Stroi_Klet, "Aktiv_D"};
@@ -39,6 +44,7 @@ inline const LateType ob_Osn_KonPer{"campaign", "ob_Osn_KonPer"};
 inline const LateField<int> KonPer_Aktiv_D{ob_Osn_KonPer, "Aktiv_D"};
 inline const LateType ob_Osn_Terr_GK{"campaign", "ob_Osn_Terr_GK"};
 inline const LateType ob_Osn_GK_Miss{"campaign", "ob_Osn_GK_Miss"};
+inline const LateField<int> Data_Bitvi{ob_Osn_GK_Miss, "Data_Bitvi"};
 inline const LateType ob_Miss_Vstup_V_Boi{"campaign", "ob_Miss_Vstup_V_Boi"};
 inline const LateType ob_Miss_Div1{"campaign", "ob_Miss_Div1"};
 inline const LateType ob_Miss_Div2{"campaign", "ob_Miss_Div2"};
@@ -52,6 +58,14 @@ inline const LateField<int> Grab_Nauk{ob_Stat_Boia, "Grab_Nauk"};
 // design backdrop, its cells and class picker, the division-type buttons and level record.
 inline const LateType ob_Osn_Shtab{"divisions", "ob_Osn_Shtab"};
 inline const LateField<int> Prov_Aktiv_D{ob_Osn_Shtab, "Prov_Aktiv_D"};
+inline const LateField<int> Shtab_Igrok{ob_Osn_Shtab, "Igrok"};
+// Selection, and what the turn's end asks of a division.
+inline const LateField<int> Shtab_Aktiv{ob_Osn_Shtab, "Aktiv"};
+inline const LateField<int> Aktiv_GO{ob_Osn_Shtab, "Aktiv_GO"};
+inline const LateField<int> Shtab_Aktiv_At{ob_Osn_Shtab, "Aktiv_At"};
+inline const LateField<int> Isp_Skor_Sch{ob_Osn_Shtab, "Isp_Skor_Sch"};
+inline const LateField<int> Perez_Xoda{ob_Osn_Shtab, "Perez_Xoda"};
+inline const LateField<int> Shtab_Proc_Pob{ob_Osn_Shtab, "Proc_Pob"};
 inline const LateType ob_Osn_Znach_G{"divisions", "ob_Osn_Znach_G"};
 inline const LateType ob_Osn_Znach_At{"divisions", "ob_Osn_Znach_At"};
 inline const LateType ob_Osn_Div_Standart{"divisions", "ob_Osn_Div_Standart"};

@@ -5,6 +5,7 @@
 #include "platform/assets.h"
 #include "platform/world.h"
 #include "strategic_map/art.h"
+#include "strategic_map/terrain.h"
 
 using namespace stalvorn;
 namespace sm = strategic_map;
@@ -19,6 +20,10 @@ void ob_Karta_Pole::on_create() { depth = kGroundDepth; }
 
 void ob_Karta_Pole::on_draw(Canvas& c) {
   World& w = world();
+  if (w.count<ob_Osn_Terr_Map>() > 0) {
+    sm::draw_terrain_layer(w, c, klass_Ter == 2 ? 1 : 0);
+    return;
+  }
   const int rw = w.room_width(), rh = w.room_height();
   c.cached_layer(kGroundLayerKey + static_cast<uint64_t>(klass_Ter), 1, 0, 0, rw, rh, [&] {
     const int ground = spr(sm::art::kGround);
@@ -54,4 +59,16 @@ void ob_AI_Game_2::fields(Archive& a) {
 void ob_Xodilka_AI::fields(Archive& a) {
   Instance::fields(a);
   STALVORN_FIELDS(a, Aktiv);
+}
+
+void ob_Osn_Vnech_Stroi::on_create() { mask_index = spr(sm::art::kSightMask); }
+
+void ob_Osn_Vnech_Stroi::fields(Archive& a) {
+  Instance::fields(a);
+  STALVORN_FIELDS(a, Igrok, konec_xoda);
+}
+
+void ob_Vzit_Ress::fields(Archive& a) {
+  Instance::fields(a);
+  STALVORN_FIELDS(a, Vid_Ress, Ress_ob, Stop_G);
 }

@@ -54,3 +54,27 @@ class ob_Xodilka_AI : public stalvorn::Instance {
   void on_draw(stalvorn::Canvas&) override {}
   void fields(stalvorn::Archive& a) override;
 };
+
+// Parent of the battle map's structures: their owner and the turn's end, raised by End Turn.
+class ob_Osn_Vnech_Stroi : public stalvorn::Instance {
+  STALVORN_TYPE(ob_Osn_Vnech_Stroi, stalvorn::Instance)
+ public:
+  int Igrok = 2;       // owner side
+  int konec_xoda = 0;  // 1: do the turn's supply and plunder
+
+  void on_create() override;  // its box clears the fog of its hex and the ring around it
+  void on_draw(stalvorn::Canvas&) override {}
+  void fields(stalvorn::Archive& a) override;
+};
+
+// A loot pick-up flying to its counter; Stop_G 1 makes it jump onto the counter.
+class ob_Vzit_Ress : public stalvorn::Instance {
+  STALVORN_TYPE(ob_Vzit_Ress, stalvorn::Instance)
+ public:
+  int Vid_Ress = 1;  // Loot_Kind
+  int Ress_ob = 0;
+  int Stop_G = 0;
+
+  void on_draw(stalvorn::Canvas&) override {}
+  void fields(stalvorn::Archive& a) override;
+};

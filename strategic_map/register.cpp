@@ -6,12 +6,19 @@
 #include "strategic_map/bar_members.h"
 #include "strategic_map/loaders.h"
 #include "strategic_map/map_objects.h"
+#include "strategic_map/terrain.h"
 
 void strategic_map_resources();  // generated: the embedded rooms
 
 void register_strategic_map(stalvorn::Registry& r) {
   strategic_map_resources();
   strategic_map::art::register_map_art(stalvorn::Assets::get());
+  strategic_map::art::register_terrain_art(stalvorn::Assets::get());
+  r.add_check("map terrain", [](const stalvorn::Registry& reg) {
+    std::vector<std::string> out = strategic_map::check_terrain_kinds();
+    if (out.empty()) out = strategic_map::check_map_rooms(reg);
+    return out;
+  });
 
   r.add<ob_MM_obnovit>();
   r.add<ob_Osnova_Menu_Map>();
@@ -58,4 +65,21 @@ void register_strategic_map(stalvorn::Registry& r) {
   r.add<ob_Ten_VS>();
   r.add<ob_AI_Game_2>();
   r.add<ob_Xodilka_AI>();
+  r.add<ob_Osn_Vnech_Stroi>();
+  r.add<ob_Vzit_Ress>();
+
+  r.add<ob_Osn_Terr_Map>();
+  r.add<ob_Terr_Stop>();
+  r.add<ob_Terr_Pysto>();
+  r.add<ob_Terr_Pysto2>();
+  r.add<ob_Terr_Pysto3>();
+  r.add<ob_Terr_Pysto4>();
+  r.add<ob_Terr_Pysto5>();
+  r.add<ob_Terr_Les_A>();
+  r.add<ob_Terr_Les_B>();
+  r.add<ob_Terr_Les_C>();
+  r.add<ob_Terr_Les_D>();
+  r.add<ob_Terr_Oazis>();
+  r.add<ob_Terr_Trava_1>();
+  r.add<ob_KF_Tuman>();
 }

@@ -405,6 +405,16 @@ void register_map_art(Assets& a) {
                     13,
                     "shell_flag",
                     {static_cast<double>(n)}});
+  // REINFORCE's sound: a short metallic clank of the battle's shot recipe.
+  rows.push_back({"sn_Naim_Arm",
+                  AssetKind::Sound,
+                  1,
+                  1,
+                  1,
+                  0,
+                  0,
+                  "battle_sound",
+                  {1, 2, 0.08, 0.9, 0.6, 320, 0.25, 0.02, 0.1, 0.05, 0.25, 0.5, 0, 1, 0.6}});
   a.add_table(rows);
 }
 

@@ -10,8 +10,10 @@
 #include <string>
 
 #include "app/register.h"
+#include "platform/assets.h"
 #include "shell/game_parameters.h"
 #include "shell/settings.h"
+#include "strategic_map/art.h"
 #include "strategic_map/bar.h"
 #include "strategic_map/bar_members.h"
 #include "strategic_map/loaders.h"
@@ -56,6 +58,7 @@ class ob_Kontakt_Gorord : public Closing {
  public:
   int Ludi_Vsego = 37, Ludi_Max = 60, Ludi_Dost = 12, EdaF_Plus = 9, Ludi_Plus = 3, Arm_Plus = 45,
       Nauk_Plus = 70, Prom_Plus = 25;
+  int apgr_PP = 0, Aktiv_Apgreid_Div = 0;
   void on_step() override {
     Closing::on_step();
     if (auto* h = world().first<ob_MM_obnovit>()) h->Aktiv_Blok = 2;  // the window holds the map
@@ -63,7 +66,7 @@ class ob_Kontakt_Gorord : public Closing {
   void fields(Archive& a) override {
     Closing::fields(a);
     STALVORN_FIELDS(a, Ludi_Vsego, Ludi_Max, Ludi_Dost, EdaF_Plus, Ludi_Plus, Arm_Plus, Nauk_Plus,
-                    Prom_Plus);
+                    Prom_Plus, apgr_PP, Aktiv_Apgreid_Div);
   }
 };
 
@@ -92,13 +95,51 @@ class ob_Kontr_World_Terr : public Closing {
   }
 };
 
+// A division: its owner, selection and the turn's flags; it sees as far as a structure does.
 class ob_Osn_Shtab : public Instance {
   STALVORN_TYPE(ob_Osn_Shtab, Instance)
  public:
   int Prov_Aktiv_D = 0;
+  int Igrok = 1, Aktiv = 0, Aktiv_GO = 0, Aktiv_At = 0, Isp_Skor_Sch = 0;
+  int Perez_Xoda = 0, Proc_Pob = 0;
+  void on_create() override { mask_index = spr(strategic_map::art::kSightMask); }
+  void on_draw(Canvas&) override {}
   void fields(Archive& a) override {
     Instance::fields(a);
-    STALVORN_FIELDS(a, Prov_Aktiv_D);
+    STALVORN_FIELDS(a, Prov_Aktiv_D, Igrok, Aktiv, Aktiv_GO, Aktiv_At, Isp_Skor_Sch, Perez_Xoda,
+                    Proc_Pob);
+  }
+};
+
+// A city: counts its turn ends and, asked to, raises a chooser over itself in its next frame.
+class ob_Osn_Gorod : public Instance {
+  STALVORN_TYPE(ob_Osn_Gorod, Instance)
+ public:
+  int Igrok = 1, konec_xoda = 0, Aktiv_Stroi = 0;
+  int turns_ended = 0;
+  void on_create() override { mask_index = spr(strategic_map::art::kSightMask); }
+  void on_step() override {
+    if (konec_xoda == 1) ++turns_ended, konec_xoda = 0;
+    if (Aktiv_Stroi == 1) {
+      world().create("ob_Vibor_Goroda", x, y);
+      Aktiv_Stroi = 0;
+    }
+  }
+  void on_draw(Canvas&) override {}
+  void fields(Archive& a) override {
+    Instance::fields(a);
+    STALVORN_FIELDS(a, Igrok, konec_xoda, Aktiv_Stroi, turns_ended);
+  }
+};
+
+// The battle-year schedule: the year the calendar counts down to.
+class ob_Osn_GK_Miss : public Instance {
+  STALVORN_TYPE(ob_Osn_GK_Miss, Instance)
+ public:
+  int Data_Bitvi = 0;
+  void fields(Archive& a) override {
+    Instance::fields(a);
+    STALVORN_FIELDS(a, Data_Bitvi);
   }
 };
 
@@ -131,6 +172,8 @@ inline void register_with_stand_ins(Registry& r) {
   add(static_cast<ob_Kontr_World_Terr*>(nullptr));
   add(static_cast<ob_Osn_Shtab*>(nullptr));
   add(static_cast<ob_Stat_Boia*>(nullptr));
+  add(static_cast<ob_Osn_Gorod*>(nullptr));
+  add(static_cast<ob_Osn_GK_Miss*>(nullptr));
 }
 
 class DataDir {

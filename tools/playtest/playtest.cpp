@@ -1,5 +1,6 @@
 // playtest [--seed N] [--data DIR] [--out DIR] SCRIPT
 // Runs a script of taps, keys and frames against the real game headless; see tools/README.md.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -97,6 +98,11 @@ int main(int argc, char** argv) {
       Instance* made = h.world().find(last_created);
       if (!made || !set_field(*made, w[1], w[2]))
         return fail(no, "cannot set " + w[1] + " on the last created");
+    } else if (c == "view" && w.size() == 3 && num(w[1], a) && num(w[2], b)) {
+      // Moves the view over a room larger than the screen, kept inside the room.
+      World& wd = h.world();
+      wd.view.x = std::clamp(a, 0.0, std::max(0.0, double(wd.room_width()) - wd.view.w));
+      wd.view.y = std::clamp(b, 0.0, std::max(0.0, double(wd.room_height()) - wd.view.h));
     } else if (c == "tap" && w.size() == 3 && num(w[1], a) && num(w[2], b)) {
       h.tap(a, b);
     } else if (c == "press" && w.size() == 3 && num(w[1], a) && num(w[2], b)) {

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Writes the strategic map rooms from their maps.
+
+Each strategic_map/maps/<room>.map lays one national or battle map out as rows of hex letters;
+this script turns it into strategic_map/rooms/<room>.room: the heading, the room sized to its
+hexes, the map's standing objects (ground, bar hub, loader) and one terrain tile per hex.
+
+    make_rooms.py          write every room
+    make_rooms.py --check  fail when a written room differs from its map or a map is unsound
+
+A map file:
+
+    # Lines starting with # are kept as the room's heading.
+    room Map_ZB_v1                  the room's name
+    ob_Karta_Pole 0 0               standing objects, copied as they are
+    terrain                         one line per hex row, top to bottom; a letter per hex
+    xxxxxxxx                        (row 0, 2, 4 ... start at x 105, rows 1, 3 ... at x 210)
+    ...
+    .
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MAPS = os.path.join(HERE, "maps")
+ROOMS = os.path.join(HERE, "rooms")
+
+# Hex letter -> terrain tile type.
+TERRAIN = {
+    "g": "ob_Terr_Pysto",  # grass
+    "w": "ob_Terr_Pysto2",  # grass with water
+    "s": "ob_Terr_Pysto3",  # sand
+    "m": "ob_Terr_Pysto4",  # mud
+    "a": "ob_Terr_Pysto5",  # asphalt road
+    "t": "ob_Terr_Trava_1",  # grass fields, where a city's countryside shows
+    "x": "ob_Terr_Stop",  # rocks, the map's edge
+    "A": "ob_Terr_Les_A",  # forests
+    "B": "ob_Terr_Les_B",
+    "C": "ob_Terr_Les_C",
+    "D": "ob_Terr_Les_D",
+    "o": "ob_Terr_Oazis",  # oasis
+}
+
+HEX_ACROSS, HEX_ROW, HEX_OFFSET = 210, 140, 105
+VIEW_W, VIEW_H = 1600, 900
+
+
+def hex_x(col, row):
+    return HEX_OFFSET + HEX_ACROSS * col + (HEX_OFFSET if row % 2 else 0)
+
+
+def hex_y(row):
+    return HEX_ROW // 2 + HEX_ROW * row
+
+
+def read_map(path):
+    """The map's heading, name, objects and rows, and its problems."""
+    name = os.path.basename(path)
+    heading, objects, rows, problems = [], [], [], []
+    room, state = None, "head"
+    for no, raw in enumerate(open(path, encoding="utf-8").read().splitlines(), 1):
+        line = raw.rstrip()
+        where = "%s:%d: " % (name, no)
+        if state == "head" and line.startswith("#"):
+            heading.append(line)
+        elif state == "head" and line.startswith("room "):
+            room = line.split()[1] if len(line.split()) == 2 else None
+            if not room:
+                problems.append(where + "a room line names one room")
+            state = "objects"
+        elif state == "objects" and line == "terrain":
+            state = "terrain"
+        elif state == "objects" and line:
+            parts = line.split()
+            if len(parts) < 3:
+                problems.append(where + "an object line is type, x, y and fields")
+            objects.append(line)
+        elif state == "terrain" and line == ".":
+            state = "done"
+        elif state == "terrain":
+            bad = sorted(set(line) - set(TERRAIN))
+            if bad:
+                problems.append(where + "unknown hex letters " + "".join(bad))
+            rows.append(line)
+        elif line:
+            problems.append(where + "unexpected line")
+    if state != "done":
+        problems.append(name + ": the terrain ends with a line '.'")
+    if room and room + ".map" != name:
+        problems.append(name + ": the file is named after its room")
+    if rows and len({len(r) for r in rows}) != 1:
+        problems.append(name + ": every hex row is as long as the first")
+    return heading, room, objects, rows, problems
+
+
+def room_text(heading, room, objects, rows):
+    cols = len(rows[0])
+    width = HEX_ACROSS * cols + HEX_ACROSS
+    height = HEX_ROW * len(rows) + HEX_ROW // 2
+    out = heading + ["@room %s %d %d" % (room, width, height)] + objects
+    for r, line in enumerate(rows):
+        for c, letter in enumerate(line):
+            out.append("%s %d %d" % (TERRAIN[letter], hex_x(c, r), hex_y(r)))
+    return "\n".join(out) + "\n", width, height
+
+
+def sound_map(room, rows):
+    """What makes a map playable: big enough to fill the view, closed by rocks, room to move."""
+    problems = []
+    if not rows:
+        return [room + ": no terrain"]
+    cols = len(rows[0])
+    if HEX_ACROSS * cols + HEX_ACROSS < VIEW_W or HEX_ROW * len(rows) + HEX_ROW // 2 < VIEW_H:
+        problems.append(room + ": smaller than the view")
+    edge = rows[0] + rows[-1] + "".join(r[0] + r[-1] for r in rows)
+    if set(edge) != {"x"}:
+        problems.append(room + ": the map's edge is rocks all round")
+    open_hexes = sum(ch in "gwsmat" for r in rows for ch in r)
+    if open_hexes * 3 < cols * len(rows):
+        problems.append(room + ": fewer than a third of the hexes can be entered")
+    return problems
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    problems = []
+    written = set()
+    for name in sorted(os.listdir(MAPS)):
+        if not name.endswith(".map"):
+            continue
+        heading, room, objects, rows, found = read_map(os.path.join(MAPS, name))
+        problems += found
+        if found or not room:
+            continue
+        problems += sound_map(room, rows)
+        text, _, _ = room_text(heading, room, objects, rows)
+        path = os.path.join(ROOMS, room + ".room")
+        written.add(room + ".room")
+        if check:
+            old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+            if old != text:
+                problems.append(room + ".room differs from its map: run make_rooms.py")
+        else:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+    for name in sorted(os.listdir(ROOMS)):
+        if name.endswith(".room") and name not in written:
+            problems.append(name + " has no map")
+    for p in problems:
+        print(p, file=sys.stderr)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

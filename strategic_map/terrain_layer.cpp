@@ -1,0 +1,103 @@
+// The map's terrain and fog, painted into square pieces as the battle field is: a change of one
+// tile (a countryside mark, a fog tile gone) paints again only the pieces it reaches into.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/assets.h"
+#include "platform/canvas.h"
+#include "platform/world.h"
+#include "strategic_map/art.h"
+#include "strategic_map/map_objects.h"
+#include "strategic_map/terrain.h"
+
+using namespace stalvorn;
+
+namespace strategic_map {
+
+namespace {
+
+constexpr uint64_t kTerrainKey = 0x4d54000001ull << 20;
+constexpr uint64_t kFogKey = 0x4d46000001ull << 20;
+constexpr int kPiece = 512;
+// How far from its centre a tile paints: its hex and a decoration reaching up into the row above.
+constexpr int kReach = 200;
+
+struct Signature {
+  uint64_t h = 1469598103934665603ull;
+  void add(double v) {
+    h ^= static_cast<uint64_t>(static_cast<int64_t>(std::lround(v * 4)));
+    h *= 1099511628211ull;
+  }
+};
+
+bool reaches(const Instance& t, int left, int top, int w, int h) {
+  return t.x + kReach > left && t.x - kReach < left + w && t.y + kReach > top &&
+         t.y - kReach < top + h;
+}
+
+// Paints every piece in view; `paint_one` draws one instance, `sign` adds what it shows.
+template <class T, class Sign, class Paint>
+void draw_pieces(World& w, Canvas& c, uint64_t key_base, const std::vector<T*>& items,
+                 int ground_frame, Sign sign, Paint paint_one) {
+  const int rw = w.room_width(), rh = w.room_height();
+  const View& v = w.view;
+  for (int top = 0; top < rh; top += kPiece) {
+    if (top + kPiece <= v.y || top >= v.y + v.h) continue;
+    for (int left = 0; left < rw; left += kPiece) {
+      if (left + kPiece <= v.x || left >= v.x + v.w) continue;
+      const int cw = std::min(kPiece, rw - left), ch = std::min(kPiece, rh - top);
+      std::vector<T*> here;
+      Signature sig;
+      for (T* t : items) {
+        if (!reaches(*t, left, top, cw, ch)) continue;
+        here.push_back(t);
+        for (double val : {double(t->id()), t->x, t->y}) sig.add(val);
+        sign(*t, sig);
+      }
+      const uint64_t key = key_base + static_cast<uint64_t>(top / kPiece) * 4096 +
+                           static_cast<uint64_t>(left / kPiece);
+      c.cached_layer(key, sig.h, left, top, cw, ch, [&] {
+        if (ground_frame >= 0) {
+          // Beyond the map's ragged edges the plain ground lies in shadow.
+          const int ground = spr(art::kGround);
+          for (int ty = top - top % 256; ty < top + ch; ty += 256)
+            for (int tx = left - left % 256; tx < left + cw; tx += 256)
+              c.draw_sprite_ext(ground, ground_frame, tx, ty, 1, 1, 0, make_colour(64, 64, 64), 1);
+        }
+        for (T* t : here) paint_one(*t);
+      });
+    }
+  }
+}
+
+}  // namespace
+
+void draw_terrain_layer(World& w, Canvas& c, int ground_frame) {
+  std::vector<ob_Osn_Terr_Map*> tiles;
+  w.each<ob_Osn_Terr_Map>([&](ob_Osn_Terr_Map& t) { tiles.push_back(&t); });
+  // Top rows first: a decoration reaches up over the row above.
+  std::stable_sort(tiles.begin(), tiles.end(),
+                   [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+  draw_pieces(
+      w, c, kTerrainKey, tiles, ground_frame,
+      [](const ob_Osn_Terr_Map& t, Signature& s) {
+        for (double val : {double(t.osn_Fon_KT), double(t.Dop_Fon_SP), double(t.Rashod_Xoda)})
+          s.add(val);
+        if (const auto* g = dynamic_cast<const ob_Terr_Trava_1*>(&t)) {
+          s.add(g->stroika_N1);
+          s.add(g->mesto);
+        }
+      },
+      [&](const ob_Osn_Terr_Map& t) { t.paint(c); });
+}
+
+void draw_fog_layer(World& w, Canvas& c) {
+  std::vector<ob_KF_Tuman*> fog;
+  w.each<ob_KF_Tuman>([&](ob_KF_Tuman& t) { fog.push_back(&t); });
+  draw_pieces(
+      w, c, kFogKey, fog, -1, [](const ob_KF_Tuman&, Signature&) {},
+      [&](const ob_KF_Tuman& t) { t.paint(c); });
+}
+
+}  // namespace strategic_map
