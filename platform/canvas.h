@@ -119,6 +119,10 @@ class Canvas {
   double alpha_ = 1;
   Font font_ = Text_12_T;
   int halign_ = fa_left, valign_ = fa_top;
+  // Whether a picture of w by h with its top-left corner at (x, y) on the target, turned by
+  // angle about (x + ox, y + oy), misses the target altogether.
+  bool off_target(double x, double y, double w, double h, double ox, double oy, double angle) const;
+  int target_w_ = 0, target_h_ = 0;  // the screen's or a layer's size; 0 before the first frame
   bool recording_ = false;
   bool raster_ = true;
   int layers_painted_ = 0;

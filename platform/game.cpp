@@ -33,6 +33,7 @@ Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
   // The subsystems register their assets into this game's own table.
   Assets::make_current(&registry_.assets());
   reg(registry_);
+  if (cfg.make_ahead) registry_.assets().start_ahead();
   world_ = std::make_unique<World>(registry_);
   if (cfg.headless) {
     backend_.reset(Backend::headless(1600, 900));

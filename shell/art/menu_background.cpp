@@ -34,7 +34,9 @@ void tank_silhouette(Pixmap& p, double bx, double by, double s, int dir, int col
 void paint_menu_background(Pixmap& p, const AssetRow&, int) {
   const int w = p.width(), h = p.height();
   // Sky in three stops down to a burning horizon.
-  for (int y = 0; y < h; ++y) {
+  // Every loop over rows keeps to the rows the picture holds: it is painted in bands.
+  const int top = p.first_row(), end = p.end_row();
+  for (int y = top; y < end; ++y) {
     double t = double(y) / 600;
     int col = t < 0.6 ? merge_colour(make_colour(9, 13, 28), make_colour(46, 36, 58), t / 0.6)
                       : merge_colour(make_colour(46, 36, 58), make_colour(168, 86, 38),
@@ -42,7 +44,7 @@ void paint_menu_background(Pixmap& p, const AssetRow&, int) {
     p.fill_rect(0, y, w - 1, y, col);
   }
   // The glow of fires beyond the hills.
-  for (int y = 0; y < 720; ++y)
+  for (int y = top; y < std::min(720, end); ++y)
     for (int x = 0; x < w; ++x) {
       double d = std::hypot((x - 560) * 0.8, (y - 640) * 1.5);
       double a = std::pow(std::max(0.0, 1 - d / 560), 2) * 0.75;
@@ -56,7 +58,8 @@ void paint_menu_background(Pixmap& p, const AssetRow&, int) {
                           {760, 260, 600, 26, 0.22}, {1400, 300, 380, 22, 0.25},
                           {180, 380, 340, 18, 0.2},  {980, 420, 460, 16, 0.18}};
   for (const Cloud& c : clouds)
-    for (int y = static_cast<int>(c.cy - c.ry * 2); y < c.cy + c.ry * 2; ++y)
+    for (int y = std::max(top, static_cast<int>(c.cy - c.ry * 2)); y < c.cy + c.ry * 2 && y < end;
+         ++y)
       for (int x = static_cast<int>(c.cx - c.rx * 1.5); x < c.cx + c.rx * 1.5; ++x) {
         double d = std::hypot((x - c.cx) / c.rx, (y - c.cy) / c.ry);
         double a = std::max(0.0, 1 - d) * c.a;
@@ -95,7 +98,7 @@ void paint_menu_background(Pixmap& p, const AssetRow&, int) {
   for (int r = 60; r > 0; r -= 4) p.fill_circle(fx + 6, fy, r, make_colour(255, 190, 90), 0.05);
   p.fill_polygon(star_points(fx + 10, fy, 22, 7, 0), make_colour(255, 236, 170), 0.95);
   // Ground falling into darkness, with shell craters.
-  for (int y = 660; y < h; ++y) {
+  for (int y = std::max(top, 660); y < end; ++y) {
     double t = (y - 660) / double(h - 660);
     for (int x = 0; x < w; ++x) {
       double ridge_y = 640 + 16 * std::sin(x * 0.004 + 0.6) + 6 * std::sin(x * 0.03);
@@ -105,7 +108,8 @@ void paint_menu_background(Pixmap& p, const AssetRow&, int) {
   }
   const double craters[][3] = {{180, 800, 70}, {640, 760, 50}, {980, 840, 90}, {1380, 780, 60}};
   for (auto& c : craters) {
-    for (int y = static_cast<int>(c[1] - c[2] / 3); y < c[1] + c[2] / 3; ++y)
+    for (int y = std::max(top, static_cast<int>(c[1] - c[2] / 3)); y < c[1] + c[2] / 3 && y < end;
+         ++y)
       for (int x = static_cast<int>(c[0] - c[2]); x < c[0] + c[2]; ++x) {
         double d = std::hypot((x - c[0]) / c[2], (y - c[1]) / (c[2] / 3));
         if (d < 1) p.blend(x, y, d > 0.75 ? make_colour(52, 42, 34) : make_colour(6, 5, 5), 0.7);
@@ -130,7 +134,7 @@ void paint_menu_background(Pixmap& p, const AssetRow&, int) {
     }
   }
   // Vignette that keeps the eye in the middle.
-  for (int y = 0; y < h; ++y)
+  for (int y = top; y < end; ++y)
     for (int x = 0; x < w; ++x) {
       double d = std::hypot((x - w / 2.0) / (w / 2.0), (y - h / 2.0) / (h / 2.0));
       double a = smoothstep(0.7, 1.45, d) * 0.7;
