@@ -59,10 +59,9 @@ void draw_field_layer(World& w, Canvas& c) {
   // Without a raster every tile draws itself at its own depth; with one, the field is one
   // picture, painted again only when a tile changes.
   s->field_layer.frame = w.frame_number();
-  c.cached_layer(kFieldLayerKey, sig.h, 0, 0, w.room_width(), w.room_height(), [&] {
+  auto paint = [&] {
     // The ground covers the room: the room's own colour shows only at its ragged edges.
-    c.draw_rectangle_colour(0, 0, w.room_width(), w.room_height(), w.background_colour(), 1,
-                            false);
+    c.draw_rectangle_colour(0, 0, w.room_width(), w.room_height(), w.background_colour(), 1, false);
     w.each<ob_Osn_Tekstur>(
         [&](ob_Osn_Tekstur& t) { paint_ground(c, t.osn_Fon_KT, t.left_sp, t.x, t.y); });
     // Mission tiles in their drawing order: plain ground first, then decorations row by row.
@@ -72,7 +71,9 @@ void draw_field_layer(World& w, Canvas& c) {
     w.each<ob_ZB_Tuman_Voini>([&](ob_ZB_Tuman_Voini& t) {
       if (t.shown()) t.paint(c);
     });
-  });
+  };
+  // The ground rectangle covers the whole layer: it is opaque.
+  c.cached_layer(kFieldLayerKey, sig.h, 0, 0, w.room_width(), w.room_height(), paint, true);
 }
 
 bool hidden_by_fog(const Instance& i) {

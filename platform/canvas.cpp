@@ -361,7 +361,7 @@ void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, d
 }
 
 void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, int w, int h,
-                          const std::function<void()>& paint) {
+                          const std::function<void()>& paint, bool opaque) {
   const int colour = colour_;
   const double alpha = alpha_;
   const Font font = font_;
@@ -383,25 +383,30 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
   }
   const double ox = std::floor(x), oy = std::floor(y);
   // The fraction of a pixel moves what is painted, so it is part of the version.
-  version ^= std::hash<double>{}(x - ox) * 31 + std::hash<double>{}(y - oy);
+  version ^= std::hash<double>{}(x - ox) * 31 + std::hash<double>{}(y - oy) + (opaque ? 7 : 0);
   Backend::Layer& l = backend_->layer(key);
-  if (!l.shown || l.version != version || l.w != w || l.h != h) {
+  SDL_Texture* screen = SDL_GetRenderTarget(r);
+  const bool repaint = !l.shown || l.version != version || l.w != w || l.h != h;
+  if (repaint) {
     if (l.w != w || l.h != h) {
-      if (l.target) SDL_DestroyTexture(l.target);
+      if (l.target) backend_->set_opaque(l.target, false), SDL_DestroyTexture(l.target);
       if (l.shown) backend_->set_opaque(l.shown, false), SDL_DestroyTexture(l.shown);
       l.target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
       l.shown = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
       l.w = w, l.h = h;
       if (l.shown) SDL_SetTextureBlendMode(l.shown, SDL_BLENDMODE_BLEND);
     }
-    SDL_Texture* screen = SDL_GetRenderTarget(r);
     if (!l.target || !l.shown || SDL_SetRenderTarget(r, l.target) != 0) {
       paint();  // no layers on this renderer: drawn as it is
       restore();
       return;
     }
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
-    SDL_RenderClear(r);
+    // An opaque layer covers all it holds: nothing shows through, so nothing is cleared, and it
+    // is shown from the texture it was painted into instead of being read back.
+    if (!opaque) {
+      SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+      SDL_RenderClear(r);
+    }
     const double vx = vx_, vy = vy_;
     const int tw = target_w_, th = target_h_;
     const bool rec = recording_;
@@ -409,6 +414,21 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
     paint();
     vx_ = vx, vy_ = vy, recording_ = rec, target_w_ = tw, target_h_ = th;
     restore();
+    if (opaque) {
+      SDL_SetRenderTarget(r, screen);
+      backend_->set_opaque(l.target, true);
+      l.version = version;
+      ++layers_painted_;
+    }
+  }
+  if (opaque) {
+    blend_for(*backend_, l.target, 1, 0);
+    SDL_FRect dst{static_cast<float>(ox - vx_), static_cast<float>(oy - vy_), static_cast<float>(w),
+                  static_cast<float>(h)};
+    SDL_RenderCopyF(r, l.target, nullptr, &dst);
+    return;
+  }
+  if (repaint) {
     std::vector<uint32_t> px(static_cast<size_t>(w) * h);
     const bool read =
         SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0;

@@ -89,8 +89,10 @@ class Canvas {
   // shown from it until `version` changes: `paint` draws it in room coordinates as usual, inside
   // the room rectangle x, y, w, h. Frames that record or do not rasterise call `paint` at once.
   // The drawing state (colour, alpha, font, alignment) is as before afterwards either way.
+  // `opaque` promises that paint covers every pixel of the rectangle with opaque colour (a desk,
+  // a field's ground): such a layer costs less to paint.
   void cached_layer(uint64_t key, uint64_t version, double x, double y, int w, int h,
-                    const std::function<void()>& paint);
+                    const std::function<void()>& paint, bool opaque = false);
   // How many layers were painted (not shown from their texture) so far, for tests and benchmarks.
   int layers_painted() const { return layers_painted_; }
 
