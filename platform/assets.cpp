@@ -85,7 +85,9 @@ void Pixmap::fill_circle(double cx, double cy, double r, int colour, double alph
        y <= std::min(end_row() - 1, static_cast<int>(cy + r + 1)); ++y)
     for (int x = std::max(0, static_cast<int>(cx - r - 1));
          x <= std::min(w_ - 1, static_cast<int>(cx + r + 1)); ++x) {
-      double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+      const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+      if (dx * dx + dy * dy > (r + 0.6) * (r + 0.6)) continue;  // a corner of the box
+      double d = std::hypot(dx, dy);
       double cover = std::clamp(r - d + 0.5, 0.0, 1.0);
       if (cover > 0) blend(x, y, colour, alpha * cover);
     }
