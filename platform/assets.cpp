@@ -290,6 +290,7 @@ void Assets::add_table(const std::vector<AssetRow>& rows) {
 }
 
 int Assets::find_sprite(std::string_view name) const {
+  std::lock_guard<std::mutex> lock(mu_);
   auto it = sprite_index_.find(name);
   return it == sprite_index_.end() ? -1 : it->second;
 }
@@ -301,6 +302,7 @@ int Assets::sprite(std::string_view name) const {
 }
 
 int Assets::find_sound(std::string_view name) const {
+  std::lock_guard<std::mutex> lock(mu_);
   auto it = sound_index_.find(name);
   return it == sound_index_.end() ? -1 : it->second;
 }

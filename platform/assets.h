@@ -98,6 +98,7 @@ class Assets {
   // Unknown family or a duplicate name is a fault of the table: reported at once, never at draw.
   void add(AssetRow row);
   void add_table(const std::vector<AssetRow>& rows);
+  // Rows are added while the game registers, before anything is made on other threads.
 
   int sprite(std::string_view name) const;       // fatal when unknown
   int find_sprite(std::string_view name) const;  // -1 when unknown
@@ -170,7 +171,7 @@ class Assets {
   std::vector<std::string> problems_;
   double generation_ms_ = 0;
 
-  std::mutex mu_;
+  mutable std::mutex mu_;
   std::condition_variable made_;             // a picture or sound was made
   std::condition_variable work_;             // a task was queued, or the threads are to stop
   std::deque<std::function<void()>> tasks_;  // what is made ahead
