@@ -382,6 +382,8 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
     restore();
   }
   const double ox = std::floor(x), oy = std::floor(y);
+  // Wholly outside the view nothing of it shows: it is painted when it comes into view.
+  if (off_target(ox - vx_, oy - vy_, w, h, 0, 0, 0)) return;
   // The fraction of a pixel moves what is painted, so it is part of the version.
   version ^= std::hash<double>{}(x - ox) * 31 + std::hash<double>{}(y - oy) + (opaque ? 7 : 0);
   Backend::Layer& l = backend_->layer(key);

@@ -150,6 +150,20 @@ TEST(Layers, AnOpaqueLayerShowsWhatOneReadBackShowsAndIsPaintedOnlyWhenItChanges
   h.game().canvas().set_raster(false);
 }
 
+TEST(Layers, ALayerWhollyOutsideTheViewIsPaintedOnlyOnceItComesIntoView) {
+  HarnessOptions o;
+  o.registration = layered_registration;
+  Harness h(o);
+  auto* card = h.world().create<ob_Layered>(-140, 300);  // its layer ends ten pixels short
+  h.game().canvas().set_raster(true);
+  h.frames(2);
+  EXPECT_EQ(card->paints, 0);
+  card->x = -100;  // now thirty pixels of it show
+  h.frames(2);
+  EXPECT_EQ(card->paints, 1);
+  h.game().canvas().set_raster(false);
+}
+
 int probe_paints = 0;
 
 void cache_registration(Registry& r) {
