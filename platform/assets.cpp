@@ -460,27 +460,32 @@ void Assets::make_sound(int id) {
   made_.notify_all();
 }
 
-void Assets::make_ahead(std::string_view name) {
+void Assets::make_ahead(std::string_view name, bool for_first_frames) {
   const int sprite = find_sprite(name), sound = find_sound(name);
   if (sprite < 0 && sound < 0)
     table_fault("made ahead, but no sprite or sound is named " + std::string(name));
   std::lock_guard<std::mutex> lock(mu_);
-  ahead_.emplace_back(sprite < 0, sprite < 0 ? sound : sprite);
+  ahead_.push_back({sprite < 0, sprite < 0 ? sound : sprite, for_first_frames});
 }
 
 void Assets::start_ahead() {
   std::unique_lock<std::mutex> lock(mu_);
   run_threads();
   if (threads_.empty()) return;  // made when first wanted, as without
-  for (auto [sound, id] : ahead_) {
-    if (sound) {
-      tasks_.push_back([this, id = id] { make_sound(id); });
+  const bool all = first_queued_;
+  first_queued_ = true;
+  std::vector<Ahead> later;
+  for (const Ahead& a : ahead_) {
+    if (!all && !a.first) {
+      later.push_back(a);
+    } else if (a.sound) {
+      tasks_.push_back([this, id = a.id] { make_sound(id); });
     } else {
-      for (int f = 0; f < sprites_[id].frames; ++f)
-        tasks_.push_back([this, id = id, f] { picture(id, f, false); });
+      for (int f = 0; f < sprites_[a.id].frames; ++f)
+        tasks_.push_back([this, id = a.id, f] { picture(id, f, false); });
     }
   }
-  ahead_.clear();
+  ahead_ = std::move(later);
   lock.unlock();
   work_.notify_all();
 }
@@ -493,12 +498,8 @@ bool Assets::made(int id, int frame) {
   return frames[frame].state == State::Made;
 }
 
-bool Assets::made_sound(int id) {
-  std::lock_guard<std::mutex> lock(mu_);
-  return synthesised_.at(static_cast<size_t>(id)).state == State::Made;
-}
-
 bool Assets::in_bands(int id) const {
+  std::lock_guard<std::mutex> lock(mu_);
   for (const Family& f : families_)
     if (f.name == sprites_.at(static_cast<size_t>(id)).family) return f.in_bands;
   return false;
@@ -506,13 +507,13 @@ bool Assets::in_bands(int id) const {
 
 void Assets::paint_directly(int id, int frame, Pixmap& out) const {
   const AssetRow& r = sprites_.at(static_cast<size_t>(id));
-  for (const Family& f : families_)
-    if (f.name == r.family) f.painter(out, r, frame);
-}
-
-void Assets::set_threads(int n) {
-  std::lock_guard<std::mutex> lock(mu_);
-  if (threads_.empty()) thread_count_ = std::max(0, n);
+  SpritePainter painter;
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    for (const Family& f : families_)
+      if (f.name == r.family) painter = f.painter;
+  }
+  if (painter) painter(out, r, frame);
 }
 
 // mu_ held. The machine is shared with whatever else runs: a few threads are plenty.

@@ -27,10 +27,9 @@ class Pixmap {
   int height() const { return h_; }
   int first_row() const { return y0_; }
   int end_row() const { return y0_ + rows_; }
+  // The stored rows, first_row() first, as 0xAARRGGBB.
   uint32_t* data() { return px_.data(); }
   const uint32_t* data() const { return px_.data(); }
-  // Stored as 0xAARRGGBB.
-  // The stored rows, the first of them first_row().
   void set(int x, int y, int colour, double alpha = 1);
   void blend(int x, int y, int colour, double alpha);
   uint32_t get(int x, int y) const;
@@ -115,14 +114,12 @@ class Assets {
 
   // Pictures and sounds (every frame of them) that take long to make and are wanted soon: once
   // start_ahead() is called they are made on threads of their own, in the order named, so that
-  // the frame that first shows one finds it made. An unknown name is a fault of the table.
-  void make_ahead(std::string_view name);
+  // the frame that first shows one finds it made. Those for the first frames are made from the
+  // first call on, the others from the next. An unknown name is a fault of the table.
+  void make_ahead(std::string_view name, bool for_first_frames = false);
   void start_ahead();
-  // Whether a picture's frame or a sound is made already (tests, benchmarks).
+  // Whether a picture's frame is made already (tests).
   bool made(int sprite_id, int frame);
-  bool made_sound(int sound_id);
-  // Threads that paint besides the caller (0: everything on the calling thread).
-  void set_threads(int n);
   // Whether a picture's family paints in bands; its painter run on the calling thread into out
   // (the whole picture or a band of it), without the cache: for tests that compare.
   bool in_bands(int sprite_id) const;
@@ -130,8 +127,9 @@ class Assets {
 
   std::vector<std::string> problems() const { return problems_; }
 
-  // Time spent so far making art and sound (painting, synthesising, reading the cache), for the
-  // benchmarks.
+  // Time the game's own thread spent so far making art and sound or waiting for it (painting,
+  // synthesising, reading the cache), for the benchmarks; what is made ahead meanwhile is not in
+  // it.
   double generation_ms() const { return generation_ms_; }
 
  private:
@@ -179,7 +177,13 @@ class Assets {
   std::vector<std::thread> threads_;
   int thread_count_ = -1;  // -1: chosen from the machine on first need
   bool stopping_ = false;
-  std::vector<std::pair<bool, int>> ahead_;  // (sound, id) in the order named
+  struct Ahead {
+    bool sound;
+    int id;
+    bool first;
+  };
+  std::vector<Ahead> ahead_;  // in the order named, until queued
+  bool first_queued_ = false;
 };
 
 // Shorthand for game code: the id of a sprite or background by name.

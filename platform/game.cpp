@@ -89,6 +89,11 @@ void Game::frame(const Pointer& p, std::vector<Key> keys) {
   Assets::make_current(&registry_.assets());
   world_->set_input(p, std::move(keys));
   world_->frame(*canvas_);
+  // What later rooms want is made once the first frame is shown, not against it.
+  if (cfg_.make_ahead && !ahead_after_first_frame_) {
+    ahead_after_first_frame_ = true;
+    registry_.assets().start_ahead();
+  }
 }
 
 bool Game::write_png(const std::string& path) { return backend_ && backend_->write_png(path); }

@@ -57,6 +57,7 @@ class Game {
   void restart_services();
   GameConfig cfg_;
   bool ok_ = true;
+  bool ahead_after_first_frame_ = false;
   std::string error_;
   Registry registry_;
   std::unique_ptr<World> world_;

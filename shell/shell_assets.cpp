@@ -49,7 +49,7 @@ void register_shell_assets(Assets& a) {
   // What the menu shows first, made on threads from the start while the window opens.
   for (const char* name :
        {"fon_Menu_2", "sn_MiuzNach", "fon_Znach_Game", "ris_Fon_Tabl_Miss", "ris_Osn_Menu_Plachk"})
-    a.make_ahead(name);
+    a.make_ahead(name, true);
 }
 
 }  // namespace shell
