@@ -102,20 +102,25 @@ void draw_field_layer(World& w, Canvas& c) {
       }
       const uint64_t key = kFieldLayerKey + 1 + static_cast<uint64_t>(top / n) * 4096 +
                            static_cast<uint64_t>(left / n);
-      c.cached_layer(key, sig.h, left, top, cw, ch, [&] {
-        // The ground covers the room: the room's own colour shows only at its ragged edges.
-        c.draw_rectangle_colour(left, top, left + cw, top + ch, w.background_colour(), 1, false);
-        for (const Piece* p : here) {
-          if (p->kind == 0) {
-            const auto& g = static_cast<const ob_Osn_Tekstur&>(*p->tile);
-            paint_ground(c, g.osn_Fon_KT, g.left_sp, g.x, g.y);
-          } else if (p->kind == 1) {
-            static_cast<const ob_Teksyra_Miss_Osn&>(*p->tile).paint(c);
-          } else {
-            static_cast<const ob_ZB_Tuman_Voini&>(*p->tile).paint(c);
-          }
-        }
-      });
+      // The ground rectangle covers each piece: it is opaque.
+      c.cached_layer(
+          key, sig.h, left, top, cw, ch,
+          [&] {
+            // The ground covers the room: the room's own colour shows only at its ragged edges.
+            c.draw_rectangle_colour(left, top, left + cw, top + ch, w.background_colour(), 1,
+                                    false);
+            for (const Piece* p : here) {
+              if (p->kind == 0) {
+                const auto& g = static_cast<const ob_Osn_Tekstur&>(*p->tile);
+                paint_ground(c, g.osn_Fon_KT, g.left_sp, g.x, g.y);
+              } else if (p->kind == 1) {
+                static_cast<const ob_Teksyra_Miss_Osn&>(*p->tile).paint(c);
+              } else {
+                static_cast<const ob_ZB_Tuman_Voini&>(*p->tile).paint(c);
+              }
+            }
+          },
+          true);
     }
   }
 }

@@ -1,8 +1,9 @@
 // frame_cost [FRAMES]: update and draw cost per frame for rooms of 100 to 5,000 instances,
 // headless and rasterised, so that heavy screens can be measured the same way later.
 // One instance in ten takes part in overlaps, as markers and probes do in the game.
-// frame_cost rooms [FRAMES]: the game's heavy rooms (the main menu and every research board),
-// each in a fresh process entered from the menu as a player does: the entry (the room's
+// frame_cost rooms [FRAMES]: the game's heavy rooms (the main menu, every research board, the
+// battle room and two mission rooms), each in a fresh process entered from the menu as a player
+// does, after half a second there (what is made ahead is made meanwhile): the entry (the room's
 // creation and its first frame, with the art it paints), then the mean and worst drawing of
 // the frames after it, headless with software drawing.
 // frame_cost ROOM [FRAMES]: one of them.
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/child.h"
@@ -81,14 +83,21 @@ Cost measure(Harness& h, int frames) {
 // that art painted for one room is not counted as free in the next.
 int room_cost(const std::string& room, int frames, const std::string& cache, const char* start) {
   using Clock = std::chrono::steady_clock;
-  Harness h;
-  ArtCache::get().set_dir(cache);
+  HarnessOptions o;
+  o.cache_dir = cache;
+  o.make_ahead = true;  // as the game does
+  Harness h(o);
   h.game().canvas().set_raster(true);
   if (!h.room("rm_Osn_Menu") || !h.world().room_exists(room)) {
     std::fprintf(stderr, "frame_cost: no room %s\n", room.c_str());
     return 1;
   }
-  h.frames(room == "rm_Osn_Menu" ? 0 : 30);
+  // Half a second in the menu at 60 frames a second, as a window shows it, before the room.
+  for (int i = 0; i < (room == "rm_Osn_Menu" ? 0 : 30); ++i) {
+    const auto next = Clock::now() + std::chrono::microseconds(16667);
+    h.frames(1);
+    std::this_thread::sleep_until(next);
+  }
   const auto t0 = Clock::now();
   const double art0 = Assets::get().generation_ms();
   if (room != "rm_Osn_Menu") h.room(room);
@@ -129,7 +138,9 @@ int main(int argc, char** argv) {
     const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 120;
     std::string which = argv[1];
     if (which == "rooms")
-      return rooms({"rm_Osn_Menu", "rm_ZN_A", "rm_ZN_F", "rm_ZN_G", "rm_ZN_R", "rm_ZN_W"}, frames);
+      return rooms({"rm_Osn_Menu", "rm_ZN_A", "rm_ZN_F", "rm_ZN_G", "rm_ZN_R", "rm_ZN_W",
+                    "Zona_Boia", "ZB_Miss_Ob1", "ZB_Miss_R1"},
+                   frames);
     return rooms({which}, frames);
   }
   const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;

@@ -347,7 +347,7 @@ void ob_Nauka_Ryady::on_draw(Canvas& c) {
     version = version * 1099511628211ull ^ static_cast<uint64_t>(row.family + 2 + 16 * row.waiting);
     for (bool t : row.taken) version = version * 31 + (t ? 1 : 0);
   }
-  c.cached_layer(static_cast<uint64_t>(id()), version, 0, 0, board::kBoardRight, board::kPage, [&] {
+  auto paint = [&] {
     if (desk >= 0) c.draw_sprite(desk, 0, 0, 0);
     for (int r = 0; r < 4; ++r) {
       const Row& row = rows[r];
@@ -371,7 +371,10 @@ void ob_Nauka_Ryady::on_draw(Canvas& c) {
       skr_Draw_Text(c, cx, cy + 30, more, make_colour(230, 214, 170), c_black);
       c.set_alpha(1);
     }
-  });
+  };
+  // The desk covers the whole layer: it is opaque.
+  c.cached_layer(static_cast<uint64_t>(id()), version, 0, 0, board::kBoardRight, board::kPage,
+                 paint, desk >= 0);
   c.set_halign(fa_left);
   c.set_valign(fa_top);
 }

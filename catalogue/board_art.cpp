@@ -27,7 +27,7 @@ void register_board_assets(Assets& a) {
   a.add_family("board_arrow", catalogue::art::paint_arrow);
   a.add_family("board_folder", catalogue::art::paint_folder);
   a.add_family("board_class_window", catalogue::art::paint_class_window);
-  a.add_family("board_desk", catalogue::art::paint_desk);
+  a.add_family("board_desk", catalogue::art::paint_desk, true);
   a.add_family("board_free_place", catalogue::art::paint_free_place);
 
   const auto S = AssetKind::Sprite;
@@ -115,6 +115,9 @@ void register_board_assets(Assets& a) {
       {"ris_Fon_Nauka", AssetKind::Background, 1600, 900, 1, 0, 0, "board_desk", {}},
   };
   for (auto& row : rows) a.add(row);
+  // The desk and the papers every board shows, made ahead while the menu runs.
+  for (const char* name : {"ris_Fon_Nauka", "ris_Star_Bymaga", "ris_Bymaga_Kontr"})
+    a.make_ahead(name);
 
   const auto snd = [](const char* name, const char* family, std::vector<double> params) {
     return AssetRow{name, AssetKind::Sound, 1, 1, 1, 0, 0, family, std::move(params), "", 0};

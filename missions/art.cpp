@@ -351,7 +351,7 @@ void register_mission_art() {
   a.add_family("missions_card", paint_card);
   a.add_family("missions_icon", paint_icon);
   a.add_family("missions_result_panel", paint_result_panel);
-  a.add_family("missions_notebook", paint_notebook);
+  a.add_family("missions_notebook", paint_notebook, true);
   a.add_family("missions_rule", paint_rule);
   a.add_family("missions_general", paint_general);
   a.add_family("missions_marker", paint_marker);
@@ -368,4 +368,7 @@ void register_mission_art() {
       {"ris_Znachek_Ataki_W", S, 140, 120, 3, 70, 60, "missions_marker", {}},
       {"ris_Znachek_Ataki_F", S, 150, 84, 1, 75, 42, "missions_ring", {}},
   });
+  // The briefing's notebook and generals, made ahead while the menu runs.
+  a.make_ahead("ris_fon_Blaknot");
+  a.make_ahead("ris_Generals_Tabl");
 }

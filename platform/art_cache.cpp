@@ -103,6 +103,7 @@ ArtCache& ArtCache::get() {
 ArtCache::ArtCache() : dir_(default_cache_dir()), version_(generator_version()) {}
 
 void ArtCache::set_dir(std::string dir) {
+  std::lock_guard<std::mutex> lock(mu_);
   dir_ = std::move(dir);
   write_failed_ = false;
   pruned_ = false;
@@ -166,16 +167,19 @@ void ArtCache::write_entry(const std::string& path, uint64_t key, const void* da
 }
 
 bool ArtCache::load(const AssetRow& row, int frame, Pixmap& out) {
+  std::lock_guard<std::mutex> lock(mu_);
   return read_entry(entry_path(row, frame), row_key(row, frame), out.data(),
                     static_cast<size_t>(out.width()) * out.height() * sizeof(uint32_t));
 }
 
 void ArtCache::store(const AssetRow& row, int frame, const Pixmap& pm) {
+  std::lock_guard<std::mutex> lock(mu_);
   write_entry(entry_path(row, frame), row_key(row, frame), pm.data(),
               static_cast<size_t>(pm.width()) * pm.height() * sizeof(uint32_t));
 }
 
 bool ArtCache::load(const AssetRow& row, std::vector<float>& out) {
+  std::lock_guard<std::mutex> lock(mu_);
   const std::string path = entry_path(row, 0);
   if (path.empty()) return false;
   std::error_code ec;
@@ -188,6 +192,7 @@ bool ArtCache::load(const AssetRow& row, std::vector<float>& out) {
 }
 
 void ArtCache::store(const AssetRow& row, const std::vector<float>& samples) {
+  std::lock_guard<std::mutex> lock(mu_);
   write_entry(entry_path(row, 0), row_key(row, 0), samples.data(), samples.size() * sizeof(float));
 }
 

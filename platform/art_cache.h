@@ -5,6 +5,7 @@
 // that paints them), each keyed by everything its asset row says. An entry that is cut short,
 // damaged or made for another row is never trusted: it is painted again and rewritten.
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ class ArtCache {
   std::string entry_path(const AssetRow& row, int frame) const;
   bool read_entry(const std::string& path, uint64_t key, void* data, size_t bytes) const;
   void write_entry(const std::string& path, uint64_t key, const void* data, size_t bytes);
+  std::mutex mu_;        // pictures are made on several threads
   std::string dir_;      // the cache root
   std::string version_;  // the generator's version
   bool write_failed_ = false;

@@ -3,9 +3,11 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "platform/art_cache.h"
 #include "platform/fonts.h"
@@ -24,13 +26,13 @@ static uint32_t pack(int colour, double alpha) {
 }
 
 void Pixmap::set(int x, int y, int colour, double alpha) {
-  if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
-  px_[static_cast<size_t>(y) * w_ + x] = pack(colour, alpha);
+  if (x < 0 || y < y0_ || x >= w_ || y >= y0_ + rows_) return;
+  px_[static_cast<size_t>(y - y0_) * w_ + x] = pack(colour, alpha);
 }
 
 void Pixmap::blend(int x, int y, int colour, double alpha) {
-  if (x < 0 || y < 0 || x >= w_ || y >= h_ || alpha <= 0) return;
-  uint32_t& d = px_[static_cast<size_t>(y) * w_ + x];
+  if (x < 0 || y < y0_ || x >= w_ || y >= y0_ + rows_ || alpha <= 0) return;
+  uint32_t& d = px_[static_cast<size_t>(y - y0_) * w_ + x];
   double sa = std::min(alpha, 1.0);
   double da = ((d >> 24) & 255) / 255.0;
   double oa = sa + da * (1 - sa);
@@ -45,16 +47,18 @@ void Pixmap::blend(int x, int y, int colour, double alpha) {
 }
 
 uint32_t Pixmap::get(int x, int y) const {
-  if (x < 0 || y < 0 || x >= w_ || y >= h_) return 0;
-  return px_[static_cast<size_t>(y) * w_ + x];
+  if (x < 0 || y < y0_ || x >= w_ || y >= y0_ + rows_) return 0;
+  return px_[static_cast<size_t>(y - y0_) * w_ + x];
 }
 
-void Pixmap::clear(int colour, double alpha) { std::fill(px_.begin(), px_.end(), pack(colour, alpha)); }
+void Pixmap::clear(int colour, double alpha) {
+  std::fill(px_.begin(), px_.end(), pack(colour, alpha));
+}
 
 void Pixmap::fill_rect(int x1, int y1, int x2, int y2, int colour, double alpha) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  for (int y = std::max(0, y1); y <= std::min(h_ - 1, y2); ++y)
+  for (int y = std::max(y0_, y1); y <= std::min(end_row() - 1, y2); ++y)
     for (int x = std::max(0, x1); x <= std::min(w_ - 1, x2); ++x) blend(x, y, colour, alpha);
 }
 
@@ -66,7 +70,7 @@ void Pixmap::rect_outline(int x1, int y1, int x2, int y2, int colour, int t, dou
 }
 
 void Pixmap::round_rect(int x1, int y1, int x2, int y2, int radius, int colour, double alpha) {
-  for (int y = std::max(0, y1); y <= std::min(h_ - 1, y2); ++y)
+  for (int y = std::max(y0_, y1); y <= std::min(end_row() - 1, y2); ++y)
     for (int x = std::max(0, x1); x <= std::min(w_ - 1, x2); ++x) {
       double cx = std::clamp<double>(x, x1 + radius, x2 - radius);
       double cy = std::clamp<double>(y, y1 + radius, y2 - radius);
@@ -77,17 +81,23 @@ void Pixmap::round_rect(int x1, int y1, int x2, int y2, int radius, int colour, 
 }
 
 void Pixmap::fill_circle(double cx, double cy, double r, int colour, double alpha) {
-  for (int y = std::max(0, static_cast<int>(cy - r - 1)); y <= std::min(h_ - 1, static_cast<int>(cy + r + 1)); ++y)
-    for (int x = std::max(0, static_cast<int>(cx - r - 1)); x <= std::min(w_ - 1, static_cast<int>(cx + r + 1)); ++x) {
-      double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+  for (int y = std::max(y0_, static_cast<int>(cy - r - 1));
+       y <= std::min(end_row() - 1, static_cast<int>(cy + r + 1)); ++y)
+    for (int x = std::max(0, static_cast<int>(cx - r - 1));
+         x <= std::min(w_ - 1, static_cast<int>(cx + r + 1)); ++x) {
+      const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+      if (dx * dx + dy * dy > (r + 0.6) * (r + 0.6)) continue;  // a corner of the box
+      double d = std::hypot(dx, dy);
       double cover = std::clamp(r - d + 0.5, 0.0, 1.0);
       if (cover > 0) blend(x, y, colour, alpha * cover);
     }
 }
 
 void Pixmap::ring(double cx, double cy, double r, double t, int colour, double alpha) {
-  for (int y = std::max(0, static_cast<int>(cy - r - 1)); y <= std::min(h_ - 1, static_cast<int>(cy + r + 1)); ++y)
-    for (int x = std::max(0, static_cast<int>(cx - r - 1)); x <= std::min(w_ - 1, static_cast<int>(cx + r + 1)); ++x) {
+  for (int y = std::max(y0_, static_cast<int>(cy - r - 1));
+       y <= std::min(end_row() - 1, static_cast<int>(cy + r + 1)); ++y)
+    for (int x = std::max(0, static_cast<int>(cx - r - 1));
+         x <= std::min(w_ - 1, static_cast<int>(cx + r + 1)); ++x) {
       double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
       double cover = std::clamp(std::min(r - d + 0.5, d - (r - t) + 0.5), 0.0, 1.0);
       if (cover > 0) blend(x, y, colour, alpha * cover);
@@ -99,7 +109,8 @@ void Pixmap::fill_polygon(const std::vector<std::pair<double, double>>& pts, int
   if (pts.size() < 3) return;
   double ymin = pts[0].second, ymax = ymin;
   for (auto& p : pts) ymin = std::min(ymin, p.second), ymax = std::max(ymax, p.second);
-  for (int y = std::max(0, static_cast<int>(ymin)); y <= std::min(h_ - 1, static_cast<int>(ymax)); ++y) {
+  for (int y = std::max(y0_, static_cast<int>(ymin));
+       y <= std::min(end_row() - 1, static_cast<int>(ymax)); ++y) {
     double sy = y + 0.5;
     std::vector<double> xs;
     for (size_t i = 0; i < pts.size(); ++i) {
@@ -138,29 +149,58 @@ void Pixmap::gradient_v(int x1, int y1, int x2, int y2, int top, int bottom, dou
   }
 }
 
-void Pixmap::text(double x, double y, std::string_view s, int size_px, int colour, bool bold,
-                  int halign, int valign) {
+namespace {
+
+// The coverage of a text as the font renders it. Outlined text paints one text many times over:
+// each thread keeps the last one.
+struct TextMask {
+  std::string text;
+  int size = 0;
+  bool bold = false;
+  int w = 0, h = 0;
+  std::vector<uint8_t> alpha;
+};
+
+const TextMask* text_mask(std::string_view s, int size_px, bool bold) {
+  thread_local TextMask last;
+  if (last.size == size_px && last.bold == bold && last.text == s) return &last;
+  std::unique_lock<std::recursive_mutex> lock(font_lock());
   TTF_Font* f = font_face(bold ? Face::SansBold : Face::Sans, std::max(4, size_px));
-  if (!f || s.empty()) return;
-  std::string str(s);
-  SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* surf = TTF_RenderUTF8_Blended(f, str.c_str(), white);
-  if (!surf) return;
+  if (!f) return nullptr;
+  const std::string str(s);
+  SDL_Surface* surf = TTF_RenderUTF8_Blended(f, str.c_str(), SDL_Color{255, 255, 255, 255});
+  lock.unlock();
+  if (!surf) return nullptr;
   SDL_Surface* conv = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(surf);
-  if (!conv) return;
-  int ox = static_cast<int>(x - (halign == 1 ? conv->w / 2.0 : halign == 2 ? conv->w : 0));
-  int oy = static_cast<int>(y - (valign == 1 ? conv->h / 2.0 : valign == 2 ? conv->h : 0));
+  if (!conv) return nullptr;
+  last.text = str, last.size = size_px, last.bold = bold, last.w = conv->w, last.h = conv->h;
+  last.alpha.resize(static_cast<size_t>(conv->w) * conv->h);
   SDL_LockSurface(conv);
   for (int yy = 0; yy < conv->h; ++yy) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(conv->pixels) + yy * conv->pitch);
-    for (int xx = 0; xx < conv->w; ++xx) {
-      double a = ((row[xx] >> 24) & 255) / 255.0;
-      if (a > 0) blend(ox + xx, oy + yy, colour, a);
-    }
+    for (int xx = 0; xx < conv->w; ++xx)
+      last.alpha[static_cast<size_t>(yy) * conv->w + xx] = (row[xx] >> 24) & 255;
   }
   SDL_UnlockSurface(conv);
   SDL_FreeSurface(conv);
+  return &last;
+}
+
+}  // namespace
+
+void Pixmap::text(double x, double y, std::string_view s, int size_px, int colour, bool bold,
+                  int halign, int valign) {
+  if (s.empty()) return;
+  const TextMask* m = text_mask(s, size_px, bold);
+  if (!m) return;
+  int ox = static_cast<int>(x - (halign == 1 ? m->w / 2.0 : halign == 2 ? m->w : 0));
+  int oy = static_cast<int>(y - (valign == 1 ? m->h / 2.0 : valign == 2 ? m->h : 0));
+  for (int yy = 0; yy < m->h; ++yy)
+    for (int xx = 0; xx < m->w; ++xx) {
+      double a = m->alpha[static_cast<size_t>(yy) * m->w + xx] / 255.0;
+      if (a > 0) blend(ox + xx, oy + yy, colour, a);
+    }
 }
 
 // ---- Assets ----
@@ -170,13 +210,24 @@ static double ms_since(std::chrono::steady_clock::time_point t0) {
 }
 
 namespace {
-Assets* current_assets = nullptr;
+std::atomic<Assets*> current_assets{nullptr};
 }  // namespace
 
 Assets::Assets() { register_platform_generators(*this); }
 
+Assets::~Assets() {
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    stopping_ = true;
+    tasks_.clear();
+    bands_.clear();
+  }
+  work_.notify_all();
+  for (std::thread& t : threads_) t.join();
+}
+
 Assets& Assets::get() {
-  if (current_assets) return *current_assets;
+  if (Assets* a = current_assets.load()) return *a;
   static Assets outside_any_game;
   return outside_any_game;
 }
@@ -185,13 +236,15 @@ void Assets::make_current(Assets* a) { current_assets = a; }
 
 bool Assets::is_current(const Assets* a) { return current_assets == a; }
 
-void Assets::add_family(const std::string& family, SpritePainter painter) {
+void Assets::add_family(const std::string& family, SpritePainter painter, bool in_bands) {
+  std::lock_guard<std::mutex> lock(mu_);
   for (auto& f : families_)
-    if (f.first == family) {
-      f.second = std::move(painter);
+    if (f.name == family) {
+      f.painter = std::move(painter);
+      f.in_bands = in_bands;
       return;
     }
-  families_.emplace_back(family, std::move(painter));
+  families_.push_back({family, std::move(painter), in_bands});
 }
 
 void Assets::add_sound_family(const std::string& family, SoundSynth synth) {
@@ -214,7 +267,7 @@ void Assets::add(AssetRow row) {
   if (sound) {
     for (auto& f : sound_families_) known = known || f.first == row.family;
   } else {
-    for (auto& f : families_) known = known || f.first == row.family;
+    for (auto& f : families_) known = known || f.name == row.family;
   }
   if (!known) table_fault(row.name + " names the unknown family " + row.family);
   if (!sound && (row.width <= 0 || row.height <= 0 || row.frames <= 0 || row.width > 4096 ||
@@ -223,10 +276,13 @@ void Assets::add(AssetRow row) {
   auto& index = sound ? sound_index_ : sprite_index_;
   auto& rows = sound ? sounds_ : sprites_;
   if (index.count(row.name)) table_fault(row.name + " is defined twice");
+  std::lock_guard<std::mutex> lock(mu_);
   index[row.name] = static_cast<int>(rows.size());
+  if (sound)
+    synthesised_.emplace_back();
+  else
+    painted_.emplace_back(static_cast<size_t>(row.frames));
   rows.push_back(std::move(row));
-  if (sound) synthesised_.emplace_back();
-  else painted_.emplace_back();
 }
 
 void Assets::add_table(const std::vector<AssetRow>& rows) {
@@ -234,6 +290,7 @@ void Assets::add_table(const std::vector<AssetRow>& rows) {
 }
 
 int Assets::find_sprite(std::string_view name) const {
+  std::lock_guard<std::mutex> lock(mu_);
   auto it = sprite_index_.find(name);
   return it == sprite_index_.end() ? -1 : it->second;
 }
@@ -245,6 +302,7 @@ int Assets::sprite(std::string_view name) const {
 }
 
 int Assets::find_sound(std::string_view name) const {
+  std::lock_guard<std::mutex> lock(mu_);
   auto it = sound_index_.find(name);
   return it == sound_index_.end() ? -1 : it->second;
 }
@@ -255,42 +313,229 @@ int Assets::sound(std::string_view name) const {
   return id;
 }
 
-const Pixmap& Assets::pixels(int id, int frame) {
+// Bands of about this many pixels are worth a thread of their own.
+constexpr int kBandPixels = 160000;
+
+bool Assets::claim(State& state, std::unique_lock<std::mutex>& lock) {
+  if (state == State::Missing) {
+    state = State::Making;
+    return true;
+  }
+  // Meanwhile the bands of pictures being painted are helped along: the one waited for may be one.
+  while (state != State::Made) {
+    if (bands_.empty()) {
+      made_.wait(lock);
+      continue;
+    }
+    std::function<void()> task = std::move(bands_.front());
+    bands_.pop_front();
+    lock.unlock();
+    task();
+    lock.lock();
+  }
+  return false;
+}
+
+const Pixmap& Assets::pixels(int id, int frame) { return picture(id, frame, true); }
+
+const Pixmap& Assets::picture(int id, int frame, bool count) {
   const AssetRow& r = sprites_.at(static_cast<size_t>(id));
   frame = ((frame % r.frames) + r.frames) % r.frames;
-  auto& frames = painted_[id];
-  if (frames.empty()) frames.resize(r.frames);
-  if (!frames[frame]) {
-    // Made once: read from the art cache when an earlier run kept it, else painted (and kept
-    // when painting it took long enough to be worth it).
-    const auto t0 = std::chrono::steady_clock::now();
-    auto pm = std::make_unique<Pixmap>(r.width, r.height);
-    if (!ArtCache::get().load(r, frame, *pm)) {
-      pm->clear();  // a damaged entry may have filled part of it
-      for (auto& f : families_)
-        if (f.first == r.family) f.second(*pm, r, frame);
-      if (ms_since(t0) > ArtCache::kWorthMs) ArtCache::get().store(r, frame, *pm);
-    }
-    frames[frame] = std::move(pm);
-    generation_ms_ += ms_since(t0);
+  const auto t0 = std::chrono::steady_clock::now();
+  std::unique_lock<std::mutex> lock(mu_);
+  Picture& slot = painted_[id][frame];
+  if (slot.state == State::Made) return *slot.pm;
+  if (claim(slot.state, lock)) {
+    lock.unlock();
+    std::unique_ptr<Pixmap> pm = paint(id, frame);
+    lock.lock();
+    slot.pm = std::move(pm);
+    slot.state = State::Made;
+    made_.notify_all();
   }
-  return *frames[frame];
+  if (count) generation_ms_ += ms_since(t0);  // waiting for another thread included
+  return *slot.pm;
+}
+
+// Made once: read from the art cache when an earlier run kept it, else painted (and kept when
+// painting it took long enough to be worth it).
+std::unique_ptr<Pixmap> Assets::paint(int id, int frame) {
+  const auto t0 = std::chrono::steady_clock::now();
+  const AssetRow& r = sprites_[id];
+  auto pm = std::make_unique<Pixmap>(r.width, r.height);
+  if (ArtCache::get().load(r, frame, *pm)) return pm;
+  pm->clear();  // a damaged entry may have filled part of it
+  Family family;
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    for (const Family& f : families_)
+      if (f.name == r.family) family = f;
+  }
+  if (family.painter && family.in_bands && r.width * r.height >= 2 * kBandPixels)
+    paint_bands(family, r, frame, *pm);
+  else if (family.painter)
+    family.painter(*pm, r, frame);
+  if (ms_since(t0) > ArtCache::kWorthMs) ArtCache::get().store(r, frame, *pm);
+  return pm;
+}
+
+// The bands are handed out one by one to the caller and to every thread free to help; each is
+// painted into a picture of its own rows and copied into place.
+void Assets::paint_bands(const Family& f, const AssetRow& r, int frame, Pixmap& out) {
+  struct Job {
+    std::mutex mu;
+    std::condition_variable all_done;
+    int next = 0, done = 0, bands = 0, rows = 0;
+  };
+  auto job = std::make_shared<Job>();
+  job->rows = std::max(1, kBandPixels / r.width);
+  job->bands = (r.height + job->rows - 1) / job->rows;
+  const SpritePainter painter = f.painter;
+  const AssetRow row = r;
+  Pixmap* target = &out;
+  auto help = [job, painter, row, frame, target] {
+    for (;;) {
+      int b;
+      {
+        std::lock_guard<std::mutex> lock(job->mu);
+        if (job->next >= job->bands) return;
+        b = job->next++;
+      }
+      const int y0 = b * job->rows, n = std::min(job->rows, row.height - y0);
+      Pixmap band(row.width, row.height, y0, n);
+      painter(band, row, frame);
+      std::copy(band.data(), band.data() + static_cast<size_t>(row.width) * n,
+                target->data() + static_cast<size_t>(row.width) * y0);
+      std::lock_guard<std::mutex> lock(job->mu);
+      if (++job->done == job->bands) job->all_done.notify_all();
+    }
+  };
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    run_threads();
+    for (int i = 1; i < std::min<int>(job->bands, static_cast<int>(threads_.size()) + 1); ++i)
+      bands_.push_back(help);
+  }
+  work_.notify_all();
+  made_.notify_all();  // whoever waits for a picture helps
+  help();
+  std::unique_lock<std::mutex> lock(job->mu);
+  job->all_done.wait(lock, [&] { return job->done == job->bands; });
 }
 
 const std::vector<float>& Assets::samples(int id) {
-  auto& s = synthesised_.at(static_cast<size_t>(id));
-  if (!s) {
-    const auto t0 = std::chrono::steady_clock::now();
-    const AssetRow& r = sounds_[id];
-    s = std::make_unique<std::vector<float>>();
-    if (!ArtCache::get().load(r, *s)) {
-      for (auto& f : sound_families_)
-        if (f.first == r.family) *s = f.second(r);
-      if (ms_since(t0) > ArtCache::kWorthMs) ArtCache::get().store(r, *s);
-    }
+  const auto t0 = std::chrono::steady_clock::now();
+  std::unique_lock<std::mutex> lock(mu_);
+  Sound& slot = synthesised_.at(static_cast<size_t>(id));
+  if (slot.state != State::Made) {
+    lock.unlock();
+    make_sound(id);
+    lock.lock();
     generation_ms_ += ms_since(t0);
   }
-  return *s;
+  return *slot.s;
+}
+
+void Assets::make_sound(int id) {
+  std::unique_lock<std::mutex> lock(mu_);
+  Sound& slot = synthesised_[id];
+  if (!claim(slot.state, lock)) return;
+  lock.unlock();
+  const auto t0 = std::chrono::steady_clock::now();
+  const AssetRow& r = sounds_[id];
+  auto s = std::make_unique<std::vector<float>>();
+  if (!ArtCache::get().load(r, *s)) {
+    SoundSynth synth;
+    {
+      std::lock_guard<std::mutex> l(mu_);
+      for (auto& f : sound_families_)
+        if (f.first == r.family) synth = f.second;
+    }
+    if (synth) *s = synth(r);
+    if (ms_since(t0) > ArtCache::kWorthMs) ArtCache::get().store(r, *s);
+  }
+  lock.lock();
+  slot.s = std::move(s);
+  slot.state = State::Made;
+  made_.notify_all();
+}
+
+void Assets::make_ahead(std::string_view name, bool for_first_frames) {
+  const int sprite = find_sprite(name), sound = find_sound(name);
+  if (sprite < 0 && sound < 0)
+    table_fault("made ahead, but no sprite or sound is named " + std::string(name));
+  std::lock_guard<std::mutex> lock(mu_);
+  ahead_.push_back({sprite < 0, sprite < 0 ? sound : sprite, for_first_frames});
+}
+
+void Assets::start_ahead() {
+  std::unique_lock<std::mutex> lock(mu_);
+  run_threads();
+  if (threads_.empty()) return;  // made when first wanted, as without
+  const bool all = first_queued_;
+  first_queued_ = true;
+  std::vector<Ahead> later;
+  for (const Ahead& a : ahead_) {
+    if (!all && !a.first) {
+      later.push_back(a);
+    } else if (a.sound) {
+      tasks_.push_back([this, id = a.id] { make_sound(id); });
+    } else {
+      for (int f = 0; f < sprites_[a.id].frames; ++f)
+        tasks_.push_back([this, id = a.id, f] { picture(id, f, false); });
+    }
+  }
+  ahead_ = std::move(later);
+  lock.unlock();
+  work_.notify_all();
+}
+
+bool Assets::made(int id, int frame) {
+  std::lock_guard<std::mutex> lock(mu_);
+  const auto& frames = painted_.at(static_cast<size_t>(id));
+  frame = ((frame % static_cast<int>(frames.size())) + static_cast<int>(frames.size())) %
+          static_cast<int>(frames.size());
+  return frames[frame].state == State::Made;
+}
+
+bool Assets::in_bands(int id) const {
+  std::lock_guard<std::mutex> lock(mu_);
+  for (const Family& f : families_)
+    if (f.name == sprites_.at(static_cast<size_t>(id)).family) return f.in_bands;
+  return false;
+}
+
+void Assets::paint_directly(int id, int frame, Pixmap& out) const {
+  const AssetRow& r = sprites_.at(static_cast<size_t>(id));
+  SpritePainter painter;
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    for (const Family& f : families_)
+      if (f.name == r.family) painter = f.painter;
+  }
+  if (painter) painter(out, r, frame);
+}
+
+// mu_ held. The machine is shared with whatever else runs: a few threads are plenty.
+void Assets::run_threads() {
+  if (thread_count_ < 0)
+    thread_count_ = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 4);
+  while (static_cast<int>(threads_.size()) < thread_count_)
+    threads_.emplace_back([this] { worker(); });
+}
+
+void Assets::worker() {
+  std::unique_lock<std::mutex> lock(mu_);
+  for (;;) {
+    work_.wait(lock, [&] { return stopping_ || !tasks_.empty() || !bands_.empty(); });
+    if (stopping_) return;
+    auto& from = bands_.empty() ? tasks_ : bands_;  // bands first: someone may wait for them
+    std::function<void()> task = std::move(from.front());
+    from.pop_front();
+    lock.unlock();
+    task();
+    lock.lock();
+  }
 }
 
 }  // namespace stalvorn

@@ -1,12 +1,16 @@
 #pragma once
 // Sprites, backgrounds and sounds are generated, not loaded: one table row per asset names its
 // size, frames, origin and the generator family that paints it.
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace stalvorn {
@@ -14,22 +18,30 @@ namespace stalvorn {
 // An RGBA image a generator paints into; colours are the game's integers (blue in the high byte).
 class Pixmap {
  public:
-  Pixmap(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w) * h, 0) {}
+  Pixmap(int w, int h) : Pixmap(w, h, 0, h) {}
+  // Only the rows first_row to first_row + rows - 1 of a w by h picture: what is painted
+  // elsewhere is left out, so that bands of one picture can be painted apart.
+  Pixmap(int w, int h, int first_row, int rows)
+      : w_(w), h_(h), y0_(first_row), rows_(rows), px_(static_cast<size_t>(w) * rows, 0) {}
   int width() const { return w_; }
   int height() const { return h_; }
+  int first_row() const { return y0_; }
+  int end_row() const { return y0_ + rows_; }
+  // The stored rows, first_row() first, as 0xAARRGGBB.
   uint32_t* data() { return px_.data(); }
   const uint32_t* data() const { return px_.data(); }
-  // Stored as 0xAARRGGBB.
   void set(int x, int y, int colour, double alpha = 1);
   void blend(int x, int y, int colour, double alpha);
   uint32_t get(int x, int y) const;
   void clear(int colour = 0, double alpha = 0);
   void fill_rect(int x1, int y1, int x2, int y2, int colour, double alpha = 1);
-  void rect_outline(int x1, int y1, int x2, int y2, int colour, int thickness = 1, double alpha = 1);
+  void rect_outline(int x1, int y1, int x2, int y2, int colour, int thickness = 1,
+                    double alpha = 1);
   void round_rect(int x1, int y1, int x2, int y2, int radius, int colour, double alpha = 1);
   void fill_circle(double cx, double cy, double r, int colour, double alpha = 1);
   void ring(double cx, double cy, double r, double thickness, int colour, double alpha = 1);
-  void fill_polygon(const std::vector<std::pair<double, double>>& pts, int colour, double alpha = 1);
+  void fill_polygon(const std::vector<std::pair<double, double>>& pts, int colour,
+                    double alpha = 1);
   void line(double x1, double y1, double x2, double y2, double width, int colour, double alpha = 1);
   void gradient_v(int x1, int y1, int x2, int y2, int top, int bottom, double alpha = 1);
   // Text painted with the game's fonts (size in pixels); used for glyph icons and labels.
@@ -37,7 +49,7 @@ class Pixmap {
             int halign = 1, int valign = 1);
 
  private:
-  int w_, h_;
+  int w_, h_, y0_, rows_;
   std::vector<uint32_t> px_;
 };
 
@@ -48,10 +60,10 @@ struct AssetRow {
   AssetKind kind = AssetKind::Sprite;
   int width = 1, height = 1, frames = 1;
   int xorig = 0, yorig = 0;
-  std::string family;           // generator family
-  std::vector<double> params;   // the family's own numbers (colours, shapes)
-  std::string text;             // the family's own text (a glyph, a label)
-  int group = 0;                // sounds: audio group 0 (always), 1 or 2
+  std::string family;          // generator family
+  std::vector<double> params;  // the family's own numbers (colours, shapes)
+  std::string text;            // the family's own text (a glyph, a label)
+  int group = 0;               // sounds: audio group 0 (always), 1 or 2
 };
 
 using SpritePainter = std::function<void(Pixmap&, const AssetRow&, int frame)>;
@@ -65,6 +77,7 @@ constexpr int kSoundRate = 22050;
 class Assets {
  public:
   Assets();  // with the platform's generator families
+  ~Assets();
   Assets(const Assets&) = delete;
   Assets& operator=(const Assets&) = delete;
 
@@ -76,42 +89,101 @@ class Assets {
   static void make_current(Assets* a);
   static bool is_current(const Assets* a);
 
-  void add_family(const std::string& family, SpritePainter painter);
+  // A family painted in bands paints every pixel from what is painted at that pixel alone (no
+  // reading of other rows): its large pictures are painted as horizontal bands on several
+  // threads at once, with the same pixels as painted whole.
+  void add_family(const std::string& family, SpritePainter painter, bool in_bands = false);
   void add_sound_family(const std::string& family, SoundSynth synth);
   // Unknown family or a duplicate name is a fault of the table: reported at once, never at draw.
   void add(AssetRow row);
   void add_table(const std::vector<AssetRow>& rows);
+  // Rows are added while the game registers, before anything is made on other threads.
 
-  int sprite(std::string_view name) const;  // fatal when unknown
+  int sprite(std::string_view name) const;       // fatal when unknown
   int find_sprite(std::string_view name) const;  // -1 when unknown
-  int sound(std::string_view name) const;   // fatal when unknown
+  int sound(std::string_view name) const;        // fatal when unknown
   int find_sound(std::string_view name) const;
   const AssetRow& sprite_row(int id) const { return sprites_[id]; }
   const AssetRow& sound_row(int id) const { return sounds_[id]; }
   int sprite_count() const { return static_cast<int>(sprites_.size()); }
   int sound_count() const { return static_cast<int>(sounds_.size()); }
 
-  // Painted on first use and kept; frame is wrapped into range.
+  // Painted on first use and kept; frame is wrapped into range. Safe from any thread.
   const Pixmap& pixels(int sprite_id, int frame);
   const std::vector<float>& samples(int sound_id);
 
+  // Pictures and sounds (every frame of them) that take long to make and are wanted soon: once
+  // start_ahead() is called they are made on threads of their own, in the order named, so that
+  // the frame that first shows one finds it made. Those for the first frames are made from the
+  // first call on, the others from the next. An unknown name is a fault of the table.
+  void make_ahead(std::string_view name, bool for_first_frames = false);
+  void start_ahead();
+  // Whether a picture's frame is made already (tests).
+  bool made(int sprite_id, int frame);
+  // Whether a picture's family paints in bands; its painter run on the calling thread into out
+  // (the whole picture or a band of it), without the cache: for tests that compare.
+  bool in_bands(int sprite_id) const;
+  void paint_directly(int sprite_id, int frame, Pixmap& out) const;
+
   std::vector<std::string> problems() const { return problems_; }
 
-  // Time spent so far making art and sound (painting, synthesising, reading the cache), for the
-  // benchmarks.
+  // Time the game's own thread spent so far making art and sound or waiting for it (painting,
+  // synthesising, reading the cache), for the benchmarks; what is made ahead meanwhile is not in
+  // it.
   double generation_ms() const { return generation_ms_; }
 
  private:
-  std::vector<AssetRow> sprites_;
-  std::vector<AssetRow> sounds_;
-  std::vector<std::vector<std::unique_ptr<Pixmap>>> painted_;
-  std::vector<std::unique_ptr<std::vector<float>>> synthesised_;
-  std::vector<std::pair<std::string, SpritePainter>> families_;
+  std::deque<AssetRow> sprites_;
+  std::deque<AssetRow> sounds_;
+  enum class State : uint8_t { Missing, Making, Made };
+  struct Picture {
+    std::unique_ptr<Pixmap> pm;
+    State state = State::Missing;
+  };
+  struct Sound {
+    std::unique_ptr<std::vector<float>> s;
+    State state = State::Missing;
+  };
+  struct Family {
+    std::string name;
+    SpritePainter painter;
+    bool in_bands = false;
+  };
+  // Claims a missing picture or sound for the calling thread (true), or waits while another
+  // thread makes it (false); mu_ held.
+  bool claim(State& state, std::unique_lock<std::mutex>& lock);
+  const Pixmap& picture(int id, int frame, bool count);  // count: into generation_ms
+  std::unique_ptr<Pixmap> paint(int id, int frame);
+  void paint_bands(const Family& f, const AssetRow& r, int frame, Pixmap& out);
+  void run_threads();
+  void worker();
+  void make_sound(int id);
+
+  // Deques: a slot stays where it is while rows are added.
+  std::deque<std::vector<Picture>> painted_;
+  std::deque<Sound> synthesised_;
+  std::vector<Family> families_;
   std::vector<std::pair<std::string, SoundSynth>> sound_families_;
   std::map<std::string, int, std::less<>> sprite_index_;
   std::map<std::string, int, std::less<>> sound_index_;
   std::vector<std::string> problems_;
   double generation_ms_ = 0;
+
+  mutable std::mutex mu_;
+  std::condition_variable made_;             // a picture or sound was made
+  std::condition_variable work_;             // a task was queued, or the threads are to stop
+  std::deque<std::function<void()>> tasks_;  // what is made ahead
+  std::deque<std::function<void()>> bands_;  // help with a picture painted in bands
+  std::vector<std::thread> threads_;
+  int thread_count_ = -1;  // -1: chosen from the machine on first need
+  bool stopping_ = false;
+  struct Ahead {
+    bool sound;
+    int id;
+    bool first;
+  };
+  std::vector<Ahead> ahead_;  // in the order named, until queued
+  bool first_queued_ = false;
 };
 
 // Shorthand for game code: the id of a sprite or background by name.

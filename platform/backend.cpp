@@ -109,9 +109,11 @@ const Backend::TextRun& Backend::text_run(int font, const std::string& s) {
     texts_.clear();
   }
   TextRun run;
+  std::unique_lock<std::recursive_mutex> lock(font_lock());
   TTF_Font* f = game_font(font);
   if (f && !s.empty()) {
     SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
+    lock.unlock();
     if (surf) {
       run.tex = SDL_CreateTextureFromSurface(renderer_, surf);
       run.w = surf->w;

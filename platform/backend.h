@@ -18,6 +18,8 @@ class Backend {
 
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Window* sdl_window() const { return window_; }
+  int width() const { return w_; }  // of the view
+  int height() const { return h_; }
   SDL_Texture* sprite_texture(int sprite, int frame);
   // Whether every pixel of the texture is opaque: drawn whole, it is copied, not blended, which
   // the software renderer does several times faster.

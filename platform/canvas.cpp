@@ -49,6 +49,7 @@ void Canvas::begin_frame(double vx, double vy, int clear_colour) {
   vx_ = vx;
   vy_ = vy;
   calls_.clear();
+  if (backend_) target_w_ = backend_->width(), target_h_ = backend_->height();
   if (raster_ && backend_ && backend_->renderer()) {
     SDL_Color c = sdl_colour(clear_colour, 1);
     SDL_SetRenderDrawColor(backend_->renderer(), c.r, c.g, c.b, 255);
@@ -94,19 +95,32 @@ void Canvas::draw_sprite_ext(int sprite, double frame, double x, double y, doubl
     calls_.push_back(std::move(d));
   }
   if (!raster_ || !backend_ || !backend_->renderer() || alpha <= 0 || xs == 0 || ys == 0) return;
+  double ax = std::fabs(xs), ay = std::fabs(ys);
+  double ox = (xs < 0 ? r.width - r.xorig : r.xorig) * ax;
+  double oy = (ys < 0 ? r.height - r.yorig : r.yorig) * ay;
+  // A picture that cannot be seen is not even made: what slides in later is made later.
+  if (off_target(x - vx_ - ox, y - vy_ - oy, r.width * ax, r.height * ay, ox, oy, angle)) return;
   SDL_Texture* t = backend_->sprite_texture(sprite, f);
   if (!t) return;
   tint(t, colour, alpha);
   blend_for(*backend_, t, alpha, angle);
-  double ax = std::fabs(xs), ay = std::fabs(ys);
-  double ox = (xs < 0 ? r.width - r.xorig : r.xorig) * ax;
-  double oy = (ys < 0 ? r.height - r.yorig : r.yorig) * ay;
   SDL_FRect dst{static_cast<float>(x - vx_ - ox), static_cast<float>(y - vy_ - oy),
                 static_cast<float>(r.width * ax), static_cast<float>(r.height * ay)};
   SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
   int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
   SDL_RenderCopyExF(backend_->renderer(), t, nullptr, &dst, -angle, &centre,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+bool Canvas::off_target(double x, double y, double w, double h, double ox, double oy,
+                        double angle) const {
+  if (target_w_ <= 0 || target_h_ <= 0) return false;
+  if (angle != 0) {  // anywhere within its reach around the turning point
+    const double reach = std::hypot(std::max(ox, w - ox), std::max(oy, h - oy)) + 1;
+    x += ox - reach, y += oy - reach, w = h = 2 * reach;
+  }
+  // A pixel of slack for the rounding of the edges.
+  return x >= target_w_ + 1 || y >= target_h_ + 1 || x + w <= -1 || y + h <= -1;
 }
 
 void Canvas::draw_sprite_part(int sprite, double frame, double left, double top, double w, double h,
@@ -257,10 +271,12 @@ double Canvas::text_width(std::string_view s) const {
   double w = 0;
   for (auto& line : split_lines(s)) {
     int lw = 0, lh = 0;
-    if (f && !line.empty())
+    if (f && !line.empty()) {
+      std::lock_guard<std::recursive_mutex> lock(font_lock());
       TTF_SizeUTF8(f, line.c_str(), &lw, &lh);
-    else if (!f)
+    } else if (!f) {
       lw = static_cast<int>(line.size() * game_font_size(font_) * 0.55);
+    }
     w = std::max(w, static_cast<double>(lw));
   }
   return w;
@@ -301,7 +317,10 @@ void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, d
         std::string word = line.substr(i, j - i);
         std::string trial = cur.empty() ? word : cur + " " + word;
         int tw = 0, th = 0;
-        TTF_SizeUTF8(f, trial.c_str(), &tw, &th);
+        {
+          std::lock_guard<std::recursive_mutex> lock(font_lock());
+          TTF_SizeUTF8(f, trial.c_str(), &tw, &th);
+        }
         if (tw > max_w && !cur.empty()) {
           wrapped.push_back(cur);
           cur = word;
@@ -342,7 +361,7 @@ void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, d
 }
 
 void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, int w, int h,
-                          const std::function<void()>& paint) {
+                          const std::function<void()>& paint, bool opaque) {
   const int colour = colour_;
   const double alpha = alpha_;
   const Font font = font_;
@@ -363,32 +382,55 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
     restore();
   }
   const double ox = std::floor(x), oy = std::floor(y);
+  // Wholly outside the view nothing of it shows: it is painted when it comes into view.
+  if (off_target(ox - vx_, oy - vy_, w, h, 0, 0, 0)) return;
   // The fraction of a pixel moves what is painted, so it is part of the version.
-  version ^= std::hash<double>{}(x - ox) * 31 + std::hash<double>{}(y - oy);
+  version ^= std::hash<double>{}(x - ox) * 31 + std::hash<double>{}(y - oy) + (opaque ? 7 : 0);
   Backend::Layer& l = backend_->layer(key);
-  if (!l.shown || l.version != version || l.w != w || l.h != h) {
+  SDL_Texture* screen = SDL_GetRenderTarget(r);
+  const bool repaint = !l.shown || l.version != version || l.w != w || l.h != h;
+  if (repaint) {
     if (l.w != w || l.h != h) {
-      if (l.target) SDL_DestroyTexture(l.target);
+      if (l.target) backend_->set_opaque(l.target, false), SDL_DestroyTexture(l.target);
       if (l.shown) backend_->set_opaque(l.shown, false), SDL_DestroyTexture(l.shown);
       l.target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
       l.shown = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
       l.w = w, l.h = h;
       if (l.shown) SDL_SetTextureBlendMode(l.shown, SDL_BLENDMODE_BLEND);
     }
-    SDL_Texture* screen = SDL_GetRenderTarget(r);
     if (!l.target || !l.shown || SDL_SetRenderTarget(r, l.target) != 0) {
       paint();  // no layers on this renderer: drawn as it is
       restore();
       return;
     }
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
-    SDL_RenderClear(r);
+    // An opaque layer covers all it holds: nothing shows through, so nothing is cleared, and it
+    // is shown from the texture it was painted into instead of being read back.
+    if (!opaque) {
+      SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+      SDL_RenderClear(r);
+    }
     const double vx = vx_, vy = vy_;
+    const int tw = target_w_, th = target_h_;
     const bool rec = recording_;
-    vx_ = ox, vy_ = oy, recording_ = false;
+    vx_ = ox, vy_ = oy, recording_ = false, target_w_ = w, target_h_ = h;
     paint();
-    vx_ = vx, vy_ = vy, recording_ = rec;
+    vx_ = vx, vy_ = vy, recording_ = rec, target_w_ = tw, target_h_ = th;
     restore();
+    if (opaque) {
+      SDL_SetRenderTarget(r, screen);
+      backend_->set_opaque(l.target, true);
+      l.version = version;
+      ++layers_painted_;
+    }
+  }
+  if (opaque) {
+    blend_for(*backend_, l.target, 1, 0);
+    SDL_FRect dst{static_cast<float>(ox - vx_), static_cast<float>(oy - vy_), static_cast<float>(w),
+                  static_cast<float>(h)};
+    SDL_RenderCopyF(r, l.target, nullptr, &dst);
+    return;
+  }
+  if (repaint) {
     std::vector<uint32_t> px(static_cast<size_t>(w) * h);
     const bool read =
         SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0;

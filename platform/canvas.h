@@ -89,8 +89,10 @@ class Canvas {
   // shown from it until `version` changes: `paint` draws it in room coordinates as usual, inside
   // the room rectangle x, y, w, h. Frames that record or do not rasterise call `paint` at once.
   // The drawing state (colour, alpha, font, alignment) is as before afterwards either way.
+  // `opaque` promises that paint covers every pixel of the rectangle with opaque colour (a desk,
+  // a field's ground): such a layer costs less to paint.
   void cached_layer(uint64_t key, uint64_t version, double x, double y, int w, int h,
-                    const std::function<void()>& paint);
+                    const std::function<void()>& paint, bool opaque = false);
   // How many layers were painted (not shown from their texture) so far, for tests and benchmarks.
   int layers_painted() const { return layers_painted_; }
 
@@ -119,6 +121,10 @@ class Canvas {
   double alpha_ = 1;
   Font font_ = Text_12_T;
   int halign_ = fa_left, valign_ = fa_top;
+  // Whether a picture of w by h with its top-left corner at (x, y) on the target, turned by
+  // angle about (x + ox, y + oy), misses the target altogether.
+  bool off_target(double x, double y, double w, double h, double ox, double oy, double angle) const;
+  int target_w_ = 0, target_h_ = 0;  // the screen's or a layer's size; 0 before the first frame
   bool recording_ = false;
   bool raster_ = true;
   int layers_painted_ = 0;

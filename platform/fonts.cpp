@@ -11,11 +11,16 @@ namespace stalvorn {
 namespace {
 const char* face_file(Face f) {
   switch (f) {
-    case Face::Sans: return "DejaVuSans.ttf";
-    case Face::SansBold: return "DejaVuSans-Bold.ttf";
-    case Face::Serif: return "DejaVuSerif.ttf";
-    case Face::SerifBold: return "DejaVuSerif-Bold.ttf";
-    case Face::Mono: return "DejaVuSansMono.ttf";
+    case Face::Sans:
+      return "DejaVuSans.ttf";
+    case Face::SansBold:
+      return "DejaVuSans-Bold.ttf";
+    case Face::Serif:
+      return "DejaVuSerif.ttf";
+    case Face::SerifBold:
+      return "DejaVuSerif-Bold.ttf";
+    case Face::Mono:
+      return "DejaVuSansMono.ttf";
   }
   return "DejaVuSans.ttf";
 }
@@ -33,7 +38,13 @@ struct FontCache {
 };
 }  // namespace
 
+std::recursive_mutex& font_lock() {
+  static std::recursive_mutex m;
+  return m;
+}
+
 TTF_Font* font_face(Face face, int size_px) {
+  std::lock_guard<std::recursive_mutex> lock(font_lock());
   static FontCache font_cache;
   auto& cache = font_cache.fonts;
   static bool warned = false;
@@ -57,12 +68,18 @@ TTF_Font* font_face(Face face, int size_px) {
 
 int game_font_size(int font) {
   switch (font) {
-    case Text_11_T: return 15;
-    case Text_12_T: return 17;
-    case Text_15_M: return 21;
-    case Text_20_C: return 28;
-    case Text_25_C: return 35;
-    case Text_Ob_S: return 19;
+    case Text_11_T:
+      return 15;
+    case Text_12_T:
+      return 17;
+    case Text_15_M:
+      return 21;
+    case Text_20_C:
+      return 28;
+    case Text_25_C:
+      return 35;
+    case Text_Ob_S:
+      return 19;
   }
   return 17;
 }
@@ -70,12 +87,24 @@ int game_font_size(int font) {
 TTF_Font* game_font(int font) {
   Face face = Face::Sans;
   switch (font) {
-    case Text_11_T: face = Face::Sans; break;
-    case Text_12_T: face = Face::SansBold; break;
-    case Text_15_M: face = Face::SansBold; break;
-    case Text_20_C: face = Face::SansBold; break;
-    case Text_25_C: face = Face::SansBold; break;
-    case Text_Ob_S: face = Face::SerifBold; break;
+    case Text_11_T:
+      face = Face::Sans;
+      break;
+    case Text_12_T:
+      face = Face::SansBold;
+      break;
+    case Text_15_M:
+      face = Face::SansBold;
+      break;
+    case Text_20_C:
+      face = Face::SansBold;
+      break;
+    case Text_25_C:
+      face = Face::SansBold;
+      break;
+    case Text_Ob_S:
+      face = Face::SerifBold;
+      break;
   }
   return font_face(face, game_font_size(font));
 }

@@ -33,6 +33,7 @@ Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
   // The subsystems register their assets into this game's own table.
   Assets::make_current(&registry_.assets());
   reg(registry_);
+  if (cfg.make_ahead) registry_.assets().start_ahead();
   world_ = std::make_unique<World>(registry_);
   if (cfg.headless) {
     backend_.reset(Backend::headless(1600, 900));
@@ -88,6 +89,11 @@ void Game::frame(const Pointer& p, std::vector<Key> keys) {
   Assets::make_current(&registry_.assets());
   world_->set_input(p, std::move(keys));
   world_->frame(*canvas_);
+  // What later rooms want is made once the first frame is shown, not against it.
+  if (cfg_.make_ahead && !ahead_after_first_frame_) {
+    ahead_after_first_frame_ = true;
+    registry_.assets().start_ahead();
+  }
 }
 
 bool Game::write_png(const std::string& path) { return backend_ && backend_->write_png(path); }

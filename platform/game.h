@@ -17,10 +17,13 @@ namespace stalvorn {
 
 struct GameConfig {
   bool headless = false;
-  uint64_t seed = 0;  // 0: seeded from the clock
-  std::string data_dir;  // empty: the user's data directory
-  bool ads_ready = false;  // headless only: an ad network that always has one ready
+  uint64_t seed = 0;         // 0: seeded from the clock
+  std::string data_dir;      // empty: the user's data directory
+  bool ads_ready = false;    // headless only: an ad network that always has one ready
   bool audio_device = true;  // headless runs never open one
+  // Pictures and sounds the subsystems name as slow are made on threads of their own from the
+  // start, while the window opens and the first rooms run.
+  bool make_ahead = true;
 };
 
 using RegisterFn = std::function<void(Registry&)>;
@@ -54,6 +57,7 @@ class Game {
   void restart_services();
   GameConfig cfg_;
   bool ok_ = true;
+  bool ahead_after_first_frame_ = false;
   std::string error_;
   Registry registry_;
   std::unique_ptr<World> world_;

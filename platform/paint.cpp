@@ -49,8 +49,8 @@ namespace {
 // pixel's centre.
 template <class Fn>
 void each_box_pixel(Pixmap& p, double x1, double y1, double x2, double y2, double r, Fn fn) {
-  const int ya = std::max(0, static_cast<int>(std::floor(y1)));
-  const int yb = std::min(p.height() - 1, static_cast<int>(std::ceil(y2)));
+  const int ya = std::max(p.first_row(), static_cast<int>(std::floor(y1)));
+  const int yb = std::min(p.end_row() - 1, static_cast<int>(std::ceil(y2)));
   const int xa = std::max(0, static_cast<int>(std::floor(x1)));
   const int xb = std::min(p.width() - 1, static_cast<int>(std::ceil(x2)));
   for (int y = ya; y <= yb; ++y)

@@ -9,7 +9,7 @@ using stalvorn::AssetKind;
 using stalvorn::Assets;
 
 void register_shell_assets(Assets& a) {
-  a.add_family("shell_menu_background", art::paint_menu_background);
+  a.add_family("shell_menu_background", art::paint_menu_background, true);
   a.add_family("shell_title", art::paint_title);
   a.add_family("shell_plank", art::paint_plank);
   a.add_family("shell_flag", art::paint_flag);
@@ -46,6 +46,10 @@ void register_shell_assets(Assets& a) {
       {"sn_Kolon_Dvig", Snd, 1, 1, 1, 0, 0, "noise", {0.8, 1.6, 0.06, 0.6}, "", 0},
       {"sn_Kolon_Stop", Snd, 1, 1, 1, 0, 0, "shell_clang", {0.85}, "", 0},
   });
+  // What the menu shows first, made on threads from the start while the window opens.
+  for (const char* name :
+       {"fon_Menu_2", "sn_MiuzNach", "fon_Znach_Game", "ris_Fon_Tabl_Miss", "ris_Osn_Menu_Plachk"})
+    a.make_ahead(name, true);
 }
 
 }  // namespace shell

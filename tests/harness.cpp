@@ -25,7 +25,9 @@ Harness::Harness(HarnessOptions o) {
   }
   // Art painted by an earlier run must not decide what this one shows: a cache of its own.
   std::string cache = (std::filesystem::temp_directory_path() / "stalvorn-cache-XXXXXX").string();
-  if (char* d = mkdtemp(cache.data())) {
+  if (!o.cache_dir.empty()) {
+    ArtCache::get().set_dir(o.cache_dir);
+  } else if (char* d = mkdtemp(cache.data())) {
     cache_dir_ = d;
     ArtCache::get().set_dir(cache_dir_);
   }
@@ -38,6 +40,7 @@ Harness::Harness(HarnessOptions o) {
   cfg.data_dir = data_dir_;
   cfg.ads_ready = o.ads_ready;
   cfg.audio_device = false;
+  cfg.make_ahead = o.make_ahead;
   game_ = std::make_unique<Game>(cfg, o.registration ? o.registration : RegisterFn(register_game));
   // Headless frames are not rasterised unless a screenshot asks for one.
   game_->canvas().set_raster(false);

@@ -16,6 +16,9 @@ struct HarnessOptions {
   bool ads_ready = false;
   RegisterFn registration;  // empty: the whole game
   bool start = true;        // enter the start room at once
+  bool make_ahead = false;
+  std::string cache_dir;  // empty: a fresh art cache, removed afterwards  // slow pictures made on
+                          // threads from the start, as in the game
 };
 
 // How many pixels of two screens differ by more than a rounding step in any channel (a layer

@@ -142,6 +142,8 @@ void register_field_art() {
        0},
       {"sn_Visadka", Snd, 1, 1, 1, 0, 0, "noise", {0.5, 0.7, 0.18, 4}, "", 0},
   });
+  // The grounds a field is laid from, made ahead while the menu runs.
+  for (int i = 0; has_ground_background(i); ++i) a.make_ahead(ground_background_name(i));
 }
 
 }  // namespace battle::art

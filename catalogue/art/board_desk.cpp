@@ -15,7 +15,8 @@ using namespace stalvorn;
 // A desk of dark wood with a blotter for the cards and a lighter right-hand column for papers.
 void paint_desk(Pixmap& p, const AssetRow&, int) {
   const int W = p.width(), H = p.height();
-  for (int y = 0; y < H; ++y)
+  // Painted in bands: the rows loop keeps to the rows the picture holds.
+  for (int y = p.first_row(); y < p.end_row(); ++y)
     for (int x = 0; x < W; ++x) {
       double wave = std::sin((y + 14 * std::sin(x * 0.004)) * 0.09) * 0.5 + 0.5;
       double g = grain(x / 3, y, 7);

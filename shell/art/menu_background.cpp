@@ -34,7 +34,9 @@ void tank_silhouette(Pixmap& p, double bx, double by, double s, int dir, int col
 void paint_menu_background(Pixmap& p, const AssetRow&, int) {
   const int w = p.width(), h = p.height();
   // Sky in three stops down to a burning horizon.
-  for (int y = 0; y < h; ++y) {
+  // Every loop over rows keeps to the rows the picture holds: it is painted in bands.
+  const int top = p.first_row(), end = p.end_row();
+  for (int y = top; y < end; ++y) {
     double t = double(y) / 600;
     int col = t < 0.6 ? merge_colour(make_colour(9, 13, 28), make_colour(46, 36, 58), t / 0.6)
                       : merge_colour(make_colour(46, 36, 58), make_colour(168, 86, 38),
@@ -42,9 +44,12 @@ void paint_menu_background(Pixmap& p, const AssetRow&, int) {
     p.fill_rect(0, y, w - 1, y, col);
   }
   // The glow of fires beyond the hills.
-  for (int y = 0; y < 720; ++y)
+  for (int y = top; y < std::min(720, end); ++y)
     for (int x = 0; x < w; ++x) {
-      double d = std::hypot((x - 560) * 0.8, (y - 640) * 1.5);
+      // Past 532 the glow is below what is painted at all: not worth a root and a power.
+      const double gx = (x - 560) * 0.8, gy = (y - 640) * 1.5;
+      if (gx * gx + gy * gy > 532.0 * 532.0) continue;
+      double d = std::hypot(gx, gy);
       double a = std::pow(std::max(0.0, 1 - d / 560), 2) * 0.75;
       if (a > 0.002) p.blend(x, y, make_colour(255, 150, 60), a);
     }
@@ -56,9 +61,12 @@ void paint_menu_background(Pixmap& p, const AssetRow&, int) {
                           {760, 260, 600, 26, 0.22}, {1400, 300, 380, 22, 0.25},
                           {180, 380, 340, 18, 0.2},  {980, 420, 460, 16, 0.18}};
   for (const Cloud& c : clouds)
-    for (int y = static_cast<int>(c.cy - c.ry * 2); y < c.cy + c.ry * 2; ++y)
+    for (int y = std::max(top, static_cast<int>(c.cy - c.ry * 2)); y < c.cy + c.ry * 2 && y < end;
+         ++y)
       for (int x = static_cast<int>(c.cx - c.rx * 1.5); x < c.cx + c.rx * 1.5; ++x) {
-        double d = std::hypot((x - c.cx) / c.rx, (y - c.cy) / c.ry);
+        const double ux = (x - c.cx) / c.rx, uy = (y - c.cy) / c.ry;
+        if (ux * ux + uy * uy > 1.0001) continue;  // outside the bank
+        double d = std::hypot(ux, uy);
         double a = std::max(0.0, 1 - d) * c.a;
         if (a > 0) p.blend(x, y, make_colour(30, 24, 38), a);
       }
@@ -95,17 +103,19 @@ void paint_menu_background(Pixmap& p, const AssetRow&, int) {
   for (int r = 60; r > 0; r -= 4) p.fill_circle(fx + 6, fy, r, make_colour(255, 190, 90), 0.05);
   p.fill_polygon(star_points(fx + 10, fy, 22, 7, 0), make_colour(255, 236, 170), 0.95);
   // Ground falling into darkness, with shell craters.
-  for (int y = 660; y < h; ++y) {
+  std::vector<double> ridge_at(static_cast<size_t>(w));
+  for (int x = 0; x < w; ++x)
+    ridge_at[x] = 640 + 16 * std::sin(x * 0.004 + 0.6) + 6 * std::sin(x * 0.03);
+  for (int y = std::max(top, 660); y < end; ++y) {
     double t = (y - 660) / double(h - 660);
-    for (int x = 0; x < w; ++x) {
-      double ridge_y = 640 + 16 * std::sin(x * 0.004 + 0.6) + 6 * std::sin(x * 0.03);
-      if (y > ridge_y + 6)
-        p.blend(x, y, merge_colour(make_colour(30, 25, 22), make_colour(9, 8, 7), t), 0.85);
-    }
+    const int ground = merge_colour(make_colour(30, 25, 22), make_colour(9, 8, 7), t);
+    for (int x = 0; x < w; ++x)
+      if (y > ridge_at[x] + 6) p.blend(x, y, ground, 0.85);
   }
   const double craters[][3] = {{180, 800, 70}, {640, 760, 50}, {980, 840, 90}, {1380, 780, 60}};
   for (auto& c : craters) {
-    for (int y = static_cast<int>(c[1] - c[2] / 3); y < c[1] + c[2] / 3; ++y)
+    for (int y = std::max(top, static_cast<int>(c[1] - c[2] / 3)); y < c[1] + c[2] / 3 && y < end;
+         ++y)
       for (int x = static_cast<int>(c[0] - c[2]); x < c[0] + c[2]; ++x) {
         double d = std::hypot((x - c[0]) / c[2], (y - c[1]) / (c[2] / 3));
         if (d < 1) p.blend(x, y, d > 0.75 ? make_colour(52, 42, 34) : make_colour(6, 5, 5), 0.7);
@@ -130,9 +140,11 @@ void paint_menu_background(Pixmap& p, const AssetRow&, int) {
     }
   }
   // Vignette that keeps the eye in the middle.
-  for (int y = 0; y < h; ++y)
+  for (int y = top; y < end; ++y)
     for (int x = 0; x < w; ++x) {
-      double d = std::hypot((x - w / 2.0) / (w / 2.0), (y - h / 2.0) / (h / 2.0));
+      const double vx = (x - w / 2.0) / (w / 2.0), vy = (y - h / 2.0) / (h / 2.0);
+      if (vx * vx + vy * vy < 0.69 * 0.69) continue;  // the clear middle
+      double d = std::hypot(vx, vy);
       double a = smoothstep(0.7, 1.45, d) * 0.7;
       if (a > 0) p.blend(x, y, 0, a);
     }

@@ -22,12 +22,15 @@ class ob_Layered : public Instance {
   STALVORN_TYPE(ob_Layered, Instance)
  public:
   bool through_layer = true;
+  bool backed = false;        // an opaque backing under it all, wider than the layer
+  bool opaque_layer = false;  // and the layer told so
   int shade = 0;
   int paints = 0;
   void on_draw(Canvas& c) override {
     auto paint = [&] {
       ++paints;
       c.set_alpha(1);
+      if (backed) c.draw_rectangle_colour(x - 4, y - 4, x + 125, y + 105, c_gray, 1, false);
       c.draw_sprite(spr("spr_layer_card"), 0, x, y);
       c.draw_sprite_ext(spr("spr_layer_disc"), 0, x + 30, y + 20, 1, 1, 0, c_white, 0.6);
       c.set_colour(shade ? c_red : c_yellow);
@@ -37,7 +40,8 @@ class ob_Layered : public Instance {
       c.draw_text(x + 8, y + 75, "Танк 1939");
     };
     if (through_layer)
-      c.cached_layer(static_cast<uint64_t>(id()), shade, x - 4, y - 4, 130, 110, paint);
+      c.cached_layer(static_cast<uint64_t>(id()), shade, x - 4, y - 4, 130, 110, paint,
+                     opaque_layer);
     else
       paint();
   }
@@ -91,6 +95,52 @@ TEST(Layers, ALayerLooksLikeDirectDrawingAndIsPaintedOnlyWhenItChanges) {
   h.record(true);
   h.frames(1);
   EXPECT_TRUE(h.game().canvas().drew_text("Танк 1939"));
+  h.game().canvas().set_raster(false);
+}
+
+// An opaque layer is shown from the texture it was painted into, not read back.
+TEST(Layers, AnOpaqueLayerShowsWhatOneReadBackShowsAndIsPaintedOnlyWhenItChanges) {
+  HarnessOptions o;
+  o.registration = layered_registration;
+  Harness h(o);
+  auto* card = h.world().create<ob_Layered>(200, 300);
+  card->backed = true;
+  card->through_layer = false;
+  h.game().canvas().set_raster(true);
+  h.frames(1);
+  const auto direct = screen(h);
+  card->through_layer = true;
+  h.frames(1);
+  const auto read_back = screen(h);
+  card->opaque_layer = true;
+  h.frames(1);
+  const auto opaque = screen(h);
+  // Painted over what it covers, it is exactly what drawing directly gives; read back and
+  // divided, the half-covered edges of its pieces round a step apart.
+  EXPECT_TRUE(opaque == direct);
+  EXPECT_EQ(differing_pixels(read_back, direct), 0);
+  const int paints = card->paints;
+  h.frames(3);
+  EXPECT_EQ(card->paints, paints);
+  EXPECT_TRUE(screen(h) == opaque);
+  card->shade = 1;
+  h.frames(1);
+  EXPECT_EQ(card->paints, paints + 1);
+  EXPECT_FALSE(screen(h) == opaque);
+  h.game().canvas().set_raster(false);
+}
+
+TEST(Layers, ALayerWhollyOutsideTheViewIsPaintedOnlyOnceItComesIntoView) {
+  HarnessOptions o;
+  o.registration = layered_registration;
+  Harness h(o);
+  auto* card = h.world().create<ob_Layered>(-140, 300);  // its layer ends ten pixels short
+  h.game().canvas().set_raster(true);
+  h.frames(2);
+  EXPECT_EQ(card->paints, 0);
+  card->x = -100;  // now thirty pixels of it show
+  h.frames(2);
+  EXPECT_EQ(card->paints, 1);
   h.game().canvas().set_raster(false);
 }
 
