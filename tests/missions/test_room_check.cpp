@@ -63,6 +63,11 @@ TEST(MissionRoomCheck, FindsWhatMakesAMissionUnplayable) {
       {"ob_NR_Inf_27 735 1120\n", "ob_NR_Inf_27 735 1120\nob_NG_Inf_41 525 980\n", "", ""},
       {"ob_NR_ST_T34_75 945 1120\n", "ob_NR_ST_T34_75 1155 1120\n", "4",
        "protect marker stands on no unit"},
+      // A city to keep is a unit of the player's side; a city of the computer's is not.
+      {"ob_NR_ST_T34_75 945 1120\n", "ob_NR_ST_T34_75 1155 1120\nob_Unit_MZC_Gorod_B 945 1120\n",
+       "", ""},
+      {"ob_NR_ST_T34_75 945 1120\n", "ob_NR_ST_T34_75 1155 1120\nob_Unit_MC_Gorod_B 945 1120\n",
+       "5", "protect marker stands on no unit"},
       {"ob_Cel_Miss 1575 840\n", "", "2", "no destroy marker"},
       {"ob_Cel_Miss_Oborona 945 1120\n", "", "2", "no protect marker"},
       {"ob_Cel_Miss_EVO 210 1260\n", "", "2", "no evacuation point"},
