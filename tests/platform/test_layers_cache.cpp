@@ -108,13 +108,13 @@ TEST(Layers, AnOpaqueLayerShowsWhatOneReadBackShowsAndIsPaintedOnlyWhenItChanges
   card->through_layer = false;
   h.game().canvas().set_raster(true);
   h.frames(1);
-  const auto direct = screen(h);
+  const auto direct = h.screen_pixels();
   card->through_layer = true;
   h.frames(1);
-  const auto read_back = screen(h);
+  const auto read_back = h.screen_pixels();
   card->opaque_layer = true;
   h.frames(1);
-  const auto opaque = screen(h);
+  const auto opaque = h.screen_pixels();
   // Painted over what it covers, it is exactly what drawing directly gives; read back and
   // divided, the half-covered edges of its pieces round a step apart.
   EXPECT_TRUE(opaque == direct);
@@ -122,11 +122,11 @@ TEST(Layers, AnOpaqueLayerShowsWhatOneReadBackShowsAndIsPaintedOnlyWhenItChanges
   const int paints = card->paints;
   h.frames(3);
   EXPECT_EQ(card->paints, paints);
-  EXPECT_TRUE(screen(h) == opaque);
+  EXPECT_TRUE(h.screen_pixels() == opaque);
   card->shade = 1;
   h.frames(1);
   EXPECT_EQ(card->paints, paints + 1);
-  EXPECT_FALSE(screen(h) == opaque);
+  EXPECT_FALSE(h.screen_pixels() == opaque);
   h.game().canvas().set_raster(false);
 }
 

@@ -20,13 +20,6 @@ bool same(const Pixmap& a, const Pixmap& b) {
          std::equal(a.data(), a.data() + n, b.data());
 }
 
-std::vector<uint32_t> screen(Harness& h) {
-  std::vector<uint32_t> px(1600 * 900);
-  SDL_RenderReadPixels(h.game().canvas().backend()->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
-                       px.data(), 1600 * 4);
-  return px;
-}
-
 }  // namespace
 
 // Every family of the game that claims to paint in bands: the picture it makes on threads, and
@@ -87,7 +80,7 @@ TEST(MadeAhead, RoomsEnteredAtOnceLookTheSameAsWhenEverythingIsMadeOnFirstUse) {
         ASSERT_TRUE(h.room(room));
       }
       h.frames(3);
-      shots[ahead] = screen(h);
+      shots[ahead] = h.screen_pixels();
     }
     const auto diff = std::mismatch(shots[0].begin(), shots[0].end(), shots[1].begin());
     EXPECT_TRUE(diff.first == shots[0].end())
