@@ -1,5 +1,7 @@
 #include "missions/markers.h"
 
+#include <cmath>
+
 #include "missions/battle_link.h"
 #include "missions/mission.h"
 #include "platform/assets.h"
@@ -29,6 +31,13 @@ void missions::RidingMarker::on_create() {
 void missions::RidingMarker::ride(Instance& other) {
   const missions::UnitView u = missions::as_unit(other, side_);
   if (!u.unit) return;
+  // A marker belongs to the unit it was placed on: a unit of the same side passing close by
+  // would otherwise carry it off, and its loss would count for the marked unit's.
+  if (rider == 0) {
+    if (std::hypot(other.x - x, other.y - y) > kOwnHex) return;
+    rider = other.id();
+  }
+  if (other.id() != rider) return;
   x = other.x;
   y = other.y;
   if (u.hp < 1) {
@@ -49,7 +58,7 @@ void missions::RidingMarker::on_draw(Canvas& c) {
 
 void missions::RidingMarker::fields(Archive& a) {
   Instance::fields(a);
-  STALVORN_FIELDS(a, start_depth);
+  STALVORN_FIELDS(a, start_depth, rider);
 }
 
 void ob_Cel_Miss_Oborona::on_create() {

@@ -10,6 +10,7 @@ namespace missions {
 class RidingMarker : public stalvorn::Instance {
  public:
   int start_depth = 1;
+  int rider = 0;  // the id of the unit it rides on; 0 until the one on its hex is found
   void on_create() override;
   void on_overlap(stalvorn::Instance& other) override;
   void on_draw(stalvorn::Canvas& c) override;
@@ -70,6 +71,9 @@ namespace missions {
 // front of them once a unit drawn in front of it has touched it.
 inline constexpr int kRingDepth = 900;
 inline constexpr int kMarkerStartDepth = 800;
+// How far from a marker its unit may stand to be the one it was placed on (neighbour hexes are
+// 175 px and more apart).
+inline constexpr double kOwnHex = 60;
 // The marker's colours.
 inline constexpr int kDestroyColour = 255, kProtectColour = 32768, kEvacuationColour = 65535;
 }  // namespace missions

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "battle/units.h"
 #include "battle_control/ai_objects.h"
 #include "battle_control/turn_state.h"
+#include "missions/markers.h"
 #include "missions/result_screens.h"
 #include "missions_fixture.h"
 
@@ -98,6 +100,36 @@ INSTANTIATE_TEST_SUITE_P(Nations, CampaignComputerSoak,
 }  // namespace missions_test
 
 namespace missions_test {
+
+// In the Stalingrad mission three trucks carry protect markers through their own escorts: a
+// marker stays on its truck while units pass close by, until the truck reaches the bank.
+TEST(MissionsComputer, ProtectMarkersStayOnTheirOwnUnitsAsOthersPass) {
+  DataDir d;
+  HarnessOptions o;
+  o.data_dir = d.path();
+  Harness h(o);
+  ASSERT_TRUE(h.room("ZB_Miss_R8"));
+  World& w = h.world();
+  w.create<ob_AI_Atak>(0, 0);
+  h.frames(20);
+  std::map<int, int> marker_of_truck;  // marker id -> truck id
+  w.each<ob_Cel_Miss_Oborona>([&](ob_Cel_Miss_Oborona& m) {
+    w.each<ob_Unit_At>([&](ob_Unit_At& u) {
+      if (u.x == m.x && u.y == m.y) marker_of_truck[m.id()] = u.id();
+    });
+  });
+  ASSERT_EQ(marker_of_truck.size(), 3u);
+  for (int f = 0; f < 2500 && w.count<ob_Pobeda_Miss>() + w.count<ob_Lost_Miss>() == 0; ++f) {
+    h.frames(1);
+    w.each<ob_Cel_Miss_Oborona>([&](ob_Cel_Miss_Oborona& m) {
+      if (m.y < 0) return;  // left behind at the evacuation point
+      const Instance* truck = w.find(marker_of_truck[m.id()]);
+      ASSERT_NE(truck, nullptr) << "frame " << f;
+      EXPECT_EQ(std::make_pair(m.x, m.y), std::make_pair(truck->x, truck->y)) << "frame " << f;
+    });
+    if (HasFailure()) return;
+  }
+}
 
 // Until a unit of side 1 stands in the mission's alert rectangle, the computer's units keep
 // their hexes (they may still fire); once one does, they leave them.
