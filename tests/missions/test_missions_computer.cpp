@@ -172,4 +172,33 @@ TEST(MissionsComputer, TheAlertRectangleHoldsTheComputersUnitsBack) {
   }
 }
 
+// The rectangle holds back only the side that waits for the player: a computer playing side 1
+// (computer against computer) advances though none of its units stands inside it.
+TEST(MissionsComputer, TheAlertRectangleDoesNotHoldTheComputerPlayingSide1) {
+  DataDir d;
+  HarnessOptions o;
+  o.data_dir = d.path();
+  Harness h(o);
+  ASSERT_TRUE(h.room("ZB_Miss_Ob1"));
+  World& w = h.world();
+  Instance* m = w.first("ob_Osn_Miss");
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(stalvorn::set_field(*m, "x_sek", "1500"));
+  ASSERT_TRUE(stalvorn::set_field(*m, "y_sek", "0"));
+  ASSERT_TRUE(stalvorn::set_field(*m, "x_sek_2", "1600"));
+  ASSERT_TRUE(stalvorn::set_field(*m, "y_sek_2", "40"));
+  h.frames(20);  // the units stand on the field
+  w.create<ob_AI_Atak>(0, 0);
+  std::map<int, std::pair<double, double>> before;
+  w.each<ob_Unit_At>([&](ob_Unit_At& u) { before[u.id()] = {u.x, u.y}; });
+  for (int f = 0; f < 8000 && battle::side_to_move(w) == 1; ++f) h.frames(1);
+  ASSERT_EQ(battle::side_to_move(w), 2) << "side 1's turn ended";
+  int moved = 0;
+  w.each<ob_Unit_At>([&](ob_Unit_At& u) {
+    const auto it = before.find(u.id());
+    if (it != before.end() && it->second != std::pair{u.x, u.y}) ++moved;
+  });
+  EXPECT_GT(moved, 0);
+}
+
 }  // namespace missions_test
