@@ -12,6 +12,7 @@
 #include "missions/markers.h"
 #include "missions/result_screens.h"
 #include "missions_fixture.h"
+#include "tests/battle/random_player.h"
 
 namespace missions_test {
 namespace {
@@ -21,7 +22,10 @@ struct Outcome {
   int turns = 0;
 };
 
-// The mission's own computer plays side 2; a second one, made at once, plays side 1.
+// The mission's own computer plays side 2; a second one plays side 1. The computer plays the same
+// battle whatever the seed (only the ground's look is drawn at random), so from the second seed
+// on the seeded random player opens side 1's first turn with a few actions of its own, and each
+// seed plays another battle from there.
 Outcome computer_against_computer(const std::string& room, uint64_t seed) {
   DataDir d;
   HarnessOptions o;
@@ -31,6 +35,18 @@ Outcome computer_against_computer(const std::string& room, uint64_t seed) {
   Outcome out;
   if (!h.room(room)) return out;
   World& w = h.world();
+  if (seed > 1) {
+    h.frames(20);  // the briefing is up and the units stand
+    battle_test::RandomPlayerOptions ro;
+    ro.sides = {1};
+    ro.seed = seed;
+    battle_test::RandomPlayer opening(h, ro);
+    opening.play(4);
+    if (!opening.report().failure.empty()) {
+      ADD_FAILURE() << room << " seed " << seed << ": " << opening.report().failure;
+      return out;
+    }
+  }
   w.create<ob_AI_Atak>(0, 0);
   int side = battle::side_to_move(w);
   for (int f = 0; f < 60000; ++f) {
