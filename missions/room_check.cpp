@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "battle/map_objects.h"
 #include "catalogue/models.h"
 #include "missions/mission.h"
 #include "missions/mission_table.h"
@@ -132,6 +133,12 @@ class RoomChecker {
         bool on_player = false;
         for (const PlacedModel& m : models)
           on_player = on_player || (rec.player_nation(m.nation) && same_hex(p, *m.at));
+        // A capture object (a city to keep) belongs to the player whatever the nations.
+        for (const Placement& q : room_->placements) {
+          const TypeInfo* t = r_.find(q.type);
+          on_player = on_player ||
+                      (t && t->is_a(battle::ob_Osn_CellMiss_Zach::static_type()) && same_hex(p, q));
+        }
         if (!on_player) find(p.line, "the protect marker stands on no unit of the player");
       }
       if (p.type == "ob_Cel_Miss_EVO") ++points;

@@ -63,6 +63,12 @@ TEST(MissionRoomCheck, FindsWhatMakesAMissionUnplayable) {
       {"ob_NR_Inf_27 735 1120\n", "ob_NR_Inf_27 735 1120\nob_NG_Inf_41 525 980\n", "", ""},
       {"ob_NR_ST_T34_75 945 1120\n", "ob_NR_ST_T34_75 1155 1120\n", "4",
        "protect marker stands on no unit"},
+      // A city of the player's side may be the one to protect; one of the computer's may not.
+      {"ob_Cel_Miss_Oborona 945 1120\n",
+       "ob_Unit_MZC_Gorod_B 1155 1120\nob_Cel_Miss_Oborona 1155 1120\n", "", ""},
+      {"ob_Cel_Miss_Oborona 945 1120\n",
+       "ob_Unit_MC_Gorod_B 1155 1120\nob_Cel_Miss_Oborona 1155 1120\n", "5",
+       "protect marker stands on no unit"},
       {"ob_Cel_Miss 1575 840\n", "", "2", "no destroy marker"},
       {"ob_Cel_Miss_Oborona 945 1120\n", "", "2", "no protect marker"},
       {"ob_Cel_Miss_EVO 210 1260\n", "", "2", "no evacuation point"},
@@ -80,7 +86,7 @@ TEST(MissionRoomCheck, FindsWhatMakesAMissionUnplayable) {
   for (const Case& c : cases) {
     const std::vector<std::string> f = findings_for(template_room(c.from, c.to, c.from2, c.to2));
     if (c.what.empty()) {
-      EXPECT_EQ(f.size(), 1u) << c.to;  // a second enemy changes nothing
+      EXPECT_EQ(f.size(), 1u) << c.to;  // a sound change: nothing more is found
       continue;
     }
     EXPECT_TRUE(has(f, file + c.line + ":", c.what)) << c.what << "\n"
