@@ -200,7 +200,8 @@ void ob_Kont_AI_2_Go::choose_move_target(double& tx, double& ty) {
     tx = 900, ty = line_y();
   if (!artillery && !mission && sector_clear && !attacks && turn >= 4 && turn <= 6 && best < -3)
     tx = 900, ty = line_y();
-  if (!artillery && mission && sector_clear) tx = x, ty = y;
+  // The rectangle holds the side it guards; a computer playing side 1 has nothing to wait for.
+  if (!artillery && mission && sector_clear && !attacks) tx = x, ty = y;
   if (!artillery && !tiag && Skorost_Perezar_Arta_Go > 0) {
     if (attacks) {
       tx = 400;

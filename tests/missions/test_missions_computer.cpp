@@ -140,4 +140,43 @@ TEST(MissionsComputer, TheAlertRectangleHoldsTheComputersUnitsBack) {
   }
 }
 
+// The rectangle holds back only the side it guards: a computer playing side 1 (test mode)
+// advances while none of its units stands inside, or no mission with a rectangle away from
+// side 1's start could end with the computer on both sides.
+TEST(MissionsComputer, TheAlertRectangleDoesNotHoldSideOneBack) {
+  DataDir d;
+  HarnessOptions o;
+  o.data_dir = d.path();
+  Harness h(o);
+  ASSERT_TRUE(h.room("ZB_Miss_R1"));
+  World& w = h.world();
+  Instance* m = w.first("ob_Osn_Miss");
+  ASSERT_NE(m, nullptr);
+  // A rectangle in the top right corner, where no unit of side 1 stands.
+  ASSERT_TRUE(stalvorn::set_field(*m, "x_sek", "2200"));
+  ASSERT_TRUE(stalvorn::set_field(*m, "y_sek", "0"));
+  ASSERT_TRUE(stalvorn::set_field(*m, "x_sek_2", "2310"));
+  ASSERT_TRUE(stalvorn::set_field(*m, "y_sek_2", "40"));
+  w.create<ob_AI_Atak>(0, 0);
+  h.frames(2);  // the models have become battle units
+  std::vector<std::pair<double, double>> before;
+  w.each<ob_Unit_At>([&](ob_Unit_At& u) { before.push_back({u.x, u.y}); });
+  // Through side 1's first two turns (its first one passes before the computer acts).
+  int side = battle::side_to_move(w), changes = 0;
+  for (int f = 0; f < 12000 && changes < 3; ++f) {
+    h.frames(1);
+    if (battle::side_to_move(w) != side) side = battle::side_to_move(w), ++changes;
+  }
+  ASSERT_EQ(changes, 3) << "side 1 played two turns";
+  int moved = 0, i = 0;
+  w.each<ob_Unit_At>([&](ob_Unit_At& u) {
+    if (i < static_cast<int>(before.size()) && (u.x != before[static_cast<size_t>(i)].first ||
+                                                u.y != before[static_cast<size_t>(i)].second))
+      ++moved;
+    ++i;
+  });
+  ASSERT_FALSE(before.empty());
+  EXPECT_GT(moved, 0);
+}
+
 }  // namespace missions_test
