@@ -161,6 +161,7 @@ TEST(MissionsComputer, TheAlertRectangleDoesNotHoldSideOneBack) {
   h.frames(2);  // the models have become battle units
   std::vector<std::pair<double, double>> before;
   w.each<ob_Unit_At>([&](ob_Unit_At& u) { before.push_back({u.x, u.y}); });
+  ASSERT_FALSE(before.empty());
   // Through side 1's first two turns (its first one passes before the computer acts).
   int side = battle::side_to_move(w), changes = 0;
   for (int f = 0; f < 12000 && changes < 3; ++f) {
@@ -175,7 +176,6 @@ TEST(MissionsComputer, TheAlertRectangleDoesNotHoldSideOneBack) {
       ++moved;
     ++i;
   });
-  ASSERT_FALSE(before.empty());
   EXPECT_GT(moved, 0);
 }
 
