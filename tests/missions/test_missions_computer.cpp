@@ -147,6 +147,16 @@ TEST(MissionsComputer, ProtectMarkersStayOnTheirOwnUnitsAsOthersPass) {
   }
 }
 
+// Sets the running mission's alert rectangle.
+bool set_alert_rectangle(World& w, int x1, int y1, int x2, int y2) {
+  Instance* m = w.first("ob_Osn_Miss");
+  if (!m) return false;
+  return stalvorn::set_field(*m, "x_sek", std::to_string(x1)) &&
+         stalvorn::set_field(*m, "y_sek", std::to_string(y1)) &&
+         stalvorn::set_field(*m, "x_sek_2", std::to_string(x2)) &&
+         stalvorn::set_field(*m, "y_sek_2", std::to_string(y2));
+}
+
 // Until a unit of side 1 stands in the mission's alert rectangle, the computer's units keep
 // their hexes (they may still fire); once one does, they leave them.
 TEST(MissionsComputer, TheAlertRectangleHoldsTheComputersUnitsBack) {
@@ -158,14 +168,9 @@ TEST(MissionsComputer, TheAlertRectangleHoldsTheComputersUnitsBack) {
     Harness h(o);
     ASSERT_TRUE(h.room("ZB_Miss_Ob1"));
     World& w = h.world();
-    Instance* m = w.first("ob_Osn_Miss");
-    ASSERT_NE(m, nullptr);
     // A rectangle in the top right corner, where no unit of side 1 stands; or the whole room.
-    const std::string x1 = alerted ? "0" : "1500", y2 = alerted ? "1400" : "40";
-    ASSERT_TRUE(stalvorn::set_field(*m, "x_sek", x1));
-    ASSERT_TRUE(stalvorn::set_field(*m, "y_sek", "0"));
-    ASSERT_TRUE(stalvorn::set_field(*m, "x_sek_2", "1600"));
-    ASSERT_TRUE(stalvorn::set_field(*m, "y_sek_2", y2));
+    ASSERT_TRUE(alerted ? set_alert_rectangle(w, 0, 0, 1600, 1400)
+                        : set_alert_rectangle(w, 1500, 0, 1600, 40));
     h.frames(20);  // the computer and its controller exist, the briefing is up
     ASSERT_EQ(w.count<ob_AI_Obor>(), 1);
     std::vector<std::pair<double, double>> before;
@@ -197,12 +202,7 @@ TEST(MissionsComputer, TheAlertRectangleDoesNotHoldTheComputerPlayingSide1) {
   Harness h(o);
   ASSERT_TRUE(h.room("ZB_Miss_Ob1"));
   World& w = h.world();
-  Instance* m = w.first("ob_Osn_Miss");
-  ASSERT_NE(m, nullptr);
-  ASSERT_TRUE(stalvorn::set_field(*m, "x_sek", "1500"));
-  ASSERT_TRUE(stalvorn::set_field(*m, "y_sek", "0"));
-  ASSERT_TRUE(stalvorn::set_field(*m, "x_sek_2", "1600"));
-  ASSERT_TRUE(stalvorn::set_field(*m, "y_sek_2", "40"));
+  ASSERT_TRUE(set_alert_rectangle(w, 1500, 0, 1600, 40));
   h.frames(20);  // the units stand on the field
   w.create<ob_AI_Atak>(0, 0);
   std::map<int, std::pair<double, double>> before;
