@@ -94,16 +94,18 @@ TEST_P(CampaignComputerSoak, EveryMissionEnds) {
   for (int n = 1; n <= count; ++n) {
     const std::string name = std::string(1, letter) + std::to_string(n);
     int wins = 0, ended = 0, turns = 0;
+    std::string unended;  // the seeds whose battle did not end, to replay them
     for (int s = 1; s <= seeds; ++s) {
       const Outcome r = computer_against_computer("ZB_Miss_" + name, s);
       wins += r.won;
       ended += r.ended;
       turns += r.turns;
+      if (!r.ended) unended += " " + std::to_string(s);
     }
     std::printf("%s | %d/%d | %d/%d | %.1f\n", name.c_str(), wins, seeds, ended, seeds,
                 turns / 2.0 / seeds);
     std::fflush(stdout);
-    EXPECT_EQ(ended, seeds) << name;
+    EXPECT_EQ(ended, seeds) << name << " did not end with the seeds" << unended;
   }
 }
 
