@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "platform/text_words.h"
 #include "shell/nation_style.h"
 
 namespace missions {
@@ -13,24 +14,6 @@ namespace {
 std::vector<MissionRecord>& table() {
   static std::vector<MissionRecord> rows;
   return rows;
-}
-
-std::vector<std::string_view> words(std::string_view s) {
-  std::vector<std::string_view> out;
-  size_t i = 0;
-  while (i < s.size()) {
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-    size_t j = i;
-    while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
-    if (j > i) out.push_back(s.substr(i, j - i));
-    i = j;
-  }
-  return out;
-}
-
-bool to_int(std::string_view s, int& v) {
-  const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-  return r.ec == std::errc{} && r.ptr == s.data() + s.size();
 }
 
 bool colour_pair(int a, int b) {
@@ -81,7 +64,7 @@ class Parser {
         }
         continue;
       }
-      const auto w = words(l);
+      const auto w = stalvorn::split_words(l);
       if (w.empty() || w[0].front() == '#') continue;
       if (w[0] == "@mission") {
         finish();
@@ -152,7 +135,7 @@ class Parser {
         return false;
       }
       for (size_t k = 0; k < want; ++k)
-        if (!to_int(w[k + 1], *out[k])) {
+        if (!stalvorn::whole_int(w[k + 1], *out[k])) {
           problem(no, key + ": '" + std::string(w[k + 1]) + "' is not a whole number");
           return false;
         }
@@ -167,7 +150,7 @@ class Parser {
       for (size_t k = 1; k < w.size(); ++k) {
         if (w[k] == "-" && w.size() == 2) break;
         int n = 0;
-        if (!to_int(w[k], n) || !shell::valid_nation(n)) {
+        if (!stalvorn::whole_int(w[k], n) || !shell::valid_nation(n)) {
           problem(no, "nations: '" + std::string(w[k]) + "' is not a nation 1 to 5");
         } else if (rec_.storona[n - 1] != 0) {
           problem(no, "nations: " + std::to_string(n) + " is given twice");
@@ -199,7 +182,7 @@ class Parser {
       std::string_view rest = raw.substr(raw.find("Text_Date") + 9);
       while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
       int year = 0;
-      if (!rest.empty() && (!to_int(rest, year) || year < 1900 || year > 1970))
+      if (!rest.empty() && (!stalvorn::whole_int(rest, year) || year < 1900 || year > 1970))
         problem(no, "Text_Date: '" + std::string(rest) + "' is not a year 1900 to 1970");
       rec_.Text_Date = std::string(rest);
     } else {

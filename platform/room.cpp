@@ -4,33 +4,16 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/text_words.h"
 #include "platform/world.h"
 
 namespace stalvorn {
 
 namespace {
 
-std::vector<std::string_view> split_words(std::string_view line) {
-  std::vector<std::string_view> out;
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    size_t j = i;
-    while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
-    if (j > i) out.push_back(line.substr(i, j - i));
-    i = j;
-  }
-  return out;
-}
-
 bool to_number(std::string_view s, double& v) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), v);
   return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v);
-}
-
-bool to_int(std::string_view s, int& v) {
-  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-  return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
 }  // namespace
@@ -62,8 +45,9 @@ RoomParseResult parse_room(std::string_view text, std::string_view file_name,
       if (static_cast<unsigned char>(ch) < 0x20 && ch != '\t') return fail("control character");
     if (words[0] == "@room") {
       if (have_header) return fail("second @room line");
-      if (words.size() != 4 || !to_int(words[2], def.width) || !to_int(words[3], def.height) ||
-          def.width <= 0 || def.height <= 0 || def.width > 100000 || def.height > 100000)
+      if (words.size() != 4 || !whole_int(words[2], def.width) ||
+          !whole_int(words[3], def.height) || def.width <= 0 || def.height <= 0 ||
+          def.width > 100000 || def.height > 100000)
         return fail("expected @room NAME WIDTH HEIGHT");
       def.name = std::string(words[1]);
       have_header = true;
@@ -73,7 +57,7 @@ RoomParseResult parse_room(std::string_view text, std::string_view file_name,
       if (words.size() != 2) return fail("expected @background NAME");
       def.background = std::string(words[1]);
     } else if (words[0] == "@colour") {
-      if (words.size() != 2 || !to_int(words[1], def.background_colour))
+      if (words.size() != 2 || !whole_int(words[1], def.background_colour))
         return fail("expected @colour NUMBER");
     } else if (words[0] == "@persistent") {
       if (words.size() != 1) return fail("expected @persistent alone");

@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/room.h"
+#include "platform/text_words.h"
 #include "platform/world.h"
 #include "strategic_map/art.h"
 #include "strategic_map/bar.h"
@@ -26,24 +27,6 @@ namespace strategic_map {
 namespace {
 
 constexpr const char* kTablePath = "strategic_map/data/terrain_kinds.txt";
-
-std::vector<std::string_view> words(std::string_view s) {
-  std::vector<std::string_view> out;
-  size_t i = 0;
-  while (i < s.size()) {
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r')) ++i;
-    size_t j = i;
-    while (j < s.size() && s[j] != ' ' && s[j] != '\t' && s[j] != '\r') ++j;
-    if (j > i) out.push_back(s.substr(i, j - i));
-    i = j;
-  }
-  return out;
-}
-
-bool to_int(std::string_view s, int& v) {
-  const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-  return r.ec == std::errc{} && r.ptr == s.data() + s.size();
-}
 
 struct Table {
   std::vector<TerrainKind> kinds;
@@ -68,22 +51,22 @@ Table read_table() {
     const std::string_view line = text->substr(pos, end - pos);
     pos = end + 1;
     ++line_no;
-    const std::vector<std::string_view> w = words(line);
+    const std::vector<std::string_view> w = split_words(line);
     if (w.empty() || w[0][0] == '#') continue;
     const std::string where = std::string(kTablePath) + ":" + std::to_string(line_no) + ": ";
     TerrainKind k;
     k.type = std::string(w[0]);
-    bool ok = w.size() >= 5 && to_int(w[1], k.cost) && to_int(w[2], k.ground);
-    if (ok && w[3] != "-") ok = to_int(w[3], k.variants) && k.variants > 0;
+    bool ok = w.size() >= 5 && whole_int(w[1], k.cost) && whole_int(w[2], k.ground);
+    if (ok && w[3] != "-") ok = whole_int(w[3], k.variants) && k.variants > 0;
     if (ok && w[4] != "-") {
       // Triples of picture, x_les, y_les: one or two.
       const size_t n = w.size() - 4;
       ok = (n == 3 || n == 6);
       for (size_t d = 0; ok && d < n / 3; ++d) {
         TerrainKind::Decoration dec;
-        ok = to_int(w[4 + 3 * d], dec.picture) && to_int(w[5 + 3 * d], dec.x_les) &&
-             to_int(w[6 + 3 * d], dec.y_les) && battle::art::has_ground_background(dec.picture) &&
-             dec.picture >= 11;
+        ok = whole_int(w[4 + 3 * d], dec.picture) && whole_int(w[5 + 3 * d], dec.x_les) &&
+             whole_int(w[6 + 3 * d], dec.y_les) &&
+             battle::art::has_ground_background(dec.picture) && dec.picture >= 11;
         k.decorations.push_back(dec);
       }
     } else if (ok) {
