@@ -121,9 +121,14 @@ std::vector<std::string> missing_late_names(const Registry& r,
   auto in_build = [&](const LateType& t) {
     return std::find(built.begin(), built.end(), t.provider()) != built.end();
   };
+  auto not_built = [&](const char* name) {
+    return std::find(r.not_built().begin(), r.not_built().end(), name) != r.not_built().end();
+  };
   std::vector<std::string> out;
+  for (const std::string& name : r.not_built())
+    if (r.find(name)) out.push_back("registered, yet listed as not built: " + name);
   for (const LateType* t : declared_types()) {
-    if (in_build(*t) && !r.find(t->name()))
+    if (in_build(*t) && !r.find(t->name()) && !not_built(t->name()))
       out.push_back(std::string(t->provider()) + ": no type " + t->name());
   }
   for (const LateFieldBase* f : declared_fields()) {

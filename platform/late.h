@@ -119,6 +119,7 @@ class LateField : public LateFieldBase {
 
 // Every declared name whose provider is in `built` and that does not resolve in r, one line
 // each ("battle_control: no field Aktiv_Blokk (int) in ob_IV_Obnovit"); empty when all resolve.
+// A type its provider lists as not built yet (Registry::add_not_built) is passed over.
 std::vector<std::string> missing_late_names(const Registry& r,
                                             const std::vector<std::string>& built);
 

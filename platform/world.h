@@ -73,6 +73,12 @@ class Registry {
   std::vector<std::string> run_checks() const;
   const std::string& start_room() const { return start_room_; }
 
+  // A type another subsystem already names (its later.h) that this subsystem's later work
+  // builds: the late-name check passes it over until it is registered, and then asks for its
+  // line here to go.
+  void add_not_built(std::string type_name) { not_built_.push_back(std::move(type_name)); }
+  const std::vector<std::string>& not_built() const { return not_built_; }
+
  private:
   struct Entry {
     const TypeInfo* type;
@@ -84,6 +90,7 @@ class Registry {
   std::map<std::string, RoomDef, std::less<>> rooms_;
   std::string start_room_;
   std::vector<std::pair<std::string, Check>> checks_;
+  std::vector<std::string> not_built_;
   std::unique_ptr<Assets> assets_;
   uint64_t serial_;
 };

@@ -1,6 +1,8 @@
 // Names a subsystem declares of a later one: read and written in place, and checked at start-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/register.h"
 #include "platform/late.h"
 #include "tests/harness.h"
@@ -105,6 +107,19 @@ TEST(LateNames, CheckNamesWhatDoesNotResolveAndOnlyForBuiltProviders) {
       "fixture: no type ob_Nowhere",
   };
   EXPECT_EQ(found, expected);
+}
+
+TEST(LateNames, ATypeListedAsNotBuiltIsPassedOverUntilItIsRegistered) {
+  Registry r;
+  fixture_types()(r);
+  r.add_not_built("ob_Nowhere");
+  EXPECT_EQ(missing_late_names(r, {"fixture"}),
+            std::vector<std::string>{"fixture: no field Cena (int) in ob_Child"});
+  // Once built, the stale line is named so that it goes.
+  r.add_not_built("ob_Child");
+  const auto found = missing_late_names(r, {"fixture"});
+  EXPECT_NE(std::find(found.begin(), found.end(), "registered, yet listed as not built: ob_Child"),
+            found.end());
 }
 
 TEST(LateNamesDeathTest, StartUpStopsNamingAMisspeltName) {
