@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/register.h"
+#include "divisions/division.h"
 #include "platform/assets.h"
 #include "shell/game_parameters.h"
 #include "shell/settings.h"
@@ -95,21 +96,21 @@ class ob_Kontr_World_Terr : public Closing {
   }
 };
 
-// A division: its owner, selection and the turn's flags; it sees as far as a structure does.
-class ob_Osn_Shtab : public Instance {
-  STALVORN_TYPE(ob_Osn_Shtab, Instance)
+// A division that only takes the flags written into it, so that a test sees what the map wrote:
+// the real division, with its own update and drawing left out; it sees as far as a structure
+// does.
+class Shtab_Stand_In : public ::ob_Osn_Shtab {
+  STALVORN_TYPE(Shtab_Stand_In, ::ob_Osn_Shtab)
  public:
-  int Prov_Aktiv_D = 0;
-  int Igrok = 1, Aktiv = 0, Aktiv_GO = 0, Aktiv_At = 0, Isp_Skor_Sch = 0;
-  int Perez_Xoda = 0, Proc_Pob = 0;
-  void on_create() override { mask_index = spr(strategic_map::art::kSightMask); }
-  void on_draw(Canvas&) override {}
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, Prov_Aktiv_D, Igrok, Aktiv, Aktiv_GO, Aktiv_At, Isp_Skor_Sch, Perez_Xoda,
-                    Proc_Pob);
+  Shtab_Stand_In() { Igrok = 1; }
+  void on_create() override {
+    ::ob_Osn_Shtab::on_create();
+    mask_index = spr(strategic_map::art::kSightMask);
   }
+  void on_step() override {}
+  void on_draw(Canvas&) override {}
 };
+using ob_Osn_Shtab = Shtab_Stand_In;
 
 // A city: counts its turn ends and, asked to, raises a chooser over itself in its next frame.
 class ob_Osn_Gorod : public Instance {

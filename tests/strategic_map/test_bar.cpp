@@ -161,8 +161,8 @@ TEST(Bar, DeleteFiresOnlyWhenHeldThirtyOneFramesWhileArmed) {
   DataDir d;
   auto h = game(d);
   enter_map(*h, kNational);
-  h->world().create("ob_Osn_Shtab", 500, 500);
-  h->world().create("ob_Osn_Shtab", 700, 500);
+  h->world().create("Shtab_Stand_In", 500, 500);
+  h->world().create("Shtab_Stand_In", 700, 500);
   hub(*h)->Aktiv_M = sm::kPageArmy;
   h->frames(1);
   auto* del = h->world().first<ob_MM_Udalit_Div>();

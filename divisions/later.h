@@ -1,0 +1,31 @@
+#pragma once
+// What the divisions read and write of objects that are not built yet, by name.
+#include "platform/late.h"
+
+namespace divisions::later {
+
+using stalvorn::LateField;
+using stalvorn::LateType;
+
+// The map computer player's probe, its targets and the signs its poll collects.
+inline const LateType ob_Michonok_GK{"strategic_map", "ob_Michonok_GK"};
+inline const LateField<int> Michonok_Aktiv_D{ob_Michonok_GK, "Aktiv_D"};
+inline const LateType ob_Celi_GK_1{"strategic_map", "ob_Celi_GK_1"};
+inline const LateType ob_Sign_Schtab{"strategic_map", "ob_Sign_Schtab"};
+
+// A city: whether a division stands in it.
+inline const LateType ob_Osn_Gorod{"cities", "ob_Osn_Gorod"};
+inline const LateField<int> Aktiv_Shtab_Gorod{ob_Osn_Gorod, "Aktiv_Shtab_Gorod"};
+
+// The auto-battle's copy on the defender's hex and the copy on the attacker's.
+inline const LateType ob_Osn_Avtoboi{"divisions", "ob_Osn_Avtoboi"};
+inline const LateField<int> Aktiv_AvB{ob_Osn_Avtoboi, "Aktiv_AvB"};
+inline const LateType ob_Osn_Avtoboi_A{"divisions", "ob_Osn_Avtoboi_A"};
+inline const LateType ob_Osn_Avtoboi_B{"divisions", "ob_Osn_Avtoboi_B"};
+
+// The battle page's division slot waiting for a division.
+inline const LateType ob_Miss_Vstup_V_Boi{"campaign", "ob_Miss_Vstup_V_Boi"};
+inline const LateField<int> Vstup_Mesto{ob_Miss_Vstup_V_Boi, "Mesto"};
+inline const LateField<int> Vstup_Ogranic{ob_Miss_Vstup_V_Boi, "Ogranic"};
+
+}  // namespace divisions::later
