@@ -1,5 +1,7 @@
 #include "divisions/markers.h"
 
+#include <cmath>
+
 #include "battle/ground.h"
 #include "battle/setup.h"
 #include "divisions/art.h"
@@ -28,6 +30,17 @@ constexpr double kArrowAlpha = 0.65;
 constexpr int kPlayedBattleLock = 10;
 
 void remove_city_chooser(World& w) { map_later::Vibor_Aktiv_D.set_all(w, 2); }
+
+// The terrain tile of the hex a point lies in, nullptr off the map. Tiles carry no box of their
+// own (the terrain layer draws them), so the markers and probes look for theirs here, after the
+// frame's contacts.
+ob_Osn_Terr_Map* tile_under(World& w, double x, double y) {
+  ob_Osn_Terr_Map* found = nullptr;
+  w.each<ob_Osn_Terr_Map>([&](ob_Osn_Terr_Map& t) {
+    if (!found && std::abs(t.x - x) < 90 && std::abs(t.y - y) < 60) found = &t;
+  });
+  return found;
+}
 }  // namespace
 
 // ---- move marker ----
@@ -39,7 +52,6 @@ void ob_Osn_Znach_G::on_create() {
 }
 
 void ob_Osn_Znach_G::watch() {
-  overlaps_with<ob_Osn_Terr_Map>();
   overlaps_with<ob_Osn_Shtab>();
   if (const TypeInfo* t = later::ob_Osn_Gorod.info(world())) overlaps_with(*t);
   if (const TypeInfo* t = later::ob_Michonok_GK.info(world())) overlaps_with(*t);
@@ -56,17 +68,19 @@ void ob_Osn_Znach_G::on_step() {
   if (Taim_Prov_Stolk >= 2 && Prov_Stolk == 0) Aktiv_D = 2;
 }
 
+void ob_Osn_Znach_G::on_step_end() {
+  ob_Osn_Terr_Map* tile = alive() ? tile_under(world(), x, y) : nullptr;
+  if (!tile) return;
+  Prov_Stolk = 1;
+  if (strategic_map::can_enter(Skor_Sch, tile->Rashod_Xoda))
+    Isp_Skor_Sch = tile->Rashod_Xoda;
+  else
+    Aktiv_D = 2;
+}
+
 void ob_Osn_Znach_G::on_overlap(Instance& other) {
   if (!alive()) return;
   World& w = world();
-  if (auto* tile = dynamic_cast<ob_Osn_Terr_Map*>(&other)) {
-    Prov_Stolk = 1;
-    if (strategic_map::can_enter(Skor_Sch, tile->Rashod_Xoda))
-      Isp_Skor_Sch = tile->Rashod_Xoda;
-    else
-      Aktiv_D = 2;
-    return;
-  }
   if (auto* d = dynamic_cast<ob_Osn_Shtab*>(&other)) {
     if (d->Igrok == Igrok) {
       destroy();
@@ -254,13 +268,10 @@ void ob_Proverka_Tumana::fields(Archive& a) {
 
 void ob_Proverka_Fona::on_create() {
   persistent = true;  // it carries the ground into the battle room
-  mask_index = spr(dv::art::kMarkerMask);
-  overlaps_with<ob_Osn_Terr_Map>();
 }
 
 void ob_Proverka_Fona::on_step() {
   World& w = world();
-  if (overlap_types().empty()) overlaps_with<ob_Osn_Terr_Map>();
   if (w.count<ob_Instal_ZB>() == 0) return;
   if (Igrok == 1) {
     w.each<ob_Teksyra_A>([&](ob_Teksyra_A& t) {
@@ -278,8 +289,9 @@ void ob_Proverka_Fona::on_step() {
   destroy();
 }
 
-void ob_Proverka_Fona::on_overlap(Instance& other) {
-  if (auto* tile = dynamic_cast<ob_Osn_Terr_Map*>(&other)) {
+void ob_Proverka_Fona::on_step_end() {
+  if (!alive()) return;
+  if (ob_Osn_Terr_Map* tile = tile_under(world(), x, y)) {
     Terr_ris_ZB = tile->osn_Fon_KT;
     Anim_Terr_ris_ZB = tile->max_sp;
   }

@@ -21,6 +21,7 @@ class ob_Osn_Znach_G : public stalvorn::Instance {
 
   void on_create() override;
   void on_step() override;
+  void on_step_end() override;  // the terrain under it
   void on_overlap(stalvorn::Instance& other) override;
   void on_tap_released() override;
   void on_draw(stalvorn::Canvas& c) override;
@@ -78,7 +79,7 @@ class ob_Proverka_Fona : public stalvorn::Instance {
 
   void on_create() override;
   void on_step() override;
-  void on_overlap(stalvorn::Instance& other) override;
+  void on_step_end() override;  // the terrain under it
   void on_draw(stalvorn::Canvas&) override {}
   void fields(stalvorn::Archive& a) override;
 };
