@@ -9,9 +9,9 @@ inline constexpr const char* kDivisionMask = "msk_Shtab";
 inline constexpr const char* kMarkerMask = "msk_Znach_Div";
 
 // The slot panel along the bottom of the screen.
-inline constexpr double kFolderScale = 0.66;
+inline constexpr double kFolderScale = 0.74;
 inline constexpr double kFolderW = 228 * kFolderScale;
-inline constexpr double kFolderLeft = 170, kFolderStep = 180, kFolderTop = 520;
+inline constexpr double kFolderLeft = 110, kFolderStep = 180, kFolderTop = 500;
 // The map arrows are the battle's, larger for the map's hexes.
 inline constexpr double kArrowScale = 1.35;
 

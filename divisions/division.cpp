@@ -53,6 +53,8 @@ namespace dv = divisions;
 // Depths: above the terrain, under the fog (which must cover what it hides), the markers and
 // the bar; the division of the side to move over the others, the selected one over all.
 constexpr int kDepth = -5000, kDepthRaised = -5100, kDepthSelected = -5200, kDepthDying = -15000;
+// The folders of the selected division lie over the bar.
+constexpr int kPanelDepth = -21000;
 
 bool sounds_on(const World& w) {
   const auto* s = w.first<ob_Sistem>();
@@ -169,6 +171,7 @@ void ob_Osn_Shtab::on_step() {
       Max_Vess = dv::strength(N);
       Aktiv_Peresch_Vess = 0;
     }
+    if (Aktiv == 1 && w.count<ob_Shtab_Papki>() == 0) w.create<ob_Shtab_Papki>(0, 0);
     // The start phases need exactly one map bar: the models they bring to life count on it.
     if (Start >= 0 && w.count<ob_MM_obnovit>() == 1) start_phase();
   }
@@ -394,43 +397,55 @@ void ob_Osn_Shtab::on_tap_released() {
 void ob_Osn_Shtab::on_draw(Canvas& c) {
   if (!dv::map_room(world())) return;
   if (aktiv_Gorod == 0) draw_piece(c);
-  draw_slot_panel(c);
+}
+
+void ob_Shtab_Papki::on_create() { depth = kPanelDepth; }
+
+void ob_Shtab_Papki::on_step() {
+  bool any = false;
+  world().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& d) { any = any || d.Aktiv == 1; });
+  if (!any) destroy();
+}
+
+void ob_Shtab_Papki::on_draw(Canvas& c) {
+  ob_Osn_Shtab* shown = nullptr;
+  world().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& d) {
+    if (!shown && d.Aktiv == 1) shown = &d;
+  });
+  if (shown) shown->draw_slot_panel(c);
 }
 
 void ob_Osn_Shtab::draw_piece(Canvas& c) {
   const dv::art::Sprites s = dv::art::sprites();
   const double f = napr_x < 0 ? -1 : 1;
+  const int frame = dv::art::piece_frame(Izobr_Sch);
   // The dark edge the piece stands on.
-  c.draw_sprite_ext(s.shadow, 0, x, y + 34, 1, 1, 0, c_white, 0.55);
+  c.draw_sprite_ext(s.shadow, 0, x, y + 40, 1, 1, 0, c_white, 0.55);
   // The big flag at the piece's back, the auto-battle sign over it.
-  const double fx = x - 58 * f, fy = y - 40;
+  const double fx = x - 52 * f, fy = y - 50;
   if (Flag >= 0) c.draw_sprite_ext(Flag, 0, fx, fy, 0.7, 0.7, 0, c_white, 1);
   if (Avtoboi == 1) c.draw_sprite_ext(s.auto_battle, 0, fx, fy, 0.8, 0.8, 0, c_white, 1);
-  // Strength behind the piece.
-  const double bx = x + 60 * f, by = y - 34;
-  c.draw_sprite_ext(s.strength_badge, 0, bx, by, 1.7, 1.7, 0, c_white, 1);
+  // Strength on a tab behind the top of the piece.
+  const double bx = x + 16 * f, by = y - 56;
+  c.draw_sprite_ext(s.strength_badge, 0, bx, by, 1.5, 1.5, 0, c_white, 1);
   c.set_font(Text_20_C);
   c.set_halign(fa_center);
   c.set_valign(fa_middle);
   skr_Draw_Text(c, bx, by, std::to_string(Max_Vess), c_white, c_black);
   // The piece in the owner's colour.
-  c.draw_sprite_ext(s.piece, dv::art::piece_frame(Izobr_Sch), x, y, f, 1, 0, c_white, 1);
-  c.draw_sprite_ext(s.piece_paint, dv::art::piece_frame(Izobr_Sch), x, y, f, 1, 0,
-                    Cvet_Rassi_1 != 0 ? Cvet_Rassi_1 : c_white, 1);
-  c.draw_sprite_ext(s.piece_mark, dv::art::piece_frame(Izobr_Sch), x, y, f, 1, 0, c_white, 1);
-  // Movement points above.
-  const double mx = x, my = y - 56;
-  if (Skor_Sch > 0) {
-    c.draw_sprite_ext(s.move_badge, 0, mx, my, 1.6, 1.6, 0, c_white, 1);
-    c.set_font(Text_20_C);
-    skr_Draw_Text(c, mx + 26, my, std::to_string(Skor_Sch), make_colour(120, 200, 255), c_black);
-  } else {
-    c.draw_sprite_ext(s.move_badge, 0, mx, my, 1.6, 1.6, 0, c_white, 0.35);
-  }
+  c.draw_sprite_ext(s.piece, frame, x, y, f, 1, 0, c_white, 1);
+  c.draw_sprite_ext(s.piece_paint, frame, x, y, f, 1, 0, Cvet_Rassi_1 != 0 ? Cvet_Rassi_1 : c_white,
+                    1);
+  c.draw_sprite_ext(s.piece_mark, frame, x, y, f, 1, 0, c_white, 1);
+  // Movement points over the front corner, faint when spent.
+  const double mx = x + 74 * f, my = y - 22;
+  c.draw_sprite_ext(s.move_badge, 0, mx, my, 1.5, 1.5, 0, c_white, Skor_Sch > 0 ? 1 : 0.35);
+  if (Skor_Sch > 0)
+    skr_Draw_Text(c, mx, my + 26, std::to_string(Skor_Sch), make_colour(120, 200, 255), c_black);
   // The attack right in front, the level below.
   if (Aktiv_Ataka > 0)
-    c.draw_sprite_ext(s.attack_badge, 0, x - 50 * f, y + 18, 0.5, 0.5, 0, c_white, 1);
-  c.draw_sprite_ext(s.level_badge, lvl_apgr, x + 44 * f, y + 30, 1, 1, 0, c_white, 1);
+    c.draw_sprite_ext(s.attack_badge, 0, x + 74 * f, y + 34, 0.5, 0.5, 0, c_white, 1);
+  c.draw_sprite_ext(s.level_badge, lvl_apgr, x - 50 * f, y + 36, 1, 1, 0, c_white, 1);
   c.set_halign(fa_left);
   c.set_valign(fa_top);
 }
@@ -450,18 +465,18 @@ void ob_Osn_Shtab::draw_slot_panel(Canvas& c) {
     c.draw_sprite_ext(s.folder, 0, cx - dv::art::kFolderW * wide / 2, top,
                       dv::art::kFolderScale * wide, dv::art::kFolderScale, 0, c_white, 1);
     if (g.Klass == 0) {
-      c.draw_sprite_ext(s.cross, 0, cx, top + 90, 1, 1, 0, c_white, 1);
+      c.draw_sprite_ext(s.cross, 0, cx, top + 100, 1, 1, 0, c_white, 1);
       continue;
     }
     if (g.ris_Ob_Issledovania >= 0)
-      c.draw_sprite_ext(g.ris_Ob_Issledovania, 0, cx - 66, top + 30, 1, 1, 0, c_white, 1);
+      c.draw_sprite_ext(g.ris_Ob_Issledovania, 0, cx, top + 64, 1, 1, 0, c_white, 1);
     c.set_font(Text_12_T);
     c.set_halign(fa_center);
     c.set_valign(fa_top);
     c.set_colour(c_black);
-    c.draw_text_ext(cx, top + 130, en ? g.Name_Un_En : g.Name_Un_Ru, 14, 150);
+    c.draw_text_ext(cx, top + 108, en ? g.Name_Un_En : g.Name_Un_Ru, 14, 150);
     c.set_font(Text_25_C);
-    skr_Draw_Text(c, cx, top + 160, "x" + std::to_string(g.Kollich), c_white, c_black);
+    skr_Draw_Text(c, cx, top + 180, "x" + std::to_string(g.Kollich), c_white, c_black);
   }
   c.set_colour(c_white);
   c.set_halign(fa_left);

@@ -90,6 +90,8 @@ class ob_Osn_Shtab : public stalvorn::Instance {
   void select();
   // The pending model ids 1 to 5.
   int* model_id(int k);
+  // The folders of its groups along the bottom of the screen, on the army page.
+  void draw_slot_panel(stalvorn::Canvas& c);
 
  private:
   void turn_reset();
@@ -102,11 +104,20 @@ class ob_Osn_Shtab : public stalvorn::Instance {
   void computer_hooks();
   void clear_fog();
   void draw_piece(stalvorn::Canvas& c);
-  void draw_slot_panel(stalvorn::Canvas& c);
   bool raised() const;  // drawn above the divisions of the other side
 
   ParticleHandles fx_;
   double fog_cleared_x_ = -1e9, fog_cleared_y_ = -1e9;
+};
+
+// Draws the selected division's folders over the map, its fog and the bar; it goes when no
+// division is selected.
+class ob_Shtab_Papki : public stalvorn::Instance {
+  STALVORN_TYPE(ob_Shtab_Papki, stalvorn::Instance)
+ public:
+  void on_create() override;
+  void on_step() override;
+  void on_draw(stalvorn::Canvas& c) override;
 };
 
 #define STALVORN_DIVISION_KIND(Name, Kind) \

@@ -11,6 +11,7 @@ void register_divisions(stalvorn::Registry& r) {
   r.add<ob_Osn_Div_Til>();
   r.add<ob_Osn_Div_Tank>();
   r.add<ob_Osn_Div_Udar>();
+  r.add<ob_Shtab_Papki>();
   r.add<ob_Osn_Znach_G>();
   r.add<ob_Osn_Znach_At>();
   r.add<ob_Proverka_Tumana>();

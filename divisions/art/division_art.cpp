@@ -56,6 +56,8 @@ void paint_sign(Pixmap& p, int kind) {
       const double rx = hw - hh, ex = std::cos(a) > 0 ? rx : -rx;
       p.fill_circle(cx + ex + hh * std::cos(a), cy + hh * std::sin(a), w / 2 + 0.5, kSign);
     }
+    p.line(cx - (hw - hh), cy - hh, cx + (hw - hh), cy - hh, w, kSign);
+    p.line(cx - (hw - hh), cy + hh, cx + (hw - hh), cy + hh, w, kSign);
   }
   // Brass rivets at the plate's corners.
   for (auto [x, y] : {std::pair{14.0, 18.0}, {kPieceW - 14.0, 78.0}, {14.0, 78.0}})
