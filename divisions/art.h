@@ -34,6 +34,9 @@ constexpr int piece_frame(int picture) {
   return picture >= 503 && picture <= 506 ? picture - 503 : 0;
 }
 
+// The kind's emblem for the battle HQ (kind 1 to 4), -1 for none.
+int kind_emblem(int kind);
+
 void register_division_art();
 
 }  // namespace divisions::art

@@ -6,6 +6,7 @@
 #include "battle_control/statistics.h"
 #include "catalogue/models.h"
 #include "divisions/art.h"
+#include "divisions/handoff.h"
 #include "divisions/later.h"
 #include "divisions/markers.h"
 #include "platform/assets.h"
@@ -118,15 +119,7 @@ void ob_Osn_Shtab::on_step() {
     computer_hooks();
     if (Perez_Xoda == 1) turn_reset();
     if (Aktiv_GO == 1) walk();
-    // The attacker of an auto-battle opens its own copy and closes the request for all.
-    if (Aktiv_At == 1 && Aktiv_ATAKA == 10) {
-      Aktiv = 0;
-      Skor_Sch = 0;
-      Aktiv_Ataka = 0;
-      later::ob_Osn_Avtoboi_B.create(w, x, y);
-      w.each<ob_Osn_Shtab>([](ob_Osn_Shtab& d) { d.Aktiv_ATAKA = 0; });
-      Aktiv_At = 0;
-    }
+    if (Aktiv_At > 0 || Aktiv_Ob > 0) battle_roles();
     if (Proc_Pob == 1) {
       if (auto* bar = w.first<ob_MM_Procent_Pobedi>()) {
         if (Igrok == 1) bar->Max_Vess_G1 += Max_Vess;
@@ -148,6 +141,7 @@ void ob_Osn_Shtab::on_step() {
       }
       POVTOR_HODA = 0;
     }
+    if (Aktiv_Perexod > 0) transfer();
     if (Prov_Aktiv_D == 2) {
       if (Aktiv == 1) {
         Aktiv_D = 1;
@@ -175,6 +169,8 @@ void ob_Osn_Shtab::on_step() {
     // The start phases need exactly one map bar: the models they bring to life count on it.
     if (Start >= 0 && w.count<ob_MM_obnovit>() == 1) start_phase();
   }
+  battle_room_steps();
+  quick_battle_roles();
   if (Storona_A == 1) {
     const auto* s = w.first<ob_Sistem>();
     Avtoboi = s && s->Avtoboi_ZB != 0 ? 1 : 0;
@@ -304,7 +300,8 @@ void ob_Osn_Shtab::place() {
     y = yto = dv::kParkY;
     Aktiv_Perexod = 1;
     const auto* record = w.first<ob_Parametri_Games_Sxvatka>();
-    Zona_Pribit = record && record->Igrok_Atak == Igrok ? 2 : 1;
+    if (const int zone = dv::arrival_zone(record ? record->Igrok_Atak : 0, Igrok))
+      Zona_Pribit = zone;
   }
   Aktiv_Ataka = 0;
   Skor_Sch = 0;
@@ -391,7 +388,17 @@ void ob_Osn_Shtab::select() {
 void ob_Osn_Shtab::on_tap_released() {
   World& w = world();
   if (!dv::map_room(w) || side_to_move(w) != 1) return;
-  if (dv::map_lock(w) == 0) select();
+  if (dv::map_lock(w) == 0) {
+    select();
+    return;
+  }
+  // The battle page waits for a division of the slot's kind.
+  const auto* h = w.first<ob_MM_obnovit>();
+  Instance* slot = later::ob_Miss_Vstup_V_Boi.first(w);
+  if (h && h->Aktiv_M == sm::kPageBattle && slot && later::Vstup_Mesto.get(slot) > 0) {
+    const int restriction = later::Vstup_Ogranic.get(slot);
+    if (restriction == 0 || restriction == Bonus_Epoxi) skr_Otprav_Voisk();
+  }
 }
 
 void ob_Osn_Shtab::on_draw(Canvas& c) {

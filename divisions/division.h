@@ -90,6 +90,8 @@ class ob_Osn_Shtab : public stalvorn::Instance {
   void select();
   // The pending model ids 1 to 5.
   int* model_id(int k);
+  // Sends the division to the battle of the battle year, into the waiting battle slot.
+  void skr_Otprav_Voisk();
   // The folders of its groups along the bottom of the screen, on the army page.
   void draw_slot_panel(stalvorn::Canvas& c);
 
@@ -103,6 +105,15 @@ class ob_Osn_Shtab : public stalvorn::Instance {
   void deselect_all(bool clear_view);
   void computer_hooks();
   void clear_fog();
+  // The hand-off: attack roles and the return on a map, the transfer to a battle map, the
+  // deployment and read-back in the tactical battle room, the quick battle's roles.
+  void battle_roles();
+  void transfer();
+  void battle_room_steps();
+  void quick_battle_roles();
+  void deploy(int side);
+  void read_back(int side);
+  void return_from_battle();
   void draw_piece(stalvorn::Canvas& c);
   bool raised() const;  // drawn above the divisions of the other side
 

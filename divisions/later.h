@@ -29,3 +29,34 @@ inline const LateField<int> Vstup_Mesto{ob_Miss_Vstup_V_Boi, "Mesto"};
 inline const LateField<int> Vstup_Ogranic{ob_Miss_Vstup_V_Boi, "Ogranic"};
 
 }  // namespace divisions::later
+
+namespace divisions::later {
+
+// The arrival points of the two teams on a battle map.
+inline const LateType ob_Visad_Terr_1{"strategic_map", "ob_Visad_Terr_1"};
+inline const LateType ob_Visad_Terr_2{"strategic_map", "ob_Visad_Terr_2"};
+
+// The quick-battle launcher: its stage and the player's role.
+inline const LateType ob_Parametri_Bistr_Boi{"arena", "ob_Parametri_Bistr_Boi"};
+inline const LateField<int> Bistr_Start{ob_Parametri_Bistr_Boi, "Start"};
+inline const LateField<int> regim_igri{ob_Parametri_Bistr_Boi, "regim_igri"};
+
+// The battle page's four division slots.
+inline const LateType ob_Miss_Div[4] = {{"campaign", "ob_Miss_Div1"},
+                                        {"campaign", "ob_Miss_Div2"},
+                                        {"campaign", "ob_Miss_Div3"},
+                                        {"campaign", "ob_Miss_Div4"}};
+inline const LateField<int> Div_Izobr_Sch[4] = {{ob_Miss_Div[0], "Izobr_Sch"},
+                                                {ob_Miss_Div[1], "Izobr_Sch"},
+                                                {ob_Miss_Div[2], "Izobr_Sch"},
+                                                {ob_Miss_Div[3], "Izobr_Sch"}};
+inline const LateField<int> Div_Sila[4] = {{ob_Miss_Div[0], "Sila"},
+                                           {ob_Miss_Div[1], "Sila"},
+                                           {ob_Miss_Div[2], "Sila"},
+                                           {ob_Miss_Div[3], "Sila"}};
+inline const LateField<int> Div_Aktivator_Vibor[4] = {{ob_Miss_Div[0], "Aktivator_Vibor"},
+                                                      {ob_Miss_Div[1], "Aktivator_Vibor"},
+                                                      {ob_Miss_Div[2], "Aktivator_Vibor"},
+                                                      {ob_Miss_Div[3], "Aktivator_Vibor"}};
+
+}  // namespace divisions::later

@@ -6,6 +6,7 @@
 #include "battle/setup.h"
 #include "divisions/art.h"
 #include "divisions/division.h"
+#include "divisions/handoff.h"
 #include "divisions/later.h"
 #include "platform/assets.h"
 #include "platform/world.h"
@@ -213,6 +214,7 @@ void ob_Osn_Znach_At::choose_attack(Instance* probe) {
   w.each<ob_Osn_Znach_G>([](ob_Osn_Znach_G& m) { m.Aktiv_D = 2; });
   remove_city_chooser(w);
   w.create<ob_Proverka_Fona>(x, y)->Igrok = 2;
+  w.create<ob_Perexod_ZB>(x, y);
   Aktiv_Ob = 1;
   if (probe) later::Michonok_Aktiv_D.set(probe, 2);
 }

@@ -2,6 +2,7 @@
 
 #include "divisions/art.h"
 #include "divisions/division.h"
+#include "divisions/handoff.h"
 #include "divisions/markers.h"
 
 void register_divisions(stalvorn::Registry& r) {
@@ -16,6 +17,7 @@ void register_divisions(stalvorn::Registry& r) {
   r.add<ob_Osn_Znach_At>();
   r.add<ob_Proverka_Tumana>();
   r.add<ob_Proverka_Fona>();
+  r.add<ob_Perexod_ZB>();
 
   // Named by earlier subsystems, built by this one's later work.
   r.add_not_built("ob_Aktivatro_Nastr_Div");
@@ -42,4 +44,9 @@ void register_divisions(stalvorn::Registry& r) {
   r.add_not_built("ob_Michonok_GK");
   r.add_not_built("ob_Celi_GK_1");
   r.add_not_built("ob_Sign_Schtab");
+  // The battle map's arrival points, where divisions sent to its battle stand.
+  r.add_not_built("ob_Visad_Terr_1");
+  r.add_not_built("ob_Visad_Terr_2");
+  // The battle page's fourth division slot, which the campaign builds with the other three.
+  r.add_not_built("ob_Miss_Div4");
 }

@@ -17,6 +17,8 @@ constexpr int kEdge = make_colour(22, 20, 18);
 constexpr int kSign = make_colour(30, 28, 26);
 constexpr int kBrass = make_colour(236, 178, 54);
 constexpr int kPieceW = 136, kPieceH = 92;
+constexpr const char* kEmblems[5] = {"", "ris_Div_Pex", "ris_Div_Til", "ris_Div_Tank",
+                                     "ris_Div_Udar"};
 
 void paint_plate(Pixmap& p) {
   p.round_rect(2, 6, kPieceW - 2, kPieceH - 2, 14, kEdge);
@@ -93,6 +95,13 @@ void paint_auto_battle(Pixmap& p) {
 
 void paint(Pixmap& p, const AssetRow& r, int frame) {
   const std::string& k = r.text;
+  if (k == "emblem") {
+    // The whole piece in steel, for screens that show it without the owner's colour.
+    paint_plate(p);
+    p.gradient_v(7, 11, kPieceW - 7, kPieceH - 7, make_colour(150, 156, 146),
+                 make_colour(86, 92, 84));
+    return paint_sign(p, static_cast<int>(r.params.empty() ? 0 : r.params[0]));
+  }
   if (k == "plate") return paint_plate(p);
   if (k == "body") return paint_body(p);
   if (k == "sign") return paint_sign(p, frame);
@@ -134,6 +143,11 @@ void register_division_art() {
       row("ris_ZSG_LvLup", 40, 44, 5, "level"),
       row("ris_ZGG_Xod_STR", 36, 36, 1, "auto"),
   };
+  for (int kind = 1; kind <= 4; ++kind) {
+    AssetRow e = row(kEmblems[kind], kPieceW, kPieceH, 2, "emblem");
+    e.params = {static_cast<double>(kind - 1)};
+    rows.push_back(e);
+  }
   rows.push_back({kDivisionMask, AssetKind::Sprite, 150, 56, 1, 75, 28, "solid", {0, 0}});
   rows.push_back({kMarkerMask, AssetKind::Sprite, 90, 70, 1, 45, 35, "solid", {0, 0}});
   // The footstep of a division setting off: a short low thud.
@@ -150,6 +164,8 @@ void register_division_art() {
                   2});
   a.add_table(rows);
 }
+
+int kind_emblem(int kind) { return kind >= 1 && kind <= 4 ? spr(kEmblems[kind]) : -1; }
 
 Sprites sprites() {
   Sprites s;
