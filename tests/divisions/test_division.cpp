@@ -5,6 +5,7 @@
 
 #include "catalogue/models.h"
 #include "division_fixture.h"
+#include "divisions/handoff.h"
 #include "shell/settings.h"
 #include "strategic_map/bar_members.h"
 
@@ -342,7 +343,7 @@ TEST_F(OnMap, HoldingAnAttackMarkerComputesOrPlaysTheBattleByEitherDivisionsFlag
     auto* at = w().first<ob_Osn_Znach_At>();
     ASSERT_NE(at, nullptr);
     EXPECT_EQ(at->Avtoboi_Dop, c.theirs);
-    h->hold(at->x - w().view.x, at->y - w().view.y, 3);
+    h->hold(at->x - w().view.x, at->y - w().view.y, 1);
     if (c.computed) {
       // The attacker has answered the request: its attack and points are spent.
       EXPECT_EQ(d->Aktiv_ATAKA, 0);
@@ -351,8 +352,10 @@ TEST_F(OnMap, HoldingAnAttackMarkerComputesOrPlaysTheBattleByEitherDivisionsFlag
       EXPECT_EQ(d->Skor_Sch, 0);
       EXPECT_EQ(w().count<ob_Proverka_Fona>(), 0);
     } else {
-      EXPECT_EQ(d->Aktiv_ATAKA, 1);
+      EXPECT_EQ(d->Aktiv_ATAKA, 0) << "the attacker has answered the request";
+      EXPECT_EQ(d->Aktiv_At, 1);
       EXPECT_EQ(d->Aktiv_GO, 0);
+      EXPECT_TRUE(d->persistent);
       EXPECT_EQ(enemy->Aktiv_Ob, 1) << "the defender is marked";
       EXPECT_TRUE(enemy->persistent);
       auto* probe = w().first<ob_Proverka_Fona>();
@@ -360,7 +363,10 @@ TEST_F(OnMap, HoldingAnAttackMarkerComputesOrPlaysTheBattleByEitherDivisionsFlag
       EXPECT_EQ(probe->Igrok, 2);
       EXPECT_EQ(probe->Terr_ris_ZB, 0) << "grass under the defender";
       EXPECT_TRUE(probe->persistent);
-      probe->destroy();
+      EXPECT_EQ(w().count<ob_Perexod_ZB>(), 1) << "the room trigger on the defender's hex";
+      EXPECT_EQ(w().count<ob_Proverka_Fona>(), 2) << "and one on the attacker's hex";
+      w().each<ob_Proverka_Fona>([](ob_Proverka_Fona& p) { p.destroy(); });
+      w().each<ob_Perexod_ZB>([](ob_Perexod_ZB& t) { t.destroy(); });
     }
     EXPECT_EQ(attack_markers(), 0);
     EXPECT_EQ(markers(), 0);
