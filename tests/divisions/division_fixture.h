@@ -26,7 +26,7 @@ constexpr int kCol = 4, kRow = 4;
 class OnMap : public ::testing::Test {
  protected:
   void SetUp() override {
-    h = std::make_unique<Harness>();
+    h = std::make_unique<Harness>(options);
     record = h->world().create<ob_Parametri_Games_Sxvatka>(0, 0);
     record->SXVATKA = 0;
     record->Slog = 2;
@@ -70,6 +70,7 @@ class OnMap : public ::testing::Test {
   int markers() { return w().count<ob_Osn_Znach_G>(); }
   int attack_markers() { return w().count<ob_Osn_Znach_At>(); }
 
+  HarnessOptions options;  // set before SetUp runs
   std::unique_ptr<Harness> h;
   ob_Parametri_Games_Sxvatka* record = nullptr;
 };

@@ -1,0 +1,198 @@
+// The hand-off where it meets objects built elsewhere (the battle page, the arrival points, the
+// quick-battle launcher, the battle result record), with small stand-ins for them.
+#include "app/register.h"
+#include "battle_control/statistics.h"
+#include "division_fixture.h"
+#include "divisions/handoff.h"
+
+namespace division_test {
+namespace {
+
+// A stand-in with the named fields of the object it replaces.
+class ob_Miss_Vstup_V_Boi : public Instance {
+  STALVORN_TYPE(ob_Miss_Vstup_V_Boi, Instance)
+ public:
+  int Mesto = 0, Ogranic = 0;
+  void on_draw(Canvas&) override {}
+  void fields(Archive& a) override {
+    Instance::fields(a);
+    STALVORN_FIELDS(a, Mesto, Ogranic);
+  }
+};
+class ob_Miss_Div2 : public Instance {
+  STALVORN_TYPE(ob_Miss_Div2, Instance)
+ public:
+  int Izobr_Sch = 0, Sila = 0, Aktivator_Vibor = 1;
+  void on_draw(Canvas&) override {}
+  void fields(Archive& a) override {
+    Instance::fields(a);
+    STALVORN_FIELDS(a, Izobr_Sch, Sila, Aktivator_Vibor);
+  }
+};
+class ob_Visad_Terr_1 : public Instance {
+  STALVORN_TYPE(ob_Visad_Terr_1, Instance)
+ public:
+  void on_draw(Canvas&) override {}
+};
+class ob_Visad_Terr_2 : public Instance {
+  STALVORN_TYPE(ob_Visad_Terr_2, Instance)
+ public:
+  void on_draw(Canvas&) override {}
+};
+class ob_Parametri_Bistr_Boi : public Instance {
+  STALVORN_TYPE(ob_Parametri_Bistr_Boi, Instance)
+ public:
+  int Start = 0, regim_igri = 1;
+  void on_draw(Canvas&) override {}
+  void fields(Archive& a) override {
+    Instance::fields(a);
+    STALVORN_FIELDS(a, Start, regim_igri);
+  }
+};
+class ob_Stat_Boia : public Instance {
+  STALVORN_TYPE(ob_Stat_Boia, Instance)
+ public:
+  int Grab_Str = 0, Grab_Arm = 0, Grab_Nauk = 0;
+  void fields(Archive& a) override {
+    Instance::fields(a);
+    STALVORN_FIELDS(a, Grab_Str, Grab_Arm, Grab_Nauk);
+  }
+};
+
+void with_stand_ins(Registry& r) {
+  register_game(r);
+  r.add<ob_Miss_Vstup_V_Boi>();
+  r.add<ob_Miss_Div2>();
+  r.add<ob_Visad_Terr_1>();
+  r.add<ob_Visad_Terr_2>();
+  r.add<ob_Parametri_Bistr_Boi>();
+  r.add<ob_Stat_Boia>();
+}
+
+class WithStandIns : public OnMap {
+ protected:
+  void SetUp() override {
+    HarnessOptions o;
+    o.registration = with_stand_ins;
+    options = o;
+    OnMap::SetUp();
+  }
+};
+
+TEST_F(WithStandIns, TheBattlePageTakesOnlyADivisionOfItsSlotsKind) {
+  struct Case {
+    const char* what;
+    int restriction, kind;
+    bool sent;
+  };
+  const Case cases[] = {{"no restriction", 0, 3, true},
+                        {"the slot's kind", 3, 3, true},
+                        {"another kind", 1, 3, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* d = division(c.kind, 1, kCol, kRow);
+    auto* button = w().create<ob_Miss_Vstup_V_Boi>(-300, -300);
+    auto* slot = w().create<ob_Miss_Div2>(-300, -300);
+    button->Mesto = 2;
+    button->Ogranic = c.restriction;
+    hub()->Aktiv_M = sm::kPageBattle;  // the battle page holds the map's lock
+    h->frames(1);
+    tap(*d);
+    EXPECT_EQ(d->Aktiv_Perexod != 0, c.sent);
+    EXPECT_EQ(button->Mesto, c.sent ? 0 : 2);
+    EXPECT_EQ(slot->Sila, c.sent ? 90 : 0);
+    EXPECT_EQ(slot->Izobr_Sch, c.sent ? 505 : 0);
+    EXPECT_EQ(slot->Aktivator_Vibor, c.sent ? 0 : 1);
+    if (c.sent) {
+      EXPECT_EQ(d->Zona_Pribit, 2) << "the player's team attacks";
+    }
+    for (Instance* i : std::vector<Instance*>{d, button, slot}) i->destroy();
+    hub()->Aktiv_M = sm::kPageMain;
+    h->frames(3);
+  }
+}
+
+TEST_F(WithStandIns, ATravellingDivisionStandsOnItsZonesArrivalPoint) {
+  auto* ours = division(1, 1, kCol, kRow);
+  auto* theirs = division(1, 2, 2, 6);
+  ours->Zona_Pribit = 2;
+  theirs->Zona_Pribit = 1;
+  ours->Aktiv_Perexod = theirs->Aktiv_Perexod = 1;
+  h->frames(2);
+  auto* zone2 = w().create<ob_Visad_Terr_2>(1365, 350);
+  h->frames(1);
+  EXPECT_EQ(ours->x, zone2->x);
+  EXPECT_EQ(ours->y, zone2->y);
+  EXPECT_EQ(ours->Aktiv_Perexod, 3);
+  EXPECT_FALSE(ours->persistent);
+  EXPECT_EQ(theirs->Aktiv_Perexod, 2) << "zone 1 has no arrival point yet";
+  w().create<ob_Visad_Terr_1>(315, 350);
+  h->frames(1);
+  EXPECT_EQ(theirs->x, 315);
+  EXPECT_EQ(theirs->Aktiv_Perexod, 3);
+}
+
+TEST_F(WithStandIns, TheQuickBattleGivesTheAttackerToThePlayersRole) {
+  for (int role : {1, 2}) {
+    SCOPED_TRACE(role);
+    auto* launcher = w().create<ob_Parametri_Bistr_Boi>(-300, -300);
+    launcher->regim_igri = role;
+    auto* one = division(1, 1, kCol, kRow);
+    auto* two = division(1, 2, 2, 6);
+    launcher->Start = 6;
+    h->frames(2);
+    ob_Osn_Shtab* attacker = role == 1 ? one : two;
+    ob_Osn_Shtab* defender = role == 1 ? two : one;
+    EXPECT_EQ(attacker->Aktiv_At, 1);
+    EXPECT_EQ(attacker->Aktiv_Ob, 0);
+    EXPECT_EQ(defender->Aktiv_Ob, 1);
+    EXPECT_EQ(launcher->Start, 8);
+    EXPECT_TRUE(attacker->persistent && defender->persistent);
+    for (Instance* i : std::vector<Instance*>{one, two, launcher}) i->destroy();
+    h->frames(1);
+  }
+}
+
+TEST_F(WithStandIns, OnTheReturnOnlyTheHumanSidesExperienceBecomesScience) {
+  struct Case {
+    const char* what;
+    int owner, lost, experience;
+    int science;
+    bool destroyed;
+  };
+  const Case cases[] = {{"the human side gave up", 1, 1, 15, 8, true},
+                        {"one point halved stays one", 1, 1, 1, 1, true},
+                        {"the human side held", 1, 0, 15, 15, false},
+                        {"a computer division", 2, 0, 15, 0, false},
+                        {"no experience", 1, 0, 0, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The battle map made its result record on entry.
+    auto* result = w().first<ob_Stat_Boia>();
+    ASSERT_NE(result, nullptr);
+    result->Grab_Nauk = 0;
+    auto* panel = w().create<ob_Statist_Boia>(-300, -300);
+    auto* d = division(1, c.owner, kCol, kRow);
+    d->xto_ZB = d->x;
+    d->yto_ZB = d->y;
+    d->Aktiv_At = 3;
+    d->Opit_AT = c.experience;
+    d->Ataka_D = c.lost;
+    h->frames(1);
+    EXPECT_EQ(result->Grab_Nauk, c.science);
+    EXPECT_EQ(d->Aktiv_D == 1, c.destroyed);
+    EXPECT_EQ(d->Opit_AT, 0);
+    EXPECT_EQ(d->Aktiv_At, 0);
+    EXPECT_EQ(d->Ataka_D, 0);
+    h->frames(12);
+    EXPECT_EQ(w().count<ob_Osn_Shtab>(), 1) << "the loser waits for the statistics to close";
+    panel->destroy();
+    h->frames(12);
+    EXPECT_EQ(w().count<ob_Osn_Shtab>(), c.destroyed ? 0 : 1);
+    w().each<ob_Osn_Shtab>([](ob_Osn_Shtab& s) { s.destroy(); });
+    h->frames(1);
+  }
+}
+
+}  // namespace
+}  // namespace division_test
