@@ -112,7 +112,11 @@ bool ob_Osn_Shtab::raised() const { return Igrok == side_to_move(world()); }
 void ob_Osn_Shtab::on_step() {
   World& w = world();
   // A loaded division did not run its creation.
-  if (overlap_types().empty()) overlaps_with<ob_Osn_Nauka>();
+  if (overlap_types().empty()) {
+    overlaps_with<ob_Osn_Nauka>();
+    scr_Effekt_Ded_Chtaba_Osn(*this, fx_);
+    scr_Effekt_Ded_Chtaba_B_Osn(*this, fx_);
+  }
   if (dv::map_room(w)) {
     if (aktiv_Gorod > 0) --aktiv_Gorod;
     if (Igrok == 1) clear_fog();

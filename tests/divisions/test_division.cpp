@@ -379,3 +379,41 @@ TEST_F(OnMap, HoldingAnAttackMarkerComputesOrPlaysTheBattleByEitherDivisionsFlag
 
 }  // namespace
 }  // namespace division_test
+
+namespace division_test {
+namespace {
+
+TEST_F(OnMap, TheWholeStateSaveKeepsTheDivisionItsGroupsAndItsMarkers) {
+  auto* d = division(2, 1, kCol, kRow, 1);
+  d->N[4] = d->N[0];
+  d->N[4].Name_Un_Ru = "Бронеавтомобиль";
+  d->N[4].ris_Ob_Issledovania = spr("ris_Strelka_Xoda_Pram");
+  d->lvl_apgr = 3;
+  d->Flag = spr("ris_Flag_B_R");
+  tap(*d);
+  h->frames(2);
+  const int arrows = markers();
+  ASSERT_GT(arrows, 0);
+  const std::string saved = w().save_state();
+  d->destroy();
+  h->frames(3);
+  ASSERT_EQ(w().count<ob_Osn_Shtab>(), 0);
+  std::string error;
+  ASSERT_TRUE(w().load_state(saved, &error)) << error;
+  auto* back = w().first<ob_Osn_Div_Til>();
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->N[4].Name_Un_Ru, "Бронеавтомобиль");
+  EXPECT_EQ(back->N[4].Kollich, 3);
+  EXPECT_EQ(back->N[4].ris_Ob_Issledovania, spr("ris_Strelka_Xoda_Pram"));
+  EXPECT_EQ(back->Flag, spr("ris_Flag_B_R"));
+  EXPECT_EQ(back->lvl_apgr, 3);
+  EXPECT_EQ(back->Aktiv, 1);
+  EXPECT_EQ(markers(), arrows);
+  // The loaded division still works: deleting it runs its removal.
+  back->Prov_Aktiv_D = 2;
+  h->frames(12);
+  EXPECT_EQ(w().count<ob_Osn_Shtab>(), 0);
+}
+
+}  // namespace
+}  // namespace division_test
