@@ -60,3 +60,12 @@ inline const LateField<int> Div_Aktivator_Vibor[4] = {{ob_Miss_Div[0], "Aktivato
                                                       {ob_Miss_Div[3], "Aktivator_Vibor"}};
 
 }  // namespace divisions::later
+
+namespace divisions::later {
+// The arena's models for the player's division of an arena battle.
+inline const LateField<int> unit_arena{ob_Parametri_Bistr_Boi, "unit_arena"};
+inline const LateField<int> unit_ob[4] = {{ob_Parametri_Bistr_Boi, "unit_ob_1"},
+                                          {ob_Parametri_Bistr_Boi, "unit_ob_2"},
+                                          {ob_Parametri_Bistr_Boi, "unit_ob_3"},
+                                          {ob_Parametri_Bistr_Boi, "unit_ob_4"}};
+}  // namespace divisions::later
