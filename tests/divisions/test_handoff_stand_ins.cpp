@@ -4,6 +4,7 @@
 #include "battle_control/statistics.h"
 #include "division_fixture.h"
 #include "divisions/handoff.h"
+#include "strategic_map/loaders.h"
 
 namespace division_test {
 namespace {
@@ -59,8 +60,23 @@ class ob_Stat_Boia : public Instance {
   }
 };
 
+// The city window, with every field the map bar reads of it.
+class ob_Kontakt_Gorord : public Instance {
+  STALVORN_TYPE(ob_Kontakt_Gorord, Instance)
+ public:
+  int Aktiv_D = 0, Ludi_Vsego = 0, Ludi_Max = 0, Ludi_Dost = 0, EdaF_Plus = 0, Ludi_Plus = 0,
+      Arm_Plus = 0, Nauk_Plus = 0, Prom_Plus = 0, apgr_PP = 0, Aktiv_Apgreid_Div = 0;
+  void on_draw(Canvas&) override {}
+  void fields(Archive& a) override {
+    Instance::fields(a);
+    STALVORN_FIELDS(a, Aktiv_D, Ludi_Vsego, Ludi_Max, Ludi_Dost, EdaF_Plus, Ludi_Plus, Arm_Plus,
+                    Nauk_Plus, Prom_Plus, apgr_PP, Aktiv_Apgreid_Div);
+  }
+};
+
 void with_stand_ins(Registry& r) {
   register_game(r);
+  r.add<ob_Kontakt_Gorord>();
   r.add<ob_Miss_Vstup_V_Boi>();
   r.add<ob_Miss_Div2>();
   r.add<ob_Visad_Terr_1>();
@@ -192,6 +208,45 @@ TEST_F(WithStandIns, OnTheReturnOnlyTheHumanSidesExperienceBecomesScience) {
     w().each<ob_Osn_Shtab>([](ob_Osn_Shtab& s) { s.destroy(); });
     h->frames(1);
   }
+}
+
+TEST(HiredDivision, StandsInItsCityWithThePlayersLookAndFormsUntilItsSidesNextTurn) {
+  HarnessOptions o;
+  o.registration = with_stand_ins;
+  Harness h(o);
+  World& w = h.world();
+  auto* record = w.create<ob_Parametri_Games_Sxvatka>(0, 0);
+  record->SXVATKA = 0;
+  record->Slog = 2;
+  record->Igrok = 1;
+  record->Epoxa = 1;
+  record->Aktiv_Perexod = 0;
+  ASSERT_TRUE(h.room("karta_Kampain_GK_Germ"));
+  h.frames(2);
+  auto* loader = w.first<ob_Osn_Zagr_Sxvatka>();
+  ASSERT_NE(loader, nullptr);
+  auto* window = w.create<ob_Kontakt_Gorord>(1050, 490);
+  auto* d = static_cast<ob_Osn_Shtab*>(w.create("ob_Osn_Div_Tank", -1000, -1000));
+  d->Igrok = 1;
+  h.frames(8);
+  EXPECT_EQ(d->Start, divisions::kStartIdle);
+  EXPECT_EQ(d->x, window->x);
+  EXPECT_EQ(d->y, window->y);
+  EXPECT_EQ(d->Cvet_Rassi_1, loader->Cvet_Rassi_1a);
+  EXPECT_EQ(d->Cvet_Rassi_2, loader->Cvet_Rassi_1b);
+  EXPECT_EQ(d->Flag, loader->F_Ig_1_B);
+  EXPECT_EQ(d->Flag_B, loader->F_Ig_1);
+  EXPECT_EQ(d->Cvet_Rassi_1, 9406556) << "Germany's map: the player plays Germany";
+  EXPECT_EQ(d->Storona_A, 1);
+  EXPECT_EQ(d->Aktiv_Stroika_Div, 1);
+  EXPECT_EQ(d->Skor_Sch, 0);
+  EXPECT_EQ(d->Aktiv_Ataka, 0);
+  EXPECT_EQ(d->Aktiv_Perexod, 0) << "it stays on its national map";
+  window->destroy();
+  d->Perez_Xoda = 1;
+  h.frames(1);
+  EXPECT_EQ(d->Aktiv_Stroika_Div, 0);
+  EXPECT_EQ(d->Skor_Sch, 2);
 }
 
 }  // namespace
