@@ -417,3 +417,26 @@ TEST_F(OnMap, TheWholeStateSaveKeepsTheDivisionItsGroupsAndItsMarkers) {
 
 }  // namespace
 }  // namespace division_test
+
+namespace division_test {
+namespace {
+
+TEST_F(OnMap, TheComputersSelectionWaitsForTheLockAndLaysItsMarkers) {
+  record->Igrok = 2;
+  if (w().count<ob_Xodilka_AI>() == 0) w().create<ob_Xodilka_AI>(-300, -300);
+  auto* d = division(1, 2, kCol, kRow, 1);
+  d->Signal_AI = 1;
+  hub()->Aktiv_Blok = 30;
+  h->frames(3);
+  EXPECT_EQ(d->Aktiv, 0);
+  EXPECT_EQ(d->Signal_AI, 1) << "the request waits";
+  hub()->Aktiv_Blok = 0;
+  h->frames(2);
+  EXPECT_EQ(d->Signal_AI, 0);
+  EXPECT_EQ(d->Aktiv, 1);
+  EXPECT_EQ(d->Aktiv_GO, 1);
+  EXPECT_EQ(markers(), 4);
+}
+
+}  // namespace
+}  // namespace division_test

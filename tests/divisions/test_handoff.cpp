@@ -1,6 +1,7 @@
 // The hand-off: arrival zones, the transfer off the map, and a played battle from the attack
 // marker into the tactical battle room and back, with the survivors and the experience.
 #include "battle/cards.h"
+#include "battle/ground.h"
 #include "battle/units.h"
 #include "battle_control/turn_state.h"
 #include "division_fixture.h"
@@ -113,6 +114,33 @@ TEST_F(OnMap, APlayedBattleTakesBothDivisionsIntoTheBattleAndBringsTheResultsBac
   EXPECT_EQ(attacker->Aktiv_At, 0);
   EXPECT_EQ(defender->Aktiv_Ob, 0);
   EXPECT_EQ(defender->Max_Vess, 30) << "strength recounted from the survivors";
+}
+
+TEST_F(OnMap, ThePlayedBattlesFieldShowsEachSidesOwnGround) {
+  // The attacker on grass, the defender on grass with water to its upper left.
+  auto* attacker = division(1, 1, 8, 4);
+  auto* defender = division(1, 2, 7, 3);
+  tap(*attacker);
+  h->frames(2);
+  auto* at = w().first<ob_Osn_Znach_At>();
+  ASSERT_NE(at, nullptr);
+  EXPECT_EQ(at->x, defender->x);
+  h->hold(at->x - w().view.x, at->y - w().view.y, 1);
+  h->frames(4);
+  ASSERT_EQ(w().room(), "Zona_Boia");
+  h->frames(3);
+  EXPECT_EQ(w().count<ob_Proverka_Fona>(), 0);
+  int attackers = 0, defenders = 0;
+  w().each<battle::ob_Teksyra_A>([&](battle::ob_Teksyra_A& t) {
+    ++attackers;
+    EXPECT_EQ(t.osn_Fon_KT, 0);
+  });
+  w().each<battle::ob_Teksyra_B>([&](battle::ob_Teksyra_B& t) {
+    ++defenders;
+    EXPECT_EQ(t.osn_Fon_KT, 1);
+  });
+  EXPECT_GT(attackers, 0);
+  EXPECT_GT(defenders, 0);
 }
 
 }  // namespace
