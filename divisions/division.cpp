@@ -107,7 +107,6 @@ void ob_Osn_Shtab::set_kind(int kind) {
   Izobr_Sch = k.Izobr_Sch;
 }
 
-bool ob_Osn_Shtab::raised() const { return Igrok == side_to_move(world()); }
 
 void ob_Osn_Shtab::on_step() {
   World& w = world();

@@ -115,7 +115,6 @@ class ob_Osn_Shtab : public stalvorn::Instance {
   void read_back(int side);
   void return_from_battle();
   void draw_piece(stalvorn::Canvas& c);
-  bool raised() const;  // drawn above the divisions of the other side
 
   ParticleHandles fx_;
   double fog_cleared_x_ = -1e9, fog_cleared_y_ = -1e9;
