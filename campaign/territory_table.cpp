@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "platform/resources.h"
@@ -152,16 +153,19 @@ TerritoryTable read_territory_table(std::string_view text, std::string_view file
 }
 
 const TerritoryTable& territory_table() {
-  static const TerritoryTable table = [] {
-    const auto text = stalvorn::resource(kTablePath);
-    if (!text) {
-      TerritoryTable t;
-      t.problems.push_back(std::string(kTablePath) + ": missing");
-      return t;
-    }
-    return read_territory_table(*text, kTablePath);
+  // Read once the embedded file is registered; until then the table is missing, not cached so.
+  static std::optional<TerritoryTable> table;
+  static const TerritoryTable missing = [] {
+    TerritoryTable t;
+    t.problems.push_back(std::string(kTablePath) + ": missing");
+    return t;
   }();
-  return table;
+  if (!table) {
+    const auto text = stalvorn::resource(kTablePath);
+    if (!text) return missing;
+    table = read_territory_table(*text, kTablePath);
+  }
+  return *table;
 }
 
 const TerritoryRow* territory_row(std::string_view type) {
