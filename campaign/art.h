@@ -10,6 +10,10 @@ namespace campaign::art {
 inline constexpr const char* kSea = "fon_GK_Text";         // drawn ten times enlarged
 inline constexpr const char* kCentre = "ris_GK_Centr";     // white, tinted when drawn
 inline constexpr const char* kAttack = "ris_GK_Ataka";     // white, tinted when drawn
+// The sign is painted large so that it stays sharp at its biggest; drawn at this scale it stands
+// at its plain size of 87 pixels, so that the half-size sign of a marked territory shows round
+// its centre mark.
+inline constexpr double kAttackScale = 0.34;
 inline constexpr const char* kCard = "ris_Fon_Kart";       // the panels' card
 inline constexpr const char* kOpening = "ris_Obvodka_GK";  // six frames of 378 by 220
 inline constexpr const char* kBadge[5] = {"", "ris_Fl_Inf_Sch", "ris_Fl_Tilov_Sch",

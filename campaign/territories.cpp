@@ -275,9 +275,10 @@ void ob_Osn_Terr_GK::on_draw(Canvas& c) {
   if (Plotnost_EXO > 0) c.draw_sprite_ext(spr_Osn_Terr, 0, x, y, 1, 1, 0, cvet_EXO, Plotnost_EXO);
 
   const int centre = spr(campaign::art::kCentre), sign = spr(campaign::art::kAttack);
+  const double k = campaign::art::kAttackScale;
   c.draw_sprite_ext(centre, 0, x, y, 1, 1, 0, kGreen, 1);
   if (Aktivir_Ataka == 1) {
-    c.draw_sprite_ext(sign, 0, x, y, 0.5, 0.5, animat_At, c_white, 1);
+    c.draw_sprite_ext(sign, 0, x, y, 0.5 * k, 0.5 * k, animat_At, c_white, 1);
     c.draw_sprite_ext(centre, 0, x, y, 1, 1, 0, kRed, 1);
   }
   // The territory's name under its centre, so that the map reads without a legend.
@@ -298,11 +299,11 @@ void ob_Osn_Terr_GK::on_draw(Canvas& c) {
     c.draw_sprite_ext(Flag_EXO, 0, fx, fy, 1, 1, 0, c_white, Plotnost_EXO);
   if (Aktivir_Ataka == 2) {
     if (Gigant_AT > 1) {
-      c.draw_sprite_ext(sign, 0, fx, fy, Gigant_AT, Gigant_AT, animat_At, c_white, 1);
+      c.draw_sprite_ext(sign, 0, fx, fy, Gigant_AT * k, Gigant_AT * k, animat_At, c_white, 1);
     } else {
-      c.draw_sprite_ext(sign, 0, fx - 3, fy, 1, 1, animat_At, kGreen, 1);
-      c.draw_sprite_ext(sign, 0, fx + 3, fy, 1, 1, animat_At, kGreen, 1);
-      c.draw_sprite_ext(sign, 0, fx, fy, 1, 1, animat_At, c_white, 1);
+      c.draw_sprite_ext(sign, 0, fx - 3, fy, k, k, animat_At, kGreen, 1);
+      c.draw_sprite_ext(sign, 0, fx + 3, fy, k, k, animat_At, kGreen, 1);
+      c.draw_sprite_ext(sign, 0, fx, fy, k, k, animat_At, c_white, 1);
     }
   }
   if (Ogran >= 1 && Ogran <= 4)

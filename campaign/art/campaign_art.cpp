@@ -308,7 +308,7 @@ void register_campaign_art(Assets& a) {
   a.add_family("campaign_map", paint);
   std::vector<AssetRow> rows = {
       row(kCentre, 24, 24, 1, "centre"),
-      row(kAttack, 64, 64, 1, "attack"),
+      row(kAttack, 256, 256, 1, "attack"),
       row(kCard, 330, 200, 1, "card"),
       row(kIconIndustry, 40, 40, 1, "resource", {0}),
       row(kIconArmy, 40, 40, 1, "resource", {1}),
