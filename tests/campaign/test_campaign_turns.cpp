@@ -100,6 +100,77 @@ TEST(CampaignMap, LaterVisitsFindTheMapAsItWasLeft) {
   EXPECT_EQ(turn(*h)->Aktiv_Xod_Igrok, 2);
 }
 
+TEST(CampaignMap, TheFirstVisitMakesTheComputersDivisionCreators) {
+  const struct {
+    const char* what;
+    int dictator;
+    std::array<int, 5> per_nation;  // creators of the USSR, Germany, Britain, France, the USA
+  } cases[] = {
+      {"one per nation", 0, {1, 1, 1, 1, 1}},
+      {"four of the dictator's nation", 3, {0, 0, 4, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto h = game();
+    start_game(*h, 1, {1, 2, 2, 2, 2}, c.dictator);
+    enter_campaign_map(*h);
+    const char* types[5] = {"ob_Sozd_Div_R", "ob_Sozd_Div_G", "ob_Sozd_Div_W", "ob_Sozd_Div_F",
+                            "ob_Sozd_Div_A"};
+    for (size_t k = 0; k < 5; ++k) EXPECT_EQ(h->count(types[k]), c.per_nation[k]) << types[k];
+    std::vector<int> places;
+    h->world().each<ob_Osn_Sozd_Div>([&](ob_Osn_Sozd_Div& d) { places.push_back(d.Nomer_St_x); });
+    if (c.dictator > 0) {
+      EXPECT_EQ(places, (std::vector<int>{1, 2, 3, 4}));
+    }
+    // A later visit makes none.
+    ASSERT_TRUE(h->room("karta_Kampain_GK_SSSR"));
+    h->frames(2);
+    ASSERT_TRUE(h->room("rm_Kamp_GK"));
+    h->frames(2);
+    EXPECT_EQ(h->count("ob_Osn_Sozd_Div"), c.dictator > 0 ? 4 : 5);
+  }
+}
+
+TEST(CampaignMap, TheMapComesBackWholeFromTheAutosave) {
+  std::string saved;
+  std::vector<std::pair<int, double>> before;
+  {
+    auto h = game();
+    start_game(*h, 1, kRussiaAndAmerica);
+    enter_campaign_map(*h);
+    h->frames(25);
+    tap_territory(*h, *territory<ob_Terr_GK_WB_1>(*h));
+    h->world().each<ob_Osn_Terr_GK>([&](ob_Osn_Terr_GK& t) {
+      before.push_back({t.Ogran * 10 + t.komanda, t.coff_Celi});
+    });
+    ASSERT_TRUE(h->room("karta_Kampain_GK_SSSR"));
+    h->frames(2);
+    saved = h->world().save_state();
+  }
+  auto h = game(7);
+  std::string error;
+  ASSERT_TRUE(h->world().load_state(saved, &error)) << error;
+  ASSERT_TRUE(h->room("rm_Kamp_GK"));
+  h->frames(1);
+  std::vector<std::pair<int, double>> after;
+  h->world().each<ob_Osn_Terr_GK>([&](ob_Osn_Terr_GK& t) {
+    after.push_back({t.Ogran * 10 + t.komanda, t.coff_Celi});
+  });
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(territory<ob_Terr_GK_WB_1>(*h)->Aktivir_Ataka, 2);
+  EXPECT_EQ(turn(*h)->Aktiv_Xod_Igrok, 2);
+  EXPECT_EQ(h->count("ob_Obvodka_GK"), 0);
+  // The loaded marker still makes the computer's choice: the British Isles held, the enemy
+  // chooses.
+  territory<ob_Terr_GK_WB_1>(*h)->Aktivir_Ataka = 0;
+  turn(*h)->Aktiv_Xod_AI = 1;
+  h->frames(80);
+  EXPECT_EQ(turn(*h)->Aktiv_Xod_AI, 2);
+  int committed = 0;
+  h->world().each<ob_Osn_Terr_GK>([&](ob_Osn_Terr_GK& t) { committed += t.Aktivir_Ataka == 2; });
+  EXPECT_EQ(committed, 1);
+}
+
 TEST(CampaignMap, TheComputerTakesItsHeaviestTargetThenTheNext) {
   auto h = game();
   auto* record = start_game(*h, 1, kRussiaAndAmerica);
