@@ -7,9 +7,9 @@ class Assets;
 
 namespace campaign::art {
 
-inline constexpr const char* kSea = "fon_GK_Text";         // drawn ten times enlarged
-inline constexpr const char* kCentre = "ris_GK_Centr";     // white, tinted when drawn
-inline constexpr const char* kAttack = "ris_GK_Ataka";     // white, tinted when drawn
+inline constexpr const char* kSea = "fon_GK_Text";      // drawn ten times enlarged
+inline constexpr const char* kCentre = "ris_GK_Centr";  // white, tinted when drawn
+inline constexpr const char* kAttack = "ris_GK_Ataka";  // white, tinted when drawn
 // The sign is painted large so that it stays sharp at its biggest; drawn at this scale it stands
 // at its plain size of 87 pixels, so that the half-size sign of a marked territory shows round
 // its centre mark.

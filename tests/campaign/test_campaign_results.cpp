@@ -131,7 +131,10 @@ TEST(BattleResult, OnlyThePressAfterTheClosingDismisses) {
   h->frames(2);
   auto* france = territory<ob_Terr_GK_Frac_1>(*h);
   commit(*h, *france, 1);
+  h->world().first<ob_Parametri_Games_Sxvatka>()->Ogran_Perexoda = 1;
   auto* r = h->world().create<ob_Stat_Boia>(campaign::kOff, campaign::kOff);
+  EXPECT_EQ(h->world().first<ob_Parametri_Games_Sxvatka>()->Ogran_Perexoda, 0)
+      << "the record's creation clears the Transition_Lock";
   r->Pobeda_K = 1;
   h->frames(5);
   h->tap(800, 450);  // still closing
