@@ -297,12 +297,11 @@ TEST(ControlOfTerritories, NoRecountWhileAResultOrADivisionIsOnTheMap) {
   auto* division = h->world().create<ob_Osn_Shtab>(1000, -500);
   h->frames(5);
   EXPECT_EQ(h->count("ob_Stat_Kampanio"), 0);
-  auto* r = arrive(*h, 1);
+  arrive(*h, 1);
   h->tap(800, 450);
   division->destroy();
   h->frames(5);
   EXPECT_EQ(h->count("ob_Stat_Kampanio"), 0) << "the result is still on the map";
-  (void)r;
   h->frames(20);
   EXPECT_EQ(h->count("ob_Stat_Kampanio"), 1);
   h->frames(10);
