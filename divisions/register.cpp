@@ -1,6 +1,14 @@
 #include "divisions/register.h"
 
+#include "divisions/ai_tables.h"
+
+void divisions_resources();  // generated: the embedded data tables
+
 void register_divisions(stalvorn::Registry& r) {
+  divisions_resources();
+  r.add_check("AI division tables",
+              [](const stalvorn::Registry&) { return divisions::check_ai_division_tables(); });
+
   // Named by earlier subsystems, built by this one's later work.
   r.add_not_built("ob_Aktivatro_Nastr_Div");
   r.add_not_built("ob_Dannie_LvL_Igrok_1");
