@@ -128,21 +128,26 @@ const std::vector<int>& level_icons(int kind, int level, int cell) {
   return lookup(icons_table().grid, kind, level, cell);
 }
 
-std::vector<std::string> check_type_tables() {
-  std::vector<std::string> out = access_table().problems;
-  out.insert(out.end(), icons_table().problems.begin(), icons_table().problems.end());
-  if (!out.empty()) return out;
+std::vector<std::string> classes_lost(const ClassGrid& access, std::string_view file_name) {
+  std::vector<std::string> out;
   for (int k = 1; k <= 4; ++k)
     for (int l = 2; l <= kTypeLevels; ++l)
       for (int c = 1; c <= cells_of_kind(k); ++c)
-        for (int cls : cell_access(k, l - 1, c)) {
-          const std::vector<int>& now = cell_access(k, l, c);
+        for (int cls : lookup(access, k, l - 1, c)) {
+          const std::vector<int>& now = lookup(access, k, l, c);
           if (std::find(now.begin(), now.end(), cls) == now.end())
-            out.push_back(std::string(kAccessPath) + ": " + kKindWords[k - 1] + " cell " +
+            out.push_back(std::string(file_name) + ": " + kKindWords[k - 1] + " cell " +
                           std::to_string(c) + " loses class " + std::to_string(cls) + " at level " +
                           std::to_string(l));
         }
   return out;
+}
+
+std::vector<std::string> check_type_tables() {
+  std::vector<std::string> out = access_table().problems;
+  out.insert(out.end(), icons_table().problems.begin(), icons_table().problems.end());
+  if (!out.empty()) return out;
+  return classes_lost(access_table().grid, kAccessPath);
 }
 
 }  // namespace divisions

@@ -34,6 +34,10 @@ const std::vector<int>& cell_access(int kind, int level, int cell);
 // The icons the improvement screen shows for a cell at a level (at most three; empty for none).
 const std::vector<int>& level_icons(int kind, int level, int cell);
 
+// Every class a cell of the access grid accepts at one level and no longer at the next, one line
+// each ("file: infantry cell 2 loses class 3 at level 4"); empty when none is lost.
+std::vector<std::string> classes_lost(const ClassGrid& access, std::string_view file_name);
+
 // Every problem of the two files, with the rule that a higher level keeps every class a lower
 // one accepts; empty when sound (a start-up check).
 std::vector<std::string> check_type_tables();
