@@ -178,7 +178,8 @@ void ob_Osn_Naim_Chtaba::buy_level() {
   int& lvl = record->level_of(kind());
   lvl = std::min(lvl + 1, divisions::kTypeLevels);
   skr_Prov_LvL_Tab();
-  w.create<ob_Effekt_LvL_Up>(x + 90, y + 86);
+  // (90, 86) from the picture's top-left corner: the button's origin is the picture's centre.
+  w.create<ob_Effekt_LvL_Up>(x - 75 + 90, y - 55 + 86);
 }
 
 void ob_Osn_Naim_Chtaba::choose_kind() {

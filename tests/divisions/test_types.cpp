@@ -46,10 +46,8 @@ class ob_Osn_Klassi : public Closing {
 
 void register_with_cells(Registry& r) {
   map_test::register_with_stand_ins(r);
-  r.add<ob_Osn_Iach_Div>();
-  r.add<ob_Osn_Klassi>();
-  // The cell's box: the size the design draws it at.
-  Assets::get().add({"msk_test_cell", AssetKind::Sprite, 160, 160, 1, 80, 80, "solid", {}});
+  if (!r.find("ob_Osn_Iach_Div")) r.add<ob_Osn_Iach_Div>();
+  if (!r.find("ob_Osn_Klassi")) r.add<ob_Osn_Klassi>();
 }
 
 struct Map {
@@ -344,7 +342,6 @@ TEST(DivisionTypes, TheRearKindsFifthCellOnTheShockButtonKeepsItsTap) {
   for (ob_Osn_Iach_Div* c : cells(m))
     if (c->Nomer == 5) fifth = c;
   ASSERT_NE(fifth, nullptr);
-  fifth->sprite_index = spr("msk_test_cell");
   EXPECT_EQ(fifth->x, m.button<ob_MM_Div_Udar_At>().x);
   EXPECT_EQ(fifth->y, m.button<ob_MM_Div_Udar_At>().y);
   m.tap<ob_MM_Div_Udar_At>();
