@@ -25,11 +25,11 @@ cart::Kind kind_of_class(int klass) {
 }
 
 // A neutral grey model of a kind, painted on the catalogue's 132 by 96 picture grid.
-void paint_silhouette(Painter& p, cart::Kind k, double era) {
+void paint_silhouette(Painter& p, cart::Kind k, double era, double size = 0.5) {
   cart::Look L;
   L.nation = 0;
   L.era = era;
-  L.size = 0.5;
+  L.size = size;
   L.gun = 0.5;
   L.variant = 0x5a5au;
   L.body = cart::body_colour(0);
@@ -63,14 +63,23 @@ void paint_silhouette(Painter& p, cart::Kind k, double era) {
 
 // A unit-class icon: the class's silhouette on a dark glass, drawn from its top-left corner.
 void paint_class_icon(Pixmap& out, const AssetRow&, int frame) {
-  out.gradient_v(3, 3, out.width() - 4, out.height() - 4, make_colour(150, 162, 150),
-                 make_colour(84, 96, 88));
+  // The glass tells the class's family at a glance: infantry and towed guns olive, cars and light
+  // tanks steel blue, medium and heavy tanks sand, self-propelled guns rust; within a family the
+  // models' size tells light from heavy.
+  const int klass = frame + 1;
+  const int family = klass <= 5 ? 0 : klass <= 7 ? 1 : klass <= 9 ? 2 : 3;
+  constexpr int tops[4] = {make_colour(150, 162, 130), make_colour(140, 160, 178),
+                           make_colour(178, 164, 128), make_colour(176, 140, 120)};
+  constexpr int bottoms[4] = {make_colour(80, 92, 70), make_colour(70, 86, 104),
+                              make_colour(104, 92, 64), make_colour(100, 70, 58)};
+  out.gradient_v(3, 3, out.width() - 4, out.height() - 4, tops[family], bottoms[family]);
+  const double size = klass == 7 ? 0.1 : klass == 9 ? 1.0 : 0.5;
   // The models stand on the picture grid's ground line; drawn larger about it, they fill the icon.
   Painter p(out.width(), out.height());
   // The grid's middle (66, 52) lands on the icon's middle.
   p.zoom(0.8, 50, 38);
   p.shift(-16, -14);
-  paint_silhouette(p, kind_of_class(frame + 1), 0.6);
+  paint_silhouette(p, kind_of_class(klass), 0.6, size);
   Pixmap s(out.width(), out.height());
   p.resolve(s);
   for (int y = 0; y < out.height(); ++y)
