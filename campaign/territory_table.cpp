@@ -46,14 +46,9 @@ TerritoryTable read_territory_table(std::string_view text, std::string_view file
   TerritoryTable t;
   const std::string file(file_name);
   const std::string_view prefix = "ob_Terr_GK_";
-  int line_no = 0;
-  size_t pos = 0;
   std::set<int> seen;
-  while (pos <= text.size()) {
-    const size_t end = std::min(text.find('\n', pos), text.size());
-    const std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    ++line_no;
+  stalvorn::for_each_data_line(text, [&](int line_no, const std::vector<std::string_view>&,
+                                         std::string_view line) {
     const std::string where = file + ":" + std::to_string(line_no) + ": ";
     const std::vector<std::string_view> bars = [&] {
       std::vector<std::string_view> parts;
@@ -68,7 +63,7 @@ TerritoryTable read_territory_table(std::string_view text, std::string_view file
       return parts;
     }();
     const std::vector<std::string_view> w = stalvorn::split_words(bars[0]);
-    if (w.empty() || w[0][0] == '#') continue;
+    if (w.empty() || w[0][0] == '#') return;
     TerritoryRow r;
     r.type = std::string(w[0]);
     bool ok = w.size() == 9 && bars.size() == 3 && whole_int(w[1], r.nation) &&
@@ -79,7 +74,7 @@ TerritoryTable read_territory_table(std::string_view text, std::string_view file
       t.problems.push_back(where +
                            "expected type, nation, weight, terrain, flag side, x, y, "
                            "size, neighbours | Russian name | English name");
-      continue;
+      return;
     }
     const std::string_view type_end = std::string_view(r.type).substr(0, prefix.size()) == prefix
                                           ? std::string_view(r.type).substr(prefix.size())
@@ -87,7 +82,7 @@ TerritoryTable read_territory_table(std::string_view text, std::string_view file
     r.flag_index = flag_index(type_end);
     if (r.flag_index < 0) {
       t.problems.push_back(where + "no territory " + r.type);
-      continue;
+      return;
     }
     if (!seen.insert(r.flag_index).second) t.problems.push_back(where + r.type + " twice");
     if (r.nation != nation_of_end(type_end))
@@ -118,7 +113,7 @@ TerritoryTable read_territory_table(std::string_view text, std::string_view file
     r.name_en = std::string(trim(bars[2]));
     if (r.name_ru.empty() || r.name_en.empty()) t.problems.push_back(where + "a name is missing");
     t.rows.push_back(std::move(r));
-  }
+  });
   if (!t.problems.empty()) return t;
   if (t.rows.size() != kTerritories) {
     t.problems.push_back(file + ": " + std::to_string(t.rows.size()) + " territories, not 14");

@@ -67,74 +67,67 @@ AiTableParse parse_ai_division_table(std::string_view text, std::string_view fil
   AiTableParse out;
   out.table.nation = nation;
   const std::string file(file_name);
-  int line_no = 0;
-  size_t pos = 0;
-  while (pos <= text.size()) {
-    const size_t end = std::min(text.find('\n', pos), text.size());
-    const std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    ++line_no;
-    const std::vector<std::string_view> w = stalvorn::split_words(line);
-    if (w.empty() || w[0][0] == '#') continue;
-    const std::string where = file + ":" + std::to_string(line_no) + ": ";
-    AiDivisionRow r;
-    r.kind = kind_of_word(w[0]);
-    if (r.kind == 0) {
-      out.problems.push_back(where + "not a division kind: " + std::string(w[0]));
-      continue;
-    }
-    const int slots = slots_of_kind(r.kind);
-    if (w.size() != static_cast<size_t>(4 + slots)) {
-      out.problems.push_back(where + "a " + kKindWords[r.kind - 1] + " row names " +
-                             std::to_string(slots) + " models");
-      continue;
-    }
-    if (!stalvorn::whole_int(w[1], r.level) || r.level < 1 || r.level > kEraLevels) {
-      out.problems.push_back(where + "an era level is 1 to 16");
-      continue;
-    }
-    if (w[2] == "A" || w[2] == "B") {
-      r.variant = w[2] == "A" ? 0 : 1;
-    } else {
-      out.problems.push_back(where + "a variant is A or B");
-      continue;
-    }
-    if (!stalvorn::whole_int(w[3], r.frame) || r.frame < 1 || r.frame > 4) {
-      out.problems.push_back(where + "a level frame is 1 to 4");
-      continue;
-    }
-    bool sound = true;
-    std::map<int, int> repeats;
-    for (int s = 0; s < slots; ++s) {
-      const std::string name(w[4 + s]);
-      const ModelFacts m = lookup(name);
-      if (m.id == 0) {
-        out.problems.push_back(where + "no unit model " + name);
-        sound = false;
-      } else if (m.nation != nation) {
-        out.problems.push_back(where + name + " is not a model of nation " +
-                               std::to_string(nation));
-        sound = false;
-      } else if (m.klass < 1 || m.klass > 11) {
-        out.problems.push_back(where + name + " is of class " + std::to_string(m.klass) +
-                               ", not 1 to 11");
-        sound = false;
-      } else if (++repeats[m.id] == repeat_limit(r.kind) + 1) {
-        out.problems.push_back(where + name + " fills more than " +
-                               std::to_string(repeat_limit(r.kind)) + " slots");
-        sound = false;
-      }
-      r.models.push_back(m.id);
-    }
-    if (!sound) continue;
-    AiDivisionRow& slot = out.table.rows[r.kind - 1][r.level - 1][r.variant];
-    if (slot.kind != 0) {
-      out.problems.push_back(where + "a second " + kKindWords[r.kind - 1] + " row " +
-                             std::to_string(r.level) + " " + std::string(w[2]));
-      continue;
-    }
-    slot = std::move(r);
-  }
+  stalvorn::for_each_data_line(
+      text, [&](int line_no, const std::vector<std::string_view>& w, std::string_view) {
+        const std::string where = file + ":" + std::to_string(line_no) + ": ";
+        AiDivisionRow r;
+        r.kind = kind_of_word(w[0]);
+        if (r.kind == 0) {
+          out.problems.push_back(where + "not a division kind: " + std::string(w[0]));
+          return;
+        }
+        const int slots = slots_of_kind(r.kind);
+        if (w.size() != static_cast<size_t>(4 + slots)) {
+          out.problems.push_back(where + "a " + kKindWords[r.kind - 1] + " row names " +
+                                 std::to_string(slots) + " models");
+          return;
+        }
+        if (!stalvorn::whole_int(w[1], r.level) || r.level < 1 || r.level > kEraLevels) {
+          out.problems.push_back(where + "an era level is 1 to 16");
+          return;
+        }
+        if (w[2] == "A" || w[2] == "B") {
+          r.variant = w[2] == "A" ? 0 : 1;
+        } else {
+          out.problems.push_back(where + "a variant is A or B");
+          return;
+        }
+        if (!stalvorn::whole_int(w[3], r.frame) || r.frame < 1 || r.frame > 4) {
+          out.problems.push_back(where + "a level frame is 1 to 4");
+          return;
+        }
+        bool sound = true;
+        std::map<int, int> repeats;
+        for (int s = 0; s < slots; ++s) {
+          const std::string name(w[4 + s]);
+          const ModelFacts m = lookup(name);
+          if (m.id == 0) {
+            out.problems.push_back(where + "no unit model " + name);
+            sound = false;
+          } else if (m.nation != nation) {
+            out.problems.push_back(where + name + " is not a model of nation " +
+                                   std::to_string(nation));
+            sound = false;
+          } else if (m.klass < 1 || m.klass > 11) {
+            out.problems.push_back(where + name + " is of class " + std::to_string(m.klass) +
+                                   ", not 1 to 11");
+            sound = false;
+          } else if (++repeats[m.id] == repeat_limit(r.kind) + 1) {
+            out.problems.push_back(where + name + " fills more than " +
+                                   std::to_string(repeat_limit(r.kind)) + " slots");
+            sound = false;
+          }
+          r.models.push_back(m.id);
+        }
+        if (!sound) return;
+        AiDivisionRow& slot = out.table.rows[r.kind - 1][r.level - 1][r.variant];
+        if (slot.kind != 0) {
+          out.problems.push_back(where + "a second " + kKindWords[r.kind - 1] + " row " +
+                                 std::to_string(r.level) + " " + std::string(w[2]));
+          return;
+        }
+        slot = std::move(r);
+      });
   for (int k = 1; k <= kKinds; ++k)
     for (int l = 1; l <= kEraLevels; ++l)
       for (int v = 0; v < kVariants; ++v)

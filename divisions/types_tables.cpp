@@ -54,65 +54,58 @@ TypeTableParse parse_type_table(std::string_view text, std::string_view file_nam
   TypeTableParse out;
   bool seen[4][kTypeLevels] = {};
   const std::string file(file_name);
-  int line_no = 0;
-  size_t pos = 0;
-  while (pos <= text.size()) {
-    const size_t end = std::min(text.find('\n', pos), text.size());
-    const std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    ++line_no;
-    const std::vector<std::string_view> w = stalvorn::split_words(line);
-    if (w.empty() || w[0][0] == '#') continue;
-    const std::string where = file + ":" + std::to_string(line_no) + ": ";
-    const int kind = kind_of_word(w[0]);
-    int level = 0;
-    if (kind == 0) {
-      out.problems.push_back(where + "not a division kind: " + std::string(w[0]));
-      continue;
-    }
-    if (w.size() < 2 || !stalvorn::whole_int(w[1], level) || level < 1 || level > kTypeLevels) {
-      out.problems.push_back(where + "a type level is 1 to 4");
-      continue;
-    }
-    std::vector<std::vector<int>> cells(1);
-    bool sound = true;
-    bool dash = false;  // the current cell was given as "-"
-    for (size_t i = 2; i < w.size() && sound; ++i) {
-      int c = 0;
-      if (w[i] == "|") {
-        cells.emplace_back();
-        dash = false;
-      } else if (w[i] == "-" && cells.back().empty() && !dash) {
-        dash = true;
-      } else if (!dash && stalvorn::whole_int(w[i], c) && c >= 1 && c <= 11 &&
-                 std::find(cells.back().begin(), cells.back().end(), c) == cells.back().end()) {
-        cells.back().push_back(c);
-      } else {
-        out.problems.push_back(where + "not a class of a cell: " + std::string(w[i]));
-        sound = false;
-      }
-    }
-    if (!sound) continue;
-    if (static_cast<int>(cells.size()) != cells_of_kind(kind)) {
-      out.problems.push_back(where + "a " + kKindWords[kind - 1] + " template has " +
-                             std::to_string(cells_of_kind(kind)) + " cells");
-      continue;
-    }
-    for (size_t c = 0; c < cells.size(); ++c)
-      if (max_per_cell > 0 && static_cast<int>(cells[c].size()) > max_per_cell) {
-        out.problems.push_back(where + "cell " + std::to_string(c + 1) + " shows more than " +
-                               std::to_string(max_per_cell) + " classes");
-        sound = false;
-      }
-    if (!sound) continue;
-    if (seen[kind - 1][level - 1]) {
-      out.problems.push_back(where + "a second " + kKindWords[kind - 1] + " level " +
-                             std::to_string(level));
-      continue;
-    }
-    seen[kind - 1][level - 1] = true;
-    for (size_t c = 0; c < cells.size(); ++c) out.grid[kind - 1][level - 1][c] = cells[c];
-  }
+  stalvorn::for_each_data_line(
+      text, [&](int line_no, const std::vector<std::string_view>& w, std::string_view) {
+        const std::string where = file + ":" + std::to_string(line_no) + ": ";
+        const int kind = kind_of_word(w[0]);
+        int level = 0;
+        if (kind == 0) {
+          out.problems.push_back(where + "not a division kind: " + std::string(w[0]));
+          return;
+        }
+        if (w.size() < 2 || !stalvorn::whole_int(w[1], level) || level < 1 || level > kTypeLevels) {
+          out.problems.push_back(where + "a type level is 1 to 4");
+          return;
+        }
+        std::vector<std::vector<int>> cells(1);
+        bool sound = true;
+        bool dash = false;  // the current cell was given as "-"
+        for (size_t i = 2; i < w.size() && sound; ++i) {
+          int c = 0;
+          if (w[i] == "|") {
+            cells.emplace_back();
+            dash = false;
+          } else if (w[i] == "-" && cells.back().empty() && !dash) {
+            dash = true;
+          } else if (!dash && stalvorn::whole_int(w[i], c) && c >= 1 && c <= 11 &&
+                     std::find(cells.back().begin(), cells.back().end(), c) == cells.back().end()) {
+            cells.back().push_back(c);
+          } else {
+            out.problems.push_back(where + "not a class of a cell: " + std::string(w[i]));
+            sound = false;
+          }
+        }
+        if (!sound) return;
+        if (static_cast<int>(cells.size()) != cells_of_kind(kind)) {
+          out.problems.push_back(where + "a " + kKindWords[kind - 1] + " template has " +
+                                 std::to_string(cells_of_kind(kind)) + " cells");
+          return;
+        }
+        for (size_t c = 0; c < cells.size(); ++c)
+          if (max_per_cell > 0 && static_cast<int>(cells[c].size()) > max_per_cell) {
+            out.problems.push_back(where + "cell " + std::to_string(c + 1) + " shows more than " +
+                                   std::to_string(max_per_cell) + " classes");
+            sound = false;
+          }
+        if (!sound) return;
+        if (seen[kind - 1][level - 1]) {
+          out.problems.push_back(where + "a second " + kKindWords[kind - 1] + " level " +
+                                 std::to_string(level));
+          return;
+        }
+        seen[kind - 1][level - 1] = true;
+        for (size_t c = 0; c < cells.size(); ++c) out.grid[kind - 1][level - 1][c] = cells[c];
+      });
   for (int k = 0; k < 4; ++k)
     for (int l = 0; l < kTypeLevels; ++l)
       if (!seen[k][l])
