@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/cards.h"
+#include "battle/unit_draw.h"
 #include "battle_control/later.h"
 #include "catalogue/board.h"
 #include "platform/assets.h"
@@ -238,6 +239,8 @@ void ob_Statist_Boia::draw_army(Canvas& c, int side) {
       const double draw_y = top + row.yorig * kPictureScale;
       const double xs = side == 1 ? kPictureScale : -kPictureScale;
       c.draw_sprite_ext(picture, 0, draw_x, draw_y, xs, kPictureScale, 0, stalvorn::c_white, 1);
+      if (side == 2)
+        battle::draw_upright_plate(c, picture, draw_x, draw_y, kPictureScale, stalvorn::c_white, 1);
       if (lost > k && cross >= 0)
         c.draw_sprite_ext(cross, 0, left + w / 2, top + h / 2, 1, 1, 0, stalvorn::c_white, 1);
     }

@@ -227,20 +227,27 @@ TEST(Statistics, ClosedItShowsEveryUnitOfTheStartWithTheLostOnesCrossed) {
 
   std::vector<DrawCall> calls = t.drawn();
   EXPECT_EQ(count(calls, "ris_Ob_Stvorka_A"), 2) << "each door again in black";
-  // Five tanks in the attacker's first row, four of its five infantry in the second, three in
-  // the defender's third row, drawn facing left.
-  EXPECT_EQ(count(calls, kTank), 5);
-  EXPECT_EQ(count(calls, kInfantry), 4 + 3);
-  EXPECT_EQ(count(calls, kCross), 3);
+  // Five tanks in the attacker's first row and four of its five infantry in the second; three
+  // infantry in the defender's third row, drawn facing left, each with its name plate put back
+  // the right way round.
+  int attacker_infantry = 0, defender_infantry = 0, upright_plates = 0;
   for (const DrawCall& c : calls) {
-    if (c.what == kInfantry && c.y > 400) {
-      EXPECT_LT(c.scale_x, 0) << "the defender's pictures are mirrored";
-      EXPECT_GT(c.x, 800);
-    }
     if (c.what == kTank) {
       EXPECT_LT(c.x, 800);
     }
+    if (c.what != kInfantry) continue;
+    if (c.x < 800)
+      ++attacker_infantry;
+    else if (c.scale_x < 0)
+      ++defender_infantry;
+    else
+      ++upright_plates;
   }
+  EXPECT_EQ(count(calls, kTank), 5);
+  EXPECT_EQ(attacker_infantry, 4);
+  EXPECT_EQ(defender_infantry, 3);
+  EXPECT_EQ(upright_plates, 3);
+  EXPECT_EQ(count(calls, kCross), 3);
   // The crosses lie over the first pictures of their rows.
   std::vector<double> crossed_x;
   for (const DrawCall& c : calls)
