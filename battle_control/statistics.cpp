@@ -223,7 +223,7 @@ void ob_Statist_Boia::draw_army(Canvas& c, int side) {
   for (int card = 1; card <= 5; ++card) {
     const int picture = *card_picture(side, card);
     const int shown = battle_control::shown_in_row(side, card, *card_units(side, card));
-    if (picture < 0 || shown == 0) continue;
+    if (picture < 0 || picture >= a.sprite_count() || shown == 0) continue;
     const stalvorn::AssetRow& row = a.sprite_row(picture);
     const double w = row.width * kPictureScale, h = row.height * kPictureScale;
     const double top = vy + kFirstRowY + kRowStep * (card - 1);
