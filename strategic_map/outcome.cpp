@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle_control/statistics.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
 #include "platform/log.h"
@@ -63,6 +64,10 @@ int page(const World& w) {
   const auto* hub = w.first<ob_MM_obnovit>();
   return hub ? hub->Aktiv_M : -1;
 }
+
+// While the end-of-battle statistics stand closed over the map, the controls under them are out
+// of the player's reach: a long press on the shutter must not surrender the map.
+bool under_shutter(const World& w) { return w.count<ob_Statist_Boia>() > 0; }
 
 // The sums are complete once no division still has its strength to add.
 bool sums_complete(World& w) {
@@ -153,7 +158,7 @@ void ob_Pobeda_VGK::on_step() {
 }
 
 void ob_Pobeda_VGK::on_tap_pressed() {
-  if (shown() && Aktiv_P == 1) sm::leave_battle_map(world(), 1);
+  if (shown() && Aktiv_P == 1 && !under_shutter(world())) sm::leave_battle_map(world(), 1);
 }
 
 void ob_Pobeda_VGK::on_draw(Canvas& c) {
@@ -180,7 +185,7 @@ void ob_MM_Otstup_GK::on_create() {
 }
 
 void ob_MM_Otstup_GK::on_tap_held() {
-  if (shown()) Taim_Sdat += 10;
+  if (shown() && !under_shutter(world())) Taim_Sdat += 10;
 }
 
 void ob_MM_Otstup_GK::on_step() {

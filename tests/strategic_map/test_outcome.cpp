@@ -1,5 +1,6 @@
 // A battle map's outcome controls: the victory bar weighing both sides once per whole turn, WORLD
 // collecting an armed victory and SURRENDER held to give the battle up, each ending the map.
+#include "battle_control/statistics.h"
 #include "map_fixture.h"
 
 namespace map_test {
@@ -211,6 +212,32 @@ TEST_F(Outcome, SurrenderFiresOnTheThirtySecondFrameHeldAndAShortHoldDrainsAway)
       EXPECT_EQ(w().first<ob_MM_Otstup_GK>()->Taim_Sdat, c.left);
     }
   }
+}
+
+TEST_F(Outcome, TheControlsUnderTheClosedStatisticsDoNotAct) {
+  enter();
+  division(1, 100);
+  whole_turn();
+  h->frames(1);
+  ASSERT_EQ(victory()->Aktiv_P, 1);
+  // Back from a tactical battle: the statistics close over the map.
+  w().create<ob_Statist_Boia>(0, 0);
+  h->frames(25);
+  ASSERT_EQ(w().first<ob_Statist_Boia>()->oborot, 1);
+  const auto [sx, sy] = at<ob_MM_Otstup_GK>();
+  h->hold(sx, sy, 40);
+  EXPECT_EQ(w().room(), kBattle);
+  EXPECT_EQ(w().first<ob_MM_Otstup_GK>()->Taim_Sdat, 0);
+  // The release opened the doors; while they open, WORLD is still out of reach.
+  ASSERT_EQ(w().first<ob_Statist_Boia>()->oborot, 2);
+  const auto [vx, vy] = at<ob_Pobeda_VGK>();
+  h->press(vx, vy);
+  EXPECT_EQ(w().room(), kBattle);
+  // Once they have parted, the victory is collected.
+  h->frames(20);
+  ASSERT_EQ(w().count<ob_Statist_Boia>(), 0);
+  h->press(vx, vy);
+  EXPECT_EQ(w().room(), kCampaign);
 }
 
 }  // namespace
