@@ -175,31 +175,42 @@ TEST(Statistics, EachSidesCardsAreTakenAsTheyStoodWhenItsDivisionFilledThem) {
 }
 
 TEST(Statistics, OnTheMapTheShutterClosesInTwentyFramesHoldingTheMapAndIgnoringTaps) {
-  Trip t;
-  t.fill(1, 1, 3, kTank);
-  t.fill(2, 1, 2, kInfantry);
-  t.b.h.frames(1);
-  t.end_battle(kBattleMapRoom);
-  ob_Statist_Boia* s = t.stats();
-  ASSERT_NE(s, nullptr) << "the panel crosses into the map with the divisions";
-  EXPECT_EQ(s->kol_Un_r1, 3);
-  EXPECT_EQ(s->oborot, 0);
-  for (int f = 1; f <= 19; ++f) {
-    // A tap before the doors meet does nothing.
-    if (f == 9)
-      t.b.h.press(800, 450);
-    else if (f == 10)
-      t.b.h.release(800, 450);
-    else
-      t.b.h.frames(1);
-    EXPECT_EQ(s->oborot, 0) << "frame " << f;
-    EXPECT_GT(t.map_lock(), 0) << "frame " << f;
+  for (int sound : {1, 0}) {
+    Trip t;
+    t.w().first<ob_Sistem>()->Audio = sound;
+    t.fill(1, 1, 3, kTank);
+    t.fill(2, 1, 2, kInfantry);
+    t.b.h.frames(1);
+    t.end_battle(kBattleMapRoom);
+    ob_Statist_Boia* s = t.stats();
+    ASSERT_NE(s, nullptr) << "the panel crosses into the map with the divisions";
+    EXPECT_EQ(s->kol_Un_r1, 3);
+    EXPECT_EQ(s->oborot, 0);
+    Audio& audio = t.w().audio();
+    audio.clear_started();
+    for (int f = 1; f <= 19; ++f) {
+      // A tap before the doors meet does nothing.
+      if (f == 9)
+        t.b.h.press(800, 450);
+      else if (f == 10)
+        t.b.h.release(800, 450);
+      else
+        t.b.h.frames(1);
+      EXPECT_EQ(s->oborot, 0) << "frame " << f;
+      EXPECT_GT(t.map_lock(), 0) << "frame " << f;
+      EXPECT_EQ(audio.is_playing("sn_Kolon_Dvig"), sound == 1) << "frame " << f;
+    }
+    EXPECT_EQ(t.close(), 1) << "the doors meet on the 20th frame";
+    EXPECT_EQ(s->left_x_ST, battle_control::kShutterClosed);
+    EXPECT_FALSE(audio.is_playing("sn_Kolon_Dvig"));
+    const std::vector<std::string> expected =
+        sound == 1 ? std::vector<std::string>{"sn_Kolon_Dvig", "sn_Kolon_Stop"}
+                   : std::vector<std::string>{};
+    EXPECT_EQ(audio.started(), expected);
+    t.b.h.frames(30);
+    EXPECT_EQ(s->oborot, 1) << "the statistics stay until a tap";
+    EXPECT_GT(t.map_lock(), 0);
   }
-  EXPECT_EQ(t.close(), 1) << "the doors meet on the 20th frame";
-  EXPECT_EQ(s->left_x_ST, battle_control::kShutterClosed);
-  t.b.h.frames(30);
-  EXPECT_EQ(s->oborot, 1) << "the statistics stay until a tap";
-  EXPECT_GT(t.map_lock(), 0);
 }
 
 TEST(Statistics, ClosedItShowsEveryUnitOfTheStartWithTheLostOnesCrossed) {
