@@ -2,6 +2,7 @@
 // shutter and the armies over the map, the tap that ends the battle's trip, the arena pay-out.
 #include "battle_control/statistics.h"
 
+#include <array>
 #include <string>
 
 #include "battle/cards.h"
@@ -72,31 +73,27 @@ int sprite(const char* name) { return stalvorn::Assets::get().find_sprite(name);
 
 void ob_Statist_Boia::on_create() { depth = kPanelDepth; }
 
+namespace {
+// One of a side's five card fields: the attacker's of `at`, the defender's of `ob`.
+int* of_card(int side, int card, const std::array<int*, 5>& at, const std::array<int*, 5>& ob) {
+  if (card < 1 || card > 5 || (side != 1 && side != 2)) return nullptr;
+  return (side == 1 ? at : ob)[static_cast<size_t>(card - 1)];
+}
+}  // namespace
+
 int* ob_Statist_Boia::loss_row(int side, int card) {
-  int* at[] = {&riad_1_At, &riad_2_At, &riad_3_At, &riad_4_At, &riad_5_At};
-  int* ob[] = {&riad_1_Ob, &riad_2_Ob, &riad_3_Ob, &riad_4_Ob, &riad_5_Ob};
-  if (card < 1 || card > 5) return nullptr;
-  if (side == 1) return at[card - 1];
-  if (side == 2) return ob[card - 1];
-  return nullptr;
+  return of_card(side, card, {&riad_1_At, &riad_2_At, &riad_3_At, &riad_4_At, &riad_5_At},
+                 {&riad_1_Ob, &riad_2_Ob, &riad_3_Ob, &riad_4_Ob, &riad_5_Ob});
 }
 
 int* ob_Statist_Boia::card_picture(int side, int card) {
-  int* at[] = {&ris_Un_r1, &ris_Un_r2, &ris_Un_r3, &ris_Un_r4, &ris_Un_r5};
-  int* ob[] = {&ris_2Un_r1, &ris_2Un_r2, &ris_2Un_r3, &ris_2Un_r4, &ris_2Un_r5};
-  if (card < 1 || card > 5) return nullptr;
-  if (side == 1) return at[card - 1];
-  if (side == 2) return ob[card - 1];
-  return nullptr;
+  return of_card(side, card, {&ris_Un_r1, &ris_Un_r2, &ris_Un_r3, &ris_Un_r4, &ris_Un_r5},
+                 {&ris_2Un_r1, &ris_2Un_r2, &ris_2Un_r3, &ris_2Un_r4, &ris_2Un_r5});
 }
 
 int* ob_Statist_Boia::card_units(int side, int card) {
-  int* at[] = {&kol_Un_r1, &kol_Un_r2, &kol_Un_r3, &kol_Un_r4, &kol_Un_r5};
-  int* ob[] = {&kol_2Un_r1, &kol_2Un_r2, &kol_2Un_r3, &kol_2Un_r4, &kol_2Un_r5};
-  if (card < 1 || card > 5) return nullptr;
-  if (side == 1) return at[card - 1];
-  if (side == 2) return ob[card - 1];
-  return nullptr;
+  return of_card(side, card, {&kol_Un_r1, &kol_Un_r2, &kol_Un_r3, &kol_Un_r4, &kol_Un_r5},
+                 {&kol_2Un_r1, &kol_2Un_r2, &kol_2Un_r3, &kol_2Un_r4, &kol_2Un_r5});
 }
 
 void ob_Statist_Boia::copy_cards() {
