@@ -96,18 +96,26 @@ class ob_Kontr_World_Terr : public Closing {
 };
 
 // A division: its owner, selection and the turn's flags; it sees as far as a structure does.
+// Given a strength, it adds it to the victory bar when asked, as a division does.
 class ob_Osn_Shtab : public Instance {
   STALVORN_TYPE(ob_Osn_Shtab, Instance)
  public:
   int Prov_Aktiv_D = 0;
   int Igrok = 1, Aktiv = 0, Aktiv_GO = 0, Aktiv_At = 0, Isp_Skor_Sch = 0;
   int Perez_Xoda = 0, Proc_Pob = 0;
+  int Max_Vess = 0;
   void on_create() override { mask_index = spr(strategic_map::art::kSightMask); }
+  void on_step() override {
+    if (Max_Vess <= 0 || Proc_Pob != 1) return;
+    if (auto* bar = world().first<ob_MM_Procent_Pobedi>())
+      (Igrok == 1 ? bar->Max_Vess_G1 : bar->Max_Vess_G2) += Max_Vess;
+    Proc_Pob = 0;
+  }
   void on_draw(Canvas&) override {}
   void fields(Archive& a) override {
     Instance::fields(a);
     STALVORN_FIELDS(a, Prov_Aktiv_D, Igrok, Aktiv, Aktiv_GO, Aktiv_At, Isp_Skor_Sch, Perez_Xoda,
-                    Proc_Pob);
+                    Proc_Pob, Max_Vess);
   }
 };
 
@@ -147,10 +155,11 @@ class ob_Stat_Boia : public Instance {
   STALVORN_TYPE(ob_Stat_Boia, Instance)
  public:
   int Grab_Str = 0, Grab_Arm = 0, Grab_Nauk = 0;
+  int Pobeda_K = 0;
   ob_Stat_Boia() { persistent = true; }
   void fields(Archive& a) override {
     Instance::fields(a);
-    STALVORN_FIELDS(a, Grab_Str, Grab_Arm, Grab_Nauk);
+    STALVORN_FIELDS(a, Grab_Str, Grab_Arm, Grab_Nauk, Pobeda_K);
   }
 };
 
@@ -174,6 +183,12 @@ inline void register_with_stand_ins(Registry& r) {
   add(static_cast<ob_Stat_Boia*>(nullptr));
   add(static_cast<ob_Osn_Gorod*>(nullptr));
   add(static_cast<ob_Osn_GK_Miss*>(nullptr));
+  // Where a battle map's end leads.
+  if (!r.room("rm_Kamp_GK")) {
+    RoomDef campaign;
+    campaign.name = "rm_Kamp_GK";
+    r.add_room(campaign);
+  }
 }
 
 class DataDir {
