@@ -151,18 +151,6 @@ class ob_Osn_GK_Miss : public Instance {
   }
 };
 
-class ob_Stat_Boia : public Instance {
-  STALVORN_TYPE(ob_Stat_Boia, Instance)
- public:
-  int Grab_Str = 0, Grab_Arm = 0, Grab_Nauk = 0;
-  int Pobeda_K = 0;
-  ob_Stat_Boia() { persistent = true; }
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, Grab_Str, Grab_Arm, Grab_Nauk, Pobeda_K);
-  }
-};
-
 // The whole game, and the stand-ins where their parts are not built yet.
 inline void register_with_stand_ins(Registry& r) {
   register_game(r);
@@ -180,15 +168,8 @@ inline void register_with_stand_ins(Registry& r) {
   add(static_cast<ob_Osn_Stroi_Klet*>(nullptr));
   add(static_cast<ob_Kontr_World_Terr*>(nullptr));
   add(static_cast<ob_Osn_Shtab*>(nullptr));
-  add(static_cast<ob_Stat_Boia*>(nullptr));
   add(static_cast<ob_Osn_Gorod*>(nullptr));
   add(static_cast<ob_Osn_GK_Miss*>(nullptr));
-  // Where a battle map's end leads.
-  if (!r.room("rm_Kamp_GK")) {
-    RoomDef campaign;
-    campaign.name = "rm_Kamp_GK";
-    r.add_room(campaign);
-  }
 }
 
 class DataDir {

@@ -2,6 +2,7 @@
 // collecting an armed victory and SURRENDER held to give the battle up, each ending the map.
 #include "battle_control/statistics.h"
 #include "map_fixture.h"
+#include "strategic_map/later.h"
 
 namespace map_test {
 namespace {
@@ -48,7 +49,7 @@ struct Outcome : ::testing::Test {
   }
   ob_MM_Procent_Pobedi* bar() { return w().first<ob_MM_Procent_Pobedi>(); }
   ob_Pobeda_VGK* victory() { return w().first<ob_Pobeda_VGK>(); }
-  int outcome() { return w().first<ob_Stat_Boia>()->Pobeda_K; }
+  int outcome() { return sm::later::Pobeda_K.get(w(), -1); }
   // The player's End Turn, then the computer's: the sums are rebuilt when the turn comes back.
   void whole_turn() {
     ASSERT_TRUE(tap<ob_MM_Konec_Xoda>(*h));
