@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "arena/later.h"
+#include "arena/launcher.h"
 #include "arena/panels.h"
 #include "catalogue/board.h"
 #include "catalogue/cards.h"
@@ -17,7 +17,6 @@
 #include "shell/settings.h"
 
 using namespace stalvorn;
-namespace later = arena::later;
 
 namespace {
 
@@ -71,10 +70,8 @@ bool ob_OA_VBOI::slots_full() {
 
 bool ob_OA_VBOI::can_start() {
   World& w = world();
-  // Without a launcher in the game there is nothing to start the battle with.
-  if (!later::ob_Parametri_Bistr_Boi.info(w)) return false;
-  return N_Batl <= arena::kStages && slots_full() && later::ob_Parametri_Bistr_Boi.count(w) == 0 &&
-         w.count<ob_Parametri_Games_Sxvatka>() == 0;
+  return arena::quick_battle_ready(w) && N_Batl <= arena::kStages && slots_full() &&
+         w.count<ob_Parametri_Bistr_Boi>() == 0 && w.count<ob_Parametri_Games_Sxvatka>() == 0;
 }
 
 void ob_OA_VBOI::on_step() {
@@ -173,28 +170,26 @@ void ob_OA_VBOI::start_battle() {
   World& w = world();
   N_Batl_Tek = std::min(N_Batl_Tek + 1, arena::kBattlesMax);
   Save_parametri = 1;
-  Instance* q = later::ob_Parametri_Bistr_Boi.create(w, 0, 0);
-  if (!q) return;
-  later::unit_arena.set(q, 1);
-  const LateField<int>* models[4] = {&later::unit_ob_1, &later::unit_ob_2, &later::unit_ob_3,
-                                     &later::unit_ob_4};
+  auto* q = w.create<ob_Parametri_Bistr_Boi>(0, 0);
+  q->unit_arena = 1;
+  int* models[4] = {&q->unit_ob_1, &q->unit_ob_2, &q->unit_ob_3, &q->unit_ob_4};
   const TypeInfo* slots[4] = {&ob_OA_1::static_type(), &ob_OA_2::static_type(),
                               &ob_OA_3::static_type(), &ob_OA_4::static_type()};
   for (int i = 0; i < 4; ++i)
     if (auto* slot = static_cast<ob_Osn_Otrad_Arena*>(w.first(*slots[i])))
-      models[i]->set(q, slot->Nomer_Ob_Issledovania);
-  later::Arena.set(q, Game_Storon);
-  later::Games_1.set(q, Game_Storon);
+      *models[i] = slot->Nomer_Ob_Issledovania;
+  q->Arena = Game_Storon;
+  q->Games_1 = Game_Storon;
   // Any nation may be met, the arena's own too.
-  later::Games_2.set(q, w.irandom_range(1, 5));
+  q->Games_2 = w.irandom_range(1, 5);
   const arena::StageBattle b = arena::stage_battle(N_Batl);
-  later::Epoxa_BB.set(q, b.Epoxa_BB);
-  later::Period.set(q, b.Period);
-  later::proc_Inf.set(q, b.proc_Inf);
-  later::proc_Til.set(q, b.proc_Til);
-  later::proc_Tank.set(q, b.proc_Tank);
-  later::regim_igri.set(q, w.irandom_range(1, 2));
-  later::Start.set(q, 1);
+  q->Epoxa_BB = b.Epoxa_BB;
+  q->Period = b.Period;
+  q->proc_Inf = b.proc_Inf;
+  q->proc_Til = b.proc_Til;
+  q->proc_Tank = b.proc_Tank;
+  q->regim_igri = w.irandom_range(1, 2);
+  q->Start = 1;
 }
 
 void ob_OA_VBOI::on_draw(Canvas& c) {

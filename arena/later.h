@@ -1,6 +1,6 @@
 #pragma once
-// What the arena reads and writes of objects built later or elsewhere, by name. Each name is
-// declared once here and checked at start-up of the full build.
+// What the arena and its quick-battle launcher read and write of the divisions, by name. Each name
+// is declared once here and checked at start-up of the full build.
 #include "platform/late.h"
 
 namespace arena::later {
@@ -8,22 +8,26 @@ namespace arena::later {
 using stalvorn::LateField;
 using stalvorn::LateType;
 
-// The quick-battle launcher that an arena battle goes through (Quick_Battle_Record).
-inline const LateType ob_Parametri_Bistr_Boi{"arena", "ob_Parametri_Bistr_Boi"};
-inline const LateField<int> Arena{ob_Parametri_Bistr_Boi, "Arena"};
-inline const LateField<int> Epoxa_BB{ob_Parametri_Bistr_Boi, "Epoxa_BB"};
-inline const LateField<int> Games_1{ob_Parametri_Bistr_Boi, "Games_1"};
-inline const LateField<int> Games_2{ob_Parametri_Bistr_Boi, "Games_2"};
-inline const LateField<int> regim_igri{ob_Parametri_Bistr_Boi, "regim_igri"};
-inline const LateField<int> Start{ob_Parametri_Bistr_Boi, "Start"};
-inline const LateField<int> Period{ob_Parametri_Bistr_Boi, "Period"};
-inline const LateField<int> unit_arena{ob_Parametri_Bistr_Boi, "unit_arena"};
-inline const LateField<int> unit_ob_1{ob_Parametri_Bistr_Boi, "unit_ob_1"};
-inline const LateField<int> unit_ob_2{ob_Parametri_Bistr_Boi, "unit_ob_2"};
-inline const LateField<int> unit_ob_3{ob_Parametri_Bistr_Boi, "unit_ob_3"};
-inline const LateField<int> unit_ob_4{ob_Parametri_Bistr_Boi, "unit_ob_4"};
-inline const LateField<int> proc_Inf{ob_Parametri_Bistr_Boi, "proc_Inf"};
-inline const LateField<int> proc_Til{ob_Parametri_Bistr_Boi, "proc_Til"};
-inline const LateField<int> proc_Tank{ob_Parametri_Bistr_Boi, "proc_Tank"};
+// The computer division creators that build the two divisions of a quick battle, one type per
+// nation under one base.
+inline const LateType ob_Osn_Sozdan_Div{"divisions", "ob_Osn_Sozdan_Div"};
+inline const LateType ob_Sozd_Div[5] = {{"divisions", "ob_Sozd_Div_R"},
+                                        {"divisions", "ob_Sozd_Div_G"},
+                                        {"divisions", "ob_Sozd_Div_W"},
+                                        {"divisions", "ob_Sozd_Div_F"},
+                                        {"divisions", "ob_Sozd_Div_A"}};
+inline const LateField<int> Sozd_Aktiv{ob_Osn_Sozdan_Div, "Aktiv"};
+inline const LateField<int> Sozd_GSBB{ob_Osn_Sozdan_Div, "GSBB"};
+inline const LateField<int> Sozd_LvL_Rassi{ob_Osn_Sozdan_Div, "LvL_Rassi"};
+inline const LateField<int> Sozd_storona{ob_Osn_Sozdan_Div, "storona"};
+inline const LateField<int> Sozd_obnovot_Div{ob_Osn_Sozdan_Div, "obnovot_Div"};
+inline const LateField<int> Sozd_proc_Inf{ob_Osn_Sozdan_Div, "proc_Inf"};
+inline const LateField<int> Sozd_proc_Til{ob_Osn_Sozdan_Div, "proc_Til"};
+inline const LateField<int> Sozd_proc_Tank{ob_Osn_Sozdan_Div, "proc_Tank"};
+inline const LateField<int> Sozd_LVL_AI_SXVATKA{ob_Osn_Sozdan_Div, "LVL_AI_SXVATKA"};
+
+// Every division: the attack request the launcher clears before the battle.
+inline const LateType ob_Osn_Shtab{"divisions", "ob_Osn_Shtab"};
+inline const LateField<int> Aktiv_ATAKA{ob_Osn_Shtab, "Aktiv_ATAKA"};
 
 }  // namespace arena::later

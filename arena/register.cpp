@@ -2,6 +2,7 @@
 
 #include "arena/art/arena_art.h"
 #include "arena/ladder.h"
+#include "arena/launcher.h"
 #include "arena/panels.h"
 #include "arena/rooms_check.h"
 
@@ -25,6 +26,10 @@ void register_arena(stalvorn::Registry& r) {
   r.add<ob_OA_4>();
   r.add<ob_Avto_Aktiv>();
   r.add_check("arena rooms", arena::check_arena_rooms);
-  // Named by earlier subsystems; it needs the computer division creator, not built yet.
-  r.add_not_built("ob_Parametri_Bistr_Boi");
+  r.add<ob_Parametri_Bistr_Boi>();
+  // The division creators and the divisions the launcher builds its battle with, not built yet.
+  r.add_not_built("ob_Osn_Sozdan_Div");
+  for (const char* creator :
+       {"ob_Sozd_Div_R", "ob_Sozd_Div_G", "ob_Sozd_Div_W", "ob_Sozd_Div_F", "ob_Sozd_Div_A"})
+    r.add_not_built(creator);
 }

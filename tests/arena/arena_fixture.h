@@ -1,7 +1,7 @@
 #pragma once
 // An arena room through the harness: the whole game, entered the way the main menu does it
-// (the carrier, then the nation's room), plus a stand-in for the quick-battle launcher while the
-// game has none of its own.
+// (the carrier, then the nation's room), plus stand-ins for the division creators and the
+// divisions while the game has none of its own.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,6 +11,7 @@
 #include "app/register.h"
 #include "arena/ladder.h"
 #include "arena/ladder_rules.h"
+#include "arena/launcher.h"
 #include "arena/panels.h"
 #include "arena/rooms_check.h"
 #include "catalogue/board.h"
@@ -23,24 +24,79 @@ namespace arena_fixture {
 
 using namespace stalvorn;
 
-class ob_Parametri_Bistr_Boi : public Instance {
-  STALVORN_TYPE(ob_Parametri_Bistr_Boi, Instance)
+// Stand-ins for the division creators and the divisions of a quick battle: a creator asked to
+// build (Aktiv 14) makes one division of its side, and the divisions take the attacker's and
+// the defender's role as the launcher's stages 6 and 7 expect.
+class ob_Osn_Sozdan_Div : public Instance {
+  STALVORN_TYPE(ob_Osn_Sozdan_Div, Instance)
  public:
-  ob_Parametri_Bistr_Boi() { persistent = true; }
-  int Arena = 0, Epoxa_BB = 0, Games_1 = 0, Games_2 = 0, regim_igri = 0, Start = 0, Period = 0;
-  int unit_arena = 0, unit_ob_1 = 0, unit_ob_2 = 0, unit_ob_3 = 0, unit_ob_4 = 0;
-  int proc_Inf = 0, proc_Til = 0, proc_Tank = 0;
+  int Aktiv = 0, GSBB = 0, LvL_Rassi = 1, storona = 0, obnovot_Div = 0;
+  int proc_Inf = 92, proc_Til = 80, proc_Tank = 50, LVL_AI_SXVATKA = 0;
+  int built = 0;
+  void on_step() override;
   void on_draw(Canvas&) override {}
   void fields(Archive& a) override {
     Instance::fields(a);
-    STALVORN_FIELDS(a, Arena, Epoxa_BB, Games_1, Games_2, regim_igri, Start, Period, unit_arena,
-                    unit_ob_1, unit_ob_2, unit_ob_3, unit_ob_4, proc_Inf, proc_Til, proc_Tank);
+    STALVORN_FIELDS(a, Aktiv, GSBB, LvL_Rassi, storona, obnovot_Div, proc_Inf, proc_Til, proc_Tank,
+                    LVL_AI_SXVATKA, built);
+  }
+};
+#define ARENA_FIXTURE_CREATOR(N)        \
+  class N : public ob_Osn_Sozdan_Div {  \
+    STALVORN_TYPE(N, ob_Osn_Sozdan_Div) \
+  };
+ARENA_FIXTURE_CREATOR(ob_Sozd_Div_R)
+ARENA_FIXTURE_CREATOR(ob_Sozd_Div_G)
+ARENA_FIXTURE_CREATOR(ob_Sozd_Div_W)
+ARENA_FIXTURE_CREATOR(ob_Sozd_Div_F)
+ARENA_FIXTURE_CREATOR(ob_Sozd_Div_A)
+#undef ARENA_FIXTURE_CREATOR
+
+class ob_Osn_Shtab : public Instance {
+  STALVORN_TYPE(ob_Osn_Shtab, Instance)
+ public:
+  int Igrok = 0, Aktiv_ATAKA = 5, Aktiv_At = 0, Aktiv_Ob = 0;
+  void on_step() override {
+    auto* q = world().first<ob_Parametri_Bistr_Boi>();
+    if (!q) return;
+    if (q->Start == 6 && Igrok == q->regim_igri) {
+      Aktiv_At = 1;
+      persistent = true;
+      q->Start = 7;
+    } else if (q->Start == 7 && Aktiv_At == 0) {
+      Aktiv_Ob = 1;
+      persistent = true;
+      q->Start = 8;
+    }
+  }
+  void on_draw(Canvas&) override {}
+  void fields(Archive& a) override {
+    Instance::fields(a);
+    STALVORN_FIELDS(a, Igrok, Aktiv_ATAKA, Aktiv_At, Aktiv_Ob);
   }
 };
 
-inline void with_launcher(Registry& r) {
+inline void ob_Osn_Sozdan_Div::on_step() {
+  if (Aktiv != 14) return;
+  world().create<ob_Osn_Shtab>(-1000, -1000)->Igrok = GSBB;
+  ++built;
+  Aktiv = 20;
+}
+
+template <class T>
+void add_if_absent(Registry& r) {
+  if (!r.find(T::static_type().name)) r.add<T>();
+}
+
+inline void with_creators(Registry& r) {
   register_game(r);
-  if (!r.find("ob_Parametri_Bistr_Boi")) r.add<ob_Parametri_Bistr_Boi>();
+  add_if_absent<ob_Osn_Sozdan_Div>(r);
+  add_if_absent<ob_Sozd_Div_R>(r);
+  add_if_absent<ob_Sozd_Div_G>(r);
+  add_if_absent<ob_Sozd_Div_W>(r);
+  add_if_absent<ob_Sozd_Div_F>(r);
+  add_if_absent<ob_Sozd_Div_A>(r);
+  add_if_absent<ob_Osn_Shtab>(r);
 }
 
 // Where the player taps a board node of the visible page: column 1 to 4, row 'A' (lower) or
@@ -51,15 +107,16 @@ inline double node_y(char row) { return (row == 'A' ? board::kRows[1] : board::k
 struct Arena {
   Harness h;
   // file: the nation's ladder file as it stands before the room is entered.
+  // creators: the game holds division creators (stand-ins while it has none of its own).
   explicit Arena(int nation = 1, int load = 0, std::optional<arena::LadderFile> file = {},
-                 bool launcher = true)
-      : h(options(launcher)) {
+                 bool creators = true)
+      : h(options(creators)) {
     if (file) write_ladder(*file, nation);
     enter(nation, load);
   }
-  static HarnessOptions options(bool launcher) {
+  static HarnessOptions options(bool creators) {
     HarnessOptions o;
-    if (launcher) o.registration = with_launcher;
+    if (creators) o.registration = with_creators;
     return o;
   }
   // As the main menu does it: the carrier, then the nation's room.

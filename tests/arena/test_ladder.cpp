@@ -29,11 +29,14 @@ TEST(Battle, StartsTheStagesBattleWithTheFourChosenModels) {
     models[n - 1] = a.slot(n)->Nomer_Ob_Issledovania;
     EXPECT_EQ(models[n - 1], a.card(n, 'A')->type().number) << "slot " << n;
   }
-  EXPECT_TRUE(a.hub()->can_start());
-  a.tap_centre(a.hub());
+  ob_OA_VBOI* hub = a.hub();
+  EXPECT_TRUE(hub->can_start());
+  a.tap_centre(hub);
+  // The launcher sets out at once for the staging map; the arena room waits as it was.
+  EXPECT_EQ(a.w().room(), "Map_Sxvatka");
   auto* q = a.launcher();
   ASSERT_NE(q, nullptr);
-  EXPECT_EQ(q->Start, 1);
+  EXPECT_EQ(q->Start, 2);
   EXPECT_EQ(q->unit_arena, 1);
   EXPECT_EQ((std::array{q->unit_ob_1, q->unit_ob_2, q->unit_ob_3, q->unit_ob_4}),
             (std::array{models[0], models[1], models[2], models[3]}));
@@ -47,15 +50,12 @@ TEST(Battle, StartsTheStagesBattleWithTheFourChosenModels) {
   EXPECT_EQ(q->Period, 1);
   EXPECT_EQ((std::array{q->proc_Inf, q->proc_Til, q->proc_Tank}), (std::array{110, 110, 110}));
   // The battle is counted and on disk before it is fought.
-  EXPECT_EQ(a.hub()->N_Batl_Tek, 8);
+  EXPECT_EQ(hub->N_Batl_Tek, 8);
   const std::vector<double> n = a.saved(2);
   ASSERT_EQ(n.size(), 18u);
   EXPECT_EQ(n[16], 6);
   EXPECT_EQ(n[17], 8);
-  // A second tap while the launcher exists starts nothing.
-  a.tap_centre(a.hub());
-  EXPECT_EQ(a.h.count("ob_Parametri_Bistr_Boi"), 1);
-  EXPECT_EQ(a.hub()->N_Batl_Tek, 8);
+  EXPECT_FALSE(hub->can_start()) << "one battle at a time";
 }
 
 TEST(Battle, OpponentNationAndRoleAreDrawnOverTheirWholeRange) {
@@ -72,6 +72,7 @@ TEST(Battle, OpponentNationAndRoleAreDrawnOverTheirWholeRange) {
     nation_seen[q->Games_2] = true;
     role_seen[q->regim_igri] = true;
     q->destroy();
+    ASSERT_TRUE(a.h.room("rm_Arena_R"));
     a.h.frames(1);
   }
   for (int n = 1; n <= 5; ++n) EXPECT_TRUE(nation_seen[n]) << "the own nation may be met too";
@@ -82,17 +83,17 @@ struct RefusedCase {
   const char* what;
   int empty_slot;    // 0: all four filled
   bool game_record;  // a Game_Parameters_Record exists
-  bool launcher;     // the game has a launcher at all
+  bool creators;     // the game has division creators to build the battle with
 };
 
 TEST(Battle, RefusedWhenItCannotStart) {
   const RefusedCase cases[] = {
       {"a slot is empty", 3, false, true},
       {"a game is running", 0, true, true},
-      {"no launcher in the game", 0, false, false},
+      {"no division creators in the game", 0, false, false},
   };
   for (const RefusedCase& c : cases) {
-    Arena a(1, 0, {}, c.launcher);
+    Arena a(1, 0, {}, c.creators);
     a.fill_slots();
     if (c.empty_slot) a.slot(c.empty_slot)->Aktiv_Vid = 0;
     if (c.game_record) a.w().create("ob_Parametri_Games_Sxvatka", 0, 0);
@@ -253,9 +254,9 @@ TEST(Exit, WrittenOnlyAtTheNextWrite) {
   a.fill_slots();
   a.tap_centre(a.hub());
   ASSERT_NE(a.launcher(), nullptr);
-  a.h.frames(1);
-  // The battle is fought and won; the statistics hand the result to the hub.
+  // The battle is fought and won; the statistics bring the game back and hand the result over.
   a.launcher()->destroy();
+  ASSERT_TRUE(a.h.room("rm_Arena_R"));
   a.hub()->N_Batl += 1;
   a.points()->Nauk_Ig_1 += 250;
   a.h.frames(1);
