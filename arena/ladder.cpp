@@ -24,8 +24,6 @@ namespace {
 constexpr double kRestoreX[4] = {120, 390, 650, 910};
 constexpr double kRestoreYA = 330, kRestoreYB = 110;
 
-bool english_now(World& w) { return english(w); }
-
 }  // namespace
 
 // ---- Carrier ----
@@ -194,7 +192,7 @@ void ob_OA_VBOI::start_battle() {
 
 void ob_OA_VBOI::on_draw(Canvas& c) {
   World& w = world();
-  const bool en = english_now(w);
+  const bool en = english(w);
   const int plate = spr("ris_KnopMeny_A");
   c.set_alpha(1);
   c.draw_sprite(plate, 0, x, y);
@@ -246,7 +244,7 @@ void ob_OA_Load::on_tap_released() {
 }
 
 void ob_OA_Load::on_draw(Canvas& c) {
-  const bool en = english_now(world());
+  const bool en = english(world());
   c.set_alpha(1);
   c.draw_sprite(sprite_index, 0, x, y);
   c.draw_sprite(spr("ris_KnopMeny_B"), 0, x, y + 86);

@@ -18,7 +18,6 @@ using namespace stalvorn;
 
 namespace {
 
-constexpr int kPaperInk = make_colour(48, 32, 18);
 constexpr int kWinGreen = make_colour(40, 200, 60);
 
 int stage_of(World& w) {
