@@ -99,14 +99,13 @@ void ob_Osn_Shtab::on_create() {
 
 void ob_Osn_Shtab::set_kind(int kind) {
   if (!dv::valid_kind(kind)) return;
-  const dv::KindConstants& k = dv::kKinds[kind];
+  const dv::KindConstants& k = dv::kKindConstants[kind];
   Bonus_Epoxi = k.Bonus_Epoxi;
   Toplivo = k.Toplivo;
   Osn_Skor_Sch = k.Osn_Skor_Sch;
   Papki_Delo = k.Papki_Delo;
   Izobr_Sch = k.Izobr_Sch;
 }
-
 
 void ob_Osn_Shtab::on_step() {
   World& w = world();

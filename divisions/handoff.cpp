@@ -165,12 +165,15 @@ void ob_Osn_Shtab::return_from_battle() {
     Aktiv_D = 1;
     experience = (experience + 1) / 2;
   }
-  // The statistics panel shows it (once it has fields for it); the human side's experience
-  // becomes science loot of the battle.
-  if (experience > 0 && w.count<ob_Statist_Boia>() > 0) {
-    if (Igrok == 1)
-      if (Instance* result = map_later::ob_Stat_Boia.first(w))
-        map_later::Grab_Nauk.set(result, map_later::Grab_Nauk.get(result) + experience);
+  // The statistics panel shows either side's experience; the human side's becomes science loot
+  // of the battle.
+  if (experience > 0) {
+    if (auto* panel = w.first<ob_Statist_Boia>()) {
+      (attacker ? panel->Opit_AT : panel->Opit_OB) = experience;
+      if (Igrok == 1)
+        if (Instance* result = map_later::ob_Stat_Boia.first(w))
+          map_later::Grab_Nauk.set(result, map_later::Grab_Nauk.get(result) + experience);
+    }
     experience = 0;
   }
   Ataka_D = Oborona_D = 0;

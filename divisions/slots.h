@@ -16,7 +16,7 @@ struct KindConstants {
   int Papki_Delo = 0;    // usable slots
   int Izobr_Sch = 0;     // the kind picture
 };
-inline constexpr KindConstants kKinds[5] = {
+inline constexpr KindConstants kKindConstants[5] = {
     {}, {1, 8, 1, 4, 503}, {2, 14, 1, 5, 504}, {3, 15, 2, 4, 505}, {4, 12, 2, 4, 506}};
 constexpr bool valid_kind(int kind) { return kind >= 1 && kind <= 4; }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Reading the game's line-based data files: the words of a line and whole numbers.
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,23 @@ inline std::vector<std::string_view> split_words(std::string_view s) {
     i = j;
   }
   return out;
+}
+
+// Every line of a data file that holds words and is not a comment (its first word starting with
+// '#'): fn(line number counted from 1, its words, the whole line).
+template <class F>
+void for_each_data_line(std::string_view text, F&& fn) {
+  int line_no = 0;
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    const size_t end = std::min(text.find('\n', pos), text.size());
+    const std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    ++line_no;
+    const std::vector<std::string_view> words = split_words(line);
+    if (words.empty() || words[0][0] == '#') continue;
+    fn(line_no, words, line);
+  }
 }
 
 // A whole number that is all of the text and fits an int.

@@ -43,45 +43,38 @@ Table read_table() {
     t.problems.push_back(std::string(kTablePath) + ": missing");
     return t;
   }
-  int line_no = 0;
-  size_t pos = 0;
   std::set<std::string> seen;
-  while (pos <= text->size()) {
-    const size_t end = std::min(text->find('\n', pos), text->size());
-    const std::string_view line = text->substr(pos, end - pos);
-    pos = end + 1;
-    ++line_no;
-    const std::vector<std::string_view> w = split_words(line);
-    if (w.empty() || w[0][0] == '#') continue;
-    const std::string where = std::string(kTablePath) + ":" + std::to_string(line_no) + ": ";
-    TerrainKind k;
-    k.type = std::string(w[0]);
-    bool ok = w.size() >= 5 && whole_int(w[1], k.cost) && whole_int(w[2], k.ground);
-    if (ok && w[3] != "-") ok = whole_int(w[3], k.variants) && k.variants > 0;
-    if (ok && w[4] != "-") {
-      // Triples of picture, x_les, y_les: one or two.
-      const size_t n = w.size() - 4;
-      ok = (n == 3 || n == 6);
-      for (size_t d = 0; ok && d < n / 3; ++d) {
-        TerrainKind::Decoration dec;
-        ok = whole_int(w[4 + 3 * d], dec.picture) && whole_int(w[5 + 3 * d], dec.x_les) &&
-             whole_int(w[6 + 3 * d], dec.y_les) &&
-             battle::art::has_ground_background(dec.picture) && dec.picture >= 11;
-        k.decorations.push_back(dec);
-      }
-    } else if (ok) {
-      ok = w.size() == 5;
-    }
-    if (!ok) {
-      t.problems.push_back(where + "unreadable terrain kind");
-      continue;
-    }
-    if (k.cost != 1 && k.cost != kBlockedCost)
-      t.problems.push_back(where + "a move cost is 1 or 100");
-    if (!map_ground(k.ground)) t.problems.push_back(where + "not a map ground");
-    if (!seen.insert(k.type).second) t.problems.push_back(where + "listed twice");
-    t.kinds.push_back(std::move(k));
-  }
+  stalvorn::for_each_data_line(
+      *text, [&](int line_no, const std::vector<std::string_view>& w, std::string_view) {
+        const std::string where = std::string(kTablePath) + ":" + std::to_string(line_no) + ": ";
+        TerrainKind k;
+        k.type = std::string(w[0]);
+        bool ok = w.size() >= 5 && whole_int(w[1], k.cost) && whole_int(w[2], k.ground);
+        if (ok && w[3] != "-") ok = whole_int(w[3], k.variants) && k.variants > 0;
+        if (ok && w[4] != "-") {
+          // Triples of picture, x_les, y_les: one or two.
+          const size_t n = w.size() - 4;
+          ok = (n == 3 || n == 6);
+          for (size_t d = 0; ok && d < n / 3; ++d) {
+            TerrainKind::Decoration dec;
+            ok = whole_int(w[4 + 3 * d], dec.picture) && whole_int(w[5 + 3 * d], dec.x_les) &&
+                 whole_int(w[6 + 3 * d], dec.y_les) &&
+                 battle::art::has_ground_background(dec.picture) && dec.picture >= 11;
+            k.decorations.push_back(dec);
+          }
+        } else if (ok) {
+          ok = w.size() == 5;
+        }
+        if (!ok) {
+          t.problems.push_back(where + "unreadable terrain kind");
+          return;
+        }
+        if (k.cost != 1 && k.cost != kBlockedCost)
+          t.problems.push_back(where + "a move cost is 1 or 100");
+        if (!map_ground(k.ground)) t.problems.push_back(where + "not a map ground");
+        if (!seen.insert(k.type).second) t.problems.push_back(where + "listed twice");
+        t.kinds.push_back(std::move(k));
+      });
   return t;
 }
 

@@ -6,11 +6,13 @@
 // It plays whatever side is to move; the battle computer's tests reuse it for side 1 by giving
 // it only that side (Options::sides).
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "battle/camera.h"
 #include "battle/later.h"
 #include "battle/markers.h"
 #include "battle/units.h"
@@ -58,6 +60,21 @@ class RandomPlayer {
     return r_;
   }
 
+  // One turn of a player who only presses forward: every unit of the side to move fires when an
+  // attack marker offers itself, else steps to the move marker nearest the nearest enemy, until
+  // nothing moves any more; then End Turn. The campaign soak uses it to walk side 1 out of a
+  // stand-off its computer has no plan for (a target behind water, or one it cannot hurt).
+  const RandomPlayerReport& advance_turn(int actions = 40) {
+    const int side = battle::side_to_move(w());
+    for (int i = 0; i < actions && r_.failure.empty() && !ended(); ++i) {
+      if (battle::side_to_move(w()) != side) break;
+      if (!advance_one(side)) break;
+    }
+    if (r_.failure.empty() && !ended() && battle::side_to_move(w()) == side) end_turn();
+    r_.battle_ended = ended();
+    return r_;
+  }
+
   // Then only End Turn, as a player who has seen enough: the rounds must run out and end the
   // battle within `presses` presses.
   const RandomPlayerReport& finish(int presses) {
@@ -85,7 +102,87 @@ class RandomPlayer {
     return std::find(o_.sides.begin(), o_.sides.end(), side) != o_.sides.end();
   }
 
-  void tap_at(double x, double y) { h_.tap(x - w().view.x, y - w().view.y); }
+  void tap_at(double x, double y) {
+    // A point outside the view is brought into it first, as a player scrolls to it.
+    stalvorn::View& v = w().view;
+    if (x < v.x || x >= v.x + v.w || y < v.y || y >= v.y + v.h) {
+      v.x = std::clamp(x - v.w / 2, 0.0, std::max(0.0, w().room_width() - v.w));
+      v.y = std::clamp(y - v.h / 2, 0.0, std::max(0.0, w().room_height() - v.h));
+      // A mission's camera anchor places the view at every frame's end: it moves along.
+      if (auto* anchor = w().first<battle::ob_Disk_Miss>()) {
+        anchor->x = v.x + v.w / 2;
+        anchor->y = v.y + v.h / 2;
+      }
+    }
+    h_.tap(x - v.x, y - v.y);
+  }
+
+  void settle() {
+    for (int f = 0; f < 200 && r_.failure.empty(); ++f) {
+      bool locked = battle::input_lock(w()) > 0;
+      w().each<ob_Osn_Units>([&](ob_Osn_Units& u) { locked = locked || u.Aktiv_Blok > 0; });
+      if (!locked && f >= 4) return;
+      frame();
+    }
+  }
+
+  // One step or shot of some unit of `side`; false when no unit has one left.
+  bool advance_one(int side) {
+    std::vector<ob_Osn_Units*> mine, theirs;
+    w().each<ob_Osn_Units>(
+        [&](ob_Osn_Units& u) { (u.Igrok == side ? mine : theirs).push_back(&u); });
+    std::shuffle(mine.begin(), mine.end(), rng_);
+    for (ob_Osn_Units* u : mine) {
+      if (!u->alive()) continue;
+      const double ux = u->x, uy = u->y;
+      tap_at(ux, uy);
+      count_frames(2);
+      settle();
+      if (u->Oborona_Aktiv == 1) {
+        // Dug in: out of defence by the defence button first.
+        press_button(1);
+        settle();
+        tap_at(ux, uy);
+        count_frames(2);
+        settle();
+      }
+      // Only a shot at an enemy: an artillery piece's markers cover empty hexes too.
+      std::vector<ob_Osn_Znach_At_Un*> shots;
+      w().each<ob_Osn_Znach_At_Un>([&](ob_Osn_Znach_At_Un& m) {
+        for (const ob_Osn_Units* e : theirs)
+          if (e->alive() && std::abs(e->x - m.x) < 40 && std::abs(e->y - m.y) < 40) {
+            shots.push_back(&m);
+            return;
+          }
+      });
+      if (auto* m = any(shots)) {
+        tap_at(m->x, m->y);
+        count_frames(2);
+        settle();
+        return true;
+      }
+      const ob_Osn_Units* goal = nullptr;
+      auto d2 = [](double ax, double ay, double bx, double by) {
+        return (ax - bx) * (ax - bx) + (ay - by) * (ay - by);
+      };
+      for (const ob_Osn_Units* e : theirs)
+        if (e->alive() && (!goal || d2(ux, uy, e->x, e->y) < d2(ux, uy, goal->x, goal->y)))
+          goal = e;
+      if (!goal) return false;
+      ob_Osn_Znach_G_Un* best = nullptr;
+      w().each<ob_Osn_Znach_G_Un>([&](ob_Osn_Znach_G_Un& m) {
+        if (!best || d2(m.x, m.y, goal->x, goal->y) < d2(best->x, best->y, goal->x, goal->y))
+          best = &m;
+      });
+      if (best) {
+        tap_at(best->x, best->y);
+        count_frames(2);
+        settle();
+        if (u->alive() && (u->x != ux || u->y != uy)) return true;
+      }
+    }
+    return false;
+  }
   void count_frames(int n) { r_.frames += n; }
 
   void act() {

@@ -1,7 +1,9 @@
 // The hand-off where it meets objects built elsewhere (the battle page, the arrival points, the
-// quick-battle launcher, the battle result record), with small stand-ins for them.
+// city window), with small stand-ins for them.
 #include "app/register.h"
+#include "arena/launcher.h"
 #include "battle_control/statistics.h"
+#include "campaign/battle_result.h"
 #include "division_fixture.h"
 #include "divisions/handoff.h"
 #include "strategic_map/loaders.h"
@@ -40,25 +42,6 @@ class ob_Visad_Terr_2 : public Instance {
  public:
   void on_draw(Canvas&) override {}
 };
-class ob_Parametri_Bistr_Boi : public Instance {
-  STALVORN_TYPE(ob_Parametri_Bistr_Boi, Instance)
- public:
-  int Start = 0, regim_igri = 1;
-  void on_draw(Canvas&) override {}
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, Start, regim_igri);
-  }
-};
-class ob_Stat_Boia : public Instance {
-  STALVORN_TYPE(ob_Stat_Boia, Instance)
- public:
-  int Grab_Str = 0, Grab_Arm = 0, Grab_Nauk = 0;
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, Grab_Str, Grab_Arm, Grab_Nauk);
-  }
-};
 
 // The city window, with every field the map bar reads of it.
 class ob_Kontakt_Gorord : public Instance {
@@ -81,8 +64,6 @@ void with_stand_ins(Registry& r) {
   r.add<ob_Miss_Div2>();
   r.add<ob_Visad_Terr_1>();
   r.add<ob_Visad_Terr_2>();
-  r.add<ob_Parametri_Bistr_Boi>();
-  r.add<ob_Stat_Boia>();
 }
 
 class WithStandIns : public OnMap {
@@ -151,7 +132,7 @@ TEST_F(WithStandIns, ATravellingDivisionStandsOnItsZonesArrivalPoint) {
 TEST_F(WithStandIns, TheQuickBattleGivesTheAttackerToThePlayersRole) {
   for (int role : {1, 2}) {
     SCOPED_TRACE(role);
-    auto* launcher = w().create<ob_Parametri_Bistr_Boi>(-300, -300);
+    auto* launcher = w().create<::ob_Parametri_Bistr_Boi>(-300, -300);
     launcher->regim_igri = role;
     auto* one = division(1, 1, kCol, kRow);
     auto* two = division(1, 2, 2, 6);
@@ -169,23 +150,22 @@ TEST_F(WithStandIns, TheQuickBattleGivesTheAttackerToThePlayersRole) {
   }
 }
 
-TEST_F(WithStandIns, OnTheReturnOnlyTheHumanSidesExperienceBecomesScience) {
+TEST_F(WithStandIns, OnTheReturnTheExperienceIsShownAndOnlyTheHumanSidesBecomesScience) {
   struct Case {
     const char* what;
     int owner, lost, experience;
-    int science;
+    int shown, science;
     bool destroyed;
   };
-  const Case cases[] = {{"the human side gave up", 1, 1, 15, 8, true},
-                        {"one point halved stays one", 1, 1, 1, 1, true},
-                        {"the human side held", 1, 0, 15, 15, false},
-                        {"a computer division", 2, 0, 15, 0, false},
-                        {"no experience", 1, 0, 0, 0, false}};
+  const Case cases[] = {{"the human side gave up", 1, 1, 15, 8, 8, true},
+                        {"one point halved stays one", 1, 1, 1, 1, 1, true},
+                        {"the human side held", 1, 0, 15, 15, 15, false},
+                        {"a computer division", 2, 0, 15, 15, 0, false},
+                        {"no experience", 1, 0, 0, 0, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    // The battle map made its result record on entry.
-    auto* result = w().first<ob_Stat_Boia>();
-    ASSERT_NE(result, nullptr);
+    auto* result = w().first<::ob_Stat_Boia>();
+    if (!result) result = w().create<::ob_Stat_Boia>(-300, -300);
     result->Grab_Nauk = 0;
     auto* panel = w().create<ob_Statist_Boia>(-300, -300);
     auto* d = division(1, c.owner, kCol, kRow);
@@ -196,6 +176,8 @@ TEST_F(WithStandIns, OnTheReturnOnlyTheHumanSidesExperienceBecomesScience) {
     d->Ataka_D = c.lost;
     h->frames(1);
     EXPECT_EQ(result->Grab_Nauk, c.science);
+    EXPECT_EQ(panel->Opit_AT, c.shown) << "either side's experience is shown";
+    panel->Opit_AT = 0;
     EXPECT_EQ(d->Aktiv_D == 1, c.destroyed);
     EXPECT_EQ(d->Opit_AT, 0);
     EXPECT_EQ(d->Aktiv_At, 0);

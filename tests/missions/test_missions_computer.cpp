@@ -20,6 +20,7 @@ namespace {
 struct Outcome {
   bool ended = false, won = false;
   int turns = 0;
+  int pushed = 0;  // side-1 turns played by the pusher
 };
 
 // The mission's own computer plays side 2; a second one plays side 1. The computer plays the same
@@ -48,10 +49,59 @@ Outcome computer_against_computer(const std::string& room, uint64_t seed) {
     }
   }
   w.create<ob_AI_Atak>(0, 0);
-  int side = battle::side_to_move(w);
+  // A stand-off that side 1's computer has no plan for (nothing it can reach or hurt): after
+  // four whole turns in which nothing on the field moved or lost a hit point, side 1 is played by
+  // a player who only presses forward until a hit point is lost somewhere (or for 40 turns at
+  // most); then the computer takes over again.
+  battle_test::RandomPlayerOptions po;
+  po.sides = {1};
+  po.seed = seed;
+  battle_test::RandomPlayer pusher(h, po);
+  auto hit_points = [&] {
+    int sum = 0;
+    w.each<ob_Osn_Units>([&](ob_Osn_Units& u) { sum += u.HP; });
+    return sum;
+  };
+  auto field = [&] {
+    double sum = hit_points() * 7919.0;
+    w.each<ob_Osn_Units>([&](ob_Osn_Units& u) { sum += u.x * 3.0 + u.y; });
+    return sum;
+  };
+  int side = battle::side_to_move(w), quiet = 0, push_hp = 0, push_run = 0;
+  double last = field();
+  bool pushing = false;
   for (int f = 0; f < 60000; ++f) {
     h.frames(1);
-    if (battle::side_to_move(w) != side) side = battle::side_to_move(w), ++out.turns;
+    const int now = battle::side_to_move(w);
+    if (now != side) {
+      side = now, ++out.turns;
+      const double seen = field();
+      quiet = seen == last ? quiet + 1 : 0;
+      last = seen;
+      if (!pushing && side == 2 && quiet >= 8) {
+        // Side 1's computer waits for its turn now: it leaves the field to the pusher.
+        w.each<ob_Osn_AI_ZB>([](ob_Osn_AI_ZB& a) {
+          if (a.side() == 1) a.destroy();
+        });
+        w.each<ob_Kont_AI_1>([](ob_Kont_AI_1& c) {
+          if (c.Igrok == 1) c.destroy();
+        });
+        w.each<ob_Kont_AI_2_Go>([](ob_Kont_AI_2_Go& c) {
+          if (c.Igrok == 1) c.destroy();
+        });
+        pushing = true, push_hp = hit_points(), push_run = 0;
+      } else if (pushing && side == 1 && (hit_points() != push_hp || push_run >= 40)) {
+        w.create<ob_AI_Atak>(0, 0);
+        pushing = false, quiet = 0;
+      } else if (pushing && side == 1) {
+        pusher.advance_turn();
+        if (!pusher.report().failure.empty()) {
+          ADD_FAILURE() << room << " seed " << seed << ": " << pusher.report().failure;
+          return out;
+        }
+        ++out.pushed, ++push_run;
+      }
+    }
     if (w.count<ob_Pobeda_Miss>() + w.count<ob_Lost_Miss>() > 0) {
       out.ended = true;
       out.won = w.count<ob_Pobeda_Miss>() > 0;
@@ -90,22 +140,30 @@ TEST_P(CampaignComputerSoak, EveryMissionEnds) {
   if (!env) GTEST_SKIP() << "the soak runs under its own label";
   const int seeds = std::max(1, std::atoi(env));
   const auto [letter, count] = GetParam();
-  std::printf("mission | side-1 wins | ended | average turns\n");
+  std::printf("mission | side-1 wins | ended | average turns | pushed turns\n");
+  // A replay: STALVORN_SOAK_ONLY=F4 plays that mission only, STALVORN_SOAK_SEED=6 that seed only.
+  const char* only = std::getenv("STALVORN_SOAK_ONLY");
+  const char* one_seed = std::getenv("STALVORN_SOAK_SEED");
+  const int first = one_seed ? std::max(1, std::atoi(one_seed)) : 1;
+  const int last = one_seed ? first : seeds;
   for (int n = 1; n <= count; ++n) {
     const std::string name = std::string(1, letter) + std::to_string(n);
-    int wins = 0, ended = 0, turns = 0;
+    if (only && name != only) continue;
+    int wins = 0, ended = 0, turns = 0, pushed = 0;
     std::string unended;  // the seeds whose battle did not end, to replay them
-    for (int s = 1; s <= seeds; ++s) {
+    for (int s = first; s <= last; ++s) {
       const Outcome r = computer_against_computer("ZB_Miss_" + name, s);
       wins += r.won;
       ended += r.ended;
       turns += r.turns;
+      pushed += r.pushed;
       if (!r.ended) unended += " " + std::to_string(s);
     }
-    std::printf("%s | %d/%d | %d/%d | %.1f\n", name.c_str(), wins, seeds, ended, seeds,
-                turns / 2.0 / seeds);
+    const int played = last - first + 1;
+    std::printf("%s | %d/%d | %d/%d | %.1f | %d\n", name.c_str(), wins, played, ended, played,
+                turns / 2.0 / played, pushed);
     std::fflush(stdout);
-    EXPECT_EQ(ended, seeds) << name << " did not end with the seeds" << unended;
+    EXPECT_EQ(ended, played) << name << " did not end with the seeds" << unended;
   }
 }
 

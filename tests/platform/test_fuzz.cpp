@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "catalogue/model_table.h"
+#include "divisions/ai_tables.h"
+#include "divisions/types_tables.h"
 #include "platform/room.h"
 #include "shell/main_menu.h"
 #include "shell/settings.h"
@@ -137,6 +139,39 @@ TEST(Fuzz, UnitModelTable) {
                    if (!res.ok()) {
                      ASSERT_EQ(res.error.rfind("fuzz.tsv:", 0), 0u) << res.error;
                    }
+                 }};
+  EXPECT_EQ(fuzz::run(r, fuzz::fuzz_cases()), fuzz::fuzz_cases());
+}
+
+// The computer's division tables, against a catalogue of three models of nation 1.
+TEST(Fuzz, AiDivisionTable) {
+  const auto lookup = [](std::string_view name) {
+    if (name == "m1") return divisions::ModelFacts{11, 1, 1};
+    if (name == "m2") return divisions::ModelFacts{12, 1, 6};
+    if (name == "g1") return divisions::ModelFacts{21, 2, 7};
+    return divisions::ModelFacts{};
+  };
+  fuzz::Reader r{"AI division table",
+                 {"# rows\ninfantry 1 A 1  m1 m1 m1 m2\nrear 16 B 4  m2 m2 m1 m1 m2\n"
+                  "armored 3 A 2  m2 m2 m2 m2\nmain 9 B 3  m1 m2 g1 m2\n"},
+                 [&](const std::string& s) {
+                   const auto res = divisions::parse_ai_division_table(s, "fuzz.txt", 1, lookup);
+                   ASSERT_FALSE(res.problems.empty());  // never all 128 rows
+                   for (const std::string& p : res.problems)
+                     ASSERT_EQ(p.rfind("fuzz.txt:", 0), 0u) << p;
+                 }};
+  EXPECT_EQ(fuzz::run(r, fuzz::fuzz_cases()), fuzz::fuzz_cases());
+}
+
+TEST(Fuzz, DivisionTypeTable) {
+  fuzz::Reader r{"division type table",
+                 {"# cells\ninfantry 1  1 | 1 | 1 | 2 5 6\nrear 4  1 2 3 6 | 1 | 6 | - | 5 10\n"
+                  "shock 2  6 7 | - | 6 7 11 | 5 10\n"},
+                 [](const std::string& s) {
+                   const auto res = divisions::parse_type_table(s, "fuzz.txt", 3);
+                   for (const std::string& p : res.problems)
+                     ASSERT_EQ(p.rfind("fuzz.txt:", 0), 0u) << p;
+                   (void)divisions::classes_lost(res.grid, "fuzz.txt");
                  }};
   EXPECT_EQ(fuzz::run(r, fuzz::fuzz_cases()), fuzz::fuzz_cases());
 }

@@ -98,7 +98,7 @@ class ob_Kontr_World_Terr : public Closing {
 
 // A division that only takes the flags written into it, so that a test sees what the map wrote:
 // the real division, with its own update and drawing left out; it sees as far as a structure
-// does.
+// does. Given a strength, it adds it to the victory bar when asked, as a division does.
 class Shtab_Stand_In : public ::ob_Osn_Shtab {
   STALVORN_TYPE(Shtab_Stand_In, ::ob_Osn_Shtab)
  public:
@@ -107,7 +107,12 @@ class Shtab_Stand_In : public ::ob_Osn_Shtab {
     ::ob_Osn_Shtab::on_create();
     mask_index = spr(strategic_map::art::kSightMask);
   }
-  void on_step() override {}
+  void on_step() override {
+    if (Max_Vess <= 0 || Proc_Pob != 1) return;
+    if (auto* bar = world().first<ob_MM_Procent_Pobedi>())
+      (Igrok == 1 ? bar->Max_Vess_G1 : bar->Max_Vess_G2) += Max_Vess;
+    Proc_Pob = 0;
+  }
   void on_draw(Canvas&) override {}
 };
 using ob_Osn_Shtab = Shtab_Stand_In;
@@ -144,17 +149,6 @@ class ob_Osn_GK_Miss : public Instance {
   }
 };
 
-class ob_Stat_Boia : public Instance {
-  STALVORN_TYPE(ob_Stat_Boia, Instance)
- public:
-  int Grab_Str = 0, Grab_Arm = 0, Grab_Nauk = 0;
-  ob_Stat_Boia() { persistent = true; }
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, Grab_Str, Grab_Arm, Grab_Nauk);
-  }
-};
-
 // The whole game, and the stand-ins where their parts are not built yet.
 inline void register_with_stand_ins(Registry& r) {
   register_game(r);
@@ -172,7 +166,6 @@ inline void register_with_stand_ins(Registry& r) {
   add(static_cast<ob_Osn_Stroi_Klet*>(nullptr));
   add(static_cast<ob_Kontr_World_Terr*>(nullptr));
   add(static_cast<ob_Osn_Shtab*>(nullptr));
-  add(static_cast<ob_Stat_Boia*>(nullptr));
   add(static_cast<ob_Osn_Gorod*>(nullptr));
   add(static_cast<ob_Osn_GK_Miss*>(nullptr));
 }

@@ -60,11 +60,11 @@ TEST(Header, TheBattleMapShowsItsLootAndNoPools) {
   DataDir d;
   auto h = game(d);
   enter_map(*h, "Map_ZB_v2");
-  auto* loot = h->world().first<ob_Stat_Boia>();
-  ASSERT_NE(loot, nullptr);
-  loot->Grab_Str = 31;
-  loot->Grab_Arm = 42;
-  loot->Grab_Nauk = 53;
+  // By name: the record is the campaign's own type once that is built.
+  ASSERT_EQ(h->count("ob_Stat_Boia"), 1);
+  ASSERT_TRUE(h->set("ob_Stat_Boia", "Grab_Str", "31"));
+  ASSERT_TRUE(h->set("ob_Stat_Boia", "Grab_Arm", "42"));
+  ASSERT_TRUE(h->set("ob_Stat_Boia", "Grab_Nauk", "53"));
   const auto t = texts_of_next_frame(*h);
   for (const char* s : {"31", "42", "53", "50 %"}) EXPECT_TRUE(has(t, s)) << s;
   EXPECT_FALSE(has(t, "1200"));

@@ -1,0 +1,329 @@
+// The campaign map's pictures. The land is a light parchment that the holder's colour tints
+// when drawn; the sea is a deep blue-green with faint wave lines; signs and marks are white with
+// a dark edge, so that the game tints them green, red or white as it needs.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "campaign/art.h"
+#include "campaign/territory_table.h"
+#include "platform/assets.h"
+#include "platform/canvas.h"
+#include "platform/paint.h"
+#include "platform/random.h"
+
+using namespace stalvorn;
+
+namespace campaign::art {
+namespace {
+
+constexpr int kEdge = make_colour(26, 24, 20);
+constexpr int kInk = make_colour(250, 246, 236);
+
+const char* const kShapeNames[kTerritories] = {
+    "ris_Terr_GK_USA_1",  "ris_Terr_GK_USA_2",  "ris_Terr_GK_USA_3",  "ris_Terr_GK_SSSR_1",
+    "ris_Terr_GK_SSSR_2", "ris_Terr_GK_SSSR_3", "ris_Terr_GK_Germ_1", "ris_Terr_GK_Germ_2",
+    "ris_Terr_GK_Germ_3", "ris_Terr_GK_WB_1",   "ris_Terr_GK_WB_2",   "ris_Terr_GK_WB_3",
+    "ris_Terr_GK_Frac_1", "ris_Terr_GK_Frac_2"};
+
+// ---- the sea (160 x 90, shown ten times larger) ----
+
+void paint_sea(Pixmap& p) {
+  p.gradient_v(0, 0, p.width() - 1, p.height() - 1, make_colour(46, 92, 112),
+               make_colour(22, 52, 74));
+  Random rng(41);
+  for (int i = 0; i < 70; ++i) {
+    const double x = rng.random(p.width()), y = rng.random(p.height()), len = 3 + rng.random(6);
+    p.line(x, y, x + len, y - 0.6, 0.6, make_colour(150, 200, 210), 0.14);
+  }
+  // A faint grid of meridians and parallels.
+  for (int x = 0; x < p.width(); x += 20) p.fill_rect(x, 0, x, p.height() - 1, kInk, 0.06);
+  for (int y = 0; y < p.height(); y += 15) p.fill_rect(0, y, p.width() - 1, y, kInk, 0.06);
+}
+
+// ---- the territories ----
+
+struct Shape {
+  Outline outline;
+  int w = 0, h = 0, ox = 0, oy = 0;
+  int terrain = 1;
+};
+
+const std::vector<Shape>& shapes() {
+  static const std::vector<Shape> all = [] {
+    std::vector<Shape> v(kTerritories);
+    const TerritoryTable& t = territory_table();
+    for (size_t i = 0; i < t.rows.size(); ++i) {
+      Shape s;
+      s.outline = territory_outline(t, i);
+      double l = 0, r = 0, top = 0, b = 0;
+      for (auto [x, y] : s.outline)
+        l = std::min(l, x), r = std::max(r, x), top = std::min(top, y), b = std::max(b, y);
+      s.ox = static_cast<int>(std::ceil(-l)) + 4;
+      s.oy = static_cast<int>(std::ceil(-top)) + 4;
+      s.w = s.ox + static_cast<int>(std::ceil(r)) + 4;
+      s.h = s.oy + static_cast<int>(std::ceil(b)) + 4;
+      s.terrain = t.rows[i].terrain;
+      v[static_cast<size_t>(t.rows[i].flag_index)] = std::move(s);
+    }
+    return v;
+  }();
+  return all;
+}
+
+void paint_shape(Pixmap& p, const AssetRow& r) {
+  const Shape& s = shapes()[static_cast<size_t>(iparam(r, 0, 0))];
+  if (s.outline.size() < 3) return;
+  Points pts;
+  for (auto [x, y] : s.outline) pts.push_back({x + s.ox, y + s.oy});
+  const bool desert = s.terrain == 2;
+  // Shallows round the coast, the land, then its relief.
+  for (size_t i = 0; i < pts.size(); ++i) {
+    const auto a = pts[i], b = pts[(i + 1) % pts.size()];
+    p.line(a.first, a.second, b.first, b.second, 7, make_colour(170, 214, 220), 0.35);
+  }
+  p.fill_polygon(pts, desert ? make_colour(246, 232, 196) : make_colour(236, 238, 222));
+  Random rng(static_cast<uint64_t>(101 + iparam(r, 0, 0)));
+  Pixmap mask(p.width(), p.height());
+  mask.fill_polygon(pts, c_white);
+  auto on_land = [&](double x, double y) {
+    const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+    return ix >= 0 && iy >= 0 && ix < p.width() && iy < p.height() &&
+           alpha_of(mask.get(ix, iy)) > 0.5;
+  };
+  for (int i = 0; i < 90; ++i) {
+    const double x = rng.random(p.width()), y = rng.random(p.height());
+    if (!on_land(x, y)) continue;
+    if (desert) {
+      // Dunes: short arcs.
+      for (int k = 0; k < 6; ++k)
+        if (on_land(x + k * 2, y - std::sin(k * 0.6) * 3))
+          p.fill_circle(x + k * 2, y - std::sin(k * 0.6) * 3, 1.1, make_colour(190, 160, 110), 0.5);
+    } else if (i % 3 == 0) {
+      // Hills: small carets.
+      p.line(x - 5, y + 3, x, y - 3, 1.3, make_colour(140, 140, 120), 0.55);
+      p.line(x, y - 3, x + 5, y + 3, 1.3, make_colour(140, 140, 120), 0.55);
+    } else {
+      p.fill_circle(x, y, 2 + rng.random(3), make_colour(200, 206, 184), 0.5);
+    }
+  }
+  // The coastline.
+  for (size_t i = 0; i < pts.size(); ++i) {
+    const auto a = pts[i], b = pts[(i + 1) % pts.size()];
+    p.line(a.first, a.second, b.first, b.second, 2.4, make_colour(70, 62, 48), 0.9);
+  }
+}
+
+// ---- marks and signs ----
+
+void paint_centre(Pixmap& p) {
+  const double c = p.width() / 2.0;
+  p.fill_circle(c, c, c - 1, kEdge);
+  p.fill_circle(c, c, c - 4, c_white);
+  p.fill_circle(c, c, c - 8, kEdge, 0.35);
+}
+
+void paint_attack(Pixmap& p) {
+  // Two crossed arrows pointing up, white with a dark edge.
+  const double c = p.width() / 2.0, s = p.width() / 64.0;
+  for (int side : {-1, 1}) {
+    const double a = side * 40 * kPi / 180;
+    auto at = [&](double along, double across) {
+      return std::pair<double, double>{c + along * std::sin(a) + across * std::cos(a),
+                                       c - along * std::cos(a) + across * std::sin(a)};
+    };
+    const Points head = {at(28 * s, 0), at(14 * s, -10 * s), at(14 * s, 10 * s)};
+    const auto t1 = at(-26 * s, 0), t2 = at(16 * s, 0);
+    p.line(t1.first, t1.second, t2.first, t2.second, 11 * s, kEdge);
+    Points head_edge = {at(33 * s, 0), at(11 * s, -14 * s), at(11 * s, 14 * s)};
+    p.fill_polygon(head_edge, kEdge);
+  }
+  for (int side : {-1, 1}) {
+    const double a = side * 40 * kPi / 180;
+    auto at = [&](double along, double across) {
+      return std::pair<double, double>{c + along * std::sin(a) + across * std::cos(a),
+                                       c - along * std::cos(a) + across * std::sin(a)};
+    };
+    const auto t1 = at(-23 * s, 0), t2 = at(16 * s, 0);
+    p.line(t1.first, t1.second, t2.first, t2.second, 5 * s, c_white);
+    p.fill_polygon({at(28 * s, 0), at(14 * s, -9 * s), at(14 * s, 9 * s)}, c_white);
+    // Fletching.
+    for (int f : {-1, 1}) {
+      const auto a1 = at(-24 * s, 0), a2 = at(-16 * s, f * 7 * s);
+      p.line(a1.first, a1.second, a2.first, a2.second, 3 * s, c_white);
+    }
+  }
+}
+
+// A round shield of the restriction's colour with its glyph: a rifleman's helmet, a supply
+// crate, a tank, a star.
+void paint_badge(Pixmap& p, int kind) {
+  const double c = p.width() / 2.0, s = p.width() / 120.0;
+  static const int fills[5] = {0, make_colour(84, 120, 60), make_colour(150, 110, 56),
+                               make_colour(90, 96, 110), make_colour(170, 40, 36)};
+  p.fill_circle(c, c, 58 * s, kEdge);
+  p.fill_circle(c, c, 53 * s, make_colour(236, 190, 70));
+  p.fill_circle(c, c, 47 * s, fills[kind]);
+  if (kind == 1) {
+    // Helmet over a rifle.
+    p.line(c - 30 * s, c + 26 * s, c + 30 * s, c - 26 * s, 6 * s, kInk);
+    Points dome;
+    for (int i = 0; i <= 16; ++i) {
+      const double a = kPi * i / 16;
+      dome.push_back({c - std::cos(a) * 26 * s, c + 6 * s - std::sin(a) * 24 * s});
+    }
+    p.fill_polygon(dome, kInk);
+    p.fill_rect(static_cast<int>(c - 34 * s), static_cast<int>(c + 4 * s),
+                static_cast<int>(c + 34 * s), static_cast<int>(c + 11 * s), kInk);
+  } else if (kind == 2) {
+    // A crate with its boards.
+    p.fill_rect(static_cast<int>(c - 28 * s), static_cast<int>(c - 24 * s),
+                static_cast<int>(c + 28 * s), static_cast<int>(c + 24 * s), kInk);
+    p.rect_outline(static_cast<int>(c - 28 * s), static_cast<int>(c - 24 * s),
+                   static_cast<int>(c + 28 * s), static_cast<int>(c + 24 * s), fills[2],
+                   static_cast<int>(4 * s));
+    p.line(c - 26 * s, c - 22 * s, c + 26 * s, c + 22 * s, 5 * s, fills[2]);
+    p.line(c - 26 * s, c + 22 * s, c + 26 * s, c - 22 * s, 5 * s, fills[2]);
+  } else if (kind == 3) {
+    // A tank from the side.
+    p.round_rect(static_cast<int>(c - 36 * s), static_cast<int>(c + 2 * s),
+                 static_cast<int>(c + 36 * s), static_cast<int>(c + 22 * s),
+                 static_cast<int>(9 * s), kInk);
+    p.round_rect(static_cast<int>(c - 16 * s), static_cast<int>(c - 14 * s),
+                 static_cast<int>(c + 14 * s), static_cast<int>(c + 4 * s), static_cast<int>(5 * s),
+                 kInk);
+    p.line(c + 10 * s, c - 7 * s, c + 40 * s, c - 11 * s, 5 * s, kInk);
+    for (int i = -2; i <= 2; ++i) p.fill_circle(c + i * 13 * s, c + 12 * s, 4 * s, fills[3]);
+  } else {
+    p.fill_polygon(star_points(c, c + 3 * s, 36 * s, 14 * s), kInk);
+  }
+}
+
+// The panels' card: a sheet of map paper with a darker rim.
+void paint_card(Pixmap& p) {
+  const double w = p.width(), h = p.height();
+  fill_round_box(p, 2, 4, w - 2, h - 2, 10, Ramp(kEdge, kEdge, 0, h), 0.5);
+  fill_round_box(p, 0, 0, w - 4, h - 6, 10,
+                 Ramp(make_colour(246, 238, 214), make_colour(222, 208, 172), 0, h));
+  round_box_edge(p, 0, 0, w - 4, h - 6, 10, 3, make_colour(150, 122, 78), 0.9);
+  round_box_edge(p, 8, 8, w - 12, h - 14, 6, 1, make_colour(150, 122, 78), 0.6);
+  // A pin at the top.
+  p.fill_circle(w / 2, 14, 7, kEdge);
+  p.fill_circle(w / 2, 14, 5, make_colour(196, 40, 32));
+  p.fill_circle(w / 2 - 2, 12, 1.6, c_white, 0.8);
+}
+
+// The opening strip: a lens that opens on the map; frame 0 closed, frame 5 all but open.
+void paint_opening(Pixmap& p, int frame) {
+  const double w = p.width(), h = p.height(), cx = w / 2, cy = h / 2;
+  const double open = frame / 5.0;
+  const double r = 0.05 + 1.2 * open * open + 0.15 * open;  // in half-widths
+  for (int y = p.first_row(); y < p.end_row(); ++y)
+    for (int x = 0; x < p.width(); ++x) {
+      const double dx = (x + 0.5 - cx) / cx, dy = (y + 0.5 - cy) / cx;
+      const double d = std::hypot(dx, dy);
+      if (d < r) continue;
+      const double shade = std::min(1.0, (d - r) * 6);
+      p.set(x, y, merge_colour(make_colour(60, 52, 36), make_colour(12, 12, 10), shade), 1);
+    }
+  if (frame < 5) {
+    p.ring(cx, cy, r * cx + 3, 5, make_colour(236, 178, 54), 0.9);
+    // Crosshair ticks on the ring, as on a rangefinder.
+    for (int k = 0; k < 4; ++k) {
+      const double a = k * kPi / 2;
+      p.line(cx + std::cos(a) * (r * cx + 2), cy + std::sin(a) * (r * cx + 2),
+             cx + std::cos(a) * (r * cx + 16), cy + std::sin(a) * (r * cx + 16), 3,
+             make_colour(236, 178, 54));
+    }
+  }
+}
+
+// ---- the result's resource icons (40 x 40) ----
+
+void paint_resource(Pixmap& p, int kind) {
+  const double c = p.width() / 2.0;
+  if (kind == 0) {  // industry: a cog
+    for (int i = 0; i < 8; ++i) {
+      const double a = i * kPi / 4;
+      p.line(c, c, c + std::cos(a) * 17, c + std::sin(a) * 17, 8, kEdge);
+    }
+    p.fill_circle(c, c, 13, kEdge);
+    for (int i = 0; i < 8; ++i) {
+      const double a = i * kPi / 4;
+      p.line(c, c, c + std::cos(a) * 15.5, c + std::sin(a) * 15.5, 5, make_colour(200, 200, 194));
+    }
+    p.fill_circle(c, c, 11, make_colour(200, 200, 194));
+    p.fill_circle(c, c, 4.5, kEdge);
+  } else {  // army: a red star
+    p.fill_polygon(star_points(c, c + 1, 19, 8), kEdge);
+    p.fill_polygon(star_points(c, c + 1, 15.5, 6.2), make_colour(214, 52, 40));
+  }
+}
+
+void paint(Pixmap& p, const AssetRow& r, int frame) {
+  const std::string& k = r.text;
+  if (k == "sea") return paint_sea(p);
+  if (k == "shape") return paint_shape(p, r);
+  if (k == "centre") return paint_centre(p);
+  if (k == "attack") return paint_attack(p);
+  if (k == "badge") return paint_badge(p, iparam(r, 0, 1));
+  if (k == "card") return paint_card(p);
+  if (k == "opening") return paint_opening(p, frame);
+  if (k == "resource") return paint_resource(p, iparam(r, 0, 0));
+  if (k == "mask") p.fill_rect(0, 0, p.width() - 1, p.height() - 1, c_white);
+}
+
+AssetRow row(const char* name, int w, int h, int frames, std::string kind,
+             std::vector<double> params = {}) {
+  AssetRow r;
+  r.name = name;
+  r.width = w;
+  r.height = h;
+  r.frames = frames;
+  r.xorig = w / 2;
+  r.yorig = h / 2;
+  r.family = "campaign_map";
+  r.text = std::move(kind);
+  r.params = std::move(params);
+  return r;
+}
+
+}  // namespace
+
+const char* shape_sprite(int flag_index) {
+  return flag_index >= 0 && flag_index < kTerritories ? kShapeNames[flag_index] : "";
+}
+
+void register_campaign_art(Assets& a) {
+  a.add_family("campaign_map", paint);
+  std::vector<AssetRow> rows = {
+      row(kCentre, 24, 24, 1, "centre"),
+      row(kAttack, 256, 256, 1, "attack"),
+      row(kCard, 330, 200, 1, "card"),
+      row(kIconIndustry, 40, 40, 1, "resource", {0}),
+      row(kIconArmy, 40, 40, 1, "resource", {1}),
+      row(kTargetMask, 8, 8, 1, "mask"),
+  };
+  AssetRow sea = row(kSea, 160, 90, 1, "sea");
+  sea.xorig = sea.yorig = 0;
+  rows.push_back(sea);
+  AssetRow opening = row(kOpening, 378, 220, 6, "opening");
+  opening.xorig = opening.yorig = 0;
+  rows.push_back(opening);
+  for (int k = 1; k <= 4; ++k) rows.push_back(row(kBadge[k], 120, 120, 1, "badge", {double(k)}));
+  for (int i = 0; i < kTerritories; ++i) {
+    const Shape& s = shapes()[static_cast<size_t>(i)];
+    if (s.w <= 0) continue;  // a faulty table: its check stops the start
+    AssetRow r = row(kShapeNames[i], s.w, s.h, 1, "shape", {double(i)});
+    r.xorig = s.ox;
+    r.yorig = s.oy;
+    rows.push_back(r);
+  }
+  // The stake on a territory: a low drum beat.
+  rows.push_back(
+      {"sn_Stavka_GK", AssetKind::Sound, 1, 1, 1, 0, 0, "tone", {150, 0.35, 0, 0.8, 70}});
+  a.add_table(rows);
+}
+
+}  // namespace campaign::art

@@ -1,0 +1,158 @@
+#pragma once
+// What the campaign map tests share: the whole game with stand-ins for the parts built beside
+// the campaign map (the tutorial, the campaign result screen, a division), and a running
+// global-map game entered on the campaign map.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/register.h"
+#include "campaign/battle_result.h"
+#include "campaign/map_room.h"
+#include "campaign/territories.h"
+#include "platform/assets.h"
+#include "shell/game_parameters.h"
+#include "shell/nation_style.h"
+#include "shell/settings.h"
+#include "strategic_map/loaders.h"
+#include "tests/harness.h"
+
+namespace campaign_test {
+
+using namespace stalvorn;
+
+// The global-map tutorial: only its page is read and written here.
+class ob_Obuchenie_Osn : public Instance {
+  STALVORN_TYPE(ob_Obuchenie_Osn, Instance)
+ public:
+  int stranica = 0;
+  ob_Obuchenie_Osn() { persistent = true; }
+  void on_draw(Canvas&) override {}
+  void fields(Archive& a) override {
+    Instance::fields(a);
+    STALVORN_FIELDS(a, stranica);
+  }
+};
+
+// The campaign result screen: keeps the percentage it was handed.
+class ob_Stat_Kampanio : public Instance {
+  STALVORN_TYPE(ob_Stat_Kampanio, Instance)
+ public:
+  int ProcPob = -1;
+  void on_draw(Canvas&) override {}
+  void fields(Archive& a) override {
+    Instance::fields(a);
+    STALVORN_FIELDS(a, ProcPob);
+  }
+};
+
+// A division passing through the campaign map.
+class ob_Osn_Shtab : public Instance {
+  STALVORN_TYPE(ob_Osn_Shtab, Instance)
+ public:
+  int Igrok = 1;
+  void on_draw(Canvas&) override {}
+  void fields(Archive& a) override {
+    Instance::fields(a);
+    STALVORN_FIELDS(a, Igrok);
+  }
+};
+
+// The computer's division creators, which the controller makes at the first visit.
+class ob_Osn_Sozd_Div : public Instance {
+  STALVORN_TYPE(ob_Osn_Sozd_Div, Instance)
+ public:
+  int Nomer_St_x = 1;
+  void on_draw(Canvas&) override {}
+  void fields(Archive& a) override {
+    Instance::fields(a);
+    STALVORN_FIELDS(a, Nomer_St_x);
+  }
+};
+#define CAMPAIGN_TEST_CREATOR(Name)      \
+  class Name : public ob_Osn_Sozd_Div {  \
+    STALVORN_TYPE(Name, ob_Osn_Sozd_Div) \
+  };
+CAMPAIGN_TEST_CREATOR(ob_Sozd_Div_R)
+CAMPAIGN_TEST_CREATOR(ob_Sozd_Div_G)
+CAMPAIGN_TEST_CREATOR(ob_Sozd_Div_W)
+CAMPAIGN_TEST_CREATOR(ob_Sozd_Div_F)
+CAMPAIGN_TEST_CREATOR(ob_Sozd_Div_A)
+#undef CAMPAIGN_TEST_CREATOR
+
+inline void register_with_stand_ins(Registry& r) {
+  register_game(r);
+  auto add = [&r]<class T>(T*) {
+    if (!r.find(T::static_type().name)) r.add<T>();
+  };
+  add(static_cast<ob_Obuchenie_Osn*>(nullptr));
+  add(static_cast<ob_Stat_Kampanio*>(nullptr));
+  add(static_cast<ob_Osn_Shtab*>(nullptr));
+  add(static_cast<ob_Osn_Sozd_Div*>(nullptr));
+  add(static_cast<ob_Sozd_Div_R*>(nullptr));
+  add(static_cast<ob_Sozd_Div_G*>(nullptr));
+  add(static_cast<ob_Sozd_Div_W*>(nullptr));
+  add(static_cast<ob_Sozd_Div_F*>(nullptr));
+  add(static_cast<ob_Sozd_Div_A*>(nullptr));
+}
+
+inline std::unique_ptr<Harness> game(uint64_t seed = 1) {
+  HarnessOptions o;
+  o.seed = seed;
+  o.registration = register_with_stand_ins;
+  return std::make_unique<Harness>(o);
+}
+
+// A running global-map game of the player's nation with the slots' teams (slot 1 is always 1),
+// filled as the national map publishes them.
+inline ob_Parametri_Games_Sxvatka* start_game(Harness& h, int nation,
+                                              std::array<int, 5> teams = {1, 1, 1, 2, 2},
+                                              int dictator = 0) {
+  auto* r = h.world().create<ob_Parametri_Games_Sxvatka>(0, 0);
+  r->SXVATKA = 0;
+  r->Slog = 1;
+  r->Diktator = dictator;
+  r->Igrok = 1;
+  r->Aktiv_Perexod = 0;
+  r->rasch_Slot = 0;  // the teams below stand as drawn
+  r->Koord_Map = 100 + nation;
+  const std::array<strategic_map::SlotStyle, 5> s = strategic_map::slot_styles(nation);
+  int* nations[5] = {&r->storona_1, &r->storona_2, &r->storona_3, &r->storona_4, &r->storona_5};
+  int* team[5] = {&r->Game_1, &r->Game_2, &r->Game_3, &r->Game_4, &r->Game_5};
+  int* colour[5] = {&r->Cvet_Rassi_1a, &r->Cvet_Rassi_2a, &r->Cvet_Rassi_3a, &r->Cvet_Rassi_4a,
+                    &r->Cvet_Rassi_5a};
+  int* flag[5] = {&r->F_Ig_1_B, &r->F_Ig_2_B, &r->F_Ig_3_B, &r->F_Ig_4_B, &r->F_Ig_5_B};
+  for (size_t k = 0; k < 5; ++k) {
+    *nations[k] = s[k].nation;
+    *team[k] = teams[k];
+    *colour[k] = s[k].colour_a;
+    *flag[k] = s[k].big_flag;
+  }
+  return r;
+}
+
+// The game entered on the campaign map, its first frame run.
+inline void enter_campaign_map(Harness& h) {
+  EXPECT_TRUE(h.room("rm_Kamp_GK"));
+  h.frames(1);
+}
+
+template <class T>
+T* territory(Harness& h) {
+  return h.world().first<T>();
+}
+
+inline ob_Osn_Terr_GK* territory_named(Harness& h, const std::string& type) {
+  return dynamic_cast<ob_Osn_Terr_GK*>(h.first(type));
+}
+
+inline AI_GK* turn(Harness& h) { return h.world().first<AI_GK>(); }
+
+// Taps a territory at its centre, in view coordinates.
+inline void tap_territory(Harness& h, const ob_Osn_Terr_GK& t) {
+  h.tap(t.x - h.world().view.x, t.y - h.world().view.y);
+}
+
+}  // namespace campaign_test
