@@ -1,0 +1,32 @@
+#pragma once
+// The cities' pictures: the six inner-slot pictures by building, the signs a city shows on the
+// map, and the plain square the city window dims the map with.
+namespace stalvorn {
+class Assets;
+}
+
+namespace cities::art {
+
+// Inner-slot pictures, drawn at 0.4 on the map (raz_ZD).
+inline constexpr const char* kEmptyPlot = "ris_Gorod_Pusto";
+inline constexpr const char* kConstructionSite = "ris_Gorod_Stroika";
+inline constexpr const char* kHouses[3] = {"ris_Gorod_Dom_1", "ris_Gorod_Dom_2", "ris_Gorod_Dom_3"};
+inline constexpr const char* kCapital = "ris_Gorod_Stolica";
+inline constexpr const char* kMilitaryBase = "ris_Gorod_Kazarma";
+inline constexpr const char* kPlant = "ris_Gorod_Zavod";
+inline constexpr const char* kLaboratory = "ris_Gorod_Lab";
+inline constexpr const char* kOilPlant = "ris_Gorod_Neft_Zav";
+inline constexpr const char* kPower = "ris_Gorod_Elektr";
+
+// Map signs.
+inline constexpr const char* kBuildSign = "ris_Znach_Stroika";
+inline constexpr const char* kFreePerson = "ris_ZSG_Ludi_R";
+inline constexpr const char* kPlus = "ris_ZSG_Pluss";  // frame 1 the plus of more free people
+inline constexpr const char* kWorkersWanted = "ris_ZSG_Ludi";
+inline constexpr const char* kSquare = "fon_Kvadrt200x200";
+// A city's box: its own hex and nothing of the six around it.
+inline constexpr const char* kCityMask = "msk_Gorod";
+
+void register_city_art(stalvorn::Assets& a);
+
+}  // namespace cities::art
