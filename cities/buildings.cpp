@@ -85,31 +85,35 @@ bool read_offer(std::string_view s, Building& b) {
   return false;
 }
 
-bool read_row(std::string_view line, Building& b) {
+// Empty when the line reads as a row, else what is wrong with it.
+std::string read_row(std::string_view line, Building& b) {
   const std::vector<std::string_view> c = split(line, '|');
-  if (c.size() != 11) return false;
+  if (c.size() != 11)
+    return "eleven columns: code, names, class, card, price, turns, workers, offer, icons, badge";
   int workers = 0;
-  if (!whole_int(c[0], b.code) || c[1].empty() || c[2].empty()) return false;
+  if (!whole_int(c[0], b.code)) return "a code is a whole number";
+  if (c[1].empty() || c[2].empty()) return "a name in both languages";
   b.name_ru = std::string(c[1]);
   b.name_en = std::string(c[2]);
   if (c[3] == "-")
     b.slot_class = kNoClass;
   else if (!whole_int(c[3], b.slot_class))
-    return false;
+    return "a slot class is 0, 1, 2 or -";
   if (c[4] != "-") b.card = std::string(c[4]);
-  if (!whole_int(c[5], b.price) || !whole_int(c[6], b.turns) || !whole_int(c[7], workers))
-    return false;
-  if (workers != 0 && workers != kMaxWorkers) return false;
+  if (!whole_int(c[5], b.price) || !whole_int(c[6], b.turns))
+    return "price and build time are whole numbers";
+  if (!whole_int(c[7], workers) || (workers != 0 && workers != kMaxWorkers))
+    return "workers are 0 or 5";
   b.workers = workers == kMaxWorkers;
-  if (!read_offer(c[8], b)) return false;
+  if (!read_offer(c[8], b)) return "an offer is empty N, one N, capital N, upgrade T N or -";
   if (c[9] != "-")
     for (std::string_view part : split(c[9], ',')) {
       CardIcon icon;
-      if (!read_icon(part, icon)) return false;
+      if (!read_icon(part, icon)) return "an icon is a kind and its text";
       b.icons.push_back(icon);
     }
-  if (c[10] != "-" && !read_icon(c[10], b.badge)) return false;
-  return true;
+  if (c[10] != "-" && !read_icon(c[10], b.badge)) return "a badge is a kind and its text";
+  return {};
 }
 
 void check_rules(Table& t) {
@@ -146,13 +150,9 @@ void check_rules(Table& t) {
   }
 }
 
-Table read_table() {
+Table read_table(std::string_view body) {
   Table t;
-  const auto text = stalvorn::resource(kTablePath);
-  if (!text) {
-    t.problems.push_back(std::string(kTablePath) + ": missing");
-    return t;
-  }
+  const std::string_view* text = &body;
   int line_no = 0;
   size_t pos = 0;
   std::vector<bool> seen(kBuildingTypes, false);
@@ -166,10 +166,8 @@ Table read_table() {
     if (line.empty() || line[0] == '#') continue;
     const std::string where = std::string(kTablePath) + ":" + std::to_string(line_no) + ": ";
     Building b;
-    if (!read_row(line, b)) {
-      t.problems.push_back(where +
-                           "eleven columns: code, names, class, card, price, turns, "
-                           "workers, offer, icons, badge");
+    if (const std::string wrong = read_row(line, b); !wrong.empty()) {
+      t.problems.push_back(where + wrong);
       continue;
     }
     if (b.code < 0 || b.code >= kBuildingTypes) {
@@ -191,7 +189,13 @@ Table read_table() {
 }
 
 const Table& table() {
-  static const Table t = read_table();
+  static const Table t = [] {
+    const auto text = stalvorn::resource(kTablePath);
+    if (text) return read_table(*text);
+    Table missing;
+    missing.problems.push_back(std::string(kTablePath) + ": missing");
+    return missing;
+  }();
   return t;
 }
 
@@ -206,6 +210,10 @@ const Building& building(int code) {
 }
 
 std::vector<std::string> check_buildings() { return table().problems; }
+
+std::vector<std::string> check_buildings(std::string_view text) {
+  return read_table(text).problems;
+}
 
 bool takes_workers(int code) { return building(code).workers; }
 

@@ -4,6 +4,7 @@
 // the rule that picks the cards a selected construction cell shows.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cities {
@@ -42,6 +43,8 @@ const Building& building(int code);
 // Problems of the table (unreadable lines, codes missing or repeated, rules that do not fit the
 // game); empty when sound. Start-up stops on any.
 std::vector<std::string> check_buildings();
+// The same for a table given as text.
+std::vector<std::string> check_buildings(std::string_view text);
 
 bool takes_workers(int code);
 
