@@ -27,6 +27,34 @@ inline constexpr const char* kSquare = "fon_Kvadrt200x200";
 // A city's box: its own hex and nothing of the six around it.
 inline constexpr const char* kCityMask = "msk_Gorod";
 
+// The construction screen.
+inline constexpr const char* kCellPlate = "ris_Str_Klet";       // a cell's frame, 180 by 172
+inline constexpr const char* kCardPlate = "ris_Str_Kart";       // an offer card's frame, 200 by 190
+inline constexpr const char* kNameBar = "ris_Str_Imia";         // the strip a name stands on
+inline constexpr const char* kEmptyField = "ris_Str_Pole";      // an empty countryside cell
+inline constexpr const char* kIcons = "ris_Str_Ikonki";         // frames by Glyph below
+inline constexpr const char* kWorkerButton = "ris_SOV_Knopka";  // frame 0 ADD, 1 REMOVE
+inline constexpr const char* kPip = "ris_Str_Rab";              // frame 0 empty, 1 a worker
+inline constexpr const char* kCellMask = "msk_Str_Klet";
+inline constexpr const char* kCardMask = "msk_Str_Kart";
+inline constexpr const char* kButtonMask = "msk_SOV_Knopka";
+inline constexpr const char* kBuildSound = "sn_Stroim";
+inline constexpr const char* kDemolishSound = "sn_Stroim_D";
+
+enum Glyph {
+  kFood = 0,
+  kIndustry,
+  kArmy,
+  kScience,
+  kCityBadge,
+  kWorkers,
+  kOnePerCity,
+  kTimer,
+  kCountryBadge,
+  kCapitalBadge,
+  kGlyphCount
+};
+
 void register_city_art(stalvorn::Assets& a);
 
 }  // namespace cities::art

@@ -207,5 +207,3 @@ void ob_Kontakt_Gorord::fields(Archive& a) {
                   Aktiv_STR_N, Aktiv_STR_Ludi, Ludi_Armia, Aktiv_Destroi, Aktiv_Destroi_K,
                   Aktiv_Destroi_L, Aktiv_Apgreid_Div, prov_stroi, Aktiv_D, Kol_Ludei_Dob);
 }
-
-void ob_Kontakt_Gorord::build_construction_screen() {}

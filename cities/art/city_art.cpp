@@ -152,6 +152,102 @@ void paint_slot(Pixmap& p, const std::string& what) {
   }
 }
 
+// A person of the signs at any size: head and shoulders.
+void paint_sign_at(Pixmap& p, double cx, double cy, double k, int body) {
+  p.fill_circle(cx, cy - 6 * k, 6.5 * k, kEdge);
+  p.fill_circle(cx, cy - 6 * k, 4.5 * k, make_colour(240, 210, 180));
+  p.fill_polygon({{cx - 8 * k, cy + 12 * k},
+                  {cx - 6 * k, cy + k},
+                  {cx + 6 * k, cy + k},
+                  {cx + 8 * k, cy + 12 * k}},
+                 kEdge);
+  p.fill_polygon({{cx - 6 * k, cy + 10 * k},
+                  {cx - 4 * k, cy + 3 * k},
+                  {cx + 4 * k, cy + 3 * k},
+                  {cx + 6 * k, cy + 10 * k}},
+                 body);
+}
+
+// The icons of the cells and cards, 28 pixels, by Glyph.
+void paint_icon(Pixmap& p, int glyph) {
+  const double c = p.width() / 2.0;
+  switch (glyph) {
+    case kFood:  // an ear of grain
+      p.line(c, 26, c, 8, 5, kEdge);
+      p.line(c, 25, c, 9, 2.5, make_colour(220, 190, 80));
+      for (int k = 0; k < 3; ++k) {
+        p.fill_circle(c - 4, 10 + 5 * k, 3.5, kEdge);
+        p.fill_circle(c + 4, 10 + 5 * k, 3.5, kEdge);
+        p.fill_circle(c - 4, 10 + 5 * k, 2.3, make_colour(240, 206, 90));
+        p.fill_circle(c + 4, 10 + 5 * k, 2.3, make_colour(240, 206, 90));
+      }
+      break;
+    case kIndustry:  // a gear
+      p.fill_circle(c, c, 12, kEdge);
+      for (int k = 0; k < 8; ++k) {
+        const double a = k * 0.785;
+        p.line(c, c, c + std::cos(a) * 12, c + std::sin(a) * 12, 5, make_colour(200, 200, 206));
+      }
+      p.fill_circle(c, c, 8.5, make_colour(200, 200, 206));
+      p.fill_circle(c, c, 3.5, kEdge);
+      break;
+    case kArmy:  // a red star
+      p.fill_polygon(star_points(c, c, 13, 5.5), kEdge);
+      p.fill_polygon(star_points(c, c, 10.5, 4.2), make_colour(226, 50, 40));
+      break;
+    case kScience:  // a flask
+      p.fill_polygon({{c - 4, 4}, {c + 4, 4}, {c + 4, 11}, {c + 12, 25}, {c - 12, 25}, {c - 4, 11}},
+                     kEdge);
+      p.fill_polygon({{c - 2, 6}, {c + 2, 6}, {c + 2, 12}, {c + 9, 23}, {c - 9, 23}, {c - 2, 12}},
+                     make_colour(230, 240, 246));
+      p.fill_polygon({{c - 5, 17}, {c + 5, 17}, {c + 9, 23}, {c - 9, 23}},
+                     make_colour(90, 170, 240));
+      break;
+    case kCityBadge:  // a house: the city, and the population cap
+      p.fill_polygon({{c - 12, 13}, {c, 2}, {c + 12, 13}}, kEdge);
+      p.fill_rect(static_cast<int>(c - 10), 12, static_cast<int>(c + 10), 26, kEdge);
+      p.fill_polygon({{c - 9, 12}, {c, 5}, {c + 9, 12}}, make_colour(200, 70, 50));
+      p.fill_rect(static_cast<int>(c - 8), 13, static_cast<int>(c + 8), 24,
+                  make_colour(236, 226, 200));
+      p.fill_rect(static_cast<int>(c - 2), 17, static_cast<int>(c + 2), 24,
+                  make_colour(120, 80, 50));
+      break;
+    case kWorkers:
+      paint_sign_at(p, c, c + 1, 1.05, make_colour(240, 170, 60));
+      break;
+    case kOnePerCity:  // a ring round one
+      p.ring(c, c, 11, 4, kEdge);
+      p.ring(c, c, 11, 2, make_colour(214, 168, 64));
+      p.line(c, 8, c, 20, 4, make_colour(240, 240, 240));
+      break;
+    case kTimer:  // an hourglass
+      p.fill_polygon({{c - 9, 3}, {c + 9, 3}, {c, c}, {c + 9, 25}, {c - 9, 25}, {c, c}}, kEdge);
+      p.fill_polygon({{c - 6, 5}, {c + 6, 5}, {c, c - 1}}, make_colour(240, 206, 90));
+      p.fill_polygon({{c, c + 3}, {c + 6, 23}, {c - 6, 23}}, make_colour(240, 206, 90));
+      break;
+    case kCountryBadge:  // a tree
+      p.fill_rect(static_cast<int>(c - 2), 16, static_cast<int>(c + 2), 26, kEdge);
+      p.fill_circle(c, 12, 10, kEdge);
+      p.fill_circle(c, 12, 8, make_colour(90, 170, 70));
+      break;
+    case kCapitalBadge:  // a crown
+      p.fill_polygon(
+          {{c - 12, 22}, {c - 12, 8}, {c - 6, 14}, {c, 5}, {c + 6, 14}, {c + 12, 8}, {c + 12, 22}},
+          kEdge);
+      p.fill_polygon({{c - 10, 20},
+                      {c - 10, 12},
+                      {c - 6, 16},
+                      {c, 9},
+                      {c + 6, 16},
+                      {c + 10, 12},
+                      {c + 10, 20}},
+                     make_colour(240, 196, 60));
+      break;
+    default:
+      break;
+  }
+}
+
 // The small signs: a hammer under a roof for construction, a person, a plus, a helmeted worker.
 void paint_sign(Pixmap& p, const std::string& what, int frame) {
   const double cx = p.width() / 2.0, cy = p.height() / 2.0;
@@ -186,7 +282,51 @@ void paint_sign(Pixmap& p, const std::string& what, int frame) {
   }
 }
 
+// The construction screen's plates and icons: steel with a brass rim, icons light on dark.
+void paint_screen(Pixmap& p, const std::string& what, int frame) {
+  const int W = p.width(), H = p.height();
+  const int steel = make_colour(58, 62, 66), rim = make_colour(214, 168, 64);
+  if (what == "cell" || what == "card") {
+    p.round_rect(0, 0, W - 1, H - 1, 14, kEdge);
+    p.round_rect(3, 3, W - 4, H - 4, 12, rim);
+    p.round_rect(6, 6, W - 7, H - 7, 10, steel);
+    p.gradient_v(8, 8, W - 9, H / 2, make_colour(84, 90, 96), steel, 0.8);
+  } else if (what == "bar") {
+    p.round_rect(0, 0, W - 1, H - 1, 8, kEdge);
+    p.round_rect(2, 2, W - 3, H - 3, 7, make_colour(40, 44, 48));
+  } else if (what == "field") {
+    const double cx = W / 2.0, cy = H * 0.6;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        const double dx = (x - cx) / 72.0, dy = (y - cy) / 40.0, d = dx * dx + dy * dy;
+        if (d < 1) p.set(x, y, d > 0.88 ? kEdge : make_colour(112, 150, 70));
+      }
+    for (double y = cy - 28; y < cy + 34; y += 11)
+      p.line(cx - 50, y, cx + 50, y + 4, 3, make_colour(92, 124, 56));
+  } else if (what == "pip") {
+    p.fill_circle(W / 2.0, H / 2.0, W / 2.0 - 1, kEdge);
+    p.fill_circle(W / 2.0, H / 2.0, W / 2.0 - 3,
+                  frame == 1 ? make_colour(240, 176, 60) : make_colour(70, 74, 78));
+  } else if (what == "button") {
+    p.round_rect(0, 0, W - 1, H - 1, 14, kEdge);
+    p.round_rect(3, 3, W - 4, H - 4, 12, rim);
+    p.round_rect(6, 6, W - 7, H - 7, 10, steel);
+    const double cx = W * 0.42, cy = H / 2.0;
+    paint_sign_at(p, cx, cy, 1.8, make_colour(240, 170, 60));
+    const int sign = frame == 0 ? make_colour(120, 230, 110) : make_colour(240, 90, 70);
+    p.line(W * 0.66, cy, W * 0.86, cy, 9, kEdge);
+    p.line(W * 0.67, cy, W * 0.85, cy, 5, sign);
+    if (frame == 0) {
+      p.line(W * 0.76, cy - 10, W * 0.76, cy + 10, 9, kEdge);
+      p.line(W * 0.76, cy - 9, W * 0.76, cy + 9, 5, sign);
+    }
+  } else if (what == "icons") {
+    paint_icon(p, frame);
+  }
+}
+
 void paint(Pixmap& p, const AssetRow& r, int frame) {
+  if (r.params.size() == 2) return paint_screen(p, r.text, frame);
   if (r.params.empty())
     paint_slot(p, r.text);
   else
@@ -226,6 +366,25 @@ void register_city_art(Assets& a) {
   square.xorig = square.yorig = 0;
   rows.push_back(square);
   rows.push_back({kCityMask, AssetKind::Sprite, 170, 120, 1, 85, 60, "solid", {0, 0}});
+  // The construction screen.
+  auto screen = [](const char* name, int w, int h, const char* what, int frames = 1) {
+    AssetRow a = row(name, w, h, what, false, frames);
+    a.params = {1, 1};
+    return a;
+  };
+  rows.push_back(screen(kCellPlate, 180, 172, "cell"));
+  rows.push_back(screen(kCardPlate, 200, 190, "card"));
+  rows.push_back(screen(kNameBar, 180, 28, "bar"));
+  rows.push_back(screen(kEmptyField, 160, 160, "field"));
+  rows.push_back(screen(kPip, 16, 16, "pip", 2));
+  rows.push_back(screen(kWorkerButton, 120, 100, "button", 2));
+  rows.push_back(screen(kIcons, 28, 28, "icons", kGlyphCount));
+  rows.push_back({kCellMask, AssetKind::Sprite, 180, 172, 1, 90, 86, "solid", {0, 0}});
+  rows.push_back({kCardMask, AssetKind::Sprite, 200, 190, 1, 100, 95, "solid", {0, 0}});
+  rows.push_back({kButtonMask, AssetKind::Sprite, 120, 100, 1, 60, 50, "solid", {0, 0}});
+  // A hammer's knock for a purchase, a rumble of falling walls for a demolition.
+  rows.push_back({kBuildSound, AssetKind::Sound, 1, 1, 1, 0, 0, "noise", {0.3, 0.7, 0.3, 12}});
+  rows.push_back({kDemolishSound, AssetKind::Sound, 1, 1, 1, 0, 0, "noise", {0.9, 0.8, 0.12, 3}});
   a.add_table(rows);
 }
 

@@ -161,18 +161,18 @@ inline void register_with_stand_ins(Registry& r) {
   auto add = [&r]<class T>(T*) {
     if (!r.find(T::static_type().name)) r.add<T>();
   };
-  // The city and its window stand in even where they are built, so that the frame's tests keep
-  // their fixed figures.
+  // The city, its window, its cells and its cards stand in even where they are built, so that the
+  // frame's tests keep their fixed figures.
   auto replace = [&r]<class T>(T*) { r.add<T>(); };
   add(static_cast<ob_Vibor_Goroda*>(nullptr));
-  add(static_cast<ob_osn_stroim_obj*>(nullptr));
+  replace(static_cast<ob_osn_stroim_obj*>(nullptr));
   add(static_cast<ob_Osn_Znach_G*>(nullptr));
   add(static_cast<ob_Osn_Znach_At*>(nullptr));
   add(static_cast<ob_Osn_KonPer*>(nullptr));
   add(static_cast<ob_Osn_Terr_GK*>(nullptr));
   add(static_cast<ob_Parametri_Bistr_Boi*>(nullptr));
   replace(static_cast<ob_Kontakt_Gorord*>(nullptr));
-  add(static_cast<ob_Osn_Stroi_Klet*>(nullptr));
+  replace(static_cast<ob_Osn_Stroi_Klet*>(nullptr));
   add(static_cast<ob_Kontr_World_Terr*>(nullptr));
   add(static_cast<ob_Osn_Shtab*>(nullptr));
   add(static_cast<ob_Stat_Boia*>(nullptr));
