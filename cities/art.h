@@ -28,7 +28,7 @@ inline constexpr const char* kSquare = "fon_Kvadrt200x200";
 inline constexpr const char* kCityMask = "msk_Gorod";
 
 // The construction screen.
-inline constexpr const char* kCellPlate = "ris_Str_Klet";       // a cell's frame, 180 by 172
+inline constexpr const char* kCellPlate = "ris_Str_Klet";       // a cell's frame, 180 by 120
 inline constexpr const char* kCardPlate = "ris_Str_Kart";       // an offer card's frame, 200 by 190
 inline constexpr const char* kNameBar = "ris_Str_Imia";         // the strip a name stands on
 inline constexpr const char* kEmptyField = "ris_Str_Pole";      // an empty countryside cell

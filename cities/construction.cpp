@@ -26,6 +26,9 @@ namespace {
 // Over the dimmed map, under the bar.
 constexpr int kScreenDepth = -16000;
 constexpr int kOutlineBlue = 16744448;
+// A cell's body reaches 60 above and below its place, its name bar and lower bar 22 high beyond
+// that, so that the top row stays clear of the city's header.
+constexpr double kBodyHalf = 60, kBarOffset = 71;
 constexpr int kDemolishTint = 6255354, kSelectedTint = 7134576, kRingColour = 15196312;
 
 int glyph_of(cities::Icon k) {
@@ -337,7 +340,7 @@ void ob_Osn_Stroi_Klet::on_tap_released() {
 }
 
 void ob_Osn_Stroi_Klet::draw_label(Canvas& c) const {
-  const double lx = x - 84, ly = y + 86 + 14;
+  const double lx = x - 86, ly = y + kBarOffset;
   const int n = ludi_kletka;
   auto plus = [](int v) { return "+" + std::to_string(v); };
   std::vector<std::pair<int, std::string>> label;
@@ -401,12 +404,12 @@ void ob_Osn_Stroi_Klet::on_draw(Canvas& c) {
   c.draw_sprite(plate, 0, x, y);
   const double scale = Klass_Klet == cities::kCountryside && kletka + exo_kletka > 0 &&
                                sm::countryside_picture(std::max(kletka, exo_kletka))
-                           ? 1.15
-                           : 0.85;
+                           ? 0.95
+                           : 0.7;
   if (Aktiv_Stroika == 1) {
     const double site = std::clamp(taim_alfa, 0.0, 1.0);
     c.draw_sprite_ext(ris_Zdan, 0, x, y, scale, scale, 0, c_white, 1 - site);
-    c.draw_sprite_ext(spr(art::kConstructionSite), 0, x, y, 0.85, 0.85, 0, c_white, site);
+    c.draw_sprite_ext(spr(art::kConstructionSite), 0, x, y, 0.7, 0.7, 0, c_white, site);
   } else {
     c.draw_sprite_ext(ris_Zdan, 0, x, y, scale, scale, 0, c_white, 1);
   }
@@ -420,16 +423,17 @@ void ob_Osn_Stroi_Klet::on_draw(Canvas& c) {
   }
   if (cities::takes_workers(kletka))
     for (int k = 0; k < cities::kMaxWorkers; ++k)
-      c.draw_sprite(spr(art::kPip), k < ludi_kletka ? 1 : 0, x - 70 + 17 * k, y + 68);
+      c.draw_sprite(spr(art::kPip), k < ludi_kletka ? 1 : 0, x - 72 + 17 * k, y + kBodyHalf - 14);
   const int bar = spr(art::kNameBar);
-  c.draw_sprite(bar, 0, x, y - 86 - 14);
-  c.draw_sprite(bar, 0, x, y + 86 + 14);
-  if (ris_Zdan2 >= 0) c.draw_sprite(spr(art::kIcons), ris_Zdan2, x, y - 86 - 28 - 16);
-  centred_text(c, Text_12_T, x, y - 86 - 14, english(world()) ? Name_en : Name_ru, c_white,
+  c.draw_sprite(bar, 0, x, y - kBarOffset);
+  c.draw_sprite(bar, 0, x, y + kBarOffset);
+  // The class badge in the body's upper left corner, under the name bar.
+  if (ris_Zdan2 >= 0) c.draw_sprite(spr(art::kIcons), ris_Zdan2, x - 70, y - kBodyHalf + 20);
+  centred_text(c, Text_12_T, x, y - kBarOffset, english(world()) ? Name_en : Name_ru, c_white,
                c_black);
   if (taim_str_kletka > 0) {
-    c.draw_sprite(spr(art::kIcons), art::kTimer, x + 48, y - 58);
-    centred_text(c, Text_20_C, x + 72, y - 58, std::to_string(taim_str_kletka), c_white,
+    c.draw_sprite(spr(art::kIcons), art::kTimer, x + 46, y - kBodyHalf + 20);
+    centred_text(c, Text_20_C, x + 70, y - kBodyHalf + 20, std::to_string(taim_str_kletka), c_white,
                  kOutlineBlue);
   }
   if (kletka > 0) draw_label(c);
@@ -512,7 +516,7 @@ void ob_osn_stroim_obj::on_draw(Canvas& c) {
   c.draw_sprite(icons, art::kTimer, x + 10, py);
   const bool refused = Aktiv_Not_STR > 0;
   const int fill = refused ? c_red : c_white, outline = refused ? c_red : kOutlineBlue;
-  centred_text(c, Text_20_C, x - 34, py, std::to_string(stoim), fill, outline);
+  centred_text(c, Text_20_C, x - 30, py, std::to_string(stoim), fill, outline);
   centred_text(c, Text_20_C, x + 50, py, std::to_string(taim_stroiki), fill, outline);
   // Yields, then the badge.
   const int glyphs[3] = {iach_d_1, iach_d_2, iach_d_3};

@@ -372,14 +372,14 @@ void register_city_art(Assets& a) {
     a.params = {1, 1};
     return a;
   };
-  rows.push_back(screen(kCellPlate, 180, 172, "cell"));
+  rows.push_back(screen(kCellPlate, 180, 120, "cell"));
   rows.push_back(screen(kCardPlate, 200, 190, "card"));
-  rows.push_back(screen(kNameBar, 180, 28, "bar"));
+  rows.push_back(screen(kNameBar, 180, 22, "bar"));
   rows.push_back(screen(kEmptyField, 160, 160, "field"));
   rows.push_back(screen(kPip, 16, 16, "pip", 2));
   rows.push_back(screen(kWorkerButton, 120, 100, "button", 2));
   rows.push_back(screen(kIcons, 28, 28, "icons", kGlyphCount));
-  rows.push_back({kCellMask, AssetKind::Sprite, 180, 172, 1, 90, 86, "solid", {0, 0}});
+  rows.push_back({kCellMask, AssetKind::Sprite, 180, 164, 1, 90, 82, "solid", {0, 0}});
   rows.push_back({kCardMask, AssetKind::Sprite, 200, 190, 1, 100, 95, "solid", {0, 0}});
   rows.push_back({kButtonMask, AssetKind::Sprite, 120, 100, 1, 60, 50, "solid", {0, 0}});
   // A hammer's knock for a purchase, a rumble of falling walls for a demolition.
