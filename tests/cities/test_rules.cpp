@@ -106,6 +106,7 @@ TEST(SlotPictures, ByTypeConstructionAndLevel) {
 }
 
 TEST(BuildingTable, TheGamesTableIsSoundAndReadsAsTheGameUsesIt) {
+  stalvorn::Harness h;  // the game's data files
   EXPECT_TRUE(check_buildings().empty()) << check_buildings().front();
   ASSERT_EQ(buildings().size(), 15u);
   EXPECT_EQ(building(1).name_ru, "ЖИЛОЙ РАЙОН");
@@ -168,6 +169,7 @@ TEST(BuildingTable, AFaultyTableIsReportedWithWhatIsWrong) {
 }
 
 TEST(BuildOffers, EachCellShowsItsCardsAtFixedPlaces) {
+  stalvorn::Harness h;
   using Row = std::array<int, kOfferPlaces>;
   struct Case {
     const char* what;
