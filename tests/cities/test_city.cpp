@@ -1,5 +1,6 @@
 // The city on the national map: its start, its end of turn (growth, payment, construction and
 // the building effects), and the countryside marks its finished buildings place.
+#include "cities/construction.h"
 #include "city_fixture.h"
 
 namespace city_test {
@@ -206,6 +207,43 @@ TEST_F(NationalMap, TheCityIsKeptByTheWholeStateSave) {
   EXPECT_EQ(back->slot[3].exo_kletka, 6);
   EXPECT_EQ(back->Ludi_Dost, -2);
   EXPECT_EQ(back->ob_Stroiki_ris[5], spr(cities::art::kHouses[0]));
+}
+
+}  // namespace
+}  // namespace city_test
+
+namespace city_test {
+namespace {
+
+TEST(QuickBattleTown, TakesARandomLookWithoutHomeOrCapitalAndItsWindowBuildsNothing) {
+  int built = 0;
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    HarnessOptions o;
+    o.seed = seed;
+    Harness h(o);
+    auto* record = h.world().create<ob_Parametri_Games_Sxvatka>(0, 0);
+    record->SXVATKA = 1;
+    ASSERT_TRUE(h.room("Map_Sxvatka"));
+    auto* g = h.world().create<ob_Osn_Gorod>(1000, 1000);
+    EXPECT_EQ(g->Igrok, 0);
+    EXPECT_EQ(g->Eda, 30);
+    EXPECT_EQ(g->Prom, 10);
+    EXPECT_EQ(g->Armia, 25);
+    EXPECT_EQ(g->Nauka, 50);
+    EXPECT_EQ(g->Ludi_Max, 25);
+    for (int n = 1; n <= 6; ++n) {
+      EXPECT_GE(g->slot[n].kletka, 0);
+      EXPECT_LE(g->slot[n].kletka, 8);
+      EXPECT_NE(g->slot[n].kletka, 2) << "a drawn capital is cleared";
+      built += g->slot[n].kletka > 0 ? 1 : 0;
+    }
+    h.world().create<ob_Kontakt_Gorord>(1000, 1000);
+    h.frames(2);
+    EXPECT_EQ(h.world().count<ob_Osn_Stroi_Klet>(), 0);
+    EXPECT_EQ(h.world().first<ob_Kontakt_Gorord>()->Prom_Plus, 10);
+  }
+  // Three slots in four take a type from 0 to 8: most of 36 slots hold a building.
+  EXPECT_GT(built, 12);
 }
 
 }  // namespace
