@@ -166,6 +166,27 @@ TEST_F(Construction, AddAndRemoveMoveWorkersOneAFrame) {
   EXPECT_EQ(g->slot[14].ludi_kletka, 1);
 }
 
+TEST_F(Construction, WhileTheCityBuildsEveryTapOnAWorkerBuildingMovesOneWorker) {
+  g->slot[4] = {5, 0, 0, 0, 0};  // a laboratory
+  g->slot[2] = {0, 0, 1, 6, 1};  // a home under way
+  open_city();
+  for (int k = 1; k <= 3; ++k) {
+    tap_cell(4);
+    h->frames(1);
+    EXPECT_EQ(g->slot[4].ludi_kletka, k);
+    EXPECT_EQ(g->Rab_Nauch, k);
+  }
+  // ADD and REMOVE only, no upgrade or build cards.
+  EXPECT_EQ(w().count<ob_osn_stroim_obj>(), 2);
+  EXPECT_EQ(w().count<ob_SOV_Max>(), 2);
+  // A tap on a home or on the cell under construction does nothing.
+  tap_cell(5);
+  tap_cell(2);
+  h->frames(1);
+  EXPECT_EQ(w().count<ob_osn_stroim_obj>(), 2);
+  EXPECT_EQ(g->slot[4].ludi_kletka, 3);
+}
+
 TEST_F(Construction, DestroyArmsTheCellsAndATapDemolishesButNeverTheCapital) {
   g->slot[1] = {2, 0, 0, 0, 0};  // a capital
   g->slot[3] = {12, 0, 0, 0, 0};
