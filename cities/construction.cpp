@@ -62,14 +62,25 @@ void centred_text(Canvas& c, Font f, double x, double y, const std::string& s, i
   c.set_valign(fa_top);
 }
 
-// An icon with its text beside it, left-aligned in Text_12_T.
-void icon_text(Canvas& c, double x, double y, int glyph, const std::string& s) {
-  if (glyph >= 0) c.draw_sprite(spr(art::kIcons), glyph, x + 14, y);
+// An icon with its text beside it, left-aligned in Text_12_T; returns where the next may stand.
+double icon_text(Canvas& c, double x, double y, int glyph, const std::string& s,
+                 double icon_scale = 1) {
+  const double icon = 28 * icon_scale;
+  if (glyph >= 0)
+    c.draw_sprite_ext(spr(art::kIcons), glyph, x + icon / 2, y, icon_scale, icon_scale, 0, c_white,
+                      1);
   c.set_font(Text_12_T);
   c.set_halign(fa_left);
   c.set_valign(fa_middle);
-  skr_Draw_Text(c, x + 30, y, s, c_white, c_black);
+  skr_Draw_Text(c, x + icon + 2, y, s, c_white, c_black);
   c.set_valign(fa_top);
+  return x + icon + 2 + c.text_width(s) + 6;
+}
+
+// A row of icons with their texts from x, closer and smaller when there are three or more.
+void icon_row(Canvas& c, double x, double y, const std::vector<std::pair<int, std::string>>& row) {
+  const double scale = row.size() > 2 ? 0.75 : 1;
+  for (const auto& [glyph, text] : row) x = icon_text(c, x, y, glyph, text, scale);
 }
 
 }  // namespace
@@ -393,10 +404,12 @@ void ob_Osn_Stroi_Klet::draw_label(Canvas& c) const {
     default:
       break;
   }
-  // Four items share the bar more tightly than one to three.
-  const double step = label.size() > 3 ? 43 : 60;
-  for (size_t k = 0; k < label.size(); ++k)
-    icon_text(c, lx + step * static_cast<double>(k), ly, label[k].first, label[k].second);
+  // The capital's fourth item, its population cap, stands in the body's upper right corner.
+  if (label.size() > 3) {
+    icon_text(c, x + 4, y - kBodyHalf + 20, label.back().first, label.back().second, 0.75);
+    label.pop_back();
+  }
+  icon_row(c, lx, ly, label);
 }
 
 void ob_Osn_Stroi_Klet::on_draw(Canvas& c) {
@@ -521,11 +534,11 @@ void ob_osn_stroim_obj::on_draw(Canvas& c) {
   // Yields, then the badge.
   const int glyphs[3] = {iach_d_1, iach_d_2, iach_d_3};
   const std::string* texts[3] = {&iach_CIF_1, &iach_CIF_2, &iach_CIF_3};
-  int count = 0;
-  for (int g : glyphs) count += g > 0 ? 1 : 0;
-  const double step = count > 2 ? 62 : 90;
-  for (int k = 0; k < count; ++k) icon_text(c, x - 94 + step * k, y + 48, glyphs[k] - 1, *texts[k]);
-  if (iach_d_4 > 0) icon_text(c, x - 94, y + 76, iach_d_4 - 1, iach_CIF_4);
+  std::vector<std::pair<int, std::string>> row;
+  for (int k = 0; k < 3; ++k)
+    if (glyphs[k] > 0) row.push_back({glyphs[k] - 1, *texts[k]});
+  icon_row(c, x - 92, y + 48, row);
+  if (iach_d_4 > 0) icon_text(c, x - 92, y + 76, iach_d_4 - 1, iach_CIF_4);
 }
 
 void ob_osn_stroim_obj::fields(Archive& a) {
