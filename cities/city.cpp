@@ -359,7 +359,7 @@ void ob_Kontr_VnechStroi::on_step() {
     destroy();
     return;
   }
-  if (prov_cikl >= 6) {
+  if (prov_cikl < 0 || prov_cikl >= 6) {
     destroy();  // no fitting grass around the city
     return;
   }

@@ -66,7 +66,7 @@ void centred_text(Canvas& c, Font f, double x, double y, const std::string& s, i
 double icon_text(Canvas& c, double x, double y, int glyph, const std::string& s,
                  double icon_scale = 1) {
   const double icon = 28 * icon_scale;
-  if (glyph >= 0)
+  if (glyph >= 0 && glyph < art::kGlyphCount)
     c.draw_sprite_ext(spr(art::kIcons), glyph, x + icon / 2, y, icon_scale, icon_scale, 0, c_white,
                       1);
   c.set_font(Text_12_T);
@@ -177,7 +177,7 @@ void ob_Osn_Stroi_Klet::on_create() {
   mask_index = spr(art::kCellMask);
   ris_Zdan = cities::building_picture(0, Klass_Klet);
   // The first mirror of the slot, so the cell shows its building from its first frame.
-  if (ob_Kontakt_Gorord* w = window()) {
+  if (ob_Kontakt_Gorord* w = window(); w && cities::valid_slot(Nomer_Kletki)) {
     const cities::CitySlot& s = w->slot[Nomer_Kletki];
     kletka = s.kletka, ludi_kletka = s.ludi_kletka, Aktiv_Stroika = s.Aktiv_Stroika;
     taim_str_kletka = s.taim_str_kletka, exo_kletka = s.exo_kletka;
@@ -289,7 +289,8 @@ void ob_Osn_Stroi_Klet::on_step() {
     }
     pervii_kadr = 0;
   }
-  if (!win) return;
+  // A cell read from an edited save may name no slot: it then mirrors nothing.
+  if (!win || !cities::valid_slot(Nomer_Kletki)) return;
   step_workers(*win);
   // 9. The mirror, which the next frame works with.
   const cities::CitySlot& s = win->slot[Nomer_Kletki];
@@ -441,7 +442,8 @@ void ob_Osn_Stroi_Klet::on_draw(Canvas& c) {
   c.draw_sprite(bar, 0, x, y - kBarOffset);
   c.draw_sprite(bar, 0, x, y + kBarOffset);
   // The class badge in the body's upper left corner, under the name bar.
-  if (ris_Zdan2 >= 0) c.draw_sprite(spr(art::kIcons), ris_Zdan2, x - 70, y - kBodyHalf + 20);
+  if (ris_Zdan2 >= 0 && ris_Zdan2 < art::kGlyphCount)
+    c.draw_sprite(spr(art::kIcons), ris_Zdan2, x - 70, y - kBodyHalf + 20);
   centred_text(c, Text_12_T, x, y - kBarOffset, english(world()) ? Name_en : Name_ru, c_white,
                c_black);
   if (taim_str_kletka > 0) {

@@ -215,3 +215,38 @@ TEST_F(Construction, DestroyArmsTheCellsAndATapDemolishesButNeverTheCapital) {
 
 }  // namespace
 }  // namespace city_test
+
+namespace city_test {
+namespace {
+
+// Values an edited save may carry: the screen keeps running and nothing outside a slot changes.
+TEST_F(Construction, OutOfRangeValuesFromAnEditedSaveAreSurvived) {
+  open_city();
+  tap_cell(1);
+  ob_Osn_Stroi_Klet* k = cell(11);
+  k->Nomer_Kletki = 99;
+  k->ris_Zdan2 = 77;
+  cell(1)->kletka = 999;
+  w().first<ob_osn_stroim_obj>()->iach_d_1 = 500;
+  cities::send_walker(w(), g->x, g->y, 8, 1);
+  w().first<ob_Kontr_VnechStroi>()->prov_cikl = -3;
+  g->slot[2] = {999, -4, 0, 0, 0};
+  ob_Kontakt_Gorord* win = window();
+  win->Aktiv_Destroi = 42;
+  win->Aktiv_Destroi_K = 3;
+  win->Aktiv_Rabota_Nomer_L = -1;
+  win->Aktiv_STR_Nomer = 7;
+  win->Aktiv_STR_exo_ob = 1;
+  const int free_people = g->Ludi_Dost, cap = g->Ludi_Max;
+  h->frames(3);
+  const std::string png = ::testing::TempDir() + "/edited_save.png";
+  EXPECT_TRUE(h->shot(png));
+  EXPECT_EQ(g->Ludi_Dost, free_people);
+  EXPECT_EQ(g->Ludi_Max, cap);
+  EXPECT_EQ(win->Aktiv_Destroi, 0);
+  EXPECT_EQ(win->Aktiv_Rabota_Nomer_L, 0);
+  EXPECT_EQ(w().count<ob_Kontr_VnechStroi>(), 0);
+}
+
+}  // namespace
+}  // namespace city_test
