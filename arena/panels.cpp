@@ -8,6 +8,7 @@
 #include "catalogue/board.h"
 #include "catalogue/board_links.h"
 #include "catalogue/cards.h"
+#include "divisions/types.h"
 #include "platform/archive.h"
 #include "platform/assets.h"
 #include "platform/world.h"
@@ -101,7 +102,7 @@ void ob_OA_Shtab::on_draw(Canvas& c) {
   skr_Draw_Text(c, x + 125, y + 172, name, c_white, c_black);
   if (Aktiv_name == 1) {
     const double left = w.view.x, top = w.view.y;
-    c.draw_sprite_ext(spr("fon_Kvadrt200x200"), 0, left, top + 450, 10, 2, 0, c_white, 0.9);
+    c.draw_sprite_ext(spr(divisions::kBackdrop), 0, left, top + 450, 10, 2, 0, c_white, 0.9);
     c.set_font(Text_15_M);
     c.set_halign(fa_left);
     c.set_valign(fa_top);

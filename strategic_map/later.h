@@ -24,7 +24,7 @@ inline const LateField<int> Ludi_Vsego{ob_Kontakt_Gorord, "Ludi_Vsego"};
 inline const LateField<int> Ludi_Max{ob_Kontakt_Gorord, "Ludi_Max"};
 inline const LateField<int> Ludi_Dost{ob_Kontakt_Gorord, "Ludi_Dost"};
 inline const LateField<int> EdaF_Plus{ob_Kontakt_Gorord, "EdaF_Plus"};
-inline const LateField<int> Ludi_Plus{ob_Kontakt_Gorord, "Ludi_Plus"};
+inline const LateField<double> Ludi_Plus{ob_Kontakt_Gorord, "Ludi_Plus"};  // keeps a fraction
 inline const LateField<int> Arm_Plus{ob_Kontakt_Gorord, "Arm_Plus"};
 inline const LateField<int> Nauk_Plus{ob_Kontakt_Gorord, "Nauk_Plus"};
 inline const LateField<int> Prom_Plus{ob_Kontakt_Gorord, "Prom_Plus"};

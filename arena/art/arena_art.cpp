@@ -25,7 +25,6 @@ void register_arena_art(Assets& a) {
   a.add({"ris_OA_Zaversheno", S, 180, 56, 1, 90, 28, "arena_ribbon", {}});
   // The re-activation token's box: small enough to meet only the card over its point.
   a.add({"ris_OA_Metka", S, 10, 10, 1, 5, 5, "solid", {0, 0}});
-  a.add({"fon_Kvadrt200x200", S, 200, 200, 1, 0, 0, "solid", {make_colour(18, 20, 24), 1}});
 }
 
 // A manila folder lying on the desk: its tab, a paper peeking out and a red stamp corner.

@@ -23,34 +23,6 @@ namespace {
 using namespace stalvorn;
 using battle_test::Battle;
 
-// The quick-battle launcher: the arena it plays for and the player's role; asked, it goes.
-class ob_Test_Launcher : public Instance {
-  STALVORN_TYPE(ob_Test_Launcher, Instance)
- public:
-  int Arena = 0, regim_igri = 1, Sistem_D = 0;
-  ob_Test_Launcher() { persistent = true; }
-  void on_step() override {
-    if (Sistem_D == 2) destroy();
-  }
-  void on_draw(Canvas&) override {}
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, Arena, regim_igri, Sistem_D);
-  }
-};
-
-// The arena's ladder: the stage an arena win raises.
-class ob_Test_Ladder : public Instance {
-  STALVORN_TYPE(ob_Test_Ladder, Instance)
- public:
-  int N_Batl = 3;
-  void on_draw(Canvas&) override {}
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, N_Batl);
-  }
-};
-
 constexpr const char* kArenaRoom = "rm_Arena_G";  // Germany's, nation 2
 constexpr const char* kQuickMap = "Map_Sxvatka";
 constexpr int kBattleMap = 3;
@@ -59,24 +31,7 @@ constexpr const char* kTank = "ris_NR_TT_KV1";
 constexpr const char* kInfantry = "ris_NG_Inf_04";
 constexpr const char* kCross = "ris_ZMZB_Krestik_D";
 
-HarnessOptions options() {
-  HarnessOptions o = battle_test::battle_options();
-  RegisterFn base = o.registration;
-  o.registration = [base](Registry& r) {
-    base(r);
-    if (!r.find("ob_Parametri_Bistr_Boi"))
-      r.add_data_type<ob_Test_Launcher>("ob_Parametri_Bistr_Boi");
-    if (!r.find("ob_OA_VBOI")) r.add_data_type<ob_Test_Ladder>("ob_OA_VBOI");
-    if (!r.room(kArenaRoom)) {
-      RoomDef room;
-      room.name = kArenaRoom;
-      room.placements.push_back({"ob_OA_VBOI", 0, 0, {}, 0});
-      room.placements.push_back({"Ob_Kontrol_Ressurs", 1300, 60, {}, 0});
-      r.add_room(room);
-    }
-  };
-  return o;
-}
+HarnessOptions options() { return battle_test::battle_options(); }
 
 struct Trip {
   Battle b{options(), battle_test::kRoom};
@@ -96,10 +51,11 @@ struct Trip {
     found->ris_Ob_Issledovania = spr(picture);
     return *found;
   }
-  ob_Test_Launcher* launch(int arena, int role) {
-    auto* l = static_cast<ob_Test_Launcher*>(w().create("ob_Parametri_Bistr_Boi", -300, -300));
-    l->Arena = arena;
-    l->regim_igri = role;
+  // The launcher as it stands once its battle runs (its own stages are the arena's tests').
+  Instance* launch(int arena, int role) {
+    Instance* l = w().create("ob_Parametri_Bistr_Boi", -300, -300);
+    set_field(*l, "Arena", std::to_string(arena));
+    set_field(*l, "regim_igri", std::to_string(role));
     return l;
   }
   // The battle ends as the rounds run out; the record takes the game back to the battle map
@@ -315,14 +271,22 @@ TEST(Statistics, AnArenaBattleTakesItsResultToTheArenaRoom) {
   struct Case {
     const char* what;
     int hq_destroyed, role, opit_at, opit_ob;
-    int stage, points;
+    int stage_gained, points;
   };
   const Case cases[] = {
-      {"the enemy HQ falls to the defending player", 1, 2, 20, 35, 4, 35},
-      {"the enemy HQ falls to the attacking player", 2, 1, 42, 9, 4, 42},
-      {"the player's own HQ falls", 1, 1, 25, 60, 3, 25},
-      {"the player surrenders: halved experience, no stage", 0, 1, 8, 30, 3, 8},
-      {"nothing destroyed", 0, 2, 0, 0, 3, 0},
+      {"the enemy HQ falls to the defending player", 1, 2, 20, 35, 1, 35},
+      {"the enemy HQ falls to the attacking player", 2, 1, 42, 9, 1, 42},
+      {"the player's own HQ falls", 1, 1, 25, 60, 0, 25},
+      {"the player surrenders: halved experience, no stage", 0, 1, 8, 30, 0, 8},
+      {"nothing destroyed", 0, 2, 0, 0, 0, 0},
+  };
+  // A new ladder stands at its first stage with the points its room gives it.
+  constexpr int kFirstStage = 1;
+  auto room_points = [](const Registry& r) {
+    for (const Placement& p : r.room(kArenaRoom)->placements)
+      for (const auto& [field, value] : p.fields)
+        if (p.type == "Ob_Kontrol_Ressurs" && field == "Nauk_Ig_1") return std::stoi(value);
+    return 0;
   };
   for (const Case& c : cases) {
     OnQuickMap t(2, c.role);
@@ -338,8 +302,12 @@ TEST(Statistics, AnArenaBattleTakesItsResultToTheArenaRoom) {
     EXPECT_EQ(t.w().count<ob_Statist_Boia>(), 0) << c.what;
     EXPECT_EQ(t.w().count<ob_Parametri_Games_Sxvatka>(), 0) << c.what;
     EXPECT_EQ(t.w().count("ob_Parametri_Bistr_Boi"), 0) << c.what;
-    EXPECT_EQ(get_field(*t.w().first("ob_OA_VBOI"), "N_Batl"), std::to_string(c.stage)) << c.what;
-    EXPECT_EQ(t.w().first<Ob_Kontrol_Ressurs>()->Nauk_Ig_1, c.points) << c.what;
+    EXPECT_EQ(get_field(*t.w().first("ob_OA_VBOI"), "N_Batl"),
+              std::to_string(kFirstStage + c.stage_gained))
+        << c.what;
+    EXPECT_EQ(t.w().first<Ob_Kontrol_Ressurs>()->Nauk_Ig_1,
+              room_points(t.w().registry()) + c.points)
+        << c.what;
   }
 }
 

@@ -57,8 +57,9 @@ MAP_TEST_STAND_IN(ob_Parametri_Bistr_Boi)
 class ob_Kontakt_Gorord : public Closing {
   STALVORN_TYPE(ob_Kontakt_Gorord, Closing)
  public:
-  int Ludi_Vsego = 37, Ludi_Max = 60, Ludi_Dost = 12, EdaF_Plus = 9, Ludi_Plus = 3, Arm_Plus = 45,
-      Nauk_Plus = 70, Prom_Plus = 25;
+  int Ludi_Vsego = 37, Ludi_Max = 60, Ludi_Dost = 12, EdaF_Plus = 13, Arm_Plus = 45, Nauk_Plus = 70,
+      Prom_Plus = 25;
+  double Ludi_Plus = 0.65;  // people per turn keep their fraction
   int apgr_PP = 0, Aktiv_Apgreid_Div = 0;
   void on_step() override {
     Closing::on_step();
@@ -155,18 +156,21 @@ inline void register_with_stand_ins(Registry& r) {
   auto add = [&r]<class T>(T*) {
     if (!r.find(T::static_type().name)) r.add<T>();
   };
+  // The city, its window, its cells and its cards stand in even where they are built, so that the
+  // frame's tests keep their fixed figures.
+  auto replace = [&r]<class T>(T*) { r.add<T>(); };
   add(static_cast<ob_Vibor_Goroda*>(nullptr));
-  add(static_cast<ob_osn_stroim_obj*>(nullptr));
+  replace(static_cast<ob_osn_stroim_obj*>(nullptr));
   add(static_cast<ob_Osn_Znach_G*>(nullptr));
   add(static_cast<ob_Osn_Znach_At*>(nullptr));
   add(static_cast<ob_Osn_KonPer*>(nullptr));
   add(static_cast<ob_Osn_Terr_GK*>(nullptr));
   add(static_cast<ob_Parametri_Bistr_Boi*>(nullptr));
-  add(static_cast<ob_Kontakt_Gorord*>(nullptr));
-  add(static_cast<ob_Osn_Stroi_Klet*>(nullptr));
+  replace(static_cast<ob_Kontakt_Gorord*>(nullptr));
+  replace(static_cast<ob_Osn_Stroi_Klet*>(nullptr));
   add(static_cast<ob_Kontr_World_Terr*>(nullptr));
   add(static_cast<ob_Osn_Shtab*>(nullptr));
-  add(static_cast<ob_Osn_Gorod*>(nullptr));
+  replace(static_cast<ob_Osn_Gorod*>(nullptr));
   add(static_cast<ob_Osn_GK_Miss*>(nullptr));
 }
 
