@@ -1,9 +1,10 @@
-// The hand-off where it meets objects built elsewhere (the battle page, the arrival points, the
-// city window), with small stand-ins for them.
+// The hand-off where it meets objects built elsewhere (the battle page and the arrival points
+// stand in for their own objects; the city window, the launcher and the result record are real).
 #include "app/register.h"
 #include "arena/launcher.h"
 #include "battle_control/statistics.h"
 #include "campaign/battle_result.h"
+#include "cities/window.h"
 #include "division_fixture.h"
 #include "divisions/handoff.h"
 #include "strategic_map/loaders.h"
@@ -43,23 +44,8 @@ class ob_Visad_Terr_2 : public Instance {
   void on_draw(Canvas&) override {}
 };
 
-// The city window, with every field the map bar reads of it.
-class ob_Kontakt_Gorord : public Instance {
-  STALVORN_TYPE(ob_Kontakt_Gorord, Instance)
- public:
-  int Aktiv_D = 0, Ludi_Vsego = 0, Ludi_Max = 0, Ludi_Dost = 0, EdaF_Plus = 0, Ludi_Plus = 0,
-      Arm_Plus = 0, Nauk_Plus = 0, Prom_Plus = 0, apgr_PP = 0, Aktiv_Apgreid_Div = 0;
-  void on_draw(Canvas&) override {}
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, Aktiv_D, Ludi_Vsego, Ludi_Max, Ludi_Dost, EdaF_Plus, Ludi_Plus, Arm_Plus,
-                    Nauk_Plus, Prom_Plus, apgr_PP, Aktiv_Apgreid_Div);
-  }
-};
-
 void with_stand_ins(Registry& r) {
   register_game(r);
-  r.add<ob_Kontakt_Gorord>();
   r.add<ob_Miss_Vstup_V_Boi>();
   r.add<ob_Miss_Div2>();
   r.add<ob_Visad_Terr_1>();
@@ -207,7 +193,7 @@ TEST(HiredDivision, StandsInItsCityWithThePlayersLookAndFormsUntilItsSidesNextTu
   h.frames(2);
   auto* loader = w.first<ob_Osn_Zagr_Sxvatka>();
   ASSERT_NE(loader, nullptr);
-  auto* window = w.create<ob_Kontakt_Gorord>(1050, 490);
+  auto* window = w.create<::ob_Kontakt_Gorord>(1050, 490);
   auto* d = static_cast<ob_Osn_Shtab*>(w.create("ob_Osn_Div_Tank", -1000, -1000));
   d->Igrok = 1;
   h.frames(8);
