@@ -36,7 +36,8 @@ class Backend {
   };
   const TextRun& text_run(int font, const std::string& s);
   SDL_Texture* particle_texture(int shape);
-  // A layer kept between frames: drawn into `target`, shown from `shown` (straight alpha).
+  // A layer kept between frames: drawn into `target`, shown from `shown` (straight alpha), or
+  // from `target` itself when opaque (then `shown` stays null).
   struct Layer {
     SDL_Texture* target = nullptr;
     SDL_Texture* shown = nullptr;

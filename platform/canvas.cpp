@@ -388,17 +388,23 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
   version ^= std::hash<double>{}(x - ox) * 31 + std::hash<double>{}(y - oy) + (opaque ? 7 : 0);
   Backend::Layer& l = backend_->layer(key);
   SDL_Texture* screen = SDL_GetRenderTarget(r);
-  const bool repaint = !l.shown || l.version != version || l.w != w || l.h != h;
+  const bool repaint =
+      !l.target || (!opaque && !l.shown) || l.version != version || l.w != w || l.h != h;
   if (repaint) {
     if (l.w != w || l.h != h) {
       if (l.target) backend_->set_opaque(l.target, false), SDL_DestroyTexture(l.target);
       if (l.shown) backend_->set_opaque(l.shown, false), SDL_DestroyTexture(l.shown);
       l.target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-      l.shown = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+      l.shown = nullptr;
       l.w = w, l.h = h;
+    }
+    // An opaque layer is shown from its target: the texture it is read back into is made only
+    // for a layer that needs one (a large texture costs a frame's time to make).
+    if (!opaque && !l.shown) {
+      l.shown = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
       if (l.shown) SDL_SetTextureBlendMode(l.shown, SDL_BLENDMODE_BLEND);
     }
-    if (!l.target || !l.shown || SDL_SetRenderTarget(r, l.target) != 0) {
+    if (!l.target || (!opaque && !l.shown) || SDL_SetRenderTarget(r, l.target) != 0) {
       paint();  // no layers on this renderer: drawn as it is
       restore();
       return;
