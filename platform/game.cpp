@@ -5,6 +5,10 @@
 
 #include <chrono>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/backend.h"
 #include "platform/generators.h"
 #include "platform/log.h"
@@ -21,7 +25,24 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace stalvorn {
 
+namespace {
+// Pictures, layers and their textures are large and come and go with rooms. Memory they free is
+// kept for the next room rather than handed back to the system and faulted in afresh: a new
+// 1600 by 900 texture otherwise costs a few milliseconds of a room's first frame.
+void keep_freed_memory() {
+#ifdef __GLIBC__
+  static const bool once = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    return true;
+  }();
+  (void)once;
+#endif
+}
+}  // namespace
+
 Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
+  keep_freed_memory();
   if (!TTF_WasInit()) TTF_Init();
   if (!cfg.headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
