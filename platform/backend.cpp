@@ -41,6 +41,7 @@ Backend* Backend::headless(int w, int h) {
   b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   b->renderer_ = b->surface_ ? SDL_CreateSoftwareRenderer(b->surface_) : nullptr;
   if (b->renderer_) SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
+  b->software_ = true;
   return b;
 }
 
@@ -63,6 +64,9 @@ Backend* Backend::window(int w, int h, std::string* error) {
     delete b;
     return nullptr;
   }
+  SDL_RendererInfo info{};
+  b->software_ =
+      SDL_GetRendererInfo(b->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   keep_loaded_libraries();
   // The game's view is 1600 by 900; SDL scales it with letterboxing and maps the mouse back.
   SDL_RenderSetLogicalSize(b->renderer_, w, h);
@@ -97,6 +101,43 @@ SDL_Texture* Backend::sprite_texture(int sprite, int frame) {
   const uint32_t* px = pm.data();
   const size_t n = static_cast<size_t>(pm.width()) * pm.height();
   if (t && std::all_of(px, px + n, [](uint32_t p) { return (p >> 24) == 255; })) opaque_.insert(t);
+  return t;
+}
+
+// Colour and alpha folded in as SDL's software blend folds them before blending: each channel
+// times its modulation, divided by 255. The plain blend then rounds a step apart at most.
+SDL_Texture* Backend::tinted_texture(int sprite, int frame, SDL_Color c) {
+  const Tint key{sprite, frame,
+                 static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.g) << 8 |
+                     static_cast<uint32_t>(c.b) << 16 | static_cast<uint32_t>(c.a) << 24};
+  auto it = tinted_.find(key);
+  if (it != tinted_.end()) return it->second;
+  const Pixmap& pm = Assets::get().pixels(sprite, frame);
+  const size_t n = static_cast<size_t>(pm.width()) * pm.height();
+  // A fade asks for a new alpha every frame: past this the copies are dropped and made anew.
+  constexpr size_t kMaxBytes = 48u << 20;
+  if (n * 4 > kMaxBytes / 4) return nullptr;  // too large to be worth a copy
+  if (tinted_bytes_ + n * 4 > kMaxBytes) {
+    for (auto& [k, t] : tinted_) set_opaque(t, false), SDL_DestroyTexture(t);
+    tinted_.clear();
+    tinted_bytes_ = 0;
+  }
+  Pixmap out(pm.width(), pm.height());
+  const uint32_t* in = pm.data();
+  uint32_t* px = out.data();
+  bool opaque = true;
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t p = in[i];
+    const uint32_t a = ((p >> 24) * c.a) / 255, r = (((p >> 16) & 255) * c.r) / 255,
+                   g = (((p >> 8) & 255) * c.g) / 255, b = ((p & 255) * c.b) / 255;
+    opaque = opaque && a == 255;
+    px[i] = a << 24 | r << 16 | g << 8 | b;
+  }
+  SDL_Texture* t = upload(renderer_, out);
+  if (!t) return nullptr;
+  if (opaque) opaque_.insert(t);
+  tinted_[key] = t;
+  tinted_bytes_ += n * 4;
   return t;
 }
 
@@ -173,6 +214,9 @@ void Backend::flush() {
   opaque_.clear();
   for (auto& [k, run] : texts_) SDL_DestroyTexture(run.tex);
   texts_.clear();
+  for (auto& [k, t] : tinted_) SDL_DestroyTexture(t);
+  tinted_.clear();
+  tinted_bytes_ = 0;
   for (auto& [k, l] : layers_) {
     if (l.target) SDL_DestroyTexture(l.target);
     if (l.shown) SDL_DestroyTexture(l.shown);

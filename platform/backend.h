@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace stalvorn {
@@ -21,6 +22,13 @@ class Backend {
   int width() const { return w_; }  // of the view
   int height() const { return h_; }
   SDL_Texture* sprite_texture(int sprite, int frame);
+  // Whether the pixels are drawn by SDL's software renderer (headless, or a window without a
+  // graphics driver).
+  bool software() const { return software_; }
+  // A copy of a sprite's frame with a colour and alpha folded into its pixels, for the software
+  // renderer: a texture drawn with a colour or alpha of its own goes through a general blend
+  // several times slower than a plain one. Kept until the room changes or too many pile up.
+  SDL_Texture* tinted_texture(int sprite, int frame, SDL_Color c);
   // Whether every pixel of the texture is opaque: drawn whole, it is copied, not blended, which
   // the software renderer does several times faster.
   bool opaque(SDL_Texture* t) const { return opaque_.count(t) > 0; }
@@ -60,6 +68,16 @@ class Backend {
   std::map<int, SDL_Texture*> particles_;
   std::map<uint64_t, Layer> layers_;
   std::set<SDL_Texture*> opaque_;
+  bool software_ = false;
+  struct Tint {
+    int sprite, frame;
+    uint32_t rgba;
+    bool operator<(const Tint& o) const {
+      return std::tie(sprite, frame, rgba) < std::tie(o.sprite, o.frame, o.rgba);
+    }
+  };
+  std::map<Tint, SDL_Texture*> tinted_;
+  size_t tinted_bytes_ = 0;
 };
 
 }  // namespace stalvorn

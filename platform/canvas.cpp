@@ -31,6 +31,23 @@ void blend_for(const Backend& b, SDL_Texture* t, double alpha, double angle) {
   SDL_SetTextureBlendMode(
       t, b.opaque(t) && alpha >= 1 && angle == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
+// The texture a sprite's frame is drawn from, tinted and with its blend chosen. The software
+// renderer draws a copy with the colour and alpha folded in (its plain blend is several times
+// faster than its tinted one), which may round a channel a step apart.
+SDL_Texture* sprite_for(Backend& b, int sprite, int frame, int colour, double alpha, double angle) {
+  const SDL_Color c = sdl_colour(colour, alpha);
+  if (b.software() && (c.r & c.g & c.b & c.a) != 255)
+    if (SDL_Texture* t = b.tinted_texture(sprite, frame, c)) {
+      tint(t, c_white, 1);
+      blend_for(b, t, 1, angle);
+      return t;
+    }
+  SDL_Texture* t = b.sprite_texture(sprite, frame);
+  if (!t) return nullptr;
+  tint(t, colour, alpha);
+  blend_for(b, t, alpha, angle);
+  return t;
+}
 }  // namespace
 
 int merge_colour(int a, int b, double t) {
@@ -100,10 +117,8 @@ void Canvas::draw_sprite_ext(int sprite, double frame, double x, double y, doubl
   double oy = (ys < 0 ? r.height - r.yorig : r.yorig) * ay;
   // A picture that cannot be seen is not even made: what slides in later is made later.
   if (off_target(x - vx_ - ox, y - vy_ - oy, r.width * ax, r.height * ay, ox, oy, angle)) return;
-  SDL_Texture* t = backend_->sprite_texture(sprite, f);
+  SDL_Texture* t = sprite_for(*backend_, sprite, f, colour, alpha, angle);
   if (!t) return;
-  tint(t, colour, alpha);
-  blend_for(*backend_, t, alpha, angle);
   SDL_FRect dst{static_cast<float>(x - vx_ - ox), static_cast<float>(y - vy_ - oy),
                 static_cast<float>(r.width * ax), static_cast<float>(r.height * ay)};
   SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
@@ -133,10 +148,8 @@ void Canvas::draw_sprite_part(int sprite, double frame, double left, double top,
     calls_.push_back(std::move(d));
   }
   if (!raster_ || !backend_ || !backend_->renderer() || alpha <= 0) return;
-  SDL_Texture* t = backend_->sprite_texture(sprite, f);
+  SDL_Texture* t = sprite_for(*backend_, sprite, f, colour, alpha, 0);
   if (!t) return;
-  tint(t, colour, alpha);
-  blend_for(*backend_, t, alpha, 0);
   SDL_Rect src{static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
                static_cast<int>(h)};
   SDL_FRect dst{static_cast<float>(x - vx_), static_cast<float>(y - vy_),
@@ -153,10 +166,8 @@ void Canvas::draw_sprite_stretched(int sprite, double frame, double x, double y,
   const int f = wrap_frame(r, frame);
   record(DrawCall::Sprite, r.name, x, y, f, w / r.width, h / r.height);
   if (!raster_ || !backend_ || !backend_->renderer()) return;
-  SDL_Texture* t = backend_->sprite_texture(sprite, f);
+  SDL_Texture* t = sprite_for(*backend_, sprite, f, colour, alpha, 0);
   if (!t) return;
-  tint(t, colour, alpha);
-  blend_for(*backend_, t, alpha, 0);
   SDL_FRect dst{static_cast<float>(x - vx_), static_cast<float>(y - vy_), static_cast<float>(w),
                 static_cast<float>(h)};
   SDL_RenderCopyF(backend_->renderer(), t, nullptr, &dst);
