@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/assets.h"
@@ -104,26 +105,35 @@ SDL_Texture* Backend::sprite_texture(int sprite, int frame) {
   return t;
 }
 
+namespace {
+uint32_t rgba_key(SDL_Color c) {
+  return static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.g) << 8 |
+         static_cast<uint32_t>(c.b) << 16 | static_cast<uint32_t>(c.a) << 24;
+}
+// A fade asks for a new alpha every frame: past this the copies are dropped and made anew.
+constexpr size_t kTintedBytes = 48u << 20;
+}  // namespace
+
+void Backend::drop_tinted() {
+  for (auto& [k, t] : tinted_) set_opaque(t, false), SDL_DestroyTexture(t);
+  tinted_.clear();
+  for (auto& [k, t] : tinted_texts_) set_opaque(t, false), SDL_DestroyTexture(t);
+  tinted_texts_.clear();
+  tinted_bytes_ = 0;
+}
+
+bool Backend::room_for_tinted(size_t pixels) {
+  if (pixels * 4 > kTintedBytes / 4) return false;  // too large to be worth a copy
+  if (tinted_bytes_ + pixels * 4 > kTintedBytes || tinted_texts_.size() > 3000) drop_tinted();
+  tinted_bytes_ += pixels * 4;
+  return true;
+}
+
 // Colour and alpha folded in as SDL's software blend folds them before blending: each channel
 // times its modulation, divided by 255. The plain blend then rounds a step apart at most.
-SDL_Texture* Backend::tinted_texture(int sprite, int frame, SDL_Color c) {
-  const Tint key{sprite, frame,
-                 static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.g) << 8 |
-                     static_cast<uint32_t>(c.b) << 16 | static_cast<uint32_t>(c.a) << 24};
-  auto it = tinted_.find(key);
-  if (it != tinted_.end()) return it->second;
-  const Pixmap& pm = Assets::get().pixels(sprite, frame);
-  const size_t n = static_cast<size_t>(pm.width()) * pm.height();
-  // A fade asks for a new alpha every frame: past this the copies are dropped and made anew.
-  constexpr size_t kMaxBytes = 48u << 20;
-  if (n * 4 > kMaxBytes / 4) return nullptr;  // too large to be worth a copy
-  if (tinted_bytes_ + n * 4 > kMaxBytes) {
-    for (auto& [k, t] : tinted_) set_opaque(t, false), SDL_DestroyTexture(t);
-    tinted_.clear();
-    tinted_bytes_ = 0;
-  }
-  Pixmap out(pm.width(), pm.height());
-  const uint32_t* in = pm.data();
+SDL_Texture* Backend::tinted_copy(const uint32_t* in, int w, int h, SDL_Color c) {
+  const size_t n = static_cast<size_t>(w) * h;
+  Pixmap out(w, h);
   uint32_t* px = out.data();
   bool opaque = true;
   for (size_t i = 0; i < n; ++i) {
@@ -134,10 +144,30 @@ SDL_Texture* Backend::tinted_texture(int sprite, int frame, SDL_Color c) {
     px[i] = a << 24 | r << 16 | g << 8 | b;
   }
   SDL_Texture* t = upload(renderer_, out);
-  if (!t) return nullptr;
-  if (opaque) opaque_.insert(t);
-  tinted_[key] = t;
-  tinted_bytes_ += n * 4;
+  if (t && opaque) opaque_.insert(t);
+  return t;
+}
+
+SDL_Texture* Backend::tinted_texture(int sprite, int frame, SDL_Color c) {
+  const Tint key{sprite, frame, rgba_key(c)};
+  auto it = tinted_.find(key);
+  if (it != tinted_.end()) return it->second;
+  const Pixmap& pm = Assets::get().pixels(sprite, frame);
+  if (!room_for_tinted(static_cast<size_t>(pm.width()) * pm.height())) return nullptr;
+  SDL_Texture* t = tinted_copy(pm.data(), pm.width(), pm.height(), c);
+  if (t) tinted_[key] = t;
+  return t;
+}
+
+SDL_Texture* Backend::tinted_text(int font, const std::string& s, SDL_Color c) {
+  auto key = std::make_tuple(font, s, rgba_key(c));
+  auto it = tinted_texts_.find(key);
+  if (it != tinted_texts_.end()) return it->second;
+  const TextRun& run = text_run(font, s);
+  if (run.pixels.size() != static_cast<size_t>(run.w) * run.h || run.pixels.empty()) return nullptr;
+  if (!room_for_tinted(run.pixels.size())) return nullptr;
+  SDL_Texture* t = tinted_copy(run.pixels.data(), run.w, run.h, c);
+  if (t) tinted_texts_[key] = t;
   return t;
 }
 
@@ -159,6 +189,15 @@ const Backend::TextRun& Backend::text_run(int font, const std::string& s) {
       run.tex = SDL_CreateTextureFromSurface(renderer_, surf);
       run.w = surf->w;
       run.h = surf->h;
+      if (software_ && surf->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+          SDL_LockSurface(surf) == 0) {
+        run.pixels.resize(static_cast<size_t>(surf->w) * surf->h);
+        for (int y = 0; y < surf->h; ++y)
+          std::memcpy(run.pixels.data() + static_cast<size_t>(y) * surf->w,
+                      static_cast<const uint8_t*>(surf->pixels) + y * surf->pitch,
+                      static_cast<size_t>(surf->w) * 4);
+        SDL_UnlockSurface(surf);
+      }
       SDL_FreeSurface(surf);
       if (run.tex) SDL_SetTextureBlendMode(run.tex, SDL_BLENDMODE_BLEND);
     }
@@ -214,9 +253,7 @@ void Backend::flush() {
   opaque_.clear();
   for (auto& [k, run] : texts_) SDL_DestroyTexture(run.tex);
   texts_.clear();
-  for (auto& [k, t] : tinted_) SDL_DestroyTexture(t);
-  tinted_.clear();
-  tinted_bytes_ = 0;
+  drop_tinted();
   for (auto& [k, l] : layers_) {
     if (l.target) SDL_DestroyTexture(l.target);
     if (l.shown) SDL_DestroyTexture(l.shown);

@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace stalvorn {
 
@@ -29,6 +30,8 @@ class Backend {
   // renderer: a texture drawn with a colour or alpha of its own goes through a general blend
   // several times slower than a plain one. Kept until the room changes or too many pile up.
   SDL_Texture* tinted_texture(int sprite, int frame, SDL_Color c);
+  // The same for a run of text (drawn white and tinted as it is drawn).
+  SDL_Texture* tinted_text(int font, const std::string& s, SDL_Color c);
   // Whether every pixel of the texture is opaque: drawn whole, it is copied, not blended, which
   // the software renderer does several times faster.
   bool opaque(SDL_Texture* t) const { return opaque_.count(t) > 0; }
@@ -41,6 +44,7 @@ class Backend {
   struct TextRun {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
+    std::vector<uint32_t> pixels;  // software renderer: what tinted copies are made from
   };
   const TextRun& text_run(int font, const std::string& s);
   SDL_Texture* particle_texture(int shape);
@@ -77,7 +81,12 @@ class Backend {
     }
   };
   std::map<Tint, SDL_Texture*> tinted_;
+  std::map<std::tuple<int, std::string, uint32_t>, SDL_Texture*> tinted_texts_;
   size_t tinted_bytes_ = 0;
+  // Makes room for a tinted copy of so many pixels: false when it is too large for one.
+  bool room_for_tinted(size_t pixels);
+  SDL_Texture* tinted_copy(const uint32_t* in, int w, int h, SDL_Color c);
+  void drop_tinted();
 };
 
 }  // namespace stalvorn

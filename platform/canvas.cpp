@@ -356,8 +356,13 @@ void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, d
     if (!run.tex) continue;
     double ox = halign_ == fa_center ? -run.w / 2.0 : halign_ == fa_right ? -run.w : 0;
     double oy = oy0 + lh * i;
-    SDL_SetTextureColorMod(run.tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(run.tex, c.a);
+    // As with sprites, the software renderer draws a copy with the tint folded in.
+    SDL_Texture* tex = run.tex;
+    if (backend_->software() && (c.r & c.g & c.b & c.a) != 255)
+      if (SDL_Texture* t = backend_->tinted_text(font_, lines[i], c)) tex = t;
+    SDL_SetTextureColorMod(tex, tex == run.tex ? c.r : 255, tex == run.tex ? c.g : 255,
+                           tex == run.tex ? c.b : 255);
+    SDL_SetTextureAlphaMod(tex, tex == run.tex ? c.a : 255);
     double ax = std::fabs(xs), ay = std::fabs(ys);
     // The anchor stays put; offsets are scaled and then turned around it.
     double px = ox * ax, py = oy * ay;
@@ -366,7 +371,7 @@ void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, d
                   static_cast<float>(run.w * ax), static_cast<float>(run.h * ay)};
     SDL_FPoint centre{0, 0};
     int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(backend_->renderer(), run.tex, nullptr, &dst, -angle, &centre,
+    SDL_RenderCopyExF(backend_->renderer(), tex, nullptr, &dst, -angle, &centre,
                       static_cast<SDL_RendererFlip>(flip));
   }
 }

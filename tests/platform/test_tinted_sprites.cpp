@@ -1,7 +1,7 @@
-// A sprite drawn with a colour or an alpha of its own shows the tinted blend of its pixels over
-// what is under it, whether the renderer tints as it draws or draws a tinted copy (the software
-// renderer), including several tints of one picture in one frame and a fade that asks for a new
-// alpha every frame.
+// A sprite or a text drawn with a colour or an alpha of its own shows the tinted blend of its
+// pixels over what is under it, whether the renderer tints as it draws or draws a tinted copy
+// (the software renderer), including several tints of one picture in one frame, two texts of one
+// tint, and a fade that asks for a new alpha every frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,11 +36,28 @@ constexpr int kBackground = make_colour(20, 90, 40);
 // apart from the exact blend, where a wrong tint is tens of steps off.
 constexpr int kSteps = 3;
 
+// Two texts of one colour and alpha, far apart on the screen.
+struct TextCase {
+  double x, y;
+  const char* text;
+};
+const TextCase kTexts[] = {{100, 500, "Танк 1939"}, {100, 650, "STALVORN"}};
+
 class ob_Tinted : public Instance {
   STALVORN_TYPE(ob_Tinted, Instance)
  public:
-  double fade = -1;  // >= 0: only the wide picture, at this alpha
+  double fade = -1;      // >= 0: only the wide picture, at this alpha
+  int text_colour = -1;  // >= 0: only the texts, in this colour at text_alpha
+  double text_alpha = 1;
   void on_draw(Canvas& c) override {
+    if (text_colour >= 0) {
+      c.set_font(Text_25_C);
+      c.set_colour(text_colour);
+      c.set_alpha(text_alpha);
+      for (const TextCase& t : kTexts) c.draw_text(t.x, t.y, t.text);
+      c.set_alpha(1);
+      return;
+    }
     if (fade >= 0) {
       c.draw_sprite_ext(spr("spr_tint_wide"), 0, 0, 0, 1, 1, 0, make_colour(200, 220, 255), fade);
       return;
@@ -138,4 +155,43 @@ TEST(TintedSprites, AFadeOfALargePictureShowsEachFramesAlpha) {
     ASSERT_EQ(screen.size(), 1600u * 900u);
     EXPECT_LE(worst_step(screen, pm, t, 200, 200), kSteps) << "frame " << i;
   }
+}
+
+TEST(TintedSprites, TextsOfOneTintEachShowTheirOwnLettersInIt) {
+  HarnessOptions o;
+  o.registration = registration;
+  Harness h(o);
+  auto* texts = h.world().create<ob_Tinted>(0, 0);
+  h.game().canvas().set_raster(true);
+  texts->text_colour = c_white;
+  h.frames(1);
+  const auto white = h.screen_pixels();
+  const int colour = make_colour(240, 200, 40);
+  const double alpha = 0.6;
+  texts->text_colour = colour;
+  texts->text_alpha = alpha;
+  h.frames(1);
+  const auto tinted = h.screen_pixels();
+  ASSERT_EQ(white.size(), 1600u * 900u);
+  ASSERT_EQ(tinted.size(), white.size());
+  // The white text tells each pixel's coverage; the tinted one must be that coverage of the
+  // colour at the alpha over the background.
+  int worst = 0, lettered = 0;
+  for (const TextCase& t : kTexts)
+    for (int y = static_cast<int>(t.y); y < t.y + 40; ++y)
+      for (int x = static_cast<int>(t.x); x < t.x + 300; ++x) {
+        const size_t i = static_cast<size_t>(y) * 1600 + x;
+        const int bg_g = (kBackground >> 8) & 255;
+        const double cover = (static_cast<int>((white[i] >> 8) & 255) - bg_g) / double(255 - bg_g);
+        if (cover > 0.5) ++lettered;
+        for (int sh : {0, 8, 16}) {
+          const int bg = (kBackground >> sh) & 255, col = (colour >> sh) & 255;
+          const int want =
+              static_cast<int>(std::lround(col * cover * alpha + bg * (1 - cover * alpha)));
+          const int got = static_cast<int>((tinted[i] >> (16 - sh)) & 255);
+          worst = std::max(worst, std::abs(want - got));
+        }
+      }
+  EXPECT_GT(lettered, 200);      // the texts were drawn at all
+  EXPECT_LE(worst, kSteps + 1);  // the coverage read back from the white text rounds once more
 }
