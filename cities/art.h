@@ -23,7 +23,6 @@ inline constexpr const char* kBuildSign = "ris_Znach_Stroika";
 inline constexpr const char* kFreePerson = "ris_ZSG_Ludi_R";
 inline constexpr const char* kPlus = "ris_ZSG_Pluss";  // frame 1 the plus of more free people
 inline constexpr const char* kWorkersWanted = "ris_ZSG_Ludi";
-inline constexpr const char* kSquare = "fon_Kvadrt200x200";
 // A city's box: its own hex and nothing of the six around it.
 inline constexpr const char* kCityMask = "msk_Gorod";
 

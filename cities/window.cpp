@@ -4,6 +4,7 @@
 
 #include "cities/art.h"
 #include "cities/economy.h"
+#include "divisions/types.h"
 #include "platform/assets.h"
 #include "platform/world.h"
 #include "shell/game_parameters.h"
@@ -192,7 +193,7 @@ void ob_Kontakt_Gorord::on_draw(Canvas& c) {
   // The map dimmed behind the construction screen, as far as the room reaches.
   const World& w = world();
   const double width = std::max(2000, w.room_width()), height = std::max(2000, w.room_height());
-  c.draw_sprite_stretched(spr(cities::art::kSquare), 0, 0, 0, width, height, c_white, 0.7);
+  c.draw_sprite_stretched(spr(divisions::kBackdrop), 0, 0, 0, width, height, c_white, 0.7);
 }
 
 void ob_Kontakt_Gorord::fields(Archive& a) {

@@ -277,8 +277,6 @@ void paint_sign(Pixmap& p, const std::string& what, int frame) {
     p.line(cx, cy - 7, cx, cy + 7, 6, kEdge);
     p.line(cx - 6, cy, cx + 6, cy, 3, make_colour(120, 230, 110));
     p.line(cx, cy - 6, cx, cy + 6, 3, make_colour(120, 230, 110));
-  } else if (what == "square") {
-    p.fill_rect(0, 0, p.width(), p.height(), make_colour(8, 10, 14));
   }
 }
 
@@ -361,10 +359,6 @@ void register_city_art(Assets& a) {
       row(kFreePerson, 24, 30, "person", true),    row(kPlus, 20, 20, "plus", true, 2),
       row(kWorkersWanted, 24, 30, "worker", true),
   };
-  AssetRow square = row(kSquare, 200, 200, "square", true);
-  square.kind = AssetKind::Background;
-  square.xorig = square.yorig = 0;
-  rows.push_back(square);
   rows.push_back({kCityMask, AssetKind::Sprite, 170, 120, 1, 85, 60, "solid", {0, 0}});
   // The construction screen.
   auto screen = [](const char* name, int w, int h, const char* what, int frames = 1) {
