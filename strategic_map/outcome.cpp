@@ -84,7 +84,7 @@ bool sums_complete(World& w) {
 
 void ob_MM_Procent_Pobedi::on_create() {
   ob_Osnova_Menu_Map::on_create();
-  set_up(sm::kPageMain, "% Victory", "% Victory", nullptr, kVictoryBarX, kVictoryBarY);
+  set_up(sm::kPageMain, "% Победы", "% Victory", nullptr, kVictoryBarX, kVictoryBarY);
   sprite_index = -1;  // a bar, not a button: nothing to tap
 }
 
