@@ -483,9 +483,9 @@ void ob_Osn_Shtab::draw_slot_panel(Canvas& c) {
     c.set_halign(fa_center);
     c.set_valign(fa_top);
     c.set_colour(c_black);
-    c.draw_text_ext(cx, top + 108, en ? g.Name_Un_En : g.Name_Un_Ru, 14, 150);
+    c.draw_text_ext(cx, top + 100, en ? g.Name_Un_En : g.Name_Un_Ru, 14, 150);
     c.set_font(Text_25_C);
-    skr_Draw_Text(c, cx, top + 180, "x" + std::to_string(g.Kollich), c_white, c_black);
+    skr_Draw_Text(c, cx, top + 166, "x" + std::to_string(g.Kollich), c_white, c_black);
   }
   c.set_colour(c_white);
   c.set_halign(fa_left);
