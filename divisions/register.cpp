@@ -1,6 +1,8 @@
 #include "divisions/register.h"
 
 #include "divisions/ai_tables.h"
+#include "divisions/class_picker.h"
+#include "divisions/templates.h"
 #include "divisions/types.h"
 #include "divisions/types_tables.h"
 #include "platform/assets.h"
@@ -10,6 +12,7 @@ void divisions_resources();  // generated: the embedded data tables
 void register_divisions(stalvorn::Registry& r) {
   divisions_resources();
   divisions::register_type_art(stalvorn::Assets::get());
+  divisions::register_template_art(stalvorn::Assets::get());
   r.add_check("AI division tables",
               [](const stalvorn::Registry&) { return divisions::check_ai_division_tables(); });
   r.add_check("division types",
@@ -23,19 +26,35 @@ void register_divisions(stalvorn::Registry& r) {
   r.add<ob_MM_Div_Tank_At>();
   r.add<ob_MM_Div_Udar_At>();
   r.add<ob_Effekt_LvL_Up>();
+  r.add<ob_Osn_Div_Standart>();
+  r.add<ob_Div_St_1_At>();
+  r.add<ob_Div_St_2_At>();
+  r.add<ob_Div_St_3_At>();
+  r.add<ob_Div_St_4_At>();
+  r.add<ob_Div_St_5_At>();
+  r.add<ob_Div_St_6_At>();
+  r.add<ob_Osn_Iach_Div>();
+  r.add<ob_Aktivatro_Nastr_Div>();
+  r.add<ob_Osn_Klassi>();
+  r.add<ob_Klass_Inf>();
+  r.add<ob_Klass_HInf>();
+  r.add<ob_Klass_SInf>();
+  r.add<ob_Klass_RPTsau>();
+  r.add<ob_Klass_RSAU>();
+  r.add<ob_Klass_BTR>();
+  r.add<ob_Klass_LT>();
+  r.add<ob_Klass_ST>();
+  r.add<ob_Klass_TT>();
+  r.add<ob_Klass_SAU>();
+  r.add<ob_Klass_PTsau>();
 
   // Named by earlier subsystems, built by this one's later work.
-  r.add_not_built("ob_Aktivatro_Nastr_Div");
-  r.add_not_built("ob_Osn_Div_Standart");
-  r.add_not_built("ob_Osn_Iach_Div");
-  r.add_not_built("ob_Osn_Klassi");
   r.add_not_built("ob_Osn_Shtab");
   r.add_not_built("ob_Osn_Znach_At");
   r.add_not_built("ob_Osn_Znach_G");
-  r.add_not_built("ob_Div_St_1_At");
-  r.add_not_built("ob_Div_St_2_At");
-  r.add_not_built("ob_Div_St_3_At");
-  r.add_not_built("ob_Div_St_4_At");
-  r.add_not_built("ob_Div_St_5_At");
-  r.add_not_built("ob_Div_St_6_At");
+  // Created by a template hire, built with the division.
+  r.add_not_built("ob_Osn_Div_Pex");
+  r.add_not_built("ob_Osn_Div_Til");
+  r.add_not_built("ob_Osn_Div_Tank");
+  r.add_not_built("ob_Osn_Div_Udar");
 }
