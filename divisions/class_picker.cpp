@@ -118,7 +118,8 @@ void ob_Osn_Klassi::on_draw(Canvas& c) {
 
 void ob_Osn_Klassi::fields(Archive& a) {
   Instance::fields(a);
-  STALVORN_FIELDS(a, klass_naim, Nizob, izobr, Text_B_ru, Text_B_en, Aktiv_D, Cvet_Rassi_1);
+  STALVORN_FIELDS(a, klass_naim, Nizob, Text_B_ru, Text_B_en, Aktiv_D, Cvet_Rassi_1);
+  a.sprite("izobr", izobr);
 }
 
 #define STALVORN_CLASS_MEMBER(Name, Klass, Ru, En) \

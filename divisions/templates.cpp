@@ -235,7 +235,7 @@ void ob_Osn_Div_Standart::draw_sheets(Canvas& c, double sx, double sy) {
   c.set_valign(fa_middle);
   c.set_font(Text_12_T);
   for (int n = 5; n >= 1; --n) {
-    if (picture(n) <= 0) continue;
+    if (id(n) <= 0) continue;
     c.draw_sprite(sheet, 0, sx, top);
     c.draw_sprite_ext(picture(n), 0, sx, top, 0.5, 0.5, 0, c_white, 1);
     c.draw_sprite(spr(divisions::kNumeral), n - 1, sx - 83, top - 58);
@@ -259,7 +259,7 @@ void ob_Osn_Div_Standart::on_draw(Canvas& c) {
   } else if (Aktiv_N == 1) {
     c.draw_sprite(spr(divisions::kKindPicture), izobr_a - 503, sx, sy);
     c.draw_sprite_ext(spr(divisions::kKindPicture), izobr_a - 503, sx, sy, 1, 1, 0, Cvet_Rassi_1,
-                      0.25);
+                      0.15);
   } else {
     c.draw_sprite_ext(empty, 0, sx, sy, 1, 1, 0, c_black, 0.85);
   }
@@ -281,9 +281,16 @@ void ob_Osn_Div_Standart::fields(Archive& a) {
   Instance::fields(a);
   STALVORN_FIELDS(a, Name_ru, Name_en, izobr, xto, yto, Aktiv_N, Aktiv_Div, izobr_a, Cvet_Rassi_1,
                   Cvet_Rassi_2, Vess, Koll_Ludei_Naim);
-  STALVORN_FIELDS(a, id_1, id_2, id_3, id_4, id_5, izobr_1, izobr_2, izobr_3, izobr_4, izobr_5);
-  STALVORN_FIELDS(a, izobr_1_exo, izobr_2_exo, izobr_3_exo, izobr_4_exo, izobr_5_exo, id_1_exo,
-                  id_2_exo, id_3_exo, id_4_exo, id_5_exo);
+  STALVORN_FIELDS(a, id_1, id_2, id_3, id_4, id_5, id_1_exo, id_2_exo, id_3_exo, id_4_exo,
+                  id_5_exo);
+  // The model pictures are sprites: saved by name.
+  static const char* const pictures[5] = {"izobr_1", "izobr_2", "izobr_3", "izobr_4", "izobr_5"};
+  static const char* const incoming[5] = {"izobr_1_exo", "izobr_2_exo", "izobr_3_exo",
+                                          "izobr_4_exo", "izobr_5_exo"};
+  for (int n = 1; n <= 5; ++n) {
+    a.sprite(pictures[n - 1], picture(n));
+    a.sprite(incoming[n - 1], picture_exo(n));
+  }
   STALVORN_FIELDS(a, exo_izobr_a, exo_Cvet_Rassi_1, exo_Cvet_Rassi_2, exo_Vess);
 }
 
@@ -389,21 +396,20 @@ void ob_Osn_Iach_Div::on_draw(Canvas& c) {
   const bool en = sm::english(world());
   c.draw_sprite(sprite_index, 0, x, y);
   if (Aktiv_Vid == 1) c.draw_sprite_ext(sprite_index, 0, x, y, 1, 1, 0, kSelectedTint, 0.75);
-  if (fixsator_Ob == 1 && izobr > 0) {
-    c.draw_sprite_ext(izobr, 0, x, y - 8, 0.8, 0.8, 0, c_white, 1);
-    c.draw_sprite_ext(izobr, 0, x, y - 8, 0.8, 0.8, 0, Cvet_Rassi_1, 0.7 * 0.3);
-  } else if (Nizob > 0 && izobr > 0) {
-    c.draw_sprite(izobr, Nizob - 1, x - 50, y - 44);
-    c.draw_sprite_ext(izobr, Nizob - 1, x - 50, y - 44, 1, 1, 0, Cvet_Rassi_1, 0.7 * 0.3);
-    c.draw_sprite(spr(divisions::kClassWindow), 0, x - 50, y - 44);
+  if (fixsator_Ob == 1 && izobr >= 0) {
+    c.draw_sprite_ext(izobr, 0, x, y - 14, 0.72, 0.72, 0, c_white, 1);
+    c.draw_sprite_ext(izobr, 0, x, y - 14, 0.72, 0.72, 0, Cvet_Rassi_1, 0.7 * 0.3);
+  } else if (Nizob > 0 && izobr >= 0) {
+    c.draw_sprite(izobr, Nizob - 1, x - 50, y - 50);
+    c.draw_sprite_ext(izobr, Nizob - 1, x - 50, y - 50, 1, 1, 0, Cvet_Rassi_1, 0.7 * 0.3);
+    c.draw_sprite(spr(divisions::kClassWindow), 0, x - 50, y - 50);
   }
   c.set_halign(fa_center);
   c.set_valign(fa_middle);
-  c.set_font(Text_11_T);
   if (fixsator_Ob == 1) {
     const std::string& name = en ? name_en : name_ru;
-    fit_font(c, name, 136, {Text_12_T, Text_11_T});
-    skr_Draw_Text(c, x, y + 48, name, c_white, c_black);
+    fit_font(c, name, 132, {Text_12_T, Text_11_T});
+    skr_Draw_Text(c, x, y + 36, name, c_white, c_black);
   }
   c.set_font(Text_12_T);
   if (Vess > 0) {
@@ -411,8 +417,8 @@ void ob_Osn_Iach_Div::on_draw(Canvas& c) {
     skr_Draw_Text(c, x, y - 68, std::to_string(Vess), c_white, c_black);
   }
   if (topliv > 0) {
-    c.draw_sprite(spr("ris_ZU_Toplivo"), 0, x + 40, y + 62);
-    skr_Draw_Text(c, x + 60, y + 62, std::to_string(topliv), c_white, c_black);
+    c.draw_sprite(spr("ris_ZU_Toplivo"), 0, x - 12, y + 58);
+    skr_Draw_Text(c, x + 12, y + 58, std::to_string(topliv), c_white, c_black);
   }
   c.set_halign(fa_left);
   c.set_valign(fa_top);
@@ -424,10 +430,11 @@ void ob_Osn_Iach_Div::fields(Archive& a) {
   Instance::fields(a);
   STALVORN_FIELDS(a, Nomer, Dostup_1, Dostup_2, Dostup_3, Dostup_4, Dostup_5, Dostup_6, Dostup_7,
                   Dostup_8, Dostup_9, Dostup_10, Dostup_11);
-  STALVORN_FIELDS(a, Aktiv_Vid, izobr, Nizob, obiekt_Naim, name_ru, name_en, Vess, topliv,
-                  fixsator_Ob);
-  STALVORN_FIELDS(a, exo_obiekt_Naim, exo_izobr, exo_Nizob, exo_name_ru, exo_name_en, exo_vess,
-                  exo_topliv, Aktiv_100, Aktiv_D, Cvet_Rassi_1);
+  STALVORN_FIELDS(a, Aktiv_Vid, Nizob, obiekt_Naim, name_ru, name_en, Vess, topliv, fixsator_Ob);
+  STALVORN_FIELDS(a, exo_obiekt_Naim, exo_Nizob, exo_name_ru, exo_name_en, exo_vess, exo_topliv,
+                  Aktiv_100, Aktiv_D, Cvet_Rassi_1);
+  a.sprite("izobr", izobr);
+  a.sprite("exo_izobr", exo_izobr);
 }
 
 // ---- the backdrop ----

@@ -395,6 +395,7 @@ TEST(DivisionTemplates, AHireTakesPointsAndPeopleAndMakesTheDivisionOfTheTemplat
     EXPECT_EQ(d->Igrok, 1);
     EXPECT_EQ(d->Cvet_Rassi_1, t.Cvet_Rassi_1);
     EXPECT_EQ(d->Cvet_Rassi_2, t.Cvet_Rassi_2);
+    EXPECT_EQ(d->Flag, m.w().first<ob_Parametri_Games_Sxvatka>()->F_Ig_1_B);
     EXPECT_EQ(d->x, -1000);
     // The template keeps its design.
     EXPECT_EQ(t.Aktiv_N, 1);
