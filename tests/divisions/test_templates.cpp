@@ -190,6 +190,11 @@ struct Map {
     h->frames(2);
   }
   int divisions() { return w().count<HiredDivision>(); }
+  std::vector<std::string> sounds() {
+    std::vector<std::string> out;
+    for (const auto& s : h->game().audio().started()) out.push_back(s);
+    return out;
+  }
   ob_Kontakt_Gorord& open_city() {
     if (!w().first<ob_Kontakt_Gorord>()) w().create<ob_Kontakt_Gorord>(sm::kOffScreen, 0);
     page(sm::kPageHire);
@@ -258,11 +263,17 @@ TEST(DivisionTemplates, PeopleNeededGrowWithTheWeightUpToSeven) {
 TEST(DivisionTemplates, ANewDesignOverwritesTheOldOnlyWhenComplete) {
   Map m;
   m.design(1, 1, infantry(20, 25, 30, 60));
-  // A second design of the same template, abandoned with BACK half-way.
+  // A second design of the same template, abandoned with BACK half-way. The first design's
+  // weights must not finish the new kind before its empty cells report.
+  m.h->set("ob_Sistem", "Audio", "1");
   m.page(sm::kPageTemplates);
   m.tap_at(m.templ(1));
   EXPECT_EQ(m.templ(1).Aktiv_Div, 1);
+  m.h->game().audio().clear_started();
   m.tap_at(m.kind_button(3));
+  m.h->frames(2);
+  EXPECT_TRUE(m.sounds().empty()) << m.sounds().front();
+  EXPECT_EQ(m.kind_button(3).Aktiv_Div, 1);
   m.fill(1, {301, 6, 90, 4});
   ASSERT_TRUE(map_test::tap<ob_MM_NAZAD>(*m.h));
   m.h->frames(3);
@@ -382,7 +393,10 @@ TEST(DivisionTemplates, AHireTakesPointsAndPeopleAndMakesTheDivisionOfTheTemplat
     ASSERT_EQ(t.Aktiv_N, 1);
     ob_Kontakt_Gorord& city = m.open_city();
     m.army() = t.Vess;  // exactly enough
+    m.h->set("ob_Sistem", "Audio", "1");
+    m.h->game().audio().clear_started();
     m.tap_at(t);
+    EXPECT_EQ(m.sounds(), std::vector<std::string>{"sn_Naim_Arm"});
     EXPECT_EQ(m.army(), 0);
     EXPECT_EQ(city.Ludi_Armia, t.Koll_Ludei_Naim);
     EXPECT_EQ(map_test::hub(*m.h)->Aktiv_M, sm::kPageCity);
