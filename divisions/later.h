@@ -8,19 +8,28 @@ namespace divisions::later {
 using stalvorn::LateField;
 using stalvorn::LateType;
 
-// The template design's cells and class buttons (their removal, a cell's number and the classes
-// it accepts), which the division types reach.
-inline const LateType ob_Osn_Iach_Div{"divisions", "ob_Osn_Iach_Div"};
-inline const LateField<int> Iach_Aktiv_D{ob_Osn_Iach_Div, "Aktiv_D"};
-inline const LateField<int> Iach_Nomer{ob_Osn_Iach_Div, "Nomer"};
-// Dostup_1 to Dostup_11: the cell accepts that Unit_Class.
-inline const LateField<int> Dostup[11] = {
-    {ob_Osn_Iach_Div, "Dostup_1"},  {ob_Osn_Iach_Div, "Dostup_2"}, {ob_Osn_Iach_Div, "Dostup_3"},
-    {ob_Osn_Iach_Div, "Dostup_4"},  {ob_Osn_Iach_Div, "Dostup_5"}, {ob_Osn_Iach_Div, "Dostup_6"},
-    {ob_Osn_Iach_Div, "Dostup_7"},  {ob_Osn_Iach_Div, "Dostup_8"}, {ob_Osn_Iach_Div, "Dostup_9"},
-    {ob_Osn_Iach_Div, "Dostup_10"}, {ob_Osn_Iach_Div, "Dostup_11"}};
-inline const LateType ob_Osn_Klassi{"divisions", "ob_Osn_Klassi"};
-inline const LateField<int> Klassi_Aktiv_D{ob_Osn_Klassi, "Aktiv_D"};
+// The division and its four kinds, created by a hire from the template's kind picture.
+inline const LateType ob_Osn_Shtab{"divisions", "ob_Osn_Shtab"};
+inline const LateType ob_Osn_Div_Pex{"divisions", "ob_Osn_Div_Pex"};
+inline const LateType ob_Osn_Div_Til{"divisions", "ob_Osn_Div_Til"};
+inline const LateType ob_Osn_Div_Tank{"divisions", "ob_Osn_Div_Tank"};
+inline const LateType ob_Osn_Div_Udar{"divisions", "ob_Osn_Div_Udar"};
+inline const LateField<int> id_div[5] = {{ob_Osn_Shtab, "id_1_div"},
+                                         {ob_Osn_Shtab, "id_2_div"},
+                                         {ob_Osn_Shtab, "id_3_div"},
+                                         {ob_Osn_Shtab, "id_4_div"},
+                                         {ob_Osn_Shtab, "id_5_div"}};
+inline const LateField<int> Div_Cvet_Rassi_1{ob_Osn_Shtab, "Cvet_Rassi_1"};
+inline const LateField<int> Div_Cvet_Rassi_2{ob_Osn_Shtab, "Cvet_Rassi_2"};
+inline const LateField<int> Div_Igrok{ob_Osn_Shtab, "Igrok"};
+inline const LateField<int> Div_Flag{ob_Osn_Shtab, "Flag"};
+
+// The open city window: a division standing in its city, its available people, and the people a
+// hire takes away.
+inline const LateType ob_Kontakt_Gorord{"cities", "ob_Kontakt_Gorord"};
+inline const LateField<int> Okno_Shtab_Gorod{ob_Kontakt_Gorord, "Aktiv_Shtab_Gorod"};
+inline const LateField<int> Ludi_Dost{ob_Kontakt_Gorord, "Ludi_Dost"};
+inline const LateField<int> Ludi_Armia{ob_Kontakt_Gorord, "Ludi_Armia"};
 
 // The map computer player's probe, its targets and the signs its poll collects.
 inline const LateType ob_Michonok_GK{"strategic_map", "ob_Michonok_GK"};

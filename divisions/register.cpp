@@ -2,9 +2,11 @@
 
 #include "divisions/ai_tables.h"
 #include "divisions/art.h"
+#include "divisions/class_picker.h"
 #include "divisions/division.h"
 #include "divisions/handoff.h"
 #include "divisions/markers.h"
+#include "divisions/templates.h"
 #include "divisions/types.h"
 #include "divisions/types_tables.h"
 #include "platform/assets.h"
@@ -15,6 +17,7 @@ void register_divisions(stalvorn::Registry& r) {
   divisions_resources();
   divisions::register_type_art(stalvorn::Assets::get());
   divisions::art::register_division_art();
+  divisions::register_template_art(stalvorn::Assets::get());
   r.add_check("AI division tables",
               [](const stalvorn::Registry&) { return divisions::check_ai_division_tables(); });
   r.add_check("division types",
@@ -39,18 +42,29 @@ void register_divisions(stalvorn::Registry& r) {
   r.add<ob_MM_Div_Tank_At>();
   r.add<ob_MM_Div_Udar_At>();
   r.add<ob_Effekt_LvL_Up>();
+  r.add<ob_Osn_Div_Standart>();
+  r.add<ob_Div_St_1_At>();
+  r.add<ob_Div_St_2_At>();
+  r.add<ob_Div_St_3_At>();
+  r.add<ob_Div_St_4_At>();
+  r.add<ob_Div_St_5_At>();
+  r.add<ob_Div_St_6_At>();
+  r.add<ob_Osn_Iach_Div>();
+  r.add<ob_Aktivatro_Nastr_Div>();
+  r.add<ob_Osn_Klassi>();
+  r.add<ob_Klass_Inf>();
+  r.add<ob_Klass_HInf>();
+  r.add<ob_Klass_SInf>();
+  r.add<ob_Klass_RPTsau>();
+  r.add<ob_Klass_RSAU>();
+  r.add<ob_Klass_BTR>();
+  r.add<ob_Klass_LT>();
+  r.add<ob_Klass_ST>();
+  r.add<ob_Klass_TT>();
+  r.add<ob_Klass_SAU>();
+  r.add<ob_Klass_PTsau>();
 
-  // Named by earlier subsystems, built by this one's later work.
-  r.add_not_built("ob_Aktivatro_Nastr_Div");
-  r.add_not_built("ob_Osn_Div_Standart");
-  r.add_not_built("ob_Osn_Iach_Div");
-  r.add_not_built("ob_Osn_Klassi");
-  r.add_not_built("ob_Div_St_1_At");
-  r.add_not_built("ob_Div_St_2_At");
-  r.add_not_built("ob_Div_St_3_At");
-  r.add_not_built("ob_Div_St_4_At");
-  r.add_not_built("ob_Div_St_5_At");
-  r.add_not_built("ob_Div_St_6_At");
+  // Named by earlier subsystems or by this one, built by its later work.
   // The auto-battle, named by the markers and the division, built with its own share.
   r.add_not_built("ob_Osn_Avtoboi");
   r.add_not_built("ob_Osn_Avtoboi_A");

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "catalogue/board.h"
-#include "divisions/later.h"
+#include "divisions/class_picker.h"
+#include "divisions/templates.h"
 #include "divisions/types_tables.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
@@ -16,7 +17,6 @@
 
 using namespace stalvorn;
 namespace sm = strategic_map;
-namespace later = divisions::later;
 
 namespace {
 
@@ -136,7 +136,29 @@ void ob_Osn_Naim_Chtaba::on_step() {
   // The running weight of the template being designed.
   Vess = Vess_Iach_1 + Vess_Iach_2 + Vess_Iach_3 + Vess_Iach_4 + cena_Divizii;
   if (kind() == 2) Vess += Vess_Iach_5;
+  if (Aktiv_Naim == 1 && Aktiv_Div == 1 && design_filled()) finish_design();
   if (Dop_x > 0) Dop_x = divisions::slide_progress_line(Polosa_x, Dop_x);
+}
+
+bool ob_Osn_Naim_Chtaba::design_filled() const {
+  const int weights[5] = {Vess_Iach_1, Vess_Iach_2, Vess_Iach_3, Vess_Iach_4, Vess_Iach_5};
+  for (int cell = 1; cell <= divisions::cells_of_kind(kind()); ++cell)
+    if (weights[cell - 1] <= 0) return false;
+  return true;
+}
+
+// Every cell holds a model: the kind's data goes to the templates (the one being designed takes
+// it) and every cell is asked to hand its model over too.
+void ob_Osn_Naim_Chtaba::finish_design() {
+  World& w = world();
+  if (sound_on(w)) w.audio().play(divisions::kDesignSound);
+  w.each<ob_Osn_Div_Standart>([&](ob_Osn_Div_Standart& t) {
+    t.exo_izobr_a = izobr;
+    t.exo_Cvet_Rassi_1 = Cvet_Rassi_1;
+    t.exo_Cvet_Rassi_2 = Cvet_Rassi_2;
+    t.exo_Vess = Vess;
+  });
+  w.each<ob_Osn_Iach_Div>([](ob_Osn_Iach_Div& c) { c.Aktiv_100 = 1; });
 }
 
 void ob_Osn_Naim_Chtaba::skr_Prov_LvL_Tab() {
@@ -188,7 +210,7 @@ void ob_Osn_Naim_Chtaba::choose_kind() {
     // The rear kind's fifth cell stands on this button: a tap there is the cell's.
     bool covered = false;
     const Box me = box();
-    later::ob_Osn_Iach_Div.each(w, [&](Instance& cell) {
+    w.each<ob_Osn_Iach_Div>([&](ob_Osn_Iach_Div& cell) {
       covered = covered || (cell.x >= me.left && cell.x <= me.right && cell.y >= me.top &&
                             cell.y <= me.bottom);
     });
@@ -197,19 +219,21 @@ void ob_Osn_Naim_Chtaba::choose_kind() {
   w.each<ob_Osn_Naim_Chtaba>([](ob_Osn_Naim_Chtaba& b) { b.Aktiv_Div = 0; });
   Aktiv_Div = 1;
   w.each<ob_Osn_Naim_Issled>([](ob_Osn_Naim_Issled& card) { card.exo_klassa = 0; });
-  later::Iach_Aktiv_D.set_all(w, 2);
-  later::Klassi_Aktiv_D.set_all(w, 2);
+  w.each<ob_Osn_Iach_Div>([](ob_Osn_Iach_Div& c) { c.Aktiv_D = 2; });
+  w.each<ob_Osn_Klassi>([](ob_Osn_Klassi& k) { k.Aktiv_D = 2; });
+  // The weights the old cells reported must not complete the new kind before its cells report.
+  w.each<ob_Osn_Naim_Chtaba>([](ob_Osn_Naim_Chtaba& b) {
+    b.Vess_Iach_1 = b.Vess_Iach_2 = b.Vess_Iach_3 = b.Vess_Iach_4 = b.Vess_Iach_5 = 0;
+  });
   if (sm::side_to_move(w) != 1) return;
   const View& v = w.view;
   const int lvl = level();
   for (int cell = 1; cell <= divisions::cells_of_kind(kind()); ++cell) {
     const double cx = cell == 5 ? kDesignX : pol_x;
     const double cy = cell == 5 ? 640 : 100 + 180 * (cell - 1);
-    Instance* made = later::ob_Osn_Iach_Div.create(w, v.x + cx, v.y + cy);
-    if (!made) continue;
-    later::Iach_Nomer.set(made, cell);
-    for (int klass : divisions::cell_access(kind(), lvl, cell))
-      later::Dostup[klass - 1].set(made, 1);
+    auto* made = w.create<ob_Osn_Iach_Div>(v.x + cx, v.y + cy);
+    made->Nomer = cell;
+    for (int klass : divisions::cell_access(kind(), lvl, cell)) made->dostup(klass) = 1;
   }
 }
 
@@ -300,7 +324,7 @@ void ob_Osn_Naim_Chtaba::draw_in_design(Canvas& c, double sx, double sy) {
   skr_Draw_Text(c, sx, sy + 62, en ? Name_en : Name_ru, c_white, c_black);
   c.draw_sprite(spr("ris_ZU_Toplivo"), 0, sx - 16, sy + 84);
   skr_Draw_Text(c, sx + 10, sy + 84, std::to_string(topliv), c_white, c_black);
-  if (later::ob_Osn_Iach_Div.count(world()) == 0) {
+  if (world().count<ob_Osn_Iach_Div>() == 0) {
     c.set_halign(fa_left);
     c.set_font(Text_12_T);
     skr_Draw_Text(c, sx + 95, sy - 10, en ? Name_Op_en : Name_Op_ru, c_white, c_black);

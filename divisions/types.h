@@ -77,6 +77,9 @@ class ob_Osn_Naim_Chtaba : public stalvorn::Instance {
   bool on_improvement_page() const;
   void buy_level();
   void choose_kind();
+  // The end of a template design: all of the chosen kind's cells report a model's weight.
+  bool design_filled() const;
+  void finish_design();
   void place();
   void draw_level_table(stalvorn::Canvas& c);
   void skr_Drav_Lvl_Tab(stalvorn::Canvas& c, double x, double y, int klass, int cell);

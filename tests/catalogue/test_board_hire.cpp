@@ -91,8 +91,9 @@ TEST(Carrier, RoundTripKeepsTheUnspentPointsAndTheBoardKeepsItsState) {
        {std::pair{"SXVATKA", "0"}, {"Igrok", "1"}, {"Koord_Map", "101"}, {"Aktiv_Perexod", "0"}})
     ASSERT_TRUE(stalvorn::set_field(*record, f, v)) << f;
   ASSERT_TRUE(h.room("karta_Kampain_GK_SSSR"));
-  // The design panel's cell that takes a hired model, until the divisions bring their own.
+  // The design panel's cell that takes a hired model: the selected one.
   if (h.count("ob_Osn_Iach_Div") == 0) h.world().create("ob_Osn_Iach_Div", -500, -500);
+  h.set("ob_Osn_Iach_Div", "Aktiv_Vid", "1");
   const int pool = std::stoi(*h.get("ob_MM_Nauka", "Nauk_Ig_1"));
 
   auto trip = [&](int expect_points) {
@@ -139,11 +140,11 @@ TEST(Carrier, RoundTripKeepsTheUnspentPointsAndTheBoardKeepsItsState) {
   h.tap(505, 95);
   const auto& started = h.game().audio().started();
   EXPECT_NE(std::find(started.begin(), started.end(), "sn_Nastr_D"), started.end());
-  EXPECT_EQ(*h.get("ob_Osn_Iach_Div", "exo_obiekt_Naim"), "160");
-  EXPECT_EQ(*h.get("ob_Osn_Iach_Div", "exo_izobr"), "ris_NR_Inf_03");
-  EXPECT_EQ(*h.get("ob_Osn_Iach_Div", "exo_name_en"), "Infantry 1903");
-  EXPECT_EQ(*h.get("ob_Osn_Iach_Div", "exo_vess"), "12");
-  EXPECT_EQ(*h.get("ob_Osn_Iach_Div", "exo_topliv"), "1");
+  EXPECT_EQ(*h.get("ob_Osn_Iach_Div", "obiekt_Naim"), "160");
+  EXPECT_EQ(*h.get("ob_Osn_Iach_Div", "izobr"), "ris_NR_Inf_03");
+  EXPECT_EQ(*h.get("ob_Osn_Iach_Div", "name_en"), "Infantry 1903");
+  EXPECT_EQ(*h.get("ob_Osn_Iach_Div", "Vess"), "12");
+  EXPECT_EQ(*h.get("ob_Osn_Iach_Div", "topliv"), "1");
   h.frames(1);
   EXPECT_EQ(hire->exo_klassa, 0);
   EXPECT_EQ(hire->x, -300) << "the grid closes";

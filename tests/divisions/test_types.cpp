@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "divisions/templates.h"
 #include "divisions/types.h"
 #include "divisions/types_tables.h"
 #include "tests/strategic_map/map_fixture.h"
@@ -15,39 +16,14 @@
 namespace {
 
 using namespace stalvorn;
-using map_test::Closing;
 namespace sm = strategic_map;
 
-// A template cell as the design will make it: its number and the classes it accepts.
-class ob_Osn_Iach_Div : public Closing {
-  STALVORN_TYPE(ob_Osn_Iach_Div, Closing)
- public:
-  int Nomer = 0;
-  int Dostup_1 = 0, Dostup_2 = 0, Dostup_3 = 0, Dostup_4 = 0, Dostup_5 = 0, Dostup_6 = 0,
-      Dostup_7 = 0, Dostup_8 = 0, Dostup_9 = 0, Dostup_10 = 0, Dostup_11 = 0;
-  void fields(Archive& a) override {
-    Closing::fields(a);
-    STALVORN_FIELDS(a, Nomer, Dostup_1, Dostup_2, Dostup_3, Dostup_4, Dostup_5, Dostup_6, Dostup_7,
-                    Dostup_8, Dostup_9, Dostup_10, Dostup_11);
-  }
-  std::set<int> classes() const {
-    const int* d[11] = {&Dostup_1, &Dostup_2, &Dostup_3, &Dostup_4,  &Dostup_5, &Dostup_6,
-                        &Dostup_7, &Dostup_8, &Dostup_9, &Dostup_10, &Dostup_11};
-    std::set<int> out;
-    for (int k = 0; k < 11; ++k)
-      if (*d[k] == 1) out.insert(k + 1);
-    return out;
-  }
-};
-
-class ob_Osn_Klassi : public Closing {
-  STALVORN_TYPE(ob_Osn_Klassi, Closing)
-};
-
-void register_with_cells(Registry& r) {
-  map_test::register_with_stand_ins(r);
-  if (!r.find("ob_Osn_Iach_Div")) r.add<ob_Osn_Iach_Div>();
-  if (!r.find("ob_Osn_Klassi")) r.add<ob_Osn_Klassi>();
+// The classes a template cell accepts.
+std::set<int> classes(ob_Osn_Iach_Div& cell) {
+  std::set<int> out;
+  for (int k = 1; k <= 11; ++k)
+    if (cell.dostup(k) == 1) out.insert(k);
+  return out;
 }
 
 struct Map {
@@ -56,7 +32,7 @@ struct Map {
   explicit Map(int side = 1) {
     HarnessOptions o;
     o.data_dir = d.path();
-    o.registration = register_with_cells;
+    o.registration = map_test::register_with_stand_ins;
     h = std::make_unique<Harness>(o);
     map_test::enter_map(*h, "karta_Kampain_GK_SSSR", side);
   }
@@ -314,7 +290,7 @@ TEST(DivisionTypes, AKindChoiceOpensItsCellsWithTheClassesOfItsLevel) {
     for (ob_Osn_Iach_Div* cell : made) {
       ASSERT_GE(cell->Nomer, 1);
       ASSERT_LE(cell->Nomer, static_cast<int>(c.cells.size()));
-      EXPECT_EQ(cell->classes(), c.cells[cell->Nomer - 1]) << "cell " << cell->Nomer;
+      EXPECT_EQ(classes(*cell), c.cells[cell->Nomer - 1]) << "cell " << cell->Nomer;
       const double sx = cell->x - m.w().view.x, sy = cell->y - m.w().view.y;
       EXPECT_EQ(sx, cell->Nomer == 5 ? 110 : 300);
       EXPECT_EQ(sy, cell->Nomer == 5 ? 640 : 100 + 180 * (cell->Nomer - 1));
