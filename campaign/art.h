@@ -26,6 +26,8 @@ inline constexpr const char* kIconScience = "ris_ZSG_Nauk";
 inline constexpr const char* kArmed = "ris_Miss_Vibor";
 inline constexpr const char* kIconBattle = "ris_Miss_Boi";
 inline constexpr const char* kIconSurrender = "ris_Miss_Sdat";
+// A white square, stretched and darkened into the veils of the panel and the result screen.
+inline constexpr const char* kVeil = "ris_GK_Zavesa";
 inline constexpr const char* kTargetMask = "msk_GK_Cel";  // the target marker's small box
 
 // The shape picture of a territory type ("ob_Terr_GK_USA_1" -> "ris_Terr_GK_USA_1").

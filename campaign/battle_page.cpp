@@ -177,7 +177,9 @@ void ob_Miss_Osn_Div::fields(Archive& a) {
 
 void ob_Miss_Vstup_V_Boi::on_create() {
   ob_Osnova_Menu_Map::on_create();
-  set_up(sm::kPageBattle, "Сдаться", "Surrender", campaign::art::kIconSurrender, 1450, 810);
+  // In the bar's last slot, beside the page's LOAD button in the slot before it.
+  set_up(sm::kPageBattle, "Сдаться", "Surrender", campaign::art::kIconSurrender, sm::slot_x(9),
+         sm::kRowY);
 }
 
 bool ob_Miss_Vstup_V_Boi::any_filled() const {

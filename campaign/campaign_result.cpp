@@ -5,6 +5,7 @@
 #include <numeric>
 #include <string>
 
+#include "campaign/art.h"
 #include "campaign/flag_rows.h"
 #include "campaign/territories.h"
 #include "platform/assets.h"
@@ -135,20 +136,21 @@ void ob_Stat_Kampanio::on_draw(Canvas& c) {
   c.draw_sprite_ext(spr("ris_Ob_Stvorka_B"), 0, vx + 1600 - left_x_ST, vy, -1, 1, 0, c_white, 1);
   if (oborot != 1) return;
   const bool en = english(w);
-  c.draw_rectangle_colour(vx, vy + 450, vx + 1600, vy + 900, c_black, 0.9, false);
+  c.draw_sprite_stretched(spr(campaign::art::kVeil), 0, vx, vy + 450, 1600, 450, c_black, 0.9);
   c.set_font(Text_25_C);
   c.set_halign(fa_center);
   c.set_valign(fa_top);
   const int outline = c_black;
   skr_Draw_Text(c, vx + 400, vy + 60, en ? "CAMPAIGN STATUS" : "СТАТУС КАМПАНИИ", c_white, outline);
   if (Pobeda_K == 1)
-    skr_Draw_Text(c, vx + 400, vy + 130, en ? "VICTORY" : "ПОБЕДА", c_green, outline);
+    skr_Draw_Text(c, vx + 400, vy + 150, en ? "VICTORY" : "ПОБЕДА", percent_band_colour(60),
+                  outline);
   else
-    skr_Draw_Text(c, vx + 400, vy + 130, en ? "DEFEAT" : "ПОРАЖЕНИЕ", c_red, outline);
+    skr_Draw_Text(c, vx + 400, vy + 150, en ? "DEFEAT" : "ПОРАЖЕНИЕ", c_red, outline);
   skr_Draw_Text(c, vx + 400, vy + 220, en ? "ALLIES" : "СОЮЗНИКИ", c_yellow, outline);
   skr_Draw_Text(c, vx + 1200, vy + 60, en ? "efficiency game#%" : "эффективность игры", c_white,
                 outline);
-  skr_Draw_Text(c, vx + 1200, vy + 130, std::to_string(Effektiv) + "%",
+  skr_Draw_Text(c, vx + 1200, vy + 150, std::to_string(Effektiv) + "%",
                 percent_band_colour(Effektiv), outline);
   skr_Draw_Text(c, vx + 1200, vy + 220, en ? "ENEMY" : "ВРАГИ", c_red, outline);
   const auto* r = w.first<ob_Parametri_Games_Sxvatka>();

@@ -89,8 +89,8 @@ void ob_Kontr_World_Terr::on_draw(Canvas& c) {
   World& w = world();
   const bool en = english(w);
   const double vx = x_korektr - kFlagsX, vy = y_korektr - kFlagsY;
-  c.draw_rectangle_colour(w.view.x, w.view.y, w.view.x + w.view.w, w.view.y + w.view.h, c_black,
-                          0.7, false);
+  c.draw_sprite_stretched(spr(campaign::art::kVeil), 0, w.view.x, w.view.y, 1600, 900, c_black,
+                          0.7);
   const int board = spr("ris_Fon_Tabl_Miss");
   c.draw_sprite(board, 0, vx + kBoardX, vy + kBoardY);
   c.draw_sprite_ext(board, 0, vx + kBoardX, vy + kBoardY, 1, 1, 0, c_black, 0.3);

@@ -367,6 +367,9 @@ void register_campaign_art(Assets& a) {
   AssetRow opening = row(kOpening, 378, 220, 6, "opening");
   opening.xorig = opening.yorig = 0;
   rows.push_back(opening);
+  AssetRow veil = row(kVeil, 8, 8, 1, "mask");
+  veil.xorig = veil.yorig = 0;
+  rows.push_back(veil);
   rows.push_back(row(kArmed, 130, 130, 1, "glow"));
   rows.push_back(row(kIconBattle, 64, 64, 1, "battle"));
   rows.push_back(row(kIconSurrender, 64, 64, 1, "surrender"));
