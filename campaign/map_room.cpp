@@ -281,7 +281,9 @@ void ob_Nazad_GK::on_step() {
 }
 
 void ob_Nazad_GK::on_tap_released() {
-  if (hidden()) return;
+  // Taps come before the step that hides the panels: on the frame the map is entered with a
+  // result on its way, Back still stands where it was and must not act.
+  if (hidden() || campaign::panels_hidden(world())) return;
   if (world().count<ob_Stat_Kampanio>() > 0) return;
   if (auto* r = world().first<ob_Parametri_Games_Sxvatka>()) r->Aktiv_Perexod = 1;
 }

@@ -192,6 +192,8 @@ TEST_F(NationalMap, SurrenderFiresOnThe31stHeldFrameAndHandsOverADefeat) {
       EXPECT_EQ(calendar()->God, year);
       continue;
     }
+    // The release came on the campaign map, over its Back button, which must not act while the
+    // defeat is on its way.
     EXPECT_EQ(w().room(), "rm_Kamp_GK");
     EXPECT_EQ(record->God_AI, year);
     EXPECT_EQ(record->Goto_Battel, 0);
