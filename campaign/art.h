@@ -16,12 +16,19 @@ inline constexpr const char* kAttack = "ris_GK_Ataka";  // white, tinted when dr
 inline constexpr double kAttackScale = 0.34;
 inline constexpr const char* kCard = "ris_Fon_Kart";       // the panels' card
 inline constexpr const char* kOpening = "ris_Obvodka_GK";  // six frames of 378 by 220
-inline constexpr const char* kBadge[5] = {"", "ris_Fl_Inf_Sch", "ris_Fl_Tilov_Sch",
+inline constexpr const char* kNoRestriction = "ris_FL_Not";
+inline constexpr const char* kBadge[5] = {kNoRestriction, "ris_Fl_Inf_Sch", "ris_Fl_Tilov_Sch",
                                           "ris_Fl_Tank_Sch", "ris_Fl_Osnov_Sch"};
 inline constexpr const char* kIconIndustry = "ris_ZSG_Prom";
 inline constexpr const char* kIconArmy = "ris_ZSG_Arm";
 // Registered with the battle statistics, which show it first.
 inline constexpr const char* kIconScience = "ris_ZSG_Nauk";
+// The battle page: the glow over an armed slot (white, tinted when drawn) and the button's icons.
+inline constexpr const char* kArmed = "ris_Miss_Vibor";
+inline constexpr const char* kIconBattle = "ris_Miss_Boi";
+inline constexpr const char* kIconSurrender = "ris_Miss_Sdat";
+// A white square, stretched and darkened into the veils of the panel and the result screen.
+inline constexpr const char* kVeil = "ris_GK_Zavesa";
 inline constexpr const char* kTargetMask = "msk_GK_Cel";  // the target marker's small box
 
 // The shape picture of a territory type ("ob_Terr_GK_USA_1" -> "ris_Terr_GK_USA_1").

@@ -29,8 +29,4 @@ inline const LateField<int> Nomer_St_x[5] = {{ob_Sozd_Div[0], "Nomer_St_x"},
 inline const LateType ob_Obuchenie_Osn{"campaign", "ob_Obuchenie_Osn"};
 inline const LateField<int> stranica{ob_Obuchenie_Osn, "stranica"};
 
-// The campaign result screen, handed the control of territories.
-inline const LateType ob_Stat_Kampanio{"campaign", "ob_Stat_Kampanio"};
-inline const LateField<int> Kampanio_ProcPob{ob_Stat_Kampanio, "ProcPob"};
-
 }  // namespace campaign::later

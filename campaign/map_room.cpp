@@ -8,6 +8,7 @@
 
 #include "campaign/art.h"
 #include "campaign/battle_result.h"
+#include "campaign/campaign_result.h"
 #include "campaign/later.h"
 #include "campaign/rules.h"
 #include "campaign/territories.h"
@@ -280,8 +281,10 @@ void ob_Nazad_GK::on_step() {
 }
 
 void ob_Nazad_GK::on_tap_released() {
-  if (hidden()) return;
-  if (campaign::later::ob_Stat_Kampanio.count(world()) > 0) return;
+  // Taps come before the step that hides the panels: on the frame the map is entered with a
+  // result on its way, Back still stands where it was and must not act.
+  if (hidden() || campaign::panels_hidden(world())) return;
+  if (world().count<ob_Stat_Kampanio>() > 0) return;
   if (auto* r = world().first<ob_Parametri_Games_Sxvatka>()) r->Aktiv_Perexod = 1;
 }
 
@@ -318,9 +321,8 @@ void ob_ProcPob_GK::recount() {
   const auto* record = world().first<ob_Parametri_Games_Sxvatka>();
   if (!record || !campaign::campaign_ends(record->God_AI, ProcPob)) return;
   // One result screen, however many recounts would find the end.
-  if (campaign::later::ob_Stat_Kampanio.count(world()) == 0)
-    if (Instance* screen = campaign::later::ob_Stat_Kampanio.create(world(), 0, 0))
-      campaign::later::Kampanio_ProcPob.set(screen, ProcPob);
+  if (world().count<ob_Stat_Kampanio>() == 0)
+    world().create<ob_Stat_Kampanio>(0, 0)->ProcPob = ProcPob;
   destroy();
 }
 

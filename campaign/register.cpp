@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "campaign/art.h"
+#include "campaign/battle_page.h"
 #include "campaign/battle_result.h"
+#include "campaign/campaign_result.h"
 #include "campaign/map_room.h"
 #include "campaign/territories.h"
 #include "campaign/territory_table.h"
+#include "campaign/world_panel.h"
 #include "platform/assets.h"
 
 void campaign_resources();  // generated: the embedded rooms and tables
@@ -80,17 +83,20 @@ void register_campaign(stalvorn::Registry& r) {
   r.add<ob_Terr_GK_WB_3>();
   r.add<ob_Stat_Boia>();
   r.add<ob_Peredat_Res_Igrok>();
+  r.add<ob_Kontr_World_Terr>();
+  r.add<ob_Osn_Kon_Knopka>();
+  r.add<ob_Osn_KonPer>();
+  r.add<ob_Osn_Kon_Otm>();
+  r.add<ob_Osn_GK_Miss>();
+  r.add<ob_Miss_Osn_Div>();
+  r.add<ob_Miss_Div1>();
+  r.add<ob_Miss_Div2>();
+  r.add<ob_Miss_Div3>();
+  r.add<ob_Miss_Vstup_V_Boi>();
+  r.add<ob_Stat_Kampanio>();
 
   // Named by earlier subsystems, built by this one's later work.
-  r.add_not_built("ob_Kontr_World_Terr");
-  r.add_not_built("ob_Miss_Div1");
-  r.add_not_built("ob_Miss_Div2");
-  r.add_not_built("ob_Miss_Div3");
-  r.add_not_built("ob_Miss_Vstup_V_Boi");
   r.add_not_built("ob_Obuchenie_Osn");
-  r.add_not_built("ob_Osn_GK_Miss");
-  r.add_not_built("ob_Osn_KonPer");
-  r.add_not_built("ob_Stat_Kampanio");
   // Built by the divisions beside this subsystem.
   r.add_not_built("ob_Sozd_Div_R");
   r.add_not_built("ob_Sozd_Div_G");

@@ -71,4 +71,70 @@ constexpr FlagRows fill_flag_rows(const std::array<int, 5>& teams,
   return f;
 }
 
+// ---- the battle years ----
+
+// The first battle year is one of 1910 to 1913; the later the first battle, the shorter the
+// next interval, so that the second battle always falls in 1917 to 1919.
+constexpr int first_year_correction(int first_year) {
+  return first_year == 1912 ? -1 : first_year == 1913 ? -2 : 0;
+}
+
+// The base interval to the next battle, by the calendar year after the battle just fought.
+constexpr int battle_interval_base(int year_after) {
+  if (year_after <= 1916) return 6;
+  if (year_after <= 1930) return 5;
+  if (year_after <= 1935) return 4;
+  if (year_after <= 1950) return 3;
+  if (year_after <= 1960) return 4;
+  return 3;
+}
+
+struct NextBattle {
+  int year;        // Data_Bitvi
+  int correction;  // x_dop_korektr carried into the interval after
+};
+
+// The next battle year from the last one, the calendar year after it, the draw (1 or 2) and the
+// correction carried in: a late draw shortens the following interval by a year.
+constexpr NextBattle next_battle(int battle_year, int year_after, int draw, int correction) {
+  return {battle_year + battle_interval_base(year_after) + draw + correction, draw == 2 ? -1 : 0};
+}
+
+// Battle slots shown, and so divisions announced, by Difficulty_Mode.
+constexpr int battle_slots(int difficulty) {
+  return difficulty < 1 ? 1 : difficulty > 3 ? 3 : difficulty;
+}
+
+// ---- the campaign result ----
+
+constexpr bool campaign_won(int percent) { return percent > 69; }
+
+// Unit losses of one team by counter, in the order of kLossWeights.
+inline constexpr int kLossClasses = 11;
+inline constexpr double kLossWeights[kLossClasses] = {0.6, 0.8, 0.7, 1.2, 2.3, 1.8,
+                                                      2.4, 3.1, 4,   3.2, 2.8};
+using Losses = std::array<int, kLossClasses>;
+
+// Effektiv_1 or Effektiv_2: a team's weighted losses plus one.
+constexpr double weighted_losses(const Losses& l) {
+  double sum = 1;
+  for (std::size_t i = 0; i < l.size(); ++i) sum += l[i] * kLossWeights[i];
+  return sum;
+}
+
+constexpr double difficulty_factor(int difficulty) {
+  return difficulty == 1 ? 0.5 : difficulty == 2 ? 0.8 : 1.2;
+}
+
+// Campaign_Efficiency in whole percent, rounded up.
+int campaign_efficiency(double own, double enemy, int difficulty);
+
+// A defeat before 1970 shows no more than 30 + difficulty - nation; above that bound it shows
+// the bound less the draw (1 to 10).
+constexpr int defeat_efficiency(int efficiency, int year, int difficulty, int nation, int draw) {
+  if (year >= 1970) return efficiency;
+  const int bound = 30 + difficulty - nation;
+  return efficiency > bound ? bound - draw : efficiency;
+}
+
 }  // namespace campaign

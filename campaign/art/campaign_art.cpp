@@ -160,8 +160,9 @@ void paint_attack(Pixmap& p) {
 // crate, a tank, a star.
 void paint_badge(Pixmap& p, int kind) {
   const double c = p.width() / 2.0, s = p.width() / 120.0;
-  static const int fills[5] = {0, make_colour(84, 120, 60), make_colour(150, 110, 56),
-                               make_colour(90, 96, 110), make_colour(170, 40, 36)};
+  static const int fills[5] = {make_colour(70, 96, 130), make_colour(84, 120, 60),
+                               make_colour(150, 110, 56), make_colour(90, 96, 110),
+                               make_colour(170, 40, 36)};
   p.fill_circle(c, c, 58 * s, kEdge);
   p.fill_circle(c, c, 53 * s, make_colour(236, 190, 70));
   p.fill_circle(c, c, 47 * s, fills[kind]);
@@ -195,9 +196,51 @@ void paint_badge(Pixmap& p, int kind) {
                  kInk);
     p.line(c + 10 * s, c - 7 * s, c + 40 * s, c - 11 * s, 5 * s, kInk);
     for (int i = -2; i <= 2; ++i) p.fill_circle(c + i * 13 * s, c + 12 * s, 4 * s, fills[3]);
-  } else {
+  } else if (kind == 4) {
     p.fill_polygon(star_points(c, c + 3 * s, 36 * s, 14 * s), kInk);
+  } else {
+    // No restriction: the four kinds' marks in a ring, one open circle round them.
+    p.ring(c, c, 30 * s, 4 * s, kInk);
+    for (int i = 0; i < 4; ++i) {
+      const double a = kPi / 4 + i * kPi / 2;
+      p.fill_circle(c + std::cos(a) * 15 * s, c + std::sin(a) * 15 * s, 7 * s, kInk);
+    }
   }
+}
+
+// A soft white disc, the size of a badge, for the armed slot's glow.
+void paint_glow(Pixmap& p) {
+  const double c = p.width() / 2.0;
+  for (int y = p.first_row(); y < p.end_row(); ++y)
+    for (int x = 0; x < p.width(); ++x) {
+      const double d = std::hypot(x + 0.5 - c, y + 0.5 - c) / c;
+      if (d < 1) p.set(x, y, c_white, std::min(1.0, (1 - d) * 3));
+    }
+}
+
+// The battle button's icons (64 x 64): two crossed sabres, and a white flag on its staff.
+void paint_battle_icon(Pixmap& p) {
+  const double c = p.width() / 2.0;
+  for (int f : {-1, 1}) {
+    p.line(c - 20 * f, c + 20, c + 18 * f, c - 20, 7, kEdge);
+    p.line(c - 20 * f, c + 20, c + 18 * f, c - 20, 4, make_colour(220, 224, 230));
+    // The hilt's guard across the blade near its foot.
+    p.line(c - 20 * f - 6, c + 12 - 6 * f, c - 12 * f + 2, c + 20 + 2 * f, 5, kEdge);
+    p.line(c - 20 * f - 5, c + 12 - 5 * f, c - 12 * f + 1, c + 20 + 1 * f, 3,
+           make_colour(214, 170, 60));
+  }
+}
+
+void paint_surrender_icon(Pixmap& p) {
+  const double c = p.width() / 2.0;
+  p.line(c - 14, c - 24, c - 14, c + 26, 6, kEdge);
+  p.line(c - 14, c - 24, c - 14, c + 26, 3, make_colour(150, 110, 60));
+  const Points cloth = {{c - 12, c - 22}, {c + 6, c - 25}, {c + 22, c - 18},
+                        {c + 20, c + 2},  {c + 4, c - 3},  {c - 12, c}};
+  Points edge;
+  for (auto [x, y] : cloth) edge.push_back({c + (x - c) * 1.1, c + (y - c) * 1.1 - 1});
+  p.fill_polygon(edge, kEdge);
+  p.fill_polygon(cloth, kInk);
 }
 
 // The panels' card: a sheet of map paper with a darker rim.
@@ -269,6 +312,9 @@ void paint(Pixmap& p, const AssetRow& r, int frame) {
   if (k == "attack") return paint_attack(p);
   if (k == "badge") return paint_badge(p, iparam(r, 0, 1));
   if (k == "card") return paint_card(p);
+  if (k == "glow") return paint_glow(p);
+  if (k == "battle") return paint_battle_icon(p);
+  if (k == "surrender") return paint_surrender_icon(p);
   if (k == "opening") return paint_opening(p, frame);
   if (k == "resource") return paint_resource(p, iparam(r, 0, 0));
   if (k == "mask") p.fill_rect(0, 0, p.width() - 1, p.height() - 1, c_white);
@@ -311,7 +357,13 @@ void register_campaign_art(Assets& a) {
   AssetRow opening = row(kOpening, 378, 220, 6, "opening");
   opening.xorig = opening.yorig = 0;
   rows.push_back(opening);
-  for (int k = 1; k <= 4; ++k) rows.push_back(row(kBadge[k], 120, 120, 1, "badge", {double(k)}));
+  AssetRow veil = row(kVeil, 8, 8, 1, "mask");
+  veil.xorig = veil.yorig = 0;
+  rows.push_back(veil);
+  rows.push_back(row(kArmed, 130, 130, 1, "glow"));
+  rows.push_back(row(kIconBattle, 64, 64, 1, "battle"));
+  rows.push_back(row(kIconSurrender, 64, 64, 1, "surrender"));
+  for (int k = 0; k <= 4; ++k) rows.push_back(row(kBadge[k], 120, 120, 1, "badge", {double(k)}));
   for (int i = 0; i < kTerritories; ++i) {
     const Shape& s = shapes()[static_cast<size_t>(i)];
     if (s.w <= 0) continue;  // a faulty table: its check stops the start

@@ -1,6 +1,6 @@
 #pragma once
 // What the campaign map tests share: the whole game with stand-ins for the parts built beside
-// the campaign map (the tutorial, the campaign result screen, a division), and a running
+// the campaign map (the tutorial, a division, the division creators), and a running
 // global-map game entered on the campaign map.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "app/register.h"
 #include "campaign/battle_result.h"
+#include "campaign/campaign_result.h"
 #include "campaign/map_room.h"
 #include "campaign/territories.h"
 #include "platform/assets.h"
@@ -33,18 +34,6 @@ class ob_Obuchenie_Osn : public Instance {
   void fields(Archive& a) override {
     Instance::fields(a);
     STALVORN_FIELDS(a, stranica);
-  }
-};
-
-// The campaign result screen: keeps the percentage it was handed.
-class ob_Stat_Kampanio : public Instance {
-  STALVORN_TYPE(ob_Stat_Kampanio, Instance)
- public:
-  int ProcPob = -1;
-  void on_draw(Canvas&) override {}
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, ProcPob);
   }
 };
 
@@ -88,7 +77,6 @@ inline void register_with_stand_ins(Registry& r) {
     if (!r.find(T::static_type().name)) r.add<T>();
   };
   add(static_cast<ob_Obuchenie_Osn*>(nullptr));
-  add(static_cast<ob_Stat_Kampanio*>(nullptr));
   add(static_cast<ob_Osn_Shtab*>(nullptr));
   add(static_cast<ob_Osn_Sozd_Div*>(nullptr));
   add(static_cast<ob_Sozd_Div_R*>(nullptr));

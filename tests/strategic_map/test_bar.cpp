@@ -276,12 +276,13 @@ TEST(Bar, WorldOpensThePanelAndClosesItThoughThePanelHoldsTheLock) {
   EXPECT_EQ(world_button->izobr, spr(sm::art::kIconWorld));
 }
 
-TEST(Bar, WorldWithoutACampaignOpensNothingAndKeepsItsIcon) {
+TEST(Bar, WorldOpensTheCampaignsOwnPanelAndShowsTheBackArrow) {
   DataDir d;
   auto h = game(d, false);
   enter_map(*h, kNational);
   ASSERT_TRUE(tap<ob_MM_World>(*h));
-  EXPECT_EQ(h->world().first<ob_MM_World>()->izobr, spr(sm::art::kIconWorld));
+  EXPECT_EQ(h->count("ob_Kontr_World_Terr"), 1);
+  EXPECT_EQ(h->world().first<ob_MM_World>()->izobr, spr(sm::art::kIconBack));
 }
 
 }  // namespace

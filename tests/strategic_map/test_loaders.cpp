@@ -70,7 +70,7 @@ TEST(NationalMap, ReenteredKeepsItsBarAndDoesNotPublishAgain) {
   auto h = game(d);
   ob_Parametri_Games_Sxvatka* record = enter_map(*h, "karta_Kampain_GK_Germ");
   const int buttons = h->count("ob_Osnova_Menu_Map");
-  EXPECT_EQ(buttons, 20);  // nineteen of the bar and BACK
+  EXPECT_EQ(buttons, 21);  // nineteen of the bar, BACK and the battle page's button
   EXPECT_EQ(h->count("ob_MM_obnovit"), 1);
   // What the player left: a page, spent science, and a record changed since publishing.
   hub(*h)->Aktiv_M = strategic_map::kPageLevels;
@@ -135,7 +135,7 @@ TEST(NationalMap, TheWholeStateSaveBringsBackTheMapItsSlotsAndPools) {
   ASSERT_TRUE(h->world().load_state(saved));
   EXPECT_EQ(h->world().room(), "karta_Kampain_GK_WB");
   h->frames(1);
-  EXPECT_EQ(h->count("ob_Osnova_Menu_Map"), 20);
+  EXPECT_EQ(h->count("ob_Osnova_Menu_Map"), 21);
   EXPECT_EQ(hub(*h)->Aktiv_M, strategic_map::kPageArmy);
   EXPECT_EQ(h->world().first<ob_MM_Naim_Div>()->Ress_Ig_1, 321);
   const auto* loader = h->world().first<ob_Osn_Zagr_Sxvatka>();
