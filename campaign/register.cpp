@@ -8,6 +8,8 @@
 #include "campaign/map_room.h"
 #include "campaign/territories.h"
 #include "campaign/territory_table.h"
+#include "campaign/tutorial.h"
+#include "campaign/tutorial_pages.h"
 #include "platform/assets.h"
 
 void campaign_resources();  // generated: the embedded rooms and tables
@@ -54,6 +56,8 @@ void register_campaign(stalvorn::Registry& r) {
   campaign_resources();
   campaign::art::register_campaign_art(stalvorn::Assets::get());
   r.add_check("campaign map", check_campaign_map);
+  r.add_check("tutorial pages",
+              [](const stalvorn::Registry&) { return campaign::tutorial_pages().problems; });
 
   r.add<ob_Osn_GK>();
   r.add<AI_GK>();
@@ -80,6 +84,7 @@ void register_campaign(stalvorn::Registry& r) {
   r.add<ob_Terr_GK_WB_3>();
   r.add<ob_Stat_Boia>();
   r.add<ob_Peredat_Res_Igrok>();
+  r.add<ob_Obuchenie_Osn>();
 
   // Named by earlier subsystems, built by this one's later work.
   r.add_not_built("ob_Kontr_World_Terr");
@@ -87,7 +92,6 @@ void register_campaign(stalvorn::Registry& r) {
   r.add_not_built("ob_Miss_Div2");
   r.add_not_built("ob_Miss_Div3");
   r.add_not_built("ob_Miss_Vstup_V_Boi");
-  r.add_not_built("ob_Obuchenie_Osn");
   r.add_not_built("ob_Osn_GK_Miss");
   r.add_not_built("ob_Osn_KonPer");
   r.add_not_built("ob_Stat_Kampanio");
@@ -97,4 +101,10 @@ void register_campaign(stalvorn::Registry& r) {
   r.add_not_built("ob_Sozd_Div_W");
   r.add_not_built("ob_Sozd_Div_F");
   r.add_not_built("ob_Sozd_Div_A");
+  // What the tutorial's pages wait for in the cities and divisions, named nowhere else yet.
+  r.add_not_built("ob_Str_Klet_11");
+  r.add_not_built("ob_SOV1_Zerno");
+  r.add_not_built("ob_SOV_Max");
+  r.add_not_built("ob_Klass_Inf");
+  r.add_not_built("ob_Klass_BTR");
 }
