@@ -1,14 +1,35 @@
 #include "arena/register.h"
 
+#include "arena/art/arena_art.h"
+#include "arena/ladder.h"
+#include "arena/launcher.h"
+#include "arena/panels.h"
+#include "arena/rooms_check.h"
+
+void arena_resources();  // generated: the embedded rooms
+
 void register_arena(stalvorn::Registry& r) {
-  // Named by earlier subsystems, built by this one's later work.
-  r.add_not_built("ob_OA_Epoxa");
-  r.add_not_built("ob_OA_VBOI");
-  r.add_not_built("ob_Osn_Otrad_Arena");
-  r.add_not_built("ob_Parametri_Bistr_Boi");
-  r.add_not_built("ob_arena_Sist");
-  r.add_not_built("ob_OA_1");
-  r.add_not_built("ob_OA_2");
-  r.add_not_built("ob_OA_3");
-  r.add_not_built("ob_OA_4");
+  arena_resources();
+  arena::art::register_arena_art(r.assets());
+  r.add<ob_arena_Sist>();
+  r.add<ob_OA_VBOI>();
+  r.add<ob_OA_Load>();
+  r.add<ob_OA_SaveExit>();
+  r.add<ob_OA_Shtab>();
+  r.add<ob_OA_Epoxa>();
+  r.add<ob_OA_Effekt>();
+  r.add<ob_OA_Status>();
+  r.add<ob_Osn_Otrad_Arena>();
+  r.add<ob_OA_1>();
+  r.add<ob_OA_2>();
+  r.add<ob_OA_3>();
+  r.add<ob_OA_4>();
+  r.add<ob_Avto_Aktiv>();
+  r.add_check("arena rooms", arena::check_arena_rooms);
+  r.add<ob_Parametri_Bistr_Boi>();
+  // The division creators and the divisions the launcher builds its battle with, not built yet.
+  r.add_not_built("ob_Osn_Sozdan_Div");
+  for (const char* creator :
+       {"ob_Sozd_Div_R", "ob_Sozd_Div_G", "ob_Sozd_Div_W", "ob_Sozd_Div_F", "ob_Sozd_Div_A"})
+    r.add_not_built(creator);
 }

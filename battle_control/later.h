@@ -30,7 +30,18 @@ inline const LateType ob_Osn_Shtab{"divisions", "ob_Osn_Shtab"};
 inline const LateField<int> Ataka_D{ob_Osn_Shtab, "Ataka_D"};
 inline const LateField<int> Oborona_D{ob_Osn_Shtab, "Oborona_D"};
 
-// Quick battle and arena: the launcher's presence changes the row.
+// Quick battle and arena: the launcher's presence changes the row; the statistics read the arena
+// and the player's role from it and ask it to go when the battle's result has been taken.
 inline const LateType ob_Parametri_Bistr_Boi{"arena", "ob_Parametri_Bistr_Boi"};
+inline const LateField<int> Bistr_Arena{ob_Parametri_Bistr_Boi, "Arena"};
+inline const LateField<int> regim_igri{ob_Parametri_Bistr_Boi, "regim_igri"};
+inline const LateField<int> Bistr_Sistem_D{ob_Parametri_Bistr_Boi, "Sistem_D"};
+// The arena room's ladder: the stage an arena win raises.
+inline const LateType ob_OA_VBOI{"arena", "ob_OA_VBOI"};
+inline const LateField<int> N_Batl{ob_OA_VBOI, "N_Batl"};
+
+// The strategic maps' bar: the statistics stand over a map and hold its input lock.
+inline const LateType ob_MM_obnovit{"strategic_map", "ob_MM_obnovit"};
+inline const LateField<int> Map_Aktiv_Blok{ob_MM_obnovit, "Aktiv_Blok"};
 
 }  // namespace battle_control::later

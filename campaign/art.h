@@ -20,6 +20,7 @@ inline constexpr const char* kBadge[5] = {"", "ris_Fl_Inf_Sch", "ris_Fl_Tilov_Sc
                                           "ris_Fl_Tank_Sch", "ris_Fl_Osnov_Sch"};
 inline constexpr const char* kIconIndustry = "ris_ZSG_Prom";
 inline constexpr const char* kIconArmy = "ris_ZSG_Arm";
+// Registered with the battle statistics, which show it first.
 inline constexpr const char* kIconScience = "ris_ZSG_Nauk";
 inline constexpr const char* kTargetMask = "msk_GK_Cel";  // the target marker's small box
 

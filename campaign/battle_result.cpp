@@ -113,15 +113,18 @@ void ob_Stat_Boia::on_draw(Canvas& c) {
                            vy + 350);
   c.set_font(Text_15_M);
   c.set_valign(fa_middle);
+  // The science icon is the battle's own (its statistics show it), drawn to the others' size.
   const struct {
     const char* icon;
     int amount, colour;
-  } rows[] = {{campaign::art::kIconIndustry, Grab_Str, 13601355},
-              {campaign::art::kIconArmy, Grab_Arm, 255},
-              {campaign::art::kIconScience, Grab_Nauk, 65535}};
+    double scale;
+  } rows[] = {{campaign::art::kIconIndustry, Grab_Str, 13601355, 1},
+              {campaign::art::kIconArmy, Grab_Arm, 255, 1},
+              {campaign::art::kIconScience, Grab_Nauk, 65535, 1.6}};
   for (int i = 0; i < 3; ++i) {
     const double ry = vy + 200 + 60 * i;
-    c.draw_sprite(spr(rows[i].icon), 0, vx + 1030, ry);
+    c.draw_sprite_ext(spr(rows[i].icon), 0, vx + 1030, ry, rows[i].scale, rows[i].scale, 0, c_white,
+                      1);
     skr_Draw_Text(c, vx + 1070, ry, std::to_string(rows[i].amount), rows[i].colour, c_black);
   }
   c.set_valign(fa_top);

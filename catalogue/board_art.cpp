@@ -115,9 +115,16 @@ void register_board_assets(Assets& a) {
       {"ris_Fon_Nauka", AssetKind::Background, 1600, 900, 1, 0, 0, "board_desk", {}},
   };
   for (auto& row : rows) a.add(row);
-  // The desk and the papers every board shows, made ahead while the menu runs.
+  // The desk and the papers every board shows, made ahead while the menu runs; then the rest of
+  // the board's pictures and the menu's round button it borrows: each is quick, but together
+  // they cost a board's first frame several milliseconds.
   for (const char* name : {"ris_Fon_Nauka", "ris_Star_Bymaga", "ris_Bymaga_Kontr"})
     a.make_ahead(name);
+  for (const AssetRow& row : rows)
+    if (row.name != "ris_Fon_Nauka" && row.name != "ris_Star_Bymaga" &&
+        row.name != "ris_Bymaga_Kontr")
+      a.make_ahead(row.name);
+  a.make_ahead("ris_KnopMeny_A");
 
   const auto snd = [](const char* name, const char* family, std::vector<double> params) {
     return AssetRow{name, AssetKind::Sound, 1, 1, 1, 0, 0, family, std::move(params), "", 0};

@@ -18,9 +18,17 @@ namespace stalvorn {
 
 // ---- Pixmap ----
 
+// std::lround without the library call, which was the largest single cost of painting: the same
+// result for every value below 2^52 (halves away from zero).
+static inline int round_half_away(double v) {
+  const long long whole = static_cast<long long>(v);   // toward zero
+  const double rest = v - static_cast<double>(whole);  // exact in that range
+  return static_cast<int>(whole + (rest >= 0.5) - (rest <= -0.5));
+}
+
 static uint32_t pack(int colour, double alpha) {
   int r = colour & 255, g = (colour >> 8) & 255, b = (colour >> 16) & 255;
-  int a = static_cast<int>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  int a = round_half_away(std::clamp(alpha, 0.0, 1.0) * 255);
   return (static_cast<uint32_t>(a) << 24) | (static_cast<uint32_t>(r) << 16) |
          (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(b);
 }
@@ -33,13 +41,16 @@ void Pixmap::set(int x, int y, int colour, double alpha) {
 void Pixmap::blend(int x, int y, int colour, double alpha) {
   if (x < 0 || y < y0_ || x >= w_ || y >= y0_ + rows_ || alpha <= 0) return;
   uint32_t& d = px_[static_cast<size_t>(y - y0_) * w_ + x];
+  // Opaque paint, or paint over nothing, is the paint itself: what the sums below give exactly.
+  if (alpha >= 1 || (d >> 24) == 0) {
+    d = pack(colour, alpha);
+    return;
+  }
   double sa = std::min(alpha, 1.0);
   double da = ((d >> 24) & 255) / 255.0;
   double oa = sa + da * (1 - sa);
   if (oa <= 0) return;
-  auto ch = [&](int s, int dd) {
-    return static_cast<int>(std::lround((s * sa + dd * da * (1 - sa)) / oa));
-  };
+  auto ch = [&](int s, int dd) { return round_half_away((s * sa + dd * da * (1 - sa)) / oa); };
   int r = ch(colour & 255, (d >> 16) & 255);
   int g = ch((colour >> 8) & 255, (d >> 8) & 255);
   int b = ch((colour >> 16) & 255, d & 255);
@@ -143,7 +154,7 @@ void Pixmap::gradient_v(int x1, int y1, int x2, int y2, int top, int bottom, dou
     double t = y2 == y1 ? 0 : double(y - y1) / (y2 - y1);
     auto mix = [&](int sh) {
       int a = (top >> sh) & 255, b = (bottom >> sh) & 255;
-      return static_cast<int>(std::lround(a + (b - a) * t)) << sh;
+      return round_half_away(a + (b - a) * t) << sh;
     };
     fill_rect(x1, y, x2, y, mix(0) | mix(8) | mix(16), alpha);
   }

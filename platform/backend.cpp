@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/assets.h"
@@ -41,6 +42,7 @@ Backend* Backend::headless(int w, int h) {
   b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   b->renderer_ = b->surface_ ? SDL_CreateSoftwareRenderer(b->surface_) : nullptr;
   if (b->renderer_) SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
+  b->software_ = true;
   return b;
 }
 
@@ -63,6 +65,9 @@ Backend* Backend::window(int w, int h, std::string* error) {
     delete b;
     return nullptr;
   }
+  SDL_RendererInfo info{};
+  b->software_ =
+      SDL_GetRendererInfo(b->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   keep_loaded_libraries();
   // The game's view is 1600 by 900; SDL scales it with letterboxing and maps the mouse back.
   SDL_RenderSetLogicalSize(b->renderer_, w, h);
@@ -100,6 +105,72 @@ SDL_Texture* Backend::sprite_texture(int sprite, int frame) {
   return t;
 }
 
+namespace {
+uint32_t rgba_key(SDL_Color c) {
+  return static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.g) << 8 |
+         static_cast<uint32_t>(c.b) << 16 | static_cast<uint32_t>(c.a) << 24;
+}
+// A fade asks for a new alpha every frame: past this the copies are dropped and made anew.
+constexpr size_t kTintedBytes = 48u << 20;
+}  // namespace
+
+void Backend::drop_tinted() {
+  for (auto& [k, t] : tinted_) set_opaque(t, false), SDL_DestroyTexture(t);
+  tinted_.clear();
+  for (auto& [k, t] : tinted_texts_) set_opaque(t, false), SDL_DestroyTexture(t);
+  tinted_texts_.clear();
+  tinted_bytes_ = 0;
+}
+
+bool Backend::room_for_tinted(size_t pixels) {
+  if (pixels * 4 > kTintedBytes / 4) return false;  // too large to be worth a copy
+  if (tinted_bytes_ + pixels * 4 > kTintedBytes || tinted_texts_.size() > 3000) drop_tinted();
+  tinted_bytes_ += pixels * 4;
+  return true;
+}
+
+// Colour and alpha folded in as SDL's software blend folds them before blending: each channel
+// times its modulation, divided by 255. The plain blend then rounds a step apart at most.
+SDL_Texture* Backend::tinted_copy(const uint32_t* in, int w, int h, SDL_Color c) {
+  const size_t n = static_cast<size_t>(w) * h;
+  Pixmap out(w, h);
+  uint32_t* px = out.data();
+  bool opaque = true;
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t p = in[i];
+    const uint32_t a = ((p >> 24) * c.a) / 255, r = (((p >> 16) & 255) * c.r) / 255,
+                   g = (((p >> 8) & 255) * c.g) / 255, b = ((p & 255) * c.b) / 255;
+    opaque = opaque && a == 255;
+    px[i] = a << 24 | r << 16 | g << 8 | b;
+  }
+  SDL_Texture* t = upload(renderer_, out);
+  if (t && opaque) opaque_.insert(t);
+  return t;
+}
+
+SDL_Texture* Backend::tinted_texture(int sprite, int frame, SDL_Color c) {
+  const Tint key{sprite, frame, rgba_key(c)};
+  auto it = tinted_.find(key);
+  if (it != tinted_.end()) return it->second;
+  const Pixmap& pm = Assets::get().pixels(sprite, frame);
+  if (!room_for_tinted(static_cast<size_t>(pm.width()) * pm.height())) return nullptr;
+  SDL_Texture* t = tinted_copy(pm.data(), pm.width(), pm.height(), c);
+  if (t) tinted_[key] = t;
+  return t;
+}
+
+SDL_Texture* Backend::tinted_text(int font, const std::string& s, SDL_Color c) {
+  auto key = std::make_tuple(font, s, rgba_key(c));
+  auto it = tinted_texts_.find(key);
+  if (it != tinted_texts_.end()) return it->second;
+  const TextRun& run = text_run(font, s);
+  if (run.pixels.size() != static_cast<size_t>(run.w) * run.h || run.pixels.empty()) return nullptr;
+  if (!room_for_tinted(run.pixels.size())) return nullptr;
+  SDL_Texture* t = tinted_copy(run.pixels.data(), run.w, run.h, c);
+  if (t) tinted_texts_[key] = t;
+  return t;
+}
+
 const Backend::TextRun& Backend::text_run(int font, const std::string& s) {
   auto key = std::make_pair(font, s);
   auto it = texts_.find(key);
@@ -118,6 +189,15 @@ const Backend::TextRun& Backend::text_run(int font, const std::string& s) {
       run.tex = SDL_CreateTextureFromSurface(renderer_, surf);
       run.w = surf->w;
       run.h = surf->h;
+      if (software_ && surf->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+          SDL_LockSurface(surf) == 0) {
+        run.pixels.resize(static_cast<size_t>(surf->w) * surf->h);
+        for (int y = 0; y < surf->h; ++y)
+          std::memcpy(run.pixels.data() + static_cast<size_t>(y) * surf->w,
+                      static_cast<const uint8_t*>(surf->pixels) + y * surf->pitch,
+                      static_cast<size_t>(surf->w) * 4);
+        SDL_UnlockSurface(surf);
+      }
       SDL_FreeSurface(surf);
       if (run.tex) SDL_SetTextureBlendMode(run.tex, SDL_BLENDMODE_BLEND);
     }
@@ -173,6 +253,7 @@ void Backend::flush() {
   opaque_.clear();
   for (auto& [k, run] : texts_) SDL_DestroyTexture(run.tex);
   texts_.clear();
+  drop_tinted();
   for (auto& [k, l] : layers_) {
     if (l.target) SDL_DestroyTexture(l.target);
     if (l.shown) SDL_DestroyTexture(l.shown);

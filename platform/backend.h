@@ -6,7 +6,9 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace stalvorn {
 
@@ -21,6 +23,15 @@ class Backend {
   int width() const { return w_; }  // of the view
   int height() const { return h_; }
   SDL_Texture* sprite_texture(int sprite, int frame);
+  // Whether the pixels are drawn by SDL's software renderer (headless, or a window without a
+  // graphics driver).
+  bool software() const { return software_; }
+  // A copy of a sprite's frame with a colour and alpha folded into its pixels, for the software
+  // renderer: a texture drawn with a colour or alpha of its own goes through a general blend
+  // several times slower than a plain one. Kept until the room changes or too many pile up.
+  SDL_Texture* tinted_texture(int sprite, int frame, SDL_Color c);
+  // The same for a run of text (drawn white and tinted as it is drawn).
+  SDL_Texture* tinted_text(int font, const std::string& s, SDL_Color c);
   // Whether every pixel of the texture is opaque: drawn whole, it is copied, not blended, which
   // the software renderer does several times faster.
   bool opaque(SDL_Texture* t) const { return opaque_.count(t) > 0; }
@@ -33,10 +44,12 @@ class Backend {
   struct TextRun {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
+    std::vector<uint32_t> pixels;  // software renderer: what tinted copies are made from
   };
   const TextRun& text_run(int font, const std::string& s);
   SDL_Texture* particle_texture(int shape);
-  // A layer kept between frames: drawn into `target`, shown from `shown` (straight alpha).
+  // A layer kept between frames: drawn into `target`, shown from `shown` (straight alpha), or
+  // from `target` itself when opaque (then `shown` stays null).
   struct Layer {
     SDL_Texture* target = nullptr;
     SDL_Texture* shown = nullptr;
@@ -59,6 +72,21 @@ class Backend {
   std::map<int, SDL_Texture*> particles_;
   std::map<uint64_t, Layer> layers_;
   std::set<SDL_Texture*> opaque_;
+  bool software_ = false;
+  struct Tint {
+    int sprite, frame;
+    uint32_t rgba;
+    bool operator<(const Tint& o) const {
+      return std::tie(sprite, frame, rgba) < std::tie(o.sprite, o.frame, o.rgba);
+    }
+  };
+  std::map<Tint, SDL_Texture*> tinted_;
+  std::map<std::tuple<int, std::string, uint32_t>, SDL_Texture*> tinted_texts_;
+  size_t tinted_bytes_ = 0;
+  // Makes room for a tinted copy of so many pixels: false when it is too large for one.
+  bool room_for_tinted(size_t pixels);
+  SDL_Texture* tinted_copy(const uint32_t* in, int w, int h, SDL_Color c);
+  void drop_tinted();
 };
 
 }  // namespace stalvorn

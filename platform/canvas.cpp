@@ -31,6 +31,23 @@ void blend_for(const Backend& b, SDL_Texture* t, double alpha, double angle) {
   SDL_SetTextureBlendMode(
       t, b.opaque(t) && alpha >= 1 && angle == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
+// The texture a sprite's frame is drawn from, tinted and with its blend chosen. The software
+// renderer draws a copy with the colour and alpha folded in (its plain blend is several times
+// faster than its tinted one), which may round a channel a step apart.
+SDL_Texture* sprite_for(Backend& b, int sprite, int frame, int colour, double alpha, double angle) {
+  const SDL_Color c = sdl_colour(colour, alpha);
+  if (b.software() && (c.r & c.g & c.b & c.a) != 255)
+    if (SDL_Texture* t = b.tinted_texture(sprite, frame, c)) {
+      tint(t, c_white, 1);
+      blend_for(b, t, 1, angle);
+      return t;
+    }
+  SDL_Texture* t = b.sprite_texture(sprite, frame);
+  if (!t) return nullptr;
+  tint(t, colour, alpha);
+  blend_for(b, t, alpha, angle);
+  return t;
+}
 }  // namespace
 
 int merge_colour(int a, int b, double t) {
@@ -100,10 +117,8 @@ void Canvas::draw_sprite_ext(int sprite, double frame, double x, double y, doubl
   double oy = (ys < 0 ? r.height - r.yorig : r.yorig) * ay;
   // A picture that cannot be seen is not even made: what slides in later is made later.
   if (off_target(x - vx_ - ox, y - vy_ - oy, r.width * ax, r.height * ay, ox, oy, angle)) return;
-  SDL_Texture* t = backend_->sprite_texture(sprite, f);
+  SDL_Texture* t = sprite_for(*backend_, sprite, f, colour, alpha, angle);
   if (!t) return;
-  tint(t, colour, alpha);
-  blend_for(*backend_, t, alpha, angle);
   SDL_FRect dst{static_cast<float>(x - vx_ - ox), static_cast<float>(y - vy_ - oy),
                 static_cast<float>(r.width * ax), static_cast<float>(r.height * ay)};
   SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
@@ -133,10 +148,8 @@ void Canvas::draw_sprite_part(int sprite, double frame, double left, double top,
     calls_.push_back(std::move(d));
   }
   if (!raster_ || !backend_ || !backend_->renderer() || alpha <= 0) return;
-  SDL_Texture* t = backend_->sprite_texture(sprite, f);
+  SDL_Texture* t = sprite_for(*backend_, sprite, f, colour, alpha, 0);
   if (!t) return;
-  tint(t, colour, alpha);
-  blend_for(*backend_, t, alpha, 0);
   SDL_Rect src{static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
                static_cast<int>(h)};
   SDL_FRect dst{static_cast<float>(x - vx_), static_cast<float>(y - vy_),
@@ -153,10 +166,8 @@ void Canvas::draw_sprite_stretched(int sprite, double frame, double x, double y,
   const int f = wrap_frame(r, frame);
   record(DrawCall::Sprite, r.name, x, y, f, w / r.width, h / r.height);
   if (!raster_ || !backend_ || !backend_->renderer()) return;
-  SDL_Texture* t = backend_->sprite_texture(sprite, f);
+  SDL_Texture* t = sprite_for(*backend_, sprite, f, colour, alpha, 0);
   if (!t) return;
-  tint(t, colour, alpha);
-  blend_for(*backend_, t, alpha, 0);
   SDL_FRect dst{static_cast<float>(x - vx_), static_cast<float>(y - vy_), static_cast<float>(w),
                 static_cast<float>(h)};
   SDL_RenderCopyF(backend_->renderer(), t, nullptr, &dst);
@@ -345,8 +356,13 @@ void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, d
     if (!run.tex) continue;
     double ox = halign_ == fa_center ? -run.w / 2.0 : halign_ == fa_right ? -run.w : 0;
     double oy = oy0 + lh * i;
-    SDL_SetTextureColorMod(run.tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(run.tex, c.a);
+    // As with sprites, the software renderer draws a copy with the tint folded in.
+    SDL_Texture* tex = run.tex;
+    if (backend_->software() && (c.r & c.g & c.b & c.a) != 255)
+      if (SDL_Texture* t = backend_->tinted_text(font_, lines[i], c)) tex = t;
+    SDL_SetTextureColorMod(tex, tex == run.tex ? c.r : 255, tex == run.tex ? c.g : 255,
+                           tex == run.tex ? c.b : 255);
+    SDL_SetTextureAlphaMod(tex, tex == run.tex ? c.a : 255);
     double ax = std::fabs(xs), ay = std::fabs(ys);
     // The anchor stays put; offsets are scaled and then turned around it.
     double px = ox * ax, py = oy * ay;
@@ -355,7 +371,7 @@ void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, d
                   static_cast<float>(run.w * ax), static_cast<float>(run.h * ay)};
     SDL_FPoint centre{0, 0};
     int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(backend_->renderer(), run.tex, nullptr, &dst, -angle, &centre,
+    SDL_RenderCopyExF(backend_->renderer(), tex, nullptr, &dst, -angle, &centre,
                       static_cast<SDL_RendererFlip>(flip));
   }
 }
@@ -388,17 +404,23 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
   version ^= std::hash<double>{}(x - ox) * 31 + std::hash<double>{}(y - oy) + (opaque ? 7 : 0);
   Backend::Layer& l = backend_->layer(key);
   SDL_Texture* screen = SDL_GetRenderTarget(r);
-  const bool repaint = !l.shown || l.version != version || l.w != w || l.h != h;
+  const bool repaint =
+      !l.target || (!opaque && !l.shown) || l.version != version || l.w != w || l.h != h;
   if (repaint) {
     if (l.w != w || l.h != h) {
       if (l.target) backend_->set_opaque(l.target, false), SDL_DestroyTexture(l.target);
       if (l.shown) backend_->set_opaque(l.shown, false), SDL_DestroyTexture(l.shown);
       l.target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-      l.shown = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+      l.shown = nullptr;
       l.w = w, l.h = h;
+    }
+    // An opaque layer is shown from its target: the texture it is read back into is made only
+    // for a layer that needs one (a large texture costs a frame's time to make).
+    if (!opaque && !l.shown) {
+      l.shown = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
       if (l.shown) SDL_SetTextureBlendMode(l.shown, SDL_BLENDMODE_BLEND);
     }
-    if (!l.target || !l.shown || SDL_SetRenderTarget(r, l.target) != 0) {
+    if (!l.target || (!opaque && !l.shown) || SDL_SetRenderTarget(r, l.target) != 0) {
       paint();  // no layers on this renderer: drawn as it is
       restore();
       return;

@@ -4,8 +4,15 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <chrono>
+#include <string>
+#include <string_view>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/backend.h"
+#include "platform/fonts.h"
 #include "platform/generators.h"
 #include "platform/log.h"
 
@@ -21,7 +28,24 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace stalvorn {
 
+namespace {
+// Pictures, layers and their textures are large and come and go with rooms. Memory they free is
+// kept for the next room rather than handed back to the system and faulted in afresh: a new
+// 1600 by 900 texture otherwise costs a few milliseconds of a room's first frame.
+void keep_freed_memory() {
+#ifdef __GLIBC__
+  static const bool once = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    return true;
+  }();
+  (void)once;
+#endif
+}
+}  // namespace
+
 Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
+  keep_freed_memory();
   if (!TTF_WasInit()) TTF_Init();
   if (!cfg.headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -93,6 +117,50 @@ void Game::frame(const Pointer& p, std::vector<Key> keys) {
   if (cfg_.make_ahead && !ahead_after_first_frame_) {
     ahead_after_first_frame_ = true;
     registry_.assets().start_ahead();
+  } else if (cfg_.make_ahead) {
+    warm_fonts();
+  }
+}
+
+namespace {
+// Every letter the game's texts use, in both languages.
+constexpr std::string_view kLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;!?-+%()/#'\"\xE2\x80\xA2"
+    "\xD0\x90\xD0\x91\xD0\x92\xD0\x93\xD0\x94\xD0\x95\xD0\x81\xD0\x96\xD0\x97\xD0\x98\xD0\x99"
+    "\xD0\x9A\xD0\x9B\xD0\x9C\xD0\x9D\xD0\x9E\xD0\x9F\xD0\xA0\xD0\xA1\xD0\xA2\xD0\xA3\xD0\xA4"
+    "\xD0\xA5\xD0\xA6\xD0\xA7\xD0\xA8\xD0\xA9\xD0\xAA\xD0\xAB\xD0\xAC\xD0\xAD\xD0\xAE\xD0\xAF"
+    "\xD0\xB0\xD0\xB1\xD0\xB2\xD0\xB3\xD0\xB4\xD0\xB5\xD1\x91\xD0\xB6\xD0\xB7\xD0\xB8\xD0\xB9"
+    "\xD0\xBA\xD0\xBB\xD0\xBC\xD0\xBD\xD0\xBE\xD0\xBF\xD1\x80\xD1\x81\xD1\x82\xD1\x83\xD1\x84"
+    "\xD1\x85\xD1\x86\xD1\x87\xD1\x88\xD1\x89\xD1\x8A\xD1\x8B\xD1\x8C\xD1\x8D\xD1\x8E\xD1\x8F";
+
+// Where the letter after the one at `at` starts: a UTF-8 letter starts at a byte not 10xxxxxx.
+size_t next_letter(size_t at) {
+  ++at;
+  while (at < kLetters.size() && (static_cast<unsigned char>(kLetters[at]) & 0xC0) == 0x80) ++at;
+  return at;
+}
+}  // namespace
+
+// A font renders a letter slowly the first time and from its cache after. Every letter is
+// rendered once in each of the game's fonts, a few letters at a time in the frames after the
+// first (about two milliseconds a frame), so that the first frame of a room full of text (a
+// research board) finds them rendered.
+void Game::warm_fonts() {
+  const auto t0 = std::chrono::steady_clock::now();
+  while (warm_font_ < kFontCount &&
+         std::chrono::steady_clock::now() - t0 < std::chrono::microseconds(2000)) {
+    size_t end = warm_at_;
+    for (int n = 0; n < 16 && end < kLetters.size(); ++n) end = next_letter(end);
+    const std::string chunk(kLetters.substr(warm_at_, end - warm_at_));
+    {
+      std::lock_guard<std::recursive_mutex> lock(font_lock());
+      if (TTF_Font* f = game_font(warm_font_))
+        if (SDL_Surface* s =
+                TTF_RenderUTF8_Blended(f, chunk.c_str(), SDL_Color{255, 255, 255, 255}))
+          SDL_FreeSurface(s);
+    }
+    warm_at_ = end;
+    if (warm_at_ >= kLetters.size()) warm_at_ = 0, ++warm_font_;
   }
 }
 

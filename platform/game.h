@@ -58,6 +58,10 @@ class Game {
   GameConfig cfg_;
   bool ok_ = true;
   bool ahead_after_first_frame_ = false;
+  // The font and the place in its letters that the frames after the first render next.
+  int warm_font_ = 0;
+  size_t warm_at_ = 0;
+  void warm_fonts();
   std::string error_;
   Registry registry_;
   std::unique_ptr<World> world_;

@@ -76,8 +76,10 @@ RoomParseResult parse_room(std::string_view text, std::string_view file_name,
         return fail("bad position for " + p.type);
       const TypeInfo* t = registry ? registry->find(p.type) : nullptr;
       if (registry && !t) return fail("unknown type " + p.type);
+      // A probe instance checks the fields a line sets; most lines set none, and making one for
+      // each of the game's fifteen thousand placements was most of the start-up's registration.
       std::unique_ptr<Instance> probe;
-      if (t) probe.reset(registry->make(*t));
+      if (t && words.size() > 3) probe.reset(registry->make(*t));
       std::vector<std::string> known;
       if (probe) known = field_names(*probe);
       for (size_t k = 3; k < words.size(); ++k) {

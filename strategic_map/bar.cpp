@@ -294,8 +294,16 @@ void ob_MM_Menu::released() {
 namespace {
 // The progress ring's eight segments light while the count is above these.
 constexpr int kRingSteps[8] = {30, 60, 75, 100, 115, 130, 140, 150};
-constexpr int kHoldFires = 159;
+constexpr int kHoldFires = sm::kHoldFires;
 }  // namespace
+
+void strategic_map::draw_hold_ring(Canvas& c, double sx, double sy, int count) {
+  const int segment = spr(art::kRingSegment);
+  for (int i = 0; i < 8; ++i)
+    if (count > kRingSteps[i])
+      c.draw_sprite_ext(segment, 0, sx + lengthdir_x(40, 90 - 45 * i),
+                        sy + lengthdir_y(40, 90 - 45 * i), 1, 1, -45 * i, c_white, 1);
+}
 
 void ob_MM_Udalit_Div::on_create() {
   ob_Osnova_Menu_Map::on_create();
@@ -318,11 +326,7 @@ void ob_MM_Udalit_Div::on_step() {
 }
 
 void ob_MM_Udalit_Div::draw_over(Canvas& c, double sx, double sy) {
-  const int segment = spr(art::kRingSegment);
-  for (int i = 0; i < 8; ++i)
-    if (Taim_Sdat > kRingSteps[i])
-      c.draw_sprite_ext(segment, 0, sx + lengthdir_x(40, 90 - 45 * i),
-                        sy + lengthdir_y(40, 90 - 45 * i), 1, 1, -45 * i, c_white, 1);
+  sm::draw_hold_ring(c, sx, sy, Taim_Sdat);
 }
 
 void ob_MM_Udalit_Div::fields(Archive& a) {

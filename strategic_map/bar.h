@@ -38,6 +38,10 @@ int side_to_move(const stalvorn::World& w);
 bool english(const stalvorn::World& w);
 // Removes the divisions' move and attack markers and the city choosers.
 void remove_markers_and_choosers(stalvorn::World& w);
+// Hold_To_Confirm: a held button's count fires above this; the eight-segment progress ring over
+// the button lights a segment for each step the count is above.
+inline constexpr int kHoldFires = 159;
+void draw_hold_ring(stalvorn::Canvas& c, double sx, double sy, int count);
 
 }  // namespace strategic_map
 

@@ -2,7 +2,7 @@
 // The bar's other members: the resource pools, End Turn and the calendar, the in-game menu, the
 // battle map's loot counters and outcome controls. Each stands on its page with its caption and
 // icon and holds its fields; what the pools do is in pools.cpp, End Turn and the calendar in
-// turn_cycle.cpp; the outcome controls' taps arrive with the outcome of a battle map.
+// turn_cycle.cpp, the battle map's outcome controls in outcome.cpp.
 #include "strategic_map/bar.h"
 
 // TOWN: holds the Industry_Points.
@@ -255,15 +255,30 @@ class ob_MM_Razg_Nauk : public ob_Osn_MM_Razg {
   int resource() const override;
 };
 
+namespace strategic_map {
+// The victory bar's percentage of side 1's strength in both sides': 50 while neither has any,
+// 0 or 100 while only one has, else rounded up.
+int victory_percent(int side_1, int side_2);
+// The bar's colour by percentage: red up to 30, yellow to 54, light green to 75, green above.
+int victory_band_colour(int percent);
+// A battle map ends: texture memory released, the Battle_Outcome (1 victory, 2 defeat) into the
+// battle result record, the map discarded once it is left, and on to the campaign map. False when
+// this build has no campaign map to go to; nothing is changed then.
+bool leave_battle_map(stalvorn::World& w, int outcome);
+}  // namespace strategic_map
+
 // The victory bar "% Victory" across the top of a battle map.
 class ob_MM_Procent_Pobedi : public ob_Osnova_Menu_Map {
   STALVORN_TYPE(ob_MM_Procent_Pobedi, ob_Osnova_Menu_Map)
  public:
   int Max_Vess_G1 = 0, Max_Vess_G2 = 0, Max_Vess_G1_Max = 0;
   int Proc_Pob = 50;
-  int start_raschet = 1;
+  int start_raschet = 1;  // 1 until the map's outcome has been decided
 
   void on_create() override;
+  // Evaluated after every update of the frame, so that it reads the sums once each division has
+  // had its turn to add.
+  void on_step_end() override;
   void on_draw(stalvorn::Canvas& c) override;
   void fields(stalvorn::Archive& a) override;
 
@@ -271,19 +286,34 @@ class ob_MM_Procent_Pobedi : public ob_Osnova_Menu_Map {
   bool on_page(int page) const override;
 };
 
-// WORLD on a battle map: collects an armed victory.
+// WORLD on a battle map: armed at 100 percent, it blinks and collects the victory.
 class ob_Pobeda_VGK : public ob_Osnova_Menu_Map {
   STALVORN_TYPE(ob_Pobeda_VGK, ob_Osnova_Menu_Map)
  public:
+  int Aktiv_P = 0;      // 1 armed
+  int blink = 0;        // grows by 5 a frame on page 1 while armed
+  int blink_phase = 0;  // 1: plate tinted red, icon green
+
   void on_create() override;
+  void on_step() override;
+  void on_tap_pressed() override;
+  void on_draw(stalvorn::Canvas& c) override;
+  void fields(stalvorn::Archive& a) override;
+  // At 100 percent: the world icon, and the tap collects the victory.
+  void arm();
 };
 
 // SURRENDER on a battle map, held to confirm.
 class ob_MM_Otstup_GK : public ob_Osnova_Menu_Map {
   STALVORN_TYPE(ob_MM_Otstup_GK, ob_Osnova_Menu_Map)
  public:
-  int Taim_Sdat = 0;
+  int Taim_Sdat = 0;  // Hold_To_Confirm count
 
   void on_create() override;
+  void on_step() override;
+  void on_tap_held() override;
   void fields(stalvorn::Archive& a) override;
+
+ protected:
+  void draw_over(stalvorn::Canvas& c, double sx, double sy) override;
 };

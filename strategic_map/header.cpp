@@ -1,5 +1,6 @@
 // The resource header the hub draws along the top of a national map, by the bar's page.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,18 @@ Pools pools(const World& w) {
   return p;
 }
 
-std::string plus(int v) { return "+" + std::to_string(v); }
+std::string plus(int v) { return (v < 0 ? "" : "+") + std::to_string(v); }
+
+// People per turn keep two decimals where they have them: 0.5 shows as "+0.5", 1.25 as "+1.25".
+std::string plus(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", v);
+  std::string s = text;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  if (s == "-0") s = "0";
+  return (v < 0 ? "" : "+") + s;
+}
 
 // The header's rows: after the badge (when there is one), columns of equal width.
 constexpr double kTop = 8, kRowHeight = 54, kColumn = 190, kBadgeWidth = 86;

@@ -24,7 +24,7 @@ inline const LateField<int> Ludi_Vsego{ob_Kontakt_Gorord, "Ludi_Vsego"};
 inline const LateField<int> Ludi_Max{ob_Kontakt_Gorord, "Ludi_Max"};
 inline const LateField<int> Ludi_Dost{ob_Kontakt_Gorord, "Ludi_Dost"};
 inline const LateField<int> EdaF_Plus{ob_Kontakt_Gorord, "EdaF_Plus"};
-inline const LateField<int> Ludi_Plus{ob_Kontakt_Gorord, "Ludi_Plus"};
+inline const LateField<double> Ludi_Plus{ob_Kontakt_Gorord, "Ludi_Plus"};  // keeps a fraction
 inline const LateField<int> Arm_Plus{ob_Kontakt_Gorord, "Arm_Plus"};
 inline const LateField<int> Nauk_Plus{ob_Kontakt_Gorord, "Nauk_Plus"};
 inline const LateField<int> Prom_Plus{ob_Kontakt_Gorord, "Prom_Plus"};
@@ -53,6 +53,10 @@ inline const LateType ob_Stat_Boia{"campaign", "ob_Stat_Boia"};
 inline const LateField<int> Grab_Str{ob_Stat_Boia, "Grab_Str"};
 inline const LateField<int> Grab_Arm{ob_Stat_Boia, "Grab_Arm"};
 inline const LateField<int> Grab_Nauk{ob_Stat_Boia, "Grab_Nauk"};
+// The Battle_Outcome a battle map's end writes: 1 victory of the player's team, 2 defeat.
+inline const LateField<int> Pobeda_K{ob_Stat_Boia, "Pobeda_K"};
+// Where a battle map's end leads: the campaign map, which applies the result.
+inline constexpr const char* kCampaignMap = "rm_Kamp_GK";
 
 // Divisions: the division, its move and attack markers, the templates and hire choices, the
 // design backdrop, its cells and class picker, the division-type buttons and level record.

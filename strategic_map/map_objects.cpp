@@ -51,9 +51,13 @@ void ob_Karta_Pole::fields(Archive& a) {
   STALVORN_FIELDS(a, klass_Ter);
 }
 
+void ob_AI_Game_2::on_step() {
+  if (Aktiv_DAI == 2) destroy();
+}
+
 void ob_AI_Game_2::fields(Archive& a) {
   Instance::fields(a);
-  STALVORN_FIELDS(a, Xod_AI);
+  STALVORN_FIELDS(a, Xod_AI, Aktiv_DAI);
 }
 
 void ob_Xodilka_AI::fields(Archive& a) {

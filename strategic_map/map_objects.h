@@ -35,12 +35,15 @@ class ob_Ten_VS : public stalvorn::Instance {
   void on_draw(stalvorn::Canvas&) override {}
 };
 
-// The map computer player of a battle map; Xod_AI 1 hands it its turn.
+// The map computer player of a battle map; Xod_AI 1 hands it its turn, Aktiv_DAI 2 (a battle
+// map won) removes it.
 class ob_AI_Game_2 : public stalvorn::Instance {
   STALVORN_TYPE(ob_AI_Game_2, stalvorn::Instance)
  public:
   int Xod_AI = 0;
+  int Aktiv_DAI = 0;
 
+  void on_step() override;
   void on_draw(stalvorn::Canvas&) override {}
   void fields(stalvorn::Archive& a) override;
 };

@@ -386,6 +386,38 @@ void paint_cartridge(Pixmap& p) {
   p.fill_circle(c, 9, 3.5, make_colour(200, 120, 60));
 }
 
+// The end-of-battle panel: a lost unit's cross, drawn over its picture, and the experience
+// plate with its atom.
+void paint_loss_cross(Pixmap& p) {
+  const double m = 10, r = p.width() - 10, t = 8, b = p.height() - 8;
+  edged_line(p, m, t, r, b, 10, kRedInk);
+  edged_line(p, r, t, m, b, 10, kRedInk);
+}
+
+void paint_science_plate(Pixmap& p) {
+  const int w = p.width() - 1, h = p.height() - 1;
+  p.round_rect(0, 0, w, h, h / 2, kEdge, 0.9);
+  p.round_rect(3, 3, w - 3, h - 3, h / 2 - 3, kAccent);
+  p.round_rect(6, 6, w - 6, h - 6, h / 2 - 6, make_colour(46, 48, 42));
+}
+
+void paint_atom(Pixmap& p) {
+  const double c = p.width() / 2.0;
+  const double pi = std::acos(-1.0);
+  const int blue = make_colour(130, 215, 255);
+  for (int pass = 0; pass < 2; ++pass)
+    for (int k = 0; k < 3; ++k) {
+      const double a = k * pi / 3;
+      for (int i = 0; i < 360; i += 3) {
+        const double t = i * pi / 180, ex = 10 * std::cos(t), ey = 4 * std::sin(t);
+        p.fill_circle(c + ex * std::cos(a) - ey * std::sin(a),
+                      c + ex * std::sin(a) + ey * std::cos(a), pass == 0 ? 1.9 : 0.9,
+                      pass == 0 ? kEdge : blue);
+      }
+    }
+  edged_circle(p, c, c, 2.6, make_colour(255, 220, 80), 1.2);
+}
+
 void paint(Pixmap& p, const AssetRow& r, int frame) {
   using Plain = void (*)(Pixmap&);
   using Framed = void (*)(Pixmap&, int);
@@ -405,6 +437,9 @@ void paint(Pixmap& p, const AssetRow& r, int frame) {
       {"speed", paint_speed},
       {"strip", paint_strip},
       {"cartridge", paint_cartridge},
+      {"loss_cross", paint_loss_cross},
+      {"science_plate", paint_science_plate},
+      {"atom", paint_atom},
   };
   static const std::pair<const char*, Framed> framed[] = {
       {"shield", paint_shield},
@@ -457,7 +492,13 @@ void register_button_art(Assets& a) {
       row(kSpeed, 72, 72, 1, "speed"),
       row("ris_Polosa_Xoda_AI", 96, 30, 1, "strip"),
       row("ris_AI_Patron", 16, 30, 1, "cartridge"),
+      row("ris_ZMZB_Krestik_D", 100, 76, 1, "loss_cross"),
+      row("ris_ZSG_Nauk", 24, 24, 1, "atom"),
   };
+  // The plate's origin is its atom's place at the left end; the number follows to the right.
+  AssetRow plate = row("ris_ZSG_Nauk_B", 190, 56, 1, "science_plate");
+  plate.xorig = 34;
+  rows.push_back(plate);
   // Value 12 (leave the position) shows the catalogue's back arrow, ris_ZMZB_P_Ykr.
   for (int v = 1; v <= 11; ++v)
     rows.push_back(row(kAbility[v - 1], 72, 72, 1, "ability" + std::to_string(v)));

@@ -255,18 +255,9 @@ void paint_resource(Pixmap& p, int kind) {
     }
     p.fill_circle(c, c, 11, make_colour(200, 200, 194));
     p.fill_circle(c, c, 4.5, kEdge);
-  } else if (kind == 1) {  // army: a red star
+  } else {  // army: a red star
     p.fill_polygon(star_points(c, c + 1, 19, 8), kEdge);
     p.fill_polygon(star_points(c, c + 1, 15.5, 6.2), make_colour(214, 52, 40));
-  } else {  // science: a flask
-    const Points flask = {{c - 4, c - 15},  {c + 4, c - 15},  {c + 4, c - 4},
-                          {c + 14, c + 14}, {c - 14, c + 14}, {c - 4, c - 4}};
-    Points edge;
-    for (auto [x, y] : flask) edge.push_back({c + (x - c) * 1.18, c + (y - c) * 1.12});
-    p.fill_polygon(edge, kEdge);
-    p.fill_polygon(flask, kInk);
-    p.fill_polygon({{c - 8, c + 3}, {c + 8, c + 3}, {c + 12, c + 12}, {c - 12, c + 12}},
-                   make_colour(110, 170, 235));
   }
 }
 
@@ -312,7 +303,6 @@ void register_campaign_art(Assets& a) {
       row(kCard, 330, 200, 1, "card"),
       row(kIconIndustry, 40, 40, 1, "resource", {0}),
       row(kIconArmy, 40, 40, 1, "resource", {1}),
-      row(kIconScience, 40, 40, 1, "resource", {2}),
       row(kTargetMask, 8, 8, 1, "mask"),
   };
   AssetRow sea = row(kSea, 160, 90, 1, "sea");

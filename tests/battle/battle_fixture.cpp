@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/register.h"
@@ -176,7 +177,9 @@ HarnessOptions battle_options(uint64_t seed) {
   return o;
 }
 
-Battle::Battle(const std::string& room, uint64_t seed) : h(battle_options(seed)) {
+Battle::Battle(const std::string& room, uint64_t seed) : Battle(battle_options(seed), room) {}
+
+Battle::Battle(HarnessOptions options, const std::string& room) : h(std::move(options)) {
   if (!w().first<ob_Parametri_Games_Sxvatka>()) w().create<ob_Parametri_Games_Sxvatka>(0, 0);
   if (!h.room(room)) std::abort();
 }

@@ -28,6 +28,8 @@ stalvorn::HarnessOptions battle_options(uint64_t seed = 1);
 class Battle {
  public:
   explicit Battle(const std::string& room = kRoom, uint64_t seed = 1);
+  // With a registration of the caller's own (battle_options' with more stand-ins, say).
+  Battle(stalvorn::HarnessOptions options, const std::string& room);
   stalvorn::Harness h;
   stalvorn::World& w() { return h.world(); }
   ob_IV_Obnovit& hub() { return *w().first<ob_IV_Obnovit>(); }

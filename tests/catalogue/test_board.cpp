@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/files.h"
 #include "tests/catalogue/test_board_fixture.h"
 
 namespace {
@@ -514,7 +515,8 @@ TEST(Arena, UpperRowWaitsForFourResearchesOfTheEra) {
   EXPECT_EQ(display->Nauk_Ig_1, 100000 - price);
   EXPECT_EQ(b.h.get("ob_OA_Epoxa", "Issledov"), "4");
   EXPECT_EQ(b.h.get("ob_OA_VBOI", "IU1A"), "1");
-  EXPECT_EQ(b.h.get("ob_OA_VBOI", "Save_parametri"), "1");
+  // The research asks the hub for a write, which the hub does in its own update.
+  EXPECT_TRUE(b.w().files().exists("RDA1.psa"));
   EXPECT_TRUE(b.hire_cards().empty());
   EXPECT_EQ(b.w().first<ob_Otschet_Mest>(), nullptr);
   EXPECT_EQ(b.h.get("ob_OA_1", "Aktiv_Vid"), "0") << "opened by a tap, slotted only by a second";
@@ -536,7 +538,11 @@ TEST(Arena, ResearchOffTheNodesStillAsksForASave) {
   EXPECT_EQ(card->Aktiv, 1);
   EXPECT_EQ(display->Nauk_Ig_1, 100000 - price);
   EXPECT_EQ(b.h.get("ob_OA_Epoxa", "Issledov"), "7");
-  EXPECT_EQ(b.h.get("ob_OA_VBOI", "Save_parametri"), "1") << "the spent points must be written";
+  const auto saved = b.w().files().read("RDA1.psa");
+  ASSERT_TRUE(saved.has_value()) << "the spent points must be written";
+  const std::vector<double> numbers = stalvorn::parse_numbers(*saved);
+  ASSERT_GE(numbers.size(), 5u);
+  EXPECT_EQ(numbers[4], 100000 - price);
   for (const char* flag : {"IU1A", "IU1B"}) EXPECT_EQ(b.h.get("ob_OA_VBOI", flag), "0") << flag;
 }
 

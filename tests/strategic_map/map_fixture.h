@@ -56,8 +56,9 @@ MAP_TEST_STAND_IN(ob_Parametri_Bistr_Boi)
 class ob_Kontakt_Gorord : public Closing {
   STALVORN_TYPE(ob_Kontakt_Gorord, Closing)
  public:
-  int Ludi_Vsego = 37, Ludi_Max = 60, Ludi_Dost = 12, EdaF_Plus = 9, Ludi_Plus = 3, Arm_Plus = 45,
-      Nauk_Plus = 70, Prom_Plus = 25;
+  int Ludi_Vsego = 37, Ludi_Max = 60, Ludi_Dost = 12, EdaF_Plus = 13, Arm_Plus = 45, Nauk_Plus = 70,
+      Prom_Plus = 25;
+  double Ludi_Plus = 0.65;  // people per turn keep their fraction
   int apgr_PP = 0, Aktiv_Apgreid_Div = 0;
   void on_step() override {
     Closing::on_step();
@@ -96,18 +97,26 @@ class ob_Kontr_World_Terr : public Closing {
 };
 
 // A division: its owner, selection and the turn's flags; it sees as far as a structure does.
+// Given a strength, it adds it to the victory bar when asked, as a division does.
 class ob_Osn_Shtab : public Instance {
   STALVORN_TYPE(ob_Osn_Shtab, Instance)
  public:
   int Prov_Aktiv_D = 0;
   int Igrok = 1, Aktiv = 0, Aktiv_GO = 0, Aktiv_At = 0, Isp_Skor_Sch = 0;
   int Perez_Xoda = 0, Proc_Pob = 0;
+  int Max_Vess = 0;
   void on_create() override { mask_index = spr(strategic_map::art::kSightMask); }
+  void on_step() override {
+    if (Max_Vess <= 0 || Proc_Pob != 1) return;
+    if (auto* bar = world().first<ob_MM_Procent_Pobedi>())
+      (Igrok == 1 ? bar->Max_Vess_G1 : bar->Max_Vess_G2) += Max_Vess;
+    Proc_Pob = 0;
+  }
   void on_draw(Canvas&) override {}
   void fields(Archive& a) override {
     Instance::fields(a);
     STALVORN_FIELDS(a, Prov_Aktiv_D, Igrok, Aktiv, Aktiv_GO, Aktiv_At, Isp_Skor_Sch, Perez_Xoda,
-                    Proc_Pob);
+                    Proc_Pob, Max_Vess);
   }
 };
 
@@ -143,36 +152,27 @@ class ob_Osn_GK_Miss : public Instance {
   }
 };
 
-class ob_Stat_Boia : public Instance {
-  STALVORN_TYPE(ob_Stat_Boia, Instance)
- public:
-  int Grab_Str = 0, Grab_Arm = 0, Grab_Nauk = 0;
-  ob_Stat_Boia() { persistent = true; }
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, Grab_Str, Grab_Arm, Grab_Nauk);
-  }
-};
-
 // The whole game, and the stand-ins where their parts are not built yet.
 inline void register_with_stand_ins(Registry& r) {
   register_game(r);
   auto add = [&r]<class T>(T*) {
     if (!r.find(T::static_type().name)) r.add<T>();
   };
+  // The city, its window, its cells and its cards stand in even where they are built, so that the
+  // frame's tests keep their fixed figures.
+  auto replace = [&r]<class T>(T*) { r.add<T>(); };
   add(static_cast<ob_Vibor_Goroda*>(nullptr));
-  add(static_cast<ob_osn_stroim_obj*>(nullptr));
+  replace(static_cast<ob_osn_stroim_obj*>(nullptr));
   add(static_cast<ob_Osn_Znach_G*>(nullptr));
   add(static_cast<ob_Osn_Znach_At*>(nullptr));
   add(static_cast<ob_Osn_KonPer*>(nullptr));
   add(static_cast<ob_Osn_Terr_GK*>(nullptr));
   add(static_cast<ob_Parametri_Bistr_Boi*>(nullptr));
-  add(static_cast<ob_Kontakt_Gorord*>(nullptr));
-  add(static_cast<ob_Osn_Stroi_Klet*>(nullptr));
+  replace(static_cast<ob_Kontakt_Gorord*>(nullptr));
+  replace(static_cast<ob_Osn_Stroi_Klet*>(nullptr));
   add(static_cast<ob_Kontr_World_Terr*>(nullptr));
   add(static_cast<ob_Osn_Shtab*>(nullptr));
-  add(static_cast<ob_Stat_Boia*>(nullptr));
-  add(static_cast<ob_Osn_Gorod*>(nullptr));
+  replace(static_cast<ob_Osn_Gorod*>(nullptr));
   add(static_cast<ob_Osn_GK_Miss*>(nullptr));
 }
 

@@ -41,7 +41,7 @@ TEST(Header, ShowsWhatEachPageAsksFor) {
   h->world().create("ob_Kontakt_Gorord", 600, 400);
   hub(*h)->Aktiv_M = sm::kPageCity;
   auto t = texts_of_next_frame(*h);
-  for (const char* s : {"37/60", "+9", "750", "1234", "56", "12", "+3", "+45", "+70", "+25"})
+  for (const char* s : {"37/60", "+13", "750", "1234", "56", "12", "+0.65", "+45", "+70", "+25"})
     EXPECT_TRUE(has(t, s)) << s;
 
   // Hiring: the people available and the pools, no incomes.

@@ -145,7 +145,8 @@ TEST_F(Turns, OnABattleMapTheComputerPlaysItsHalfAndHandsTheTurnBack) {
   auto* structure = w.create<ob_Osn_Vnech_Stroi>(-900, -300);
   auto* pickup = w.create<ob_Vzit_Ress>(-600, -300);
   auto* bar = w.first<ob_MM_Procent_Pobedi>();
-  bar->Max_Vess_G1 = 50;
+  // Even sides: the bar decides nothing while the turn goes round.
+  bar->Max_Vess_G1 = bar->Max_Vess_G2 = 50;
   end_turn();
   EXPECT_EQ(record->Igrok, 2);
   EXPECT_EQ(w.first<ob_AI_Game_2>()->Xod_AI, 1);

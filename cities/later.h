@@ -1,0 +1,14 @@
+#pragma once
+// What the cities read of the subsystems built after them or beside them, by name; each name is
+// checked at start-up of the full build.
+#include "platform/late.h"
+
+namespace cities::later {
+
+using stalvorn::LateField;
+using stalvorn::LateType;
+
+// The city selection marker: while one exists a tap on a city opens nothing by itself.
+inline const LateType ob_Vibor_Goroda{"cities", "ob_Vibor_Goroda"};
+
+}  // namespace cities::later

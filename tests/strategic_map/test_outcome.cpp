@@ -1,0 +1,245 @@
+// A battle map's outcome controls: the victory bar weighing both sides once per whole turn, WORLD
+// collecting an armed victory and SURRENDER held to give the battle up, each ending the map.
+#include "battle_control/statistics.h"
+#include "map_fixture.h"
+#include "strategic_map/later.h"
+
+namespace map_test {
+namespace {
+
+namespace sm = strategic_map;
+
+constexpr const char* kBattle = "Map_ZB_v5";
+constexpr const char* kCampaign = "rm_Kamp_GK";
+
+TEST(VictoryBar, PercentOfBothSidesStrengthAndItsColour) {
+  struct Case {
+    int side_1, side_2, percent, colour;
+  };
+  const int red = make_colour(221, 34, 34), yellow = make_colour(245, 255, 66);
+  const int light_green = make_colour(105, 225, 102), green = make_colour(21, 155, 21);
+  const Case cases[] = {
+      {300, 100, 75, light_green}, {301, 100, 76, green},
+      {0, 0, 50, yellow},          {0, 40, 0, red},
+      {40, 0, 100, green},         {30, 70, 30, red},
+      {31, 69, 31, yellow},        {54, 46, 54, yellow},
+      {55, 45, 55, light_green},   {1, 1000, 1, red},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sm::victory_percent(c.side_1, c.side_2), c.percent) << c.side_1 << ":" << c.side_2;
+    EXPECT_EQ(sm::victory_band_colour(c.percent), c.colour) << c.percent;
+  }
+}
+
+struct Outcome : ::testing::Test {
+  DataDir d;
+  std::unique_ptr<Harness> h = game(d);
+  ob_Parametri_Games_Sxvatka* record = nullptr;
+
+  World& w() { return h->world(); }
+  void enter() {
+    record = enter_map(*h, kBattle);
+    record->Igrok_Atak = 1;
+  }
+  ob_Osn_Shtab* division(int side, int strength) {
+    auto* d = w().create<ob_Osn_Shtab>(-900, -900);
+    d->Igrok = side;
+    d->Max_Vess = strength;
+    return d;
+  }
+  ob_MM_Procent_Pobedi* bar() { return w().first<ob_MM_Procent_Pobedi>(); }
+  ob_Pobeda_VGK* victory() { return w().first<ob_Pobeda_VGK>(); }
+  int outcome() { return sm::later::Pobeda_K.get(w(), -1); }
+  // The player's End Turn, then the computer's: the sums are rebuilt when the turn comes back.
+  void whole_turn() {
+    ASSERT_TRUE(tap<ob_MM_Konec_Xoda>(*h));
+    if (record->Igrok == 2) {
+      w().first<ob_MM_Konec_Xoda>()->Signal_AI = 1;
+      hub(*h)->Aktiv_Blok = 0;
+      h->frames(1);
+    }
+    ASSERT_EQ(record->Igrok, 1);
+  }
+  // The centre of a bar button on the screen.
+  template <class T>
+  std::pair<double, double> at() {
+    T* b = w().first<T>();
+    return {b->x - w().view.x, b->y - w().view.y};
+  }
+};
+
+TEST_F(Outcome, TheFirstRebuildOfTheSumsDecidesOnlyWhatItCan) {
+  struct Case {
+    const char* what;
+    int side_1, side_2;
+    int percent;
+    bool armed;
+  };
+  const Case cases[] = {
+      {"the enemy has no division", 100, 0, 100, true},
+      {"three to one", 300, 100, 75, false},
+      {"even", 120, 120, 50, false},
+      {"the player has no strength: the bar is never evaluated", 0, 100, 50, false},
+      {"nobody has a division", 0, 0, 50, false},
+  };
+  for (const Case& c : cases) {
+    DataDir dir;
+    h.reset();
+    h = game(dir);
+    enter();
+    if (c.side_1 > 0) division(1, c.side_1);
+    if (c.side_2 > 0) division(2, c.side_2);
+    h->frames(5);
+    EXPECT_EQ(bar()->Proc_Pob, 50) << c.what << ": not before the first whole turn";
+    whole_turn();
+    h->frames(2);
+    EXPECT_EQ(bar()->Proc_Pob, c.percent) << c.what;
+    EXPECT_EQ(victory()->Aktiv_P, c.armed ? 1 : 0) << c.what;
+    EXPECT_EQ(w().count<ob_AI_Game_2>(), c.armed ? 0 : 1) << c.what;
+    EXPECT_EQ(w().room(), kBattle) << c.what;
+  }
+}
+
+TEST_F(Outcome, AWonMapBlinksWorldTurnsWithoutTheComputerAndEndsOnWorld) {
+  enter();
+  division(1, 200);
+  auto* enemy = division(2, 80);
+  whole_turn();
+  h->frames(1);
+  EXPECT_EQ(bar()->Proc_Pob, 72);
+  // WORLD is inert before the victory is armed.
+  auto [wx, wy] = at<ob_Pobeda_VGK>();
+  h->tap(wx, wy);
+  EXPECT_EQ(w().room(), kBattle);
+  enemy->destroy();
+  whole_turn();
+  h->frames(1);
+  EXPECT_EQ(bar()->Proc_Pob, 100);
+  EXPECT_EQ(victory()->Aktiv_P, 1);
+  EXPECT_EQ(victory()->izobr, spr(sm::art::kIconWorld));
+  EXPECT_EQ(w().count<ob_AI_Game_2>(), 0) << "the computer player left in its next frame";
+  // The colour phase changes every 37 frames.
+  std::vector<int> flips;
+  for (int f = 1; f <= 80; ++f) {
+    const int before = victory()->blink_phase;
+    h->frames(1);
+    if (victory()->blink_phase != before) flips.push_back(f);
+  }
+  ASSERT_EQ(flips.size(), 2u);
+  EXPECT_EQ(flips[1] - flips[0], 37);
+  // End Turn now passes whole turns at once.
+  ASSERT_TRUE(tap<ob_MM_Konec_Xoda>(*h));
+  EXPECT_EQ(record->Igrok, 1);
+  // The victory is collected on a press.
+  h->press(wx, wy);
+  EXPECT_EQ(w().room(), kCampaign);
+  EXPECT_EQ(outcome(), 1);
+  EXPECT_FALSE(w().room_persistent(kBattle)) << "a later battle there builds the map afresh";
+}
+
+TEST_F(Outcome, ThePlayersLastDivisionLostEndsTheMapInDefeatOnceTheMainBarIsShown) {
+  enter();
+  auto* ours = division(1, 150);
+  division(2, 150);
+  whole_turn();
+  h->frames(1);
+  EXPECT_EQ(bar()->Proc_Pob, 50);
+  ours->destroy();
+  hub(*h)->Aktiv_M = sm::kPageArmy;
+  whole_turn();
+  h->frames(5);
+  EXPECT_EQ(w().room(), kBattle) << "not decided while the army page is shown";
+  hub(*h)->Aktiv_M = sm::kPageMain;
+  h->frames(1);
+  EXPECT_EQ(w().room(), kCampaign);
+  EXPECT_EQ(outcome(), 2);
+  EXPECT_FALSE(w().room_persistent(kBattle));
+}
+
+TEST_F(Outcome, TheSumsAreReadOnlyOnceEveryDivisionHasAdded) {
+  // The enemy's division arrives travelling, so it updates before the map's own objects and adds
+  // its strength a frame after the player's division, which updates after End Turn.
+  h->world().create<ob_Parametri_Games_Sxvatka>(0, 0)->Aktiv_Perexod = 0;
+  auto* enemy = w().create<ob_Osn_Shtab>(-900, -900);
+  enemy->Igrok = 2;
+  enemy->Max_Vess = 100;
+  enemy->persistent = true;
+  ASSERT_TRUE(h->room(kBattle));
+  record = w().first<ob_Parametri_Games_Sxvatka>();
+  record->SXVATKA = 0;
+  record->Igrok = 1;
+  record->Igrok_Atak = 1;
+  h->frames(1);
+  division(1, 100);
+  ASSERT_TRUE(tap<ob_MM_Konec_Xoda>(*h));
+  w().first<ob_MM_Konec_Xoda>()->Signal_AI = 1;
+  for (int f = 0; f < 5; ++f) {
+    h->frames(1);
+    EXPECT_NE(bar()->Proc_Pob, 100) << "frame " << f;
+  }
+  EXPECT_EQ(record->Igrok, 1);
+  EXPECT_EQ(bar()->Proc_Pob, 50);
+  EXPECT_EQ(victory()->Aktiv_P, 0);
+  EXPECT_EQ(w().count<ob_AI_Game_2>(), 1);
+}
+
+TEST_F(Outcome, SurrenderFiresOnTheThirtySecondFrameHeldAndAShortHoldDrainsAway) {
+  struct Hold {
+    int held, idle;  // frames held (the press's own included), then frames let go
+  };
+  struct Case {
+    std::vector<Hold> holds;
+    bool surrendered;
+    int left;  // the count afterwards, while still on the map
+  };
+  const Case cases[] = {
+      {{{31, 0}}, false, 150},          {{{32, 0}}, true, 0},   {{{20, 5}, {18, 0}}, true, 0},
+      {{{20, 5}, {17, 0}}, false, 150}, {{{10, 40}}, false, 0},
+  };
+  for (const Case& c : cases) {
+    DataDir dir;
+    h.reset();
+    h = game(dir);
+    enter();
+    const auto [sx, sy] = at<ob_MM_Otstup_GK>();
+    for (const Hold& hold : c.holds) {
+      h->hold(sx, sy, hold.held - 1);
+      h->frames(hold.idle);
+    }
+    EXPECT_EQ(w().room(), c.surrendered ? kCampaign : kBattle) << c.holds.size();
+    if (c.surrendered) {
+      EXPECT_EQ(outcome(), 2);
+    } else {
+      EXPECT_EQ(w().first<ob_MM_Otstup_GK>()->Taim_Sdat, c.left);
+    }
+  }
+}
+
+TEST_F(Outcome, TheControlsUnderTheClosedStatisticsDoNotAct) {
+  enter();
+  division(1, 100);
+  whole_turn();
+  h->frames(1);
+  ASSERT_EQ(victory()->Aktiv_P, 1);
+  // Back from a tactical battle: the statistics close over the map.
+  w().create<ob_Statist_Boia>(0, 0);
+  h->frames(25);
+  ASSERT_EQ(w().first<ob_Statist_Boia>()->oborot, 1);
+  const auto [sx, sy] = at<ob_MM_Otstup_GK>();
+  h->hold(sx, sy, 40);
+  EXPECT_EQ(w().room(), kBattle);
+  EXPECT_EQ(w().first<ob_MM_Otstup_GK>()->Taim_Sdat, 0);
+  // The release opened the doors; while they open, WORLD is still out of reach.
+  ASSERT_EQ(w().first<ob_Statist_Boia>()->oborot, 2);
+  const auto [vx, vy] = at<ob_Pobeda_VGK>();
+  h->press(vx, vy);
+  EXPECT_EQ(w().room(), kBattle);
+  // Once they have parted, the victory is collected.
+  h->frames(20);
+  ASSERT_EQ(w().count<ob_Statist_Boia>(), 0);
+  h->press(vx, vy);
+  EXPECT_EQ(w().room(), kCampaign);
+}
+
+}  // namespace
+}  // namespace map_test
