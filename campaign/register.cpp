@@ -101,10 +101,7 @@ void register_campaign(stalvorn::Registry& r) {
   r.add_not_built("ob_Sozd_Div_W");
   r.add_not_built("ob_Sozd_Div_F");
   r.add_not_built("ob_Sozd_Div_A");
-  // What the tutorial's pages wait for in the cities and divisions, named nowhere else yet.
-  r.add_not_built("ob_Str_Klet_11");
-  r.add_not_built("ob_SOV1_Zerno");
-  r.add_not_built("ob_SOV_Max");
+  // What the tutorial's pages wait for in the divisions, named nowhere else yet.
   r.add_not_built("ob_Klass_Inf");
   r.add_not_built("ob_Klass_BTR");
 }

@@ -96,6 +96,14 @@ TEST(TutorialPages, TheGameTableHasEveryPageOnceAndFitsTheBox) {
     EXPECT_FALSE(p->text_ru.empty() || p->text_en.empty()) << page;
   }
   EXPECT_EQ(campaign::tutorial_page(200), nullptr);
+  // Every line stays inside the board, with the same margin on the right as on the left.
+  Canvas& c = h->game().canvas();
+  c.set_font(Text_Ob_S);
+  const double room = 820 - 2 * 45;
+  for (const campaign::TutorialPage& p : t.pages)
+    for (const std::string* text : {&p.text_ru, &p.text_en})
+      for (const std::string& line : Canvas::split_lines(*text))
+        EXPECT_LE(c.text_width(line), room) << p.page << ": " << line;
   // The welcome and the farewell name the game.
   for (int page : {1, 91})
     for (bool english : {false, true})
