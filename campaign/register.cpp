@@ -10,6 +10,8 @@
 #include "campaign/map_room.h"
 #include "campaign/territories.h"
 #include "campaign/territory_table.h"
+#include "campaign/tutorial.h"
+#include "campaign/tutorial_pages.h"
 #include "campaign/world_panel.h"
 #include "platform/assets.h"
 
@@ -57,6 +59,8 @@ void register_campaign(stalvorn::Registry& r) {
   campaign_resources();
   campaign::art::register_campaign_art(stalvorn::Assets::get());
   r.add_check("campaign map", check_campaign_map);
+  r.add_check("tutorial pages",
+              [](const stalvorn::Registry&) { return campaign::tutorial_pages().problems; });
 
   r.add<ob_Osn_GK>();
   r.add<AI_GK>();
@@ -94,9 +98,8 @@ void register_campaign(stalvorn::Registry& r) {
   r.add<ob_Miss_Div3>();
   r.add<ob_Miss_Vstup_V_Boi>();
   r.add<ob_Stat_Kampanio>();
+  r.add<ob_Obuchenie_Osn>();
 
-  // Named by earlier subsystems, built by this one's later work.
-  r.add_not_built("ob_Obuchenie_Osn");
   // Built by the divisions beside this subsystem.
   r.add_not_built("ob_Sozd_Div_R");
   r.add_not_built("ob_Sozd_Div_G");

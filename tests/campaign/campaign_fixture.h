@@ -1,6 +1,6 @@
 #pragma once
 // What the campaign map tests share: the whole game with stand-ins for the parts built beside
-// the campaign map (the tutorial, a division, the division creators), and a running
+// the campaign map (a division, the division creators), and a running
 // global-map game entered on the campaign map.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "campaign/campaign_result.h"
 #include "campaign/map_room.h"
 #include "campaign/territories.h"
+#include "campaign/tutorial.h"
 #include "platform/assets.h"
 #include "shell/game_parameters.h"
 #include "shell/nation_style.h"
@@ -23,19 +24,6 @@
 namespace campaign_test {
 
 using namespace stalvorn;
-
-// The global-map tutorial: only its page is read and written here.
-class ob_Obuchenie_Osn : public Instance {
-  STALVORN_TYPE(ob_Obuchenie_Osn, Instance)
- public:
-  int stranica = 0;
-  ob_Obuchenie_Osn() { persistent = true; }
-  void on_draw(Canvas&) override {}
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, stranica);
-  }
-};
 
 // A division passing through the campaign map.
 class ob_Osn_Shtab : public Instance {
@@ -76,7 +64,6 @@ inline void register_with_stand_ins(Registry& r) {
   auto add = [&r]<class T>(T*) {
     if (!r.find(T::static_type().name)) r.add<T>();
   };
-  add(static_cast<ob_Obuchenie_Osn*>(nullptr));
   add(static_cast<ob_Osn_Shtab*>(nullptr));
   add(static_cast<ob_Osn_Sozd_Div*>(nullptr));
   add(static_cast<ob_Sozd_Div_R*>(nullptr));

@@ -1,0 +1,349 @@
+// The global-map tutorial: its page table, which page shows where, and how taps and the game
+// turn its pages.
+#include <algorithm>
+
+#include "campaign/tutorial.h"
+#include "campaign/tutorial_pages.h"
+#include "platform/canvas.h"
+#include "tests/campaign/campaign_fixture.h"
+
+namespace campaign_test {
+namespace {
+
+// Stand-ins for the objects of the parts built beside the campaign: the tutorial only asks
+// whether they exist and where they stand.
+class TutorialStandIn : public Instance {
+  STALVORN_TYPE(TutorialStandIn, Instance)
+ public:
+  void on_create() override { mask_index = spr("msk_Tochka_Un"); }
+  void on_draw(Canvas&) override {}
+};
+#define TUTORIAL_STAND_IN(Name)          \
+  class Name : public TutorialStandIn {  \
+    STALVORN_TYPE(Name, TutorialStandIn) \
+  };
+TUTORIAL_STAND_IN(ob_Osn_Gorod)
+TUTORIAL_STAND_IN(ob_Kontakt_Gorord)
+TUTORIAL_STAND_IN(ob_Div_St_1_At)
+#undef TUTORIAL_STAND_IN
+
+// The world panel's map button: opens the campaign map on the press.
+class ob_Osn_KonPer : public TutorialStandIn {
+  STALVORN_TYPE(ob_Osn_KonPer, TutorialStandIn)
+ public:
+  void on_tap_pressed() override { world().goto_room("rm_Kamp_GK"); }
+};
+
+// The battle page's BATTLE button, acting on the press or on the release as the test asks.
+class ob_Miss_Vstup_V_Boi : public TutorialStandIn {
+  STALVORN_TYPE(ob_Miss_Vstup_V_Boi, TutorialStandIn)
+ public:
+  bool on_press = false;
+  void on_tap_pressed() override {
+    if (on_press) battle();
+  }
+  void on_tap_released() override {
+    if (!on_press) battle();
+  }
+  void battle() {
+    if (auto* t = world().first<ob_Obuchenie_Osn>(); t && t->stranica == 69) t->stranica = 70;
+  }
+};
+
+void with_tutorial_stand_ins(Registry& r) {
+  register_with_stand_ins(r);
+  auto add = [&r]<class T>(T*) {
+    if (!r.find(T::static_type().name)) r.add<T>();
+  };
+  add(static_cast<ob_Osn_Gorod*>(nullptr));
+  add(static_cast<ob_Kontakt_Gorord*>(nullptr));
+  add(static_cast<ob_Div_St_1_At*>(nullptr));
+  add(static_cast<ob_Osn_KonPer*>(nullptr));
+  // The real BATTLE button acts on its release with a filled slot only: the stand-in replaces it
+  // to act on either.
+  r.add<ob_Miss_Vstup_V_Boi>();
+}
+
+class Tutorial : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HarnessOptions o;
+    o.registration = with_tutorial_stand_ins;
+    h = std::make_unique<Harness>(o);
+    tutorial = h->world().create<ob_Obuchenie_Osn>(0, 0);
+  }
+  // The tutorial on `page`, its screen's objects created, one frame drawn.
+  void show(int page, std::initializer_list<const char*> present, double x = 700, double y = 500) {
+    for (const char* type : present) h->world().create(type, x, y);
+    tutorial->stranica = page;
+    h->frames(1);
+  }
+  void tap_pointer() { h->tap(tutorial->x - h->world().view.x, tutorial->y - h->world().view.y); }
+  std::unique_ptr<Harness> h;
+  ob_Obuchenie_Osn* tutorial = nullptr;
+};
+
+std::string page_text(int page, bool english) {
+  const campaign::TutorialPage* p = campaign::tutorial_page(page);
+  return p ? (english ? p->text_en : p->text_ru) : std::string();
+}
+
+TEST(TutorialPages, TheGameTableHasEveryPageOnceAndFitsTheBox) {
+  const auto h = game();  // the game's data files
+  const campaign::TutorialPageTable& t = campaign::tutorial_pages();
+  EXPECT_TRUE(t.problems.empty()) << t.problems.front();
+  for (int page : campaign::tutorial_page_numbers()) {
+    const campaign::TutorialPage* p = campaign::tutorial_page(page);
+    ASSERT_NE(p, nullptr) << page;
+    EXPECT_FALSE(p->text_ru.empty() || p->text_en.empty()) << page;
+  }
+  EXPECT_EQ(campaign::tutorial_page(200), nullptr);
+  // Every line stays inside the board, with the same margin on the right as on the left.
+  Canvas& c = h->game().canvas();
+  c.set_font(Text_Ob_S);
+  const double room = 820 - 2 * 45;
+  for (const campaign::TutorialPage& p : t.pages)
+    for (const std::string* text : {&p.text_ru, &p.text_en})
+      for (const std::string& line : Canvas::split_lines(*text))
+        EXPECT_LE(c.text_width(line), room) << p.page << ": " << line;
+  // The welcome and the farewell name the game.
+  for (int page : {1, 91})
+    for (bool english : {false, true})
+      EXPECT_NE(page_text(page, english).find(english ? "Stalvorn" : "Стальворн"),
+                std::string::npos)
+          << page;
+}
+
+TEST(TutorialPages, AFaultyLineIsNamedWithItsLine) {
+  auto cyrillic = [](int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "ж";
+    return s;
+  };
+  const struct {
+    const char* what;
+    std::string line;
+    const char* problem;  // empty: the line is sound
+  } cases[] = {
+      {"a sound line", "7 750,30 ob_Kontakt_Gorord | А | B", ""},
+      {"Russian counted by letters", "7 1,2 - | " + cyrillic(62) + " | B", ""},
+      {"a line too long", "7 1,2 - | " + cyrillic(63) + " | B",
+       "t.txt:1: Russian text: a line of 63"},
+      {"too many lines", "7 1,2 - | A | 1#2#3#4#5#6#7#8#9#10#11",
+       "t.txt:1: English text: 11 lines"},
+      {"no English", "7 1,2 - | A", "t.txt:1: expected page"},
+      {"an empty text", "7 1,2 - |  | B", "t.txt:1: Russian text: no text"},
+      {"a page the tutorial never stands on", "200 1,2 - | A | B",
+       "t.txt:1: the tutorial has no page 200"},
+      {"an unknown anchor", "7 ob_Nowhere - | A | B", "t.txt:1: no object ob_Nowhere to point at"},
+      {"an unknown guard", "7 1,2 ob_Nowhere | A | B", "t.txt:1: no object ob_Nowhere to wait for"},
+      {"a pointer that is no point", "7 1,y - | A | B", "t.txt:1: pointer 1,y is not x,y"},
+  };
+  for (const auto& c : cases) {
+    const campaign::TutorialPageTable t = campaign::read_tutorial_pages(c.line, "t.txt");
+    const bool faulty = std::any_of(t.problems.begin(), t.problems.end(), [](const std::string& p) {
+      return p.rfind("t.txt:1:", 0) == 0;
+    });
+    if (std::string(c.problem).empty()) {
+      EXPECT_FALSE(faulty) << c.what << ": " << t.problems.front();
+      EXPECT_EQ(t.pages.size(), 1u) << c.what;
+    } else {
+      EXPECT_TRUE(std::any_of(t.problems.begin(), t.problems.end(),
+                              [&](const std::string& p) { return p.rfind(c.problem, 0) == 0; }))
+          << c.what << ": " << (t.problems.empty() ? "" : t.problems.front());
+      EXPECT_TRUE(t.pages.empty()) << c.what;
+    }
+  }
+  const campaign::TutorialPageTable twice =
+      campaign::read_tutorial_pages("5 1,2 - | A | B\n5 1,2 - | A | B", "t.txt");
+  EXPECT_EQ(twice.problems.front(), "t.txt:2: page 5 twice");
+  const campaign::TutorialPageTable zones =
+      campaign::read_tutorial_pages("82 x_ZV,105 ob_Osn_Units | A | B", "t.txt");
+  const campaign::TutorialPage& zone = zones.pages.at(0);
+  EXPECT_TRUE(zone.x_from_zone);
+  EXPECT_EQ(zone.dy, 105);
+  EXPECT_EQ(zone.guard->name(), std::string("ob_Osn_Units"));
+}
+
+TEST_F(Tutorial, TheFirstPageWaitsForTheNationalMapAndThenShowsInBothLanguages) {
+  h->frames(2);
+  EXPECT_EQ(tutorial->x, campaign::kTutorialParkX);
+  EXPECT_EQ(tutorial->y, campaign::kTutorialParkY);
+  EXPECT_EQ(tutorial->shown_page, 0);
+  h->tap(0, 0);
+  EXPECT_EQ(tutorial->stranica, 1);
+
+  h->world().create("ob_Osn_Gorod", 300, 400);
+  auto* settings = h->world().first<ob_Sistem>();
+  for (int lang : {0, 1, 2}) {
+    settings->lang = lang;
+    h->record(true);
+    h->frames(1);
+    h->record(false);
+    EXPECT_EQ(tutorial->x, 105);
+    EXPECT_EQ(tutorial->y, 105);
+    int boards = 0, pointers = 0;
+    std::string text;
+    for (const DrawCall& d : h->game().canvas().calls()) {
+      if (d.kind == DrawCall::Sprite && d.what == "ris_Fon_Tabl_Miss") {
+        ++boards;
+        EXPECT_EQ(d.x, 780);
+        EXPECT_EQ(d.y, 335);
+      }
+      if (d.kind == DrawCall::Sprite && d.what == "ris_Znachek_Ataki" && d.x == 105 && d.y == 105)
+        ++pointers;
+      if (d.kind == DrawCall::Text && d.x == 825 && d.y == 380) text = d.what;
+    }
+    EXPECT_EQ(boards, 2) << lang;  // once bright, once again darkened
+    EXPECT_EQ(pointers, 1) << lang;
+    EXPECT_EQ(text, lang == 2 ? "" : page_text(1, lang == 1)) << lang;
+  }
+}
+
+TEST_F(Tutorial, TheBoxTakesTheQuarterOppositeThePointer) {
+  const struct {
+    double x, y;
+    int text_x, text_y;
+  } cases[] = {{799, 354, 800, 355}, {800, 354, 0, 355}, {799, 355, 800, 0},
+               {800, 355, 0, 0},     {1500, 850, 0, 0},  {20, 20, 800, 355}};
+  auto* city = h->world().create("ob_Osn_Gorod", 0, 0);
+  tutorial->stranica = 2;  // points at the city
+  for (const auto& c : cases) {
+    city->x = c.x;
+    city->y = c.y;
+    h->frames(1);
+    EXPECT_EQ(tutorial->x, c.x);
+    EXPECT_EQ(tutorial->y, c.y);
+    EXPECT_EQ(tutorial->text_x, c.text_x) << c.x << "," << c.y;
+    EXPECT_EQ(tutorial->text_y, c.text_y) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(Tutorial, ATapOnThePointerTurnsThePageInTheLessonsOrder) {
+  const struct {
+    int page;
+    std::vector<const char*> screen;
+    int next;
+  } cases[] = {
+      {1, {"ob_Osn_Gorod"}, 2},      {12, {"ob_Kontakt_Gorord"}, 13}, {18, {"ob_ZIsl_Arxiv"}, 101},
+      {101, {"ob_ZIsl_Arxiv"}, 102}, {102, {"ob_ZIsl_Arxiv"}, 19},    {100, {"ob_Div_St_1_At"}, 29},
+      {65, {"ob_Osn_Gorod"}, 200},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    for (const char* type : c.screen) h->world().create(type, 1200, 600);
+    tutorial->stranica = c.page;
+    h->frames(1);
+    ASSERT_EQ(tutorial->shown_page, c.page);
+    tap_pointer();
+    EXPECT_EQ(tutorial->stranica, c.next) << c.page;
+    // The page turns once per tap, however many frames follow.
+    h->frames(3);
+    EXPECT_EQ(tutorial->stranica, c.next) << c.page;
+  }
+}
+
+TEST_F(Tutorial, APageWithoutALessonShowsNothingAndCannotBeTapped) {
+  show(65, {"ob_Osn_Gorod"});
+  tap_pointer();
+  ASSERT_EQ(tutorial->stranica, 200);
+  h->record(true);
+  h->frames(1);
+  h->record(false);
+  for (const DrawCall& d : h->game().canvas().calls())
+    EXPECT_TRUE(d.what != "ris_Fon_Tabl_Miss" && d.what != "ris_Znachek_Ataki") << d.what;
+  // It stays where page 65 left it, but that spot is no longer a pointer.
+  EXPECT_EQ(tutorial->x, 105);
+  h->tap(105, 105);
+  EXPECT_EQ(tutorial->stranica, 200);
+  const int angle = tutorial->wrachen;
+  h->frames(10);
+  EXPECT_EQ(tutorial->wrachen, angle);
+}
+
+TEST_F(Tutorial, ThePointerTurnsOnceIn360ShownFramesAndComesRoundToZero) {
+  show(1, {"ob_Osn_Gorod"});
+  EXPECT_EQ(tutorial->wrachen, -1);
+  h->frames(358);
+  EXPECT_EQ(tutorial->wrachen, -359);
+  h->frames(1);
+  EXPECT_EQ(tutorial->wrachen, 0);
+}
+
+TEST_F(Tutorial, TheBattleButtonAndThePointerOnItTurnPage69Once) {
+  for (bool on_press : {false, true}) {
+    SetUp();
+    h->world().create("ob_Osn_Gorod", 300, 300);
+    auto* battle =
+        static_cast<ob_Miss_Vstup_V_Boi*>(h->world().create("ob_Miss_Vstup_V_Boi", 1115, 810));
+    battle->on_press = on_press;
+    tutorial->stranica = 69;
+    h->frames(1);
+    ASSERT_EQ(tutorial->x, 1115);
+    tap_pointer();
+    EXPECT_EQ(tutorial->stranica, 70) << (on_press ? "on the press" : "on the release");
+  }
+}
+
+TEST_F(Tutorial, TheMapButtonsTapTurnsPage48AfterTheCampaignMapHasOpened) {
+  start_game(*h, 1, {1, 1, 2, 1, 2});
+  h->world().create("ob_Osn_KonPer", 620, 640);
+  tutorial->stranica = 48;
+  h->frames(1);
+  ASSERT_EQ(tutorial->shown_page, 48);
+  h->press(620, 640);
+  EXPECT_EQ(h->world().room(), "rm_Kamp_GK");
+  h->release(620, 640);
+  EXPECT_EQ(tutorial->stranica, 49);
+  // Page 49 shows on the campaign map: its box at the left, its pointer out of reach.
+  h->frames(1);
+  EXPECT_EQ(tutorial->shown_page, 49);
+  EXPECT_EQ(tutorial->text_x, 0);
+  EXPECT_EQ(tutorial->text_y, 355);
+  EXPECT_EQ(tutorial->x, 2000);
+  EXPECT_EQ(tutorial->y, -300);
+  // Only choosing a territory moves it on.
+  h->frames(25);
+  auto* gb = territory<ob_Terr_GK_WB_1>(*h);
+  ASSERT_EQ(gb->Aktivir_Ataka, 1);
+  tap_territory(*h, *gb);
+  EXPECT_EQ(tutorial->stranica, 50);
+}
+
+TEST_F(Tutorial, APressOnThePointerReleasedElsewhereTurnsNothing) {
+  show(1, {"ob_Osn_Gorod"});
+  h->press(105, 105);
+  h->release(400, 400);
+  EXPECT_EQ(tutorial->stranica, 1);
+}
+
+TEST_F(Tutorial, TheLastPageEndsTheLessonAndARestartEndsItToo) {
+  show(91, {"ob_IV_Obnovit"});
+  ASSERT_EQ(tutorial->shown_page, 91);
+  tap_pointer();
+  EXPECT_EQ(h->count("ob_Obuchenie_Osn"), 0);
+
+  SetUp();
+  h->world().restart();
+  h->frames(2);
+  EXPECT_EQ(h->count("ob_Obuchenie_Osn"), 0);
+}
+
+TEST_F(Tutorial, TheLandingPagesFollowTheLitZone) {
+  show(83, {"ob_IV_Obnovit"});
+  EXPECT_EQ(tutorial->x, 0);  // no zone lit yet
+  tutorial->x_ZV = 640;
+  h->frames(1);
+  EXPECT_EQ(tutorial->x, 640);
+  EXPECT_EQ(tutorial->y, 105);
+}
+
+TEST_F(Tutorial, ThereIsOnlyEverOneLesson) {
+  h->world().create<ob_Obuchenie_Osn>(0, 0);
+  h->frames(1);
+  EXPECT_EQ(h->count("ob_Obuchenie_Osn"), 1);
+  EXPECT_TRUE(tutorial->alive());
+}
+
+}  // namespace
+}  // namespace campaign_test
