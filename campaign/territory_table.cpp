@@ -27,13 +27,6 @@ int nation_of_end(std::string_view end) {
   return 0;
 }
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-    s.remove_suffix(1);
-  return s;
-}
-
 }  // namespace
 
 int flag_index(std::string_view end) {
@@ -50,18 +43,7 @@ TerritoryTable read_territory_table(std::string_view text, std::string_view file
   stalvorn::for_each_data_line(text, [&](int line_no, const std::vector<std::string_view>&,
                                          std::string_view line) {
     const std::string where = file + ":" + std::to_string(line_no) + ": ";
-    const std::vector<std::string_view> bars = [&] {
-      std::vector<std::string_view> parts;
-      size_t a = 0;
-      while (true) {
-        const size_t b = line.find('|', a);
-        parts.push_back(
-            line.substr(a, b == std::string_view::npos ? std::string_view::npos : b - a));
-        if (b == std::string_view::npos) break;
-        a = b + 1;
-      }
-      return parts;
-    }();
+    const std::vector<std::string_view> bars = stalvorn::split_at(line, '|');
     const std::vector<std::string_view> w = stalvorn::split_words(bars[0]);
     if (w.empty() || w[0][0] == '#') return;
     TerritoryRow r;
@@ -109,8 +91,8 @@ TerritoryTable read_territory_table(std::string_view text, std::string_view file
       if (comma == std::string_view::npos) break;
       list.remove_prefix(comma + 1);
     }
-    r.name_ru = std::string(trim(bars[1]));
-    r.name_en = std::string(trim(bars[2]));
+    r.name_ru = std::string(stalvorn::trim_spaces(bars[1]));
+    r.name_en = std::string(stalvorn::trim_spaces(bars[2]));
     if (r.name_ru.empty() || r.name_en.empty()) t.problems.push_back(where + "a name is missing");
     t.rows.push_back(std::move(r));
   });

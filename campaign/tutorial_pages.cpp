@@ -18,25 +18,6 @@ constexpr const char* kTablePath = "campaign/data/tutorial_pages.txt";
 constexpr int kMaxLines = 10;
 constexpr int kMaxLineChars = 62;
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-    s.remove_suffix(1);
-  return s;
-}
-
-std::vector<std::string_view> split(std::string_view s, char sep) {
-  std::vector<std::string_view> out;
-  size_t a = 0;
-  while (true) {
-    const size_t b = s.find(sep, a);
-    out.push_back(s.substr(a, b == std::string_view::npos ? std::string_view::npos : b - a));
-    if (b == std::string_view::npos) break;
-    a = b + 1;
-  }
-  return out;
-}
-
 const stalvorn::LateType* type_named(std::string_view name) {
   for (const stalvorn::LateType* t : later::tutorial::kAll)
     if (name == t->name()) return t;
@@ -52,7 +33,7 @@ int chars(std::string_view s) {
 // Empty when the text fits the help box, else what is wrong with it.
 std::string text_fault(std::string_view text) {
   if (text.empty()) return "no text";
-  const std::vector<std::string_view> lines = split(text, '#');
+  const std::vector<std::string_view> lines = stalvorn::split_at(text, '#');
   if (static_cast<int>(lines.size()) > kMaxLines)
     return std::to_string(lines.size()) + " lines, the box holds " + std::to_string(kMaxLines);
   for (std::string_view l : lines)
@@ -79,7 +60,7 @@ TutorialPageTable read_tutorial_pages(std::string_view text, std::string_view fi
   stalvorn::for_each_data_line(text, [&](int line_no, const std::vector<std::string_view>&,
                                          std::string_view line) {
     const std::string where = file + ":" + std::to_string(line_no) + ": ";
-    const std::vector<std::string_view> bars = split(line, '|');
+    const std::vector<std::string_view> bars = stalvorn::split_at(line, '|');
     const std::vector<std::string_view> w = stalvorn::split_words(bars[0]);
     TutorialPage p;
     if (w.size() != 3 || bars.size() != 3 || !whole_int(w[0], p.page)) {
@@ -95,7 +76,7 @@ TutorialPageTable read_tutorial_pages(std::string_view text, std::string_view fi
       return;
     }
     bool ok = true;
-    const std::vector<std::string_view> point = split(w[1], ',');
+    const std::vector<std::string_view> point = stalvorn::split_at(w[1], ',');
     if (point.size() == 2) {
       p.x_from_zone = point[0] == "x_ZV";
       ok = (p.x_from_zone || whole_int(point[0], p.dx)) && whole_int(point[1], p.dy);
@@ -108,8 +89,8 @@ TutorialPageTable read_tutorial_pages(std::string_view text, std::string_view fi
       t.problems.push_back(where + "no object " + std::string(w[2]) + " to wait for");
       ok = false;
     }
-    p.text_ru = std::string(trim(bars[1]));
-    p.text_en = std::string(trim(bars[2]));
+    p.text_ru = std::string(stalvorn::trim_spaces(bars[1]));
+    p.text_en = std::string(stalvorn::trim_spaces(bars[2]));
     for (auto [text, lang] : {std::pair{&p.text_ru, "Russian"}, std::pair{&p.text_en, "English"}})
       if (const std::string fault = text_fault(*text); !fault.empty()) {
         t.problems.push_back(where + lang + " text: " + fault);

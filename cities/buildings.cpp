@@ -20,22 +20,10 @@ struct Table {
   std::vector<std::string> problems;
 };
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-    s.remove_suffix(1);
-  return s;
-}
-
+// The parts between the separators, each without the spaces around it.
 std::vector<std::string_view> split(std::string_view s, char sep) {
-  std::vector<std::string_view> out;
-  size_t pos = 0;
-  while (true) {
-    const size_t end = s.find(sep, pos);
-    out.push_back(trim(s.substr(pos, end == std::string_view::npos ? end : end - pos)));
-    if (end == std::string_view::npos) break;
-    pos = end + 1;
-  }
+  std::vector<std::string_view> out = stalvorn::split_at(s, sep);
+  for (std::string_view& part : out) part = stalvorn::trim_spaces(part);
   return out;
 }
 
@@ -56,7 +44,7 @@ bool icon_kind(std::string_view w, Icon& k) {
 bool read_icon(std::string_view s, CardIcon& icon) {
   const size_t gap = s.find(' ');
   if (gap == std::string_view::npos) return false;
-  icon.text = std::string(trim(s.substr(gap + 1)));
+  icon.text = std::string(stalvorn::trim_spaces(s.substr(gap + 1)));
   return icon_kind(s.substr(0, gap), icon.kind) && !icon.text.empty();
 }
 
@@ -160,7 +148,7 @@ Table read_table(std::string_view body) {
   for (int i = 0; i < kBuildingTypes; ++i) t.rows[static_cast<size_t>(i)].code = i;
   while (pos < text->size()) {
     const size_t end = std::min(text->find('\n', pos), text->size());
-    const std::string_view line = trim(text->substr(pos, end - pos));
+    const std::string_view line = stalvorn::trim_spaces(text->substr(pos, end - pos));
     pos = end + 1;
     ++line_no;
     if (line.empty() || line[0] == '#') continue;

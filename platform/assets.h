@@ -66,6 +66,22 @@ struct AssetRow {
   int group = 0;               // sounds: audio group 0 (always), 1 or 2
 };
 
+// A generated sprite of a family, its origin at its centre as most of the game's icons have it.
+inline AssetRow centred_sprite(std::string name, std::string family, int width, int height,
+                               int frames, std::string text, std::vector<double> params = {}) {
+  AssetRow r;
+  r.name = std::move(name);
+  r.width = width;
+  r.height = height;
+  r.frames = frames;
+  r.xorig = width / 2;
+  r.yorig = height / 2;
+  r.family = std::move(family);
+  r.text = std::move(text);
+  r.params = std::move(params);
+  return r;
+}
+
 using SpritePainter = std::function<void(Pixmap&, const AssetRow&, int frame)>;
 
 // Samples are mono float in [-1, 1] at 22050 Hz.

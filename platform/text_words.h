@@ -22,6 +22,27 @@ inline std::vector<std::string_view> split_words(std::string_view s) {
   return out;
 }
 
+// The text without the spaces and tabs around it (and a stray carriage return at its end).
+inline std::string_view trim_spaces(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
+  return s;
+}
+
+// The parts of a text between its separators, as they stand (an empty text is one empty part).
+inline std::vector<std::string_view> split_at(std::string_view s, char sep) {
+  std::vector<std::string_view> out;
+  size_t a = 0;
+  while (true) {
+    const size_t b = s.find(sep, a);
+    out.push_back(s.substr(a, b == std::string_view::npos ? std::string_view::npos : b - a));
+    if (b == std::string_view::npos) break;
+    a = b + 1;
+  }
+  return out;
+}
+
 // Every line of a data file that holds words and is not a comment (its first word starting with
 // '#'): fn(line number counted from 1, its words, the whole line).
 template <class F>

@@ -456,16 +456,7 @@ void paint(Pixmap& p, const AssetRow& r, int frame) {
 }
 
 AssetRow row(const char* name, int w, int h, int frames, std::string kind) {
-  AssetRow r;
-  r.name = name;
-  r.width = w;
-  r.height = h;
-  r.frames = frames;
-  r.xorig = w / 2;
-  r.yorig = h / 2;
-  r.family = "battle_button";
-  r.text = std::move(kind);
-  return r;
+  return centred_sprite(name, "battle_button", w, h, frames, std::move(kind));
 }
 
 }  // namespace

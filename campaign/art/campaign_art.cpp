@@ -322,17 +322,7 @@ void paint(Pixmap& p, const AssetRow& r, int frame) {
 
 AssetRow row(const char* name, int w, int h, int frames, std::string kind,
              std::vector<double> params = {}) {
-  AssetRow r;
-  r.name = name;
-  r.width = w;
-  r.height = h;
-  r.frames = frames;
-  r.xorig = w / 2;
-  r.yorig = h / 2;
-  r.family = "campaign_map";
-  r.text = std::move(kind);
-  r.params = std::move(params);
-  return r;
+  return centred_sprite(name, "campaign_map", w, h, frames, std::move(kind), std::move(params));
 }
 
 }  // namespace

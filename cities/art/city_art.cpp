@@ -332,17 +332,8 @@ void paint(Pixmap& p, const AssetRow& r, int frame) {
 }
 
 AssetRow row(const char* name, int w, int h, const char* what, bool sign, int frames = 1) {
-  AssetRow a;
-  a.name = name;
-  a.width = w;
-  a.height = h;
-  a.frames = frames;
-  a.xorig = w / 2;
-  a.yorig = h / 2;
-  a.family = "cities";
-  a.text = what;
-  if (sign) a.params = {1};
-  return a;
+  return centred_sprite(name, "cities", w, h, frames, what,
+                        sign ? std::vector<double>{1} : std::vector<double>{});
 }
 
 }  // namespace

@@ -118,16 +118,7 @@ void paint(Pixmap& p, const AssetRow& r, int frame) {
 }
 
 AssetRow row(const char* name, int w, int h, int frames, const char* kind) {
-  AssetRow r;
-  r.name = name;
-  r.width = w;
-  r.height = h;
-  r.frames = frames;
-  r.xorig = w / 2;
-  r.yorig = h / 2;
-  r.family = "division";
-  r.text = kind;
-  return r;
+  return centred_sprite(name, "division", w, h, frames, kind);
 }
 
 }  // namespace

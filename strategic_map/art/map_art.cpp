@@ -356,15 +356,8 @@ void paint(Pixmap& p, const AssetRow& r, int frame) {
 }
 
 AssetRow row(const char* name, int w, int h, int frames, std::string kind, bool centred = true) {
-  AssetRow r;
-  r.name = name;
-  r.width = w;
-  r.height = h;
-  r.frames = frames;
-  r.xorig = centred ? w / 2 : 0;
-  r.yorig = centred ? h / 2 : 0;
-  r.family = "map_bar";
-  r.text = std::move(kind);
+  AssetRow r = centred_sprite(name, "map_bar", w, h, frames, std::move(kind));
+  if (!centred) r.xorig = r.yorig = 0;
   return r;
 }
 
