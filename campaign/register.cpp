@@ -91,10 +91,4 @@ void register_campaign(stalvorn::Registry& r) {
   r.add_not_built("ob_Osn_GK_Miss");
   r.add_not_built("ob_Osn_KonPer");
   r.add_not_built("ob_Stat_Kampanio");
-  // Built by the divisions beside this subsystem.
-  r.add_not_built("ob_Sozd_Div_R");
-  r.add_not_built("ob_Sozd_Div_G");
-  r.add_not_built("ob_Sozd_Div_W");
-  r.add_not_built("ob_Sozd_Div_F");
-  r.add_not_built("ob_Sozd_Div_A");
 }

@@ -2,6 +2,7 @@
 
 #include "divisions/ai_tables.h"
 #include "divisions/art.h"
+#include "divisions/creator.h"
 #include "divisions/division.h"
 #include "divisions/handoff.h"
 #include "divisions/markers.h"
@@ -39,6 +40,12 @@ void register_divisions(stalvorn::Registry& r) {
   r.add<ob_MM_Div_Tank_At>();
   r.add<ob_MM_Div_Udar_At>();
   r.add<ob_Effekt_LvL_Up>();
+  r.add<ob_Osn_Sozdan_Div>();
+  r.add<ob_Sozd_Div_R>();
+  r.add<ob_Sozd_Div_G>();
+  r.add<ob_Sozd_Div_W>();
+  r.add<ob_Sozd_Div_F>();
+  r.add<ob_Sozd_Div_A>();
 
   // Named by earlier subsystems, built by this one's later work.
   r.add_not_built("ob_Aktivatro_Nastr_Div");
