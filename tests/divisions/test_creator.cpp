@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "divisions/creator.h"
@@ -190,6 +191,43 @@ TEST_F(CampaignBattle, DictatorsFourCreatorsBuildApartForTheEnemy) {
     EXPECT_EQ(made[i]->y, -5000);
     EXPECT_EQ(made[i]->Igrok, 2);
     EXPECT_EQ(made[i]->Cvet_Rassi_1, shell::kNationStyle[2].colour_a);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuickBattleCreators, SameNationOnBothSidesBuildsApartAtTheLaunchersLevel) {
+  Harness h;
+  ASSERT_TRUE(h.room("rm_Osn_Menu"));
+  h.frames(2);
+  // The launcher is reached by name, as the menu's era page makes it.
+  ASSERT_NE(h.world().create("ob_Parametri_Bistr_Boi", 0, 0), nullptr);
+  for (const auto& [field, value] : {std::pair{"Epoxa_BB", "2"},
+                                     {"Period", "2"},
+                                     {"Games_1", "3"},
+                                     {"Games_2", "3"},
+                                     {"regim_igri", "1"},
+                                     {"Start", "1"}})
+    ASSERT_TRUE(h.set("ob_Parametri_Bistr_Boi", field, value)) << field;
+  std::vector<ob_Osn_Shtab*> made;
+  for (int i = 0; i < 40 && made.empty(); ++i) {
+    h.frames(1);
+    h.world().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& d) { made.push_back(&d); });
+  }
+  ASSERT_EQ(made.size(), 2u);
+  std::vector<ob_Osn_Sozdan_Div*> cs;
+  h.world().each<ob_Osn_Sozdan_Div>([&](ob_Osn_Sozdan_Div& c) { cs.push_back(&c); });
+  ASSERT_EQ(cs.size(), 2u);
+  for (int side = 1; side <= 2; ++side) {
+    const ob_Osn_Shtab* d = made[static_cast<size_t>(side - 1)];
+    SCOPED_TRACE(side);
+    EXPECT_EQ(cs[static_cast<size_t>(side - 1)]->LvL_Rassi, 7);
+    EXPECT_EQ(d->x, side == 1 ? -1000 : -2000);
+    EXPECT_EQ(d->y, -4000);
+    EXPECT_EQ(d->Igrok, side);
+    EXPECT_EQ(d->Zona_Pribit, side);
   }
 }
 
