@@ -27,9 +27,4 @@ void register_arena(stalvorn::Registry& r) {
   r.add<ob_Avto_Aktiv>();
   r.add_check("arena rooms", arena::check_arena_rooms);
   r.add<ob_Parametri_Bistr_Boi>();
-  // The division creators and the divisions the launcher builds its battle with, not built yet.
-  r.add_not_built("ob_Osn_Sozdan_Div");
-  for (const char* creator :
-       {"ob_Sozd_Div_R", "ob_Sozd_Div_G", "ob_Sozd_Div_W", "ob_Sozd_Div_F", "ob_Sozd_Div_A"})
-    r.add_not_built(creator);
 }

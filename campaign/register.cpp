@@ -100,10 +100,4 @@ void register_campaign(stalvorn::Registry& r) {
   r.add<ob_Stat_Kampanio>();
   r.add<ob_Obuchenie_Osn>();
 
-  // Built by the divisions beside this subsystem.
-  r.add_not_built("ob_Sozd_Div_R");
-  r.add_not_built("ob_Sozd_Div_G");
-  r.add_not_built("ob_Sozd_Div_W");
-  r.add_not_built("ob_Sozd_Div_F");
-  r.add_not_built("ob_Sozd_Div_A");
 }

@@ -3,6 +3,7 @@
 #include "divisions/ai_tables.h"
 #include "divisions/art.h"
 #include "divisions/class_picker.h"
+#include "divisions/creator.h"
 #include "divisions/division.h"
 #include "divisions/handoff.h"
 #include "divisions/markers.h"
@@ -63,6 +64,12 @@ void register_divisions(stalvorn::Registry& r) {
   r.add<ob_Klass_TT>();
   r.add<ob_Klass_SAU>();
   r.add<ob_Klass_PTsau>();
+  r.add<ob_Osn_Sozdan_Div>();
+  r.add<ob_Sozd_Div_R>();
+  r.add<ob_Sozd_Div_G>();
+  r.add<ob_Sozd_Div_W>();
+  r.add<ob_Sozd_Div_F>();
+  r.add<ob_Sozd_Div_A>();
 
   // Named by earlier subsystems or by this one, built by its later work.
   // The auto-battle, named by the markers and the division, built with its own share.

@@ -1,7 +1,6 @@
 #pragma once
 // An arena room through the harness: the whole game, entered the way the main menu does it
-// (the carrier, then the nation's room), plus stand-ins for the division creators and the
-// divisions while the game has none of its own.
+// (the carrier, then the nation's room).
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -25,65 +24,6 @@ namespace arena_fixture {
 
 using namespace stalvorn;
 
-// Stand-ins for the division creators and the divisions of a quick battle: a creator asked to
-// build (Aktiv 14) makes one division of its side, and the divisions take the attacker's and
-// the defender's role as the launcher's stages 6 and 7 expect.
-class ob_Osn_Sozdan_Div : public Instance {
-  STALVORN_TYPE(ob_Osn_Sozdan_Div, Instance)
- public:
-  int Aktiv = 0, GSBB = 0, LvL_Rassi = 1, storona = 0, obnovot_Div = 0;
-  int proc_Inf = 92, proc_Til = 80, proc_Tank = 50, LVL_AI_SXVATKA = 0;
-  int built = 0;
-  void on_step() override;
-  void on_draw(Canvas&) override {}
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, Aktiv, GSBB, LvL_Rassi, storona, obnovot_Div, proc_Inf, proc_Til, proc_Tank,
-                    LVL_AI_SXVATKA, built);
-  }
-};
-#define ARENA_FIXTURE_CREATOR(N)        \
-  class N : public ob_Osn_Sozdan_Div {  \
-    STALVORN_TYPE(N, ob_Osn_Sozdan_Div) \
-  };
-ARENA_FIXTURE_CREATOR(ob_Sozd_Div_R)
-ARENA_FIXTURE_CREATOR(ob_Sozd_Div_G)
-ARENA_FIXTURE_CREATOR(ob_Sozd_Div_W)
-ARENA_FIXTURE_CREATOR(ob_Sozd_Div_F)
-ARENA_FIXTURE_CREATOR(ob_Sozd_Div_A)
-#undef ARENA_FIXTURE_CREATOR
-
-// A computer-built division: the real one, with a pending attack request that the launcher must
-// clear before the battle room.
-class Shtab_Stand_In : public ::ob_Osn_Shtab {
-  STALVORN_TYPE(Shtab_Stand_In, ::ob_Osn_Shtab)
- public:
-  Shtab_Stand_In() { Aktiv_ATAKA = 5; }
-};
-
-inline void ob_Osn_Sozdan_Div::on_step() {
-  if (Aktiv != 14) return;
-  world().create<Shtab_Stand_In>(-1000, -1000)->Igrok = GSBB;
-  ++built;
-  Aktiv = 20;
-}
-
-template <class T>
-void add_if_absent(Registry& r) {
-  if (!r.find(T::static_type().name)) r.add<T>();
-}
-
-inline void with_creators(Registry& r) {
-  register_game(r);
-  add_if_absent<ob_Osn_Sozdan_Div>(r);
-  add_if_absent<ob_Sozd_Div_R>(r);
-  add_if_absent<ob_Sozd_Div_G>(r);
-  add_if_absent<ob_Sozd_Div_W>(r);
-  add_if_absent<ob_Sozd_Div_F>(r);
-  add_if_absent<ob_Sozd_Div_A>(r);
-  add_if_absent<Shtab_Stand_In>(r);
-}
-
 // Where the player taps a board node of the visible page: column 1 to 4, row 'A' (lower) or
 // 'B' (upper).
 inline double node_x(int column) { return board::kColumns[column - 1] + 125; }
@@ -92,17 +32,10 @@ inline double node_y(char row) { return (row == 'A' ? board::kRows[1] : board::k
 struct Arena {
   Harness h;
   // file: the nation's ladder file as it stands before the room is entered.
-  // creators: the game holds division creators (stand-ins while it has none of its own).
-  explicit Arena(int nation = 1, int load = 0, std::optional<arena::LadderFile> file = {},
-                 bool creators = true)
-      : h(options(creators)) {
+  explicit Arena(int nation = 1, int load = 0, std::optional<arena::LadderFile> file = {})
+      : h(HarnessOptions{}) {
     if (file) write_ladder(*file, nation);
     enter(nation, load);
-  }
-  static HarnessOptions options(bool creators) {
-    HarnessOptions o;
-    if (creators) o.registration = with_creators;
-    return o;
   }
   // As the main menu does it: the carrier, then the nation's room.
   void enter(int nation, int load) {

@@ -83,17 +83,15 @@ struct RefusedCase {
   const char* what;
   int empty_slot;    // 0: all four filled
   bool game_record;  // a Game_Parameters_Record exists
-  bool creators;     // the game has division creators to build the battle with
 };
 
 TEST(Battle, RefusedWhenItCannotStart) {
   const RefusedCase cases[] = {
-      {"a slot is empty", 3, false, true},
-      {"a game is running", 0, true, true},
-      {"no division creators in the game", 0, false, false},
+      {"a slot is empty", 3, false},
+      {"a game is running", 0, true},
   };
   for (const RefusedCase& c : cases) {
-    Arena a(1, 0, {}, c.creators);
+    Arena a(1, 0, {});
     a.fill_slots();
     if (c.empty_slot) a.slot(c.empty_slot)->Aktiv_Vid = 0;
     if (c.game_record) a.w().create("ob_Parametri_Games_Sxvatka", 0, 0);
@@ -194,7 +192,7 @@ TEST(Continue, DamagedFilesOpenAsAPlayableLadder) {
       "1\n8\n2\n0\n1e300\n0\n0\n0\n1\n1\n1\n1\n1\n1\n1\n1\n1e300\nnan\n",
   };
   for (const char* text : texts) {
-    Harness h(Arena::options(true));
+    Harness h;
     h.world().files().write_atomic("RDA1.psa", text);
     auto* carrier = h.world().create<ob_arena_Sist>(0, 0);
     carrier->Storona = 1;

@@ -1,7 +1,8 @@
 // The quick-battle launcher: its draws for a menu quick battle, its arena values, and its stages
-// from the arena's BATTLE to the battle room, with stand-ins for the division creators.
+// from the arena's BATTLE to the battle room.
 #include "battle/ground.h"
 #include "battle_control/turn_state.h"
+#include "divisions/creator.h"
 #include "platform/log.h"
 #include "shell/game_parameters.h"
 #include "tests/arena/arena_fixture.h"
@@ -13,7 +14,7 @@ using battle::ob_Teksyra_A;
 using battle::ob_Teksyra_AB;
 
 TEST(Launcher, MenuQuickBattleDrawsItsStepUpgradeAndThresholds) {
-  Harness h(Arena::options(true));
+  Harness h;
   bool period_seen[4] = {}, level_seen[4] = {};
   for (int i = 0; i < 400; ++i) {
     auto* q = h.world().create<ob_Parametri_Bistr_Boi>(0, 0);
@@ -74,10 +75,11 @@ TEST(Launcher, ArenaBattleRunsItsStagesIntoTheBattleRoom) {
   }
   // Ten frames of waiting, then both creators build at once.
   a.h.frames(10);
-  EXPECT_EQ(creators[0]->built + creators[1]->built, 0);
+  EXPECT_EQ(a.h.count("ob_Osn_Shtab"), 0);
   a.h.frames(1);
-  EXPECT_EQ(creators[0]->built, 1) << "asked to build with Aktiv 14";
-  EXPECT_EQ(creators[1]->built, 1);
+  EXPECT_EQ(creators[0]->Aktiv, 20) << "both asked at once, and built in the same frame";
+  EXPECT_EQ(creators[1]->Aktiv, 20);
+  EXPECT_EQ(a.h.count("ob_Osn_Div_Tank"), 2) << "stage 13 builds armored on both sides";
   // The divisions take their roles: with the player defending, side 2 attacks.
   for (int i = 0; i < 40 && a.w().room() != "Zona_Boia"; ++i) a.h.frames(1);
   ASSERT_EQ(a.w().room(), "Zona_Boia");
@@ -107,24 +109,6 @@ TEST(Launcher, ArenaBattleRunsItsStagesIntoTheBattleRoom) {
   q->Sistem_D = 2;
   a.h.frames(1);
   EXPECT_EQ(a.launcher(), nullptr);
-}
-
-TEST(Launcher, WithoutDivisionCreatorsNothingStarts) {
-  Harness h(Arena::options(false));
-  ASSERT_TRUE(h.room("rm_Osn_Menu"));
-  h.frames(2);
-  auto* q = h.world().create<ob_Parametri_Bistr_Boi>(0, 0);
-  q->Epoxa_BB = 2;
-  q->Games_1 = 1;
-  q->Games_2 = 2;
-  q->regim_igri = 1;
-  q->Start = 1;
-  const size_t logged = logged_lines().size();
-  h.frames(3);
-  EXPECT_EQ(h.count("ob_Parametri_Bistr_Boi"), 0);
-  EXPECT_EQ(h.world().room(), "rm_Osn_Menu");
-  EXPECT_EQ(h.count("ob_Parametri_Games_Sxvatka"), 0);
-  EXPECT_EQ(logged_lines().size(), logged + 1);
 }
 
 }  // namespace

@@ -37,40 +37,12 @@ class ob_Osn_Shtab : public Instance {
   }
 };
 
-// The computer's division creators, which the controller makes at the first visit.
-class ob_Osn_Sozd_Div : public Instance {
-  STALVORN_TYPE(ob_Osn_Sozd_Div, Instance)
- public:
-  int Nomer_St_x = 1;
-  void on_draw(Canvas&) override {}
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, Nomer_St_x);
-  }
-};
-#define CAMPAIGN_TEST_CREATOR(Name)      \
-  class Name : public ob_Osn_Sozd_Div {  \
-    STALVORN_TYPE(Name, ob_Osn_Sozd_Div) \
-  };
-CAMPAIGN_TEST_CREATOR(ob_Sozd_Div_R)
-CAMPAIGN_TEST_CREATOR(ob_Sozd_Div_G)
-CAMPAIGN_TEST_CREATOR(ob_Sozd_Div_W)
-CAMPAIGN_TEST_CREATOR(ob_Sozd_Div_F)
-CAMPAIGN_TEST_CREATOR(ob_Sozd_Div_A)
-#undef CAMPAIGN_TEST_CREATOR
-
 inline void register_with_stand_ins(Registry& r) {
   register_game(r);
   auto add = [&r]<class T>(T*) {
     if (!r.find(T::static_type().name)) r.add<T>();
   };
   add(static_cast<ob_Osn_Shtab*>(nullptr));
-  add(static_cast<ob_Osn_Sozd_Div*>(nullptr));
-  add(static_cast<ob_Sozd_Div_R*>(nullptr));
-  add(static_cast<ob_Sozd_Div_G*>(nullptr));
-  add(static_cast<ob_Sozd_Div_W*>(nullptr));
-  add(static_cast<ob_Sozd_Div_F*>(nullptr));
-  add(static_cast<ob_Sozd_Div_A*>(nullptr));
 }
 
 inline std::unique_ptr<Harness> game(uint64_t seed = 1) {

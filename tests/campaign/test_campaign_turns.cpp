@@ -7,6 +7,7 @@
 
 #include "campaign/territory_table.h"
 #include "campaign_fixture.h"
+#include "divisions/creator.h"
 #include "platform/audio.h"
 
 namespace campaign_test {
@@ -118,7 +119,8 @@ TEST(CampaignMap, TheFirstVisitMakesTheComputersDivisionCreators) {
                             "ob_Sozd_Div_A"};
     for (size_t k = 0; k < 5; ++k) EXPECT_EQ(h->count(types[k]), c.per_nation[k]) << types[k];
     std::vector<int> places;
-    h->world().each<ob_Osn_Sozd_Div>([&](ob_Osn_Sozd_Div& d) { places.push_back(d.Nomer_St_x); });
+    h->world().each<::ob_Osn_Sozdan_Div>(
+        [&](::ob_Osn_Sozdan_Div& d) { places.push_back(d.Nomer_St_x); });
     if (c.dictator > 0) {
       EXPECT_EQ(places, (std::vector<int>{1, 2, 3, 4}));
     }
@@ -127,7 +129,7 @@ TEST(CampaignMap, TheFirstVisitMakesTheComputersDivisionCreators) {
     h->frames(2);
     ASSERT_TRUE(h->room("rm_Kamp_GK"));
     h->frames(2);
-    EXPECT_EQ(h->count("ob_Osn_Sozd_Div"), c.dictator > 0 ? 4 : 5);
+    EXPECT_EQ(h->count("ob_Osn_Sozdan_Div"), c.dictator > 0 ? 4 : 5);
   }
 }
 
