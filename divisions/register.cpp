@@ -77,9 +77,6 @@ void register_divisions(stalvorn::Registry& r) {
   r.add_not_built("ob_Osn_Avtoboi_A");
   r.add_not_built("ob_Osn_Avtoboi_B");
   // The map computer player's probe, targets and signs, which the divisions answer.
-  r.add_not_built("ob_Michonok_GK");
-  r.add_not_built("ob_Celi_GK_1");
-  r.add_not_built("ob_Sign_Schtab");
   // The battle map's arrival points, where divisions sent to its battle stand.
   r.add_not_built("ob_Visad_Terr_1");
   r.add_not_built("ob_Visad_Terr_2");

@@ -17,6 +17,11 @@ inline constexpr const char* kBlockedHex = "ris_Terr_Stop";       // rocks over 
 inline constexpr const char* kFogPicture = "ris_KF_Tuman_Karta";  // 224 px, drawn at -112
 inline constexpr const char* kFogMask = "msk_KF_Tuman";           // a fog tile's box: its hex
 inline constexpr const char* kSightMask = "msk_KF_Obzor";  // what clears fog: a hex and its ring
+// The computer's progress strip and its cartridges, shared with the tactical battle's.
+inline constexpr const char* kAiBar = "ris_Polosa_Xoda_AI";
+inline constexpr const char* kAiCartridge = "ris_AI_Patron";
+// The small boxes of the map computer player's walker, signs, targets and probe.
+inline constexpr const char* kAiPointMask = "msk_AI_Tochka";
 
 // Frames of ris_MM_Ress.
 enum Resource { kArmy = 0, kScience = 1, kIndustry = 2, kPeople = 3, kFood = 4, kResourceCount };

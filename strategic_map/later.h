@@ -70,8 +70,14 @@ inline const LateField<int> Shtab_Aktiv_At{ob_Osn_Shtab, "Aktiv_At"};
 inline const LateField<int> Isp_Skor_Sch{ob_Osn_Shtab, "Isp_Skor_Sch"};
 inline const LateField<int> Perez_Xoda{ob_Osn_Shtab, "Perez_Xoda"};
 inline const LateField<int> Shtab_Proc_Pob{ob_Osn_Shtab, "Proc_Pob"};
+// The map computer player's clicks on a division, its block after a move and its poll answer.
+inline const LateField<int> Shtab_Signal_AI{ob_Osn_Shtab, "Signal_AI"};
+inline const LateField<int> Shtab_Blok_PX{ob_Osn_Shtab, "Blok_PX"};
+inline const LateField<int> Shtab_prikaz_Gotov{ob_Osn_Shtab, "prikaz_Gotov"};
 inline const LateType ob_Osn_Znach_G{"divisions", "ob_Osn_Znach_G"};
+inline const LateField<int> Znach_G_Aktiv_D{ob_Osn_Znach_G, "Aktiv_D"};
 inline const LateType ob_Osn_Znach_At{"divisions", "ob_Osn_Znach_At"};
+inline const LateField<int> Znach_At_Aktiv_D{ob_Osn_Znach_At, "Aktiv_D"};
 inline const LateType ob_Osn_Div_Standart{"divisions", "ob_Osn_Div_Standart"};
 inline const LateField<int> Standart_Aktiv_Div{ob_Osn_Div_Standart, "Aktiv_Div"};
 inline const LateType ob_Osn_Naim_Chtaba{"divisions", "ob_Osn_Naim_Chtaba"};

@@ -51,25 +51,11 @@ void ob_Karta_Pole::fields(Archive& a) {
   STALVORN_FIELDS(a, klass_Ter);
 }
 
-void ob_AI_Game_2::on_step() {
-  if (Aktiv_DAI == 2) destroy();
-}
-
-void ob_AI_Game_2::fields(Archive& a) {
-  Instance::fields(a);
-  STALVORN_FIELDS(a, Xod_AI, Aktiv_DAI);
-}
-
-void ob_Xodilka_AI::fields(Archive& a) {
-  Instance::fields(a);
-  STALVORN_FIELDS(a, Aktiv);
-}
-
 void ob_Osn_Vnech_Stroi::on_create() { mask_index = spr(sm::art::kSightMask); }
 
 void ob_Osn_Vnech_Stroi::fields(Archive& a) {
   Instance::fields(a);
-  STALVORN_FIELDS(a, Igrok, konec_xoda);
+  STALVORN_FIELDS(a, Igrok, konec_xoda, dox_Armi, dox_Strk, dox_Nauk);
 }
 
 void ob_Vzit_Ress::fields(Archive& a) {

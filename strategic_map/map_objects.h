@@ -14,6 +14,17 @@ constexpr double hex_x(int col, int row) {
 }
 constexpr double hex_y(int row) { return kHexRow / 2 + kHexRow * row; }
 
+// The map computer player's score of a target: its base (80, a ruin 10) less a point for every
+// 105 px from the taken division, plus a point for every started 100 of a structure's stores.
+double target_score(double base, double distance, int stores);
+// Cartridges lit on progress bar 0 to 2 in cycle 0 to 4 at cycle phase 0 to 6.
+int cartridges_lit(int bar, int cycle, int phase);
+inline constexpr int kAiCycles = 4;  // the last cycle's TAIM_CIKLOV
+inline constexpr double kProbeSpeed = 45;
+inline constexpr int kProbeTryFrames = 6;
+inline constexpr double kProbeSwerve = 55;  // degrees off the straight course, tries 1 and 2
+inline constexpr int kWalkerWait = 4;       // cancel, poll and target time-outs end above this
+
 }  // namespace strategic_map
 
 // The map's ground until its terrain is laid: a plain field by its Terrain_Class with the hex
@@ -32,29 +43,98 @@ class ob_Karta_Pole : public stalvorn::Instance {
 class ob_Ten_VS : public stalvorn::Instance {
   STALVORN_TYPE(ob_Ten_VS, stalvorn::Instance)
  public:
+  void on_create() override;
+  void on_step() override;
   void on_draw(stalvorn::Canvas&) override {}
 };
 
 // The map computer player of a battle map; Xod_AI 1 hands it its turn, Aktiv_DAI 2 (a battle
-// map won) removes it.
-class ob_AI_Game_2 : public stalvorn::Instance {
-  STALVORN_TYPE(ob_AI_Game_2, stalvorn::Instance)
+// map won) removes it. It plays a fixed number of cycles, each letting one division take one
+// step, and ends its turn through End Turn's Signal_AI.
+class ob_Osn_AI_Map : public stalvorn::Instance {
+  STALVORN_TYPE(ob_Osn_AI_Map, stalvorn::Instance)
  public:
   int Xod_AI = 0;
   int Aktiv_DAI = 0;
+  int cicl_deistv = 0;  // cycle phase: 0 none, 3 starting, 4 polling, 5 waiting, 6 finished
+  int TAIM_CIKLOV = 0;  // cycles finished in this turn
+  int Max_TAIM_CIKLOV = 4;
 
+  void on_create() override;
   void on_step() override;
-  void on_draw(stalvorn::Canvas&) override {}
+  void on_draw(stalvorn::Canvas& c) override;
   void fields(stalvorn::Archive& a) override;
 };
 
-// The map computer player's walker.
+class ob_AI_Game_2 : public ob_Osn_AI_Map {
+  STALVORN_TYPE(ob_AI_Game_2, ob_Osn_AI_Map)
+};
+
+// The map computer player's walker: goes to a sign, takes the division there, collects the best
+// target's score and position and launches the probe towards it.
 class ob_Xodilka_AI : public stalvorn::Instance {
   STALVORN_TYPE(ob_Xodilka_AI, stalvorn::Instance)
  public:
   int Aktiv = 0;  // Map_AI_Walker_State
+  double xto = 0, yto = 0;
+  double koff_CELI = 0;
+  double x_cel = 0, y_cel = 0;
+  int Otmena = 0;
+  int taimer_Koff = 0;
+  int taimer_prov_Signal = 0;
 
+  void on_create() override;
+  void on_step() override;
+  void on_overlap(stalvorn::Instance& other) override;
   void on_draw(stalvorn::Canvas&) override {}
+  void fields(stalvorn::Archive& a) override;
+};
+
+// Posted by a computer division that can still act; calls the idle walker to itself.
+class ob_Sign_Schtab : public stalvorn::Instance {
+  STALVORN_TYPE(ob_Sign_Schtab, stalvorn::Instance)
+ public:
+  void on_create() override;
+  void on_step() override;
+  void on_overlap(stalvorn::Instance& other) override;
+  void on_draw(stalvorn::Canvas&) override {}
+};
+
+// A possible target: scores itself by what it lies on, hands a better score to the walker in
+// its next frame and goes.
+class ob_Osn_Celi : public stalvorn::Instance {
+  STALVORN_TYPE(ob_Osn_Celi, stalvorn::Instance)
+ public:
+  double x_koor = 0, y_koor = 0;
+  int rascet_cof = 1;  // 1 new, 2 being scored, 3 scored
+  double koff_CELI = 0, koff_Dlinna = 0, koff_priar = 0;
+  int ob_Doxod_VS = 0;
+
+  void on_create() override;
+  void on_step() override;
+  void on_overlap(stalvorn::Instance& other) override;
+  void on_draw(stalvorn::Canvas&) override {}
+  void fields(stalvorn::Archive& a) override;
+};
+
+class ob_Celi_GK_1 : public ob_Osn_Celi {
+  STALVORN_TYPE(ob_Celi_GK_1, ob_Osn_Celi)
+};
+
+// The probe: flies from the taken division towards the best target; the first move or attack
+// marker it touches is the computer's choice.
+class ob_Michonok_GK : public stalvorn::Instance {
+  STALVORN_TYPE(ob_Michonok_GK, stalvorn::Instance)
+ public:
+  double xto = 0, yto = 0, xst = 0, yst = 0;
+  double sk = 45;
+  int Faza_Go = 0, taim_faza = 0;
+  int RDM = 1;
+  int Aktiv_D = 0;
+
+  void on_create() override;
+  void on_step() override;
+  void on_draw(stalvorn::Canvas& c) override;
   void fields(stalvorn::Archive& a) override;
 };
 
@@ -62,10 +142,12 @@ class ob_Xodilka_AI : public stalvorn::Instance {
 class ob_Osn_Vnech_Stroi : public stalvorn::Instance {
   STALVORN_TYPE(ob_Osn_Vnech_Stroi, stalvorn::Instance)
  public:
-  int Igrok = 2;       // owner side
-  int konec_xoda = 0;  // 1: do the turn's supply and plunder
+  int Igrok = 2;                                 // owner side
+  int konec_xoda = 0;                            // 1: do the turn's supply and plunder
+  int dox_Armi = 0, dox_Strk = 0, dox_Nauk = 0;  // stores
 
   void on_create() override;  // its box clears the fog of its hex and the ring around it
+  void on_step() override;    // a target of the map computer player while it looks for one
   void on_draw(stalvorn::Canvas&) override {}
   void fields(stalvorn::Archive& a) override;
 };

@@ -63,8 +63,13 @@ void register_strategic_map(stalvorn::Registry& r) {
 
   r.add<ob_Karta_Pole>();
   r.add<ob_Ten_VS>();
+  r.add<ob_Osn_AI_Map>();
   r.add<ob_AI_Game_2>();
   r.add<ob_Xodilka_AI>();
+  r.add<ob_Sign_Schtab>();
+  r.add<ob_Osn_Celi>();
+  r.add<ob_Celi_GK_1>();
+  r.add<ob_Michonok_GK>();
   r.add<ob_Osn_Vnech_Stroi>();
   r.add<ob_Vzit_Ress>();
 

@@ -387,6 +387,7 @@ void register_map_art(Assets& a) {
       row(kIconVictory, 64, 64, 1, "victory"),
       row(kIconSurrender, 64, 64, 1, "surrender"),
   };
+  rows.push_back({kAiPointMask, AssetKind::Sprite, 24, 24, 1, 12, 12, "solid", {0, 0}});
   rows.push_back({kGround, AssetKind::Background, 256, 256, 2, 0, 0, "map_bar", {}, "ground"});
   for (int n = 1; n <= 5; ++n)
     rows.push_back({kSmallFlag[n],

@@ -50,14 +50,11 @@ struct Outcome : ::testing::Test {
   ob_MM_Procent_Pobedi* bar() { return w().first<ob_MM_Procent_Pobedi>(); }
   ob_Pobeda_VGK* victory() { return w().first<ob_Pobeda_VGK>(); }
   int outcome() { return sm::later::Pobeda_K.get(w(), -1); }
-  // The player's End Turn, then the computer's: the sums are rebuilt when the turn comes back.
+  // The player's End Turn, then the computer's whole turn (its divisions here never answer its
+  // poll): the sums are rebuilt when the turn comes back.
   void whole_turn() {
     ASSERT_TRUE(tap<ob_MM_Konec_Xoda>(*h));
-    if (record->Igrok == 2) {
-      w().first<ob_MM_Konec_Xoda>()->Signal_AI = 1;
-      hub(*h)->Aktiv_Blok = 0;
-      h->frames(1);
-    }
+    for (int i = 0; i < 400 && record->Igrok == 2; ++i) h->frames(1);
     ASSERT_EQ(record->Igrok, 1);
   }
   // The centre of a bar button on the screen.
@@ -145,6 +142,8 @@ TEST_F(Outcome, ThePlayersLastDivisionLostEndsTheMapInDefeatOnceTheMainBarIsShow
   h->frames(1);
   EXPECT_EQ(bar()->Proc_Pob, 50);
   ours->destroy();
+  // The computer's turn would end on the main page; without it the army page stays up.
+  w().first<ob_AI_Game_2>()->Aktiv_DAI = 2;
   hub(*h)->Aktiv_M = sm::kPageArmy;
   whole_turn();
   h->frames(5);
