@@ -15,6 +15,7 @@
 #include "platform/world.h"
 #include "shell/draw_helpers.h"
 #include "shell/game_parameters.h"
+#include "shell/nation_style.h"
 #include "strategic_map/bar.h"
 #include "strategic_map/bar_members.h"
 #include "strategic_map/loaders.h"
@@ -389,11 +390,19 @@ void ob_Osn_Gorod::draw_division(Canvas& c) const {
   if (Aktiv_Stroika_Div > 0 || Aktiv_Apgreid > 0)
     c.draw_sprite_ext(spr(art::kHqArmy), 0, x + cities::kHqX, y + cities::kHqY,
                       cities::kArmyIconScale, cities::kArmyIconScale, 0, c_white, 1);
-  else if (Izobr_Sch > 0)
-    c.draw_sprite_ext(divisions::art::sprites().piece, divisions::art::piece_frame(Izobr_Sch),
-                      x + cities::kHqX, y + cities::kHqY, cities::kHqScale, cities::kHqScale, 0,
-                      c_white, 1);
   const auto* loader = world().first<ob_Osn_Zagr_Sxvatka>();
+  if (Aktiv_Stroika_Div == 0 && Aktiv_Apgreid == 0 && Izobr_Sch > 0) {
+    // The piece in three layers as on the map, its paint in the player's colour.
+    const divisions::art::Sprites s = divisions::art::sprites();
+    const int frame = divisions::art::piece_frame(Izobr_Sch);
+    const int paint = loader && shell::valid_nation(loader->storona_1)
+                          ? shell::kNationStyle[loader->storona_1].colour_a
+                          : c_white;
+    const double px = x + cities::kHqX, py = y + cities::kHqY, k = cities::kHqScale;
+    c.draw_sprite_ext(s.piece, frame, px, py, k, k, 0, c_white, 1);
+    c.draw_sprite_ext(s.piece_paint, frame, px, py, k, k, 0, paint, 1);
+    c.draw_sprite_ext(s.piece_mark, frame, px, py, k, k, 0, c_white, 1);
+  }
   if (!loader) return;
   c.draw_sprite(spr(art::kNationSector), 0, x + cities::kHqX, y + cities::kSectorY);
   if (loader->storona_1 >= 1 && loader->storona_1 <= 5)
