@@ -6,14 +6,19 @@
 #include "cities/art.h"
 #include "cities/buildings.h"
 #include "cities/economy.h"
-#include "cities/later.h"
+#include "cities/selection.h"
 #include "cities/window.h"
+#include "divisions/art.h"
+#include "divisions/division.h"
+#include "divisions/markers.h"
 #include "platform/assets.h"
 #include "platform/world.h"
 #include "shell/draw_helpers.h"
 #include "shell/game_parameters.h"
+#include "shell/nation_style.h"
 #include "strategic_map/bar.h"
 #include "strategic_map/bar_members.h"
+#include "strategic_map/loaders.h"
 #include "strategic_map/terrain.h"
 
 using namespace stalvorn;
@@ -93,9 +98,16 @@ bool quick_battle(const World& w) {
 
 // ---- the city ----
 
+void ob_Osn_Gorod::watch() {
+  overlaps_with<ob_Osn_Shtab>();
+  overlaps_with<ob_Osn_Znach_G>();
+  overlaps_with<ob_Osn_Znach_At>();
+}
+
 void ob_Osn_Gorod::on_create() {
   mask_index = spr(art::kCityMask);
   depth = -static_cast<int>(y);
+  watch();
   if (quick_battle(world())) {
     // A quick battle's town: a random look and larger outputs, no HOME.
     for (int n = 1; n <= 6; ++n)
@@ -235,6 +247,7 @@ void ob_Osn_Gorod::skr_Gorod_Plus() {
 }
 
 void ob_Osn_Gorod::on_step() {
+  if (overlap_types().empty()) watch();  // loaded from a save
   if (konec_xoda == 1) end_of_turn();
   konec_xoda = 0;
   if (world().count<ob_Kontakt_Gorord>() > 0) {
@@ -262,6 +275,60 @@ void ob_Osn_Gorod::on_step() {
     Ludi_Plus += 20;
   }
   if (blok_Goroda > 0) --blok_Goroda;
+  // The TOWN button's request: a marker from this frame on.
+  if (Aktiv_Stroi == 1) {
+    world().create<ob_Vibor_Goroda>(x, y);
+    Aktiv_Stroi = 0;
+  }
+  // The division's contact later in the frame sets it back to 2 while one stands here.
+  if (Aktiv_Shtab_Gorod > 1) --Aktiv_Shtab_Gorod;
+  if (!division_at_centre()) {
+    Aktiv_Shtab_Gorod = 0;
+    Izobr_Sch = 0;
+  }
+}
+
+bool ob_Osn_Gorod::division_at_centre() const {
+  bool found = false;
+  world().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& d) {
+    if (found || !d.has_box()) return;
+    const Box b = d.box();
+    found = x >= b.left && x <= b.right && y >= b.top && y <= b.bottom;
+  });
+  return found;
+}
+
+void ob_Osn_Gorod::on_overlap(Instance& other) {
+  if (dynamic_cast<ob_Osn_Znach_G*>(&other) || dynamic_cast<ob_Osn_Znach_At*>(&other)) {
+    blok_Goroda = 2;  // a tap on the marker moves or attacks, it does not open the city
+    return;
+  }
+  auto* d = dynamic_cast<ob_Osn_Shtab*>(&other);
+  if (!d || !d->alive() || !d->has_box()) return;
+  const Box b = d->box();
+  if (x < b.left || x > b.right || y < b.top || y > b.bottom) return;
+  serve_division(*d);
+}
+
+void ob_Osn_Gorod::serve_division(ob_Osn_Shtab& d) {
+  d.aktiv_Gorod = 5;  // the city draws it while it stands here
+  Aktiv_Shtab_Gorod = 2;
+  Izobr_Sch = d.Izobr_Sch;
+  Aktiv_Stroika_Div = d.Aktiv_Stroika_Div;
+  Aktiv_Apgreid = d.Aktiv_Apgreid_Div;
+  const bool busy = Aktiv_Stroika_Div > 0 || Aktiv_Apgreid > 0;
+  apgr_PP = busy ? 0 : cities::upgrade_price(d.N, d.lvl_apgr);
+  if (Aktiv_Apgreid_Div == 1) {
+    d.Aktiv_Apgreid_Div = 1;
+    d.Aktiv_Ataka = 0;
+    d.Skor_Sch = 0;
+    Aktiv_Apgreid_Div = 0;
+  }
+  if (d.Aktiv_D == 1) {
+    Aktiv_Shtab_Gorod = 0;
+    Aktiv_Stroika_Div = 0;
+    Aktiv_Apgreid = 0;
+  }
 }
 
 void ob_Osn_Gorod::on_tap_released() {
@@ -271,9 +338,13 @@ void ob_Osn_Gorod::on_tap_released() {
   const auto* record = w.first<ob_Parametri_Games_Sxvatka>();
   if (!bar || !record || Igrok != record->Igrok) return;
   if (bar->Aktiv_Blok != 0 || bar->Aktiv_M != sm::kPageMain || blok_Goroda != 0) return;
-  // A division standing here takes the tap itself.
-  if (Aktiv_Shtab_Gorod >= 2) return;
-  if (cities::later::ob_Vibor_Goroda.count(w) > 0 || w.count<ob_Kontakt_Gorord>() > 0) return;
+  if (Aktiv_Shtab_Gorod >= 2) {
+    // The division standing here takes the tap as its own; a marker put here opens the city.
+    w.each<ob_Vibor_Goroda>([](ob_Vibor_Goroda& m) { m.Aktiv_D = 2; });
+    w.create<ob_Vibor_Goroda>(x, y);
+    return;
+  }
+  if (w.count<ob_Vibor_Goroda>() > 0 || w.count<ob_Kontakt_Gorord>() > 0) return;
   bar->Aktiv_M = sm::kPageCity;
   w.create<ob_Kontakt_Gorord>(x, y);
 }
@@ -290,7 +361,9 @@ void ob_Osn_Gorod::on_draw(Canvas& c) {
                         raz_ZD, 0, c_white, 1);
   };
   // Back to front; a division standing in the city is drawn between slot 2 and slot 4.
-  for (int n : {6, 2, 4, 3, 1, 5}) draw_slot(n);
+  for (int n : {6, 2}) draw_slot(n);
+  draw_division(c);
+  for (int n : {4, 3, 1, 5}) draw_slot(n);
   bool building = false;
   for (int n : cities::kSlotNumbers) building = building || slot[n].Aktiv_Stroika == 1;
   if (building) {
@@ -310,6 +383,31 @@ void ob_Osn_Gorod::on_draw(Canvas& c) {
   }
   for (int n : {1, 2, 3, 4, 5, 6, 11, 12, 14, 15})
     skr_raboch(c, slot[n].kletka, slot[n].ludi_kletka);
+}
+
+void ob_Osn_Gorod::draw_division(Canvas& c) const {
+  if (Aktiv_Shtab_Gorod == 0) return;
+  if (Aktiv_Stroika_Div > 0 || Aktiv_Apgreid > 0)
+    c.draw_sprite_ext(spr(art::kHqArmy), 0, x + cities::kHqX, y + cities::kHqY,
+                      cities::kArmyIconScale, cities::kArmyIconScale, 0, c_white, 1);
+  const auto* loader = world().first<ob_Osn_Zagr_Sxvatka>();
+  if (Aktiv_Stroika_Div == 0 && Aktiv_Apgreid == 0 && Izobr_Sch > 0) {
+    // The piece in three layers as on the map, its paint in the player's colour.
+    const divisions::art::Sprites s = divisions::art::sprites();
+    const int frame = divisions::art::piece_frame(Izobr_Sch);
+    const int paint = loader && shell::valid_nation(loader->storona_1)
+                          ? shell::kNationStyle[loader->storona_1].colour_a
+                          : c_white;
+    const double px = x + cities::kHqX, py = y + cities::kHqY, k = cities::kHqScale;
+    c.draw_sprite_ext(s.piece, frame, px, py, k, k, 0, c_white, 1);
+    c.draw_sprite_ext(s.piece_paint, frame, px, py, k, k, 0, paint, 1);
+    c.draw_sprite_ext(s.piece_mark, frame, px, py, k, k, 0, c_white, 1);
+  }
+  if (!loader) return;
+  c.draw_sprite(spr(art::kNationSector), 0, x + cities::kHqX, y + cities::kSectorY);
+  if (loader->storona_1 >= 1 && loader->storona_1 <= 5)
+    c.draw_sprite(spr(art::kNationBadges), loader->storona_1 - 1, x + cities::kHqX,
+                  y + cities::kSectorY);
 }
 
 void ob_Osn_Gorod::fields(Archive& a) {

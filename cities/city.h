@@ -5,6 +5,8 @@
 #include "platform/instance.h"
 #include "platform/world.h"
 
+class ob_Osn_Shtab;
+
 namespace cities {
 
 // City_Slot_Number: inner slots 1 to 6, countryside slots 10 to 15.
@@ -69,6 +71,7 @@ class ob_Osn_Gorod : public stalvorn::Instance {
   void on_step() override;
   void on_draw(stalvorn::Canvas& c) override;
   void on_tap_released() override;
+  void on_overlap(stalvorn::Instance& other) override;
   void fields(stalvorn::Archive& a) override;
 
   // Applies the effect of the finished type in nomer_kl.
@@ -88,6 +91,10 @@ class ob_Osn_Gorod : public stalvorn::Instance {
   void end_of_turn();
   void pay(int balance);
   void skr_raboch(stalvorn::Canvas& c, int type, int workers) const;
+  void watch();
+  bool division_at_centre() const;
+  void serve_division(ob_Osn_Shtab& d);
+  void draw_division(stalvorn::Canvas& c) const;
 };
 
 // The city of player slot 1.

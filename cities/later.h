@@ -8,7 +8,4 @@ namespace cities::later {
 using stalvorn::LateField;
 using stalvorn::LateType;
 
-// The city selection marker: while one exists a tap on a city opens nothing by itself.
-inline const LateType ob_Vibor_Goroda{"cities", "ob_Vibor_Goroda"};
-
 }  // namespace cities::later

@@ -4,6 +4,7 @@
 #include "cities/buildings.h"
 #include "cities/city.h"
 #include "cities/construction.h"
+#include "cities/selection.h"
 #include "cities/window.h"
 #include "platform/assets.h"
 
@@ -19,6 +20,7 @@ void register_cities(stalvorn::Registry& r) {
   r.add<ob_Gorod_Ig1>();
   r.add<ob_Kontr_VnechStroi>();
   r.add<ob_Kontakt_Gorord>();
+  r.add<ob_Vibor_Goroda>();
 
   r.add<ob_Osn_Stroi_Klet>();
   r.add<ob_Str_Klet_1>();
@@ -39,7 +41,4 @@ void register_cities(stalvorn::Registry& r) {
   r.add<ob_SOV_Min>();
   r.add<stop_Aktiv>();
   r.add<ob_Effekt_Stroiki>();
-
-  // Named by earlier subsystems, built by this one's later work.
-  r.add_not_built("ob_Vibor_Goroda");
 }

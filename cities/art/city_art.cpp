@@ -10,6 +10,7 @@
 #include "platform/assets.h"
 #include "platform/canvas.h"
 #include "platform/paint.h"
+#include "shell/nation_style.h"
 
 using namespace stalvorn;
 
@@ -271,6 +272,33 @@ void paint_sign(Pixmap& p, const std::string& what, int frame) {
       p.fill_rect(static_cast<int>(cx - 5), static_cast<int>(cy - 12), static_cast<int>(cx + 5),
                   static_cast<int>(cy - 10), make_colour(250, 220, 60));
     }
+  } else if (what == "army") {
+    // A helmet over crossed rifles: a division being raised or reinforced.
+    p.fill_circle(cx, cy, cx - 1, kEdge);
+    p.fill_circle(cx, cy, cx - 4, make_colour(120, 132, 80));
+    p.line(cx - 12, cy + 12, cx + 12, cy - 4, 4, kEdge);
+    p.line(cx + 12, cy + 12, cx - 12, cy - 4, 4, kEdge);
+    p.fill_polygon(
+        {{cx - 11, cy}, {cx - 9, cy - 9}, {cx, cy - 13}, {cx + 9, cy - 9}, {cx + 11, cy}}, kEdge);
+    p.fill_polygon(
+        {{cx - 8, cy - 2}, {cx - 7, cy - 8}, {cx, cy - 11}, {cx + 7, cy - 8}, {cx + 8, cy - 2}},
+        make_colour(84, 110, 60));
+  } else if (what == "sector") {
+    // A pennant plate hanging from a staff, the badge's ground.
+    p.line(cx, cy + 8, cx, p.height() - 2.0, 4, kEdge);
+    p.fill_polygon(
+        {{4, 4}, {p.width() - 4.0, 4}, {p.width() - 4.0, cy + 6}, {cx, cy + 16}, {4, cy + 6}},
+        kEdge);
+    p.fill_polygon(
+        {{7, 7}, {p.width() - 7.0, 7}, {p.width() - 7.0, cy + 4}, {cx, cy + 13}, {7, cy + 4}},
+        make_colour(214, 168, 64));
+  } else if (what == "badges") {
+    // The nation's two colours in a disc.
+    const shell::NationStyle& n = shell::kNationStyle[frame + 1];
+    p.fill_circle(cx, cy, cx - 1, kEdge);
+    p.fill_circle(cx, cy, cx - 3, n.colour_a);
+    p.fill_circle(cx, cy, (cx - 3) * 0.55, n.colour_b);
+    p.text(cx, cy, n.letter, static_cast<int>(cy), c_white, true, 1, 1);
   } else if (what == "plus") {
     if (frame == 0) return;
     p.line(cx - 7, cy, cx + 7, cy, 6, kEdge);
@@ -348,7 +376,8 @@ void register_city_art(Assets& a) {
       row(kLaboratory, 160, 160, "lab", false),    row(kOilPlant, 160, 160, "oil", false),
       row(kPower, 160, 160, "power", false),       row(kBuildSign, 32, 32, "build", true),
       row(kFreePerson, 24, 30, "person", true),    row(kPlus, 20, 20, "plus", true, 2),
-      row(kWorkersWanted, 24, 30, "worker", true),
+      row(kWorkersWanted, 24, 30, "worker", true), row(kHqArmy, 40, 40, "army", true),
+      row(kNationSector, 40, 46, "sector", true),  row(kNationBadges, 26, 26, "badges", true, 5),
   };
   rows.push_back({kCityMask, AssetKind::Sprite, 170, 120, 1, 85, 60, "solid", {0, 0}});
   // The construction screen.

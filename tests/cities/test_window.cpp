@@ -221,9 +221,6 @@ TEST_F(NationalMap, RecruitsAndTheUpgradeOrderReachTheCity) {
   g->apgr_PP = 800;
   h->frames(1);
   EXPECT_EQ(window()->apgr_PP, 0);
-  g->Aktiv_Shtab_Gorod = 2;
-  h->frames(1);
-  EXPECT_EQ(window()->apgr_PP, 800);
 }
 
 }  // namespace
