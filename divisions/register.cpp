@@ -2,6 +2,7 @@
 
 #include "divisions/ai_tables.h"
 #include "divisions/art.h"
+#include "divisions/autobattle.h"
 #include "divisions/division.h"
 #include "divisions/handoff.h"
 #include "divisions/markers.h"
@@ -15,6 +16,7 @@ void register_divisions(stalvorn::Registry& r) {
   divisions_resources();
   divisions::register_type_art(stalvorn::Assets::get());
   divisions::art::register_division_art();
+  divisions::register_autobattle_art();
   r.add_check("AI division tables",
               [](const stalvorn::Registry&) { return divisions::check_ai_division_tables(); });
   r.add_check("division types",
@@ -39,6 +41,9 @@ void register_divisions(stalvorn::Registry& r) {
   r.add<ob_MM_Div_Tank_At>();
   r.add<ob_MM_Div_Udar_At>();
   r.add<ob_Effekt_LvL_Up>();
+  r.add<ob_Osn_Avtoboi>();
+  r.add<ob_Osn_Avtoboi_A>();
+  r.add<ob_Osn_Avtoboi_B>();
 
   // Named by earlier subsystems, built by this one's later work.
   r.add_not_built("ob_Aktivatro_Nastr_Div");
@@ -51,10 +56,6 @@ void register_divisions(stalvorn::Registry& r) {
   r.add_not_built("ob_Div_St_4_At");
   r.add_not_built("ob_Div_St_5_At");
   r.add_not_built("ob_Div_St_6_At");
-  // The auto-battle, named by the markers and the division, built with its own share.
-  r.add_not_built("ob_Osn_Avtoboi");
-  r.add_not_built("ob_Osn_Avtoboi_A");
-  r.add_not_built("ob_Osn_Avtoboi_B");
   // The map computer player's probe, targets and signs, which the divisions answer.
   r.add_not_built("ob_Michonok_GK");
   r.add_not_built("ob_Celi_GK_1");
