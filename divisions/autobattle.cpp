@@ -58,14 +58,20 @@ ob_Osn_Shtab* ob_Osn_Avtoboi::division_below() const {
 
 void ob_Osn_Avtoboi::on_step() {
   World& w = world();
-  dv::set_map_lock(w, 2);
-  ++anim_pl;
+  // A division taken off the map without dying (a room change, a removal from outside) leaves
+  // nothing to fight for: end as when it dies, so that the map lock runs out.
+  if (Aktiv_AvB != dv::kAvbWaiting && Aktiv_AvB != dv::kAvbLoad && !division_below()) {
+    Aktiv_AvB = dv::kAvbDivisionDied;
+    if (ob_Osn_Avtoboi* p = partner()) p->Aktiv_AvB = dv::kAvbDivisionDied;
+  }
   if (Aktiv_AvB == dv::kAvbDivisionDied) {
     // One side is gone: the survivor weighs what it has left, and the fight is over.
     if (ob_Osn_Shtab* d = division_below()) d->Aktiv_Peresch_Vess = 1;
     destroy();
     return;
   }
+  dv::set_map_lock(w, 2);
+  ++anim_pl;
   watch_partner();
   if (!alive()) return;
   rounds();

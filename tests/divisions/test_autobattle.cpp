@@ -298,6 +298,20 @@ TEST_F(AutoBattle, ASwiftTargetIsNeverHurtButSeesTheHits) {
   EXPECT_GT(effects, 0) << "every hit still shows its blast";
 }
 
+TEST_F(AutoBattle, ADivisionRemovedFromOutsideEndsTheFightAndFreesTheMap) {
+  fill(ours->N[0], 1, 2, 4, 5, 50);
+  fill(theirs->N[0], 1, 2, 4, 5, 50);
+  attack();
+  h->frames(4);
+  ASSERT_EQ(w().count<ob_Osn_Avtoboi>(), 2);
+  theirs->destroy();
+  h->frames(1);
+  EXPECT_EQ(w().count<ob_Osn_Avtoboi>(), 0) << "both copies end at once";
+  h->frames(3);
+  EXPECT_EQ(hub()->Aktiv_Blok, 0);
+  EXPECT_EQ(ours->Max_Vess, 40) << "the survivor recounts";
+}
+
 TEST_F(AutoBattle, ALoneCopyGivesUp) {
   auto* a = w().create<ob_Osn_Avtoboi_A>(theirs->x, theirs->y);
   h->frames(5);
