@@ -58,6 +58,7 @@ ob_Osn_Shtab* ob_Osn_Avtoboi::division_below() const {
 
 void ob_Osn_Avtoboi::on_step() {
   World& w = world();
+  if (overlap_types().empty()) overlaps_with<ob_Osn_Shtab>();  // loaded from a save
   // A division taken off the map without dying (a room change, a removal from outside) leaves
   // nothing to fight for: end as when it dies, so that the map lock runs out.
   if (Aktiv_AvB != dv::kAvbWaiting && Aktiv_AvB != dv::kAvbLoad && !division_below()) {
