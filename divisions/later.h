@@ -47,6 +47,10 @@ inline const LateField<int> Aktiv_AvB{ob_Osn_Avtoboi, "Aktiv_AvB"};
 inline const LateType ob_Osn_Avtoboi_A{"divisions", "ob_Osn_Avtoboi_A"};
 inline const LateType ob_Osn_Avtoboi_B{"divisions", "ob_Osn_Avtoboi_B"};
 
+// The battle result record's science loot, which the auto-battle pays into.
+inline const LateType ob_Stat_Boia{"campaign", "ob_Stat_Boia"};
+inline const LateField<int> Grab_Nauk{ob_Stat_Boia, "Grab_Nauk"};
+
 // The battle page's division slot waiting for a division.
 inline const LateType ob_Miss_Vstup_V_Boi{"campaign", "ob_Miss_Vstup_V_Boi"};
 inline const LateField<int> Vstup_Mesto{ob_Miss_Vstup_V_Boi, "Mesto"};

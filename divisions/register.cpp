@@ -4,6 +4,7 @@
 #include "divisions/art.h"
 #include "divisions/class_picker.h"
 #include "divisions/creator.h"
+#include "divisions/autobattle.h"
 #include "divisions/division.h"
 #include "divisions/handoff.h"
 #include "divisions/markers.h"
@@ -19,6 +20,7 @@ void register_divisions(stalvorn::Registry& r) {
   divisions::register_type_art(stalvorn::Assets::get());
   divisions::art::register_division_art();
   divisions::register_template_art(stalvorn::Assets::get());
+  divisions::register_autobattle_art();
   r.add_check("AI division tables",
               [](const stalvorn::Registry&) { return divisions::check_ai_division_tables(); });
   r.add_check("division types",
@@ -71,12 +73,11 @@ void register_divisions(stalvorn::Registry& r) {
   r.add<ob_Sozd_Div_F>();
   r.add<ob_Sozd_Div_A>();
 
+  r.add<ob_Osn_Avtoboi>();
+  r.add<ob_Osn_Avtoboi_A>();
+  r.add<ob_Osn_Avtoboi_B>();
+
   // Named by earlier subsystems or by this one, built by its later work.
-  // The auto-battle, named by the markers and the division, built with its own share.
-  r.add_not_built("ob_Osn_Avtoboi");
-  r.add_not_built("ob_Osn_Avtoboi_A");
-  r.add_not_built("ob_Osn_Avtoboi_B");
-  // The map computer player's probe, targets and signs, which the divisions answer.
   // The battle map's arrival points, where divisions sent to its battle stand.
   r.add_not_built("ob_Visad_Terr_1");
   r.add_not_built("ob_Visad_Terr_2");
