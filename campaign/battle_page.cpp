@@ -108,6 +108,10 @@ void ob_Miss_Div3::on_create() {
   ob_Miss_Osn_Div::on_create();
   set_up(3, "ДИВИЗИЯ 3", "DIVISION 3", 500);
 }
+void ob_Miss_Div4::on_create() {
+  ob_Miss_Osn_Div::on_create();
+  set_up(4, "ДИВИЗИЯ 4", "DIVISION 4", 675);
+}
 
 bool ob_Miss_Osn_Div::in_play() const {
   const auto* r = world().first<ob_Parametri_Games_Sxvatka>();

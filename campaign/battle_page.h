@@ -65,6 +65,13 @@ class ob_Miss_Div3 : public ob_Miss_Osn_Div {
  public:
   void on_create() override;
 };
+// The fourth slot a division may be sent to: no loader creates it, so a division sent there
+// fills nothing.
+class ob_Miss_Div4 : public ob_Miss_Osn_Div {
+  STALVORN_TYPE(ob_Miss_Div4, ob_Miss_Osn_Div)
+ public:
+  void on_create() override;
+};
 
 // BATTLE while a slot holds a division, Surrender (held) while none does.
 class ob_Miss_Vstup_V_Boi : public ob_Osnova_Menu_Map {

@@ -96,6 +96,7 @@ void register_campaign(stalvorn::Registry& r) {
   r.add<ob_Miss_Div1>();
   r.add<ob_Miss_Div2>();
   r.add<ob_Miss_Div3>();
+  r.add<ob_Miss_Div4>();
   r.add<ob_Miss_Vstup_V_Boi>();
   r.add<ob_Stat_Kampanio>();
   r.add<ob_Obuchenie_Osn>();

@@ -81,6 +81,4 @@ void register_divisions(stalvorn::Registry& r) {
   // The battle map's arrival points, where divisions sent to its battle stand.
   r.add_not_built("ob_Visad_Terr_1");
   r.add_not_built("ob_Visad_Terr_2");
-  // The battle page's fourth division slot, which the campaign builds with the other three.
-  r.add_not_built("ob_Miss_Div4");
 }
