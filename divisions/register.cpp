@@ -2,9 +2,9 @@
 
 #include "divisions/ai_tables.h"
 #include "divisions/art.h"
+#include "divisions/autobattle.h"
 #include "divisions/class_picker.h"
 #include "divisions/creator.h"
-#include "divisions/autobattle.h"
 #include "divisions/division.h"
 #include "divisions/handoff.h"
 #include "divisions/markers.h"
@@ -76,9 +76,4 @@ void register_divisions(stalvorn::Registry& r) {
   r.add<ob_Osn_Avtoboi>();
   r.add<ob_Osn_Avtoboi_A>();
   r.add<ob_Osn_Avtoboi_B>();
-
-  // Named by earlier subsystems or by this one, built by its later work.
-  // The battle map's arrival points, where divisions sent to its battle stand.
-  r.add_not_built("ob_Visad_Terr_1");
-  r.add_not_built("ob_Visad_Terr_2");
 }

@@ -121,6 +121,27 @@ def sound_map(room, rows):
     return problems
 
 
+def arrival_points(room, objects, rows):
+    """A battle map marks where each team's divisions arrive: one point per team, on a hex a
+    division can enter, the defenders' (1) and the attackers' (2)."""
+    if not room.startswith("Map_ZB_"):
+        return []
+    problems = []
+    centres = {(hex_x(c, r), hex_y(r)): ch for r, line in enumerate(rows) for c, ch in enumerate(line)}
+    for kind in ("ob_Visad_Terr_1", "ob_Visad_Terr_2"):
+        points = [o.split() for o in objects if o.split()[0] == kind]
+        if len(points) != 1:
+            problems.append("%s: one %s, not %d" % (room, kind, len(points)))
+            continue
+        try:
+            at = (int(points[0][1]), int(points[0][2]))
+        except ValueError:
+            at = None
+        if centres.get(at, "x") not in "gwsmat":
+            problems.append("%s: %s stands on the centre of an open hex" % (room, kind))
+    return problems
+
+
 def main():
     check = "--check" in sys.argv[1:]
     problems = []
@@ -133,6 +154,7 @@ def main():
         if found or not room:
             continue
         problems += sound_map(room, rows)
+        problems += arrival_points(room, objects, rows)
         text, _, _ = room_text(heading, room, objects, rows)
         path = os.path.join(ROOMS, room + ".room")
         written.add(room + ".room")

@@ -152,6 +152,20 @@ class ob_Osn_Vnech_Stroi : public stalvorn::Instance {
   void fields(stalvorn::Archive& a) override;
 };
 
+// The battle map's arrival points: divisions sent to its battle stand on the point of their
+// team's zone, 1 the defenders', 2 the attackers'. They only mark a place.
+class ob_Osn_Visad_Terr : public stalvorn::Instance {
+  STALVORN_TYPE(ob_Osn_Visad_Terr, stalvorn::Instance)
+ public:
+  void on_draw(stalvorn::Canvas&) override {}
+};
+class ob_Visad_Terr_1 : public ob_Osn_Visad_Terr {
+  STALVORN_TYPE(ob_Visad_Terr_1, ob_Osn_Visad_Terr)
+};
+class ob_Visad_Terr_2 : public ob_Osn_Visad_Terr {
+  STALVORN_TYPE(ob_Visad_Terr_2, ob_Osn_Visad_Terr)
+};
+
 // A loot pick-up flying to its counter; Stop_G 1 makes it jump onto the counter.
 class ob_Vzit_Ress : public stalvorn::Instance {
   STALVORN_TYPE(ob_Vzit_Ress, stalvorn::Instance)

@@ -72,6 +72,9 @@ void register_strategic_map(stalvorn::Registry& r) {
   r.add<ob_Michonok_GK>();
   r.add<ob_Osn_Vnech_Stroi>();
   r.add<ob_Vzit_Ress>();
+  r.add<ob_Osn_Visad_Terr>();
+  r.add<ob_Visad_Terr_1>();
+  r.add<ob_Visad_Terr_2>();
 
   r.add<ob_Osn_Terr_Map>();
   r.add<ob_Terr_Stop>();

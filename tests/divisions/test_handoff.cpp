@@ -1,5 +1,7 @@
 // The hand-off: arrival zones, the transfer off the map, and a played battle from the attack
 // marker into the tactical battle room and back, with the survivors and the experience.
+#include <utility>
+
 #include "battle/cards.h"
 #include "battle/ground.h"
 #include "battle/units.h"
@@ -20,7 +22,12 @@ TEST(ArrivalZone, FollowsTheAttackerSideAndTheOwner) {
         << c.attacker_side << " " << c.owner;
 }
 
+// Divisions set off for a battle from a national map, which has no arrival points.
+constexpr const char* kHome = "karta_Kampain_GK_Germ";
+
 TEST_F(OnMap, ATransferParksTheDivisionOffTheMapToTravelOn) {
+  ASSERT_TRUE(h->room(kHome));
+  h->frames(1);
   auto* d = division(1, 1, kCol, kRow);
   d->Zona_Pribit = 2;
   d->Aktiv_Perexod = 1;
@@ -31,6 +38,37 @@ TEST_F(OnMap, ATransferParksTheDivisionOffTheMapToTravelOn) {
   EXPECT_EQ(d->Aktiv_Perexod, 2);
   h->frames(5);
   EXPECT_EQ(d->Aktiv_Perexod, 2) << "it waits for its zone's arrival point";
+}
+
+TEST_F(OnMap, TravellingDivisionsStandOnTheirZonesArrivalPointOfTheBattleMap) {
+  for (const char* battle_map : {"Map_ZB_v3", "Map_ZB_Pes_v2"}) {
+    SCOPED_TRACE(battle_map);
+    ASSERT_TRUE(h->room(kHome));
+    h->frames(1);
+    auto* ours = division(1, 1, kCol, kRow);
+    auto* theirs = division(1, 2, 2, 6);
+    ours->Zona_Pribit = 2;
+    theirs->Zona_Pribit = 1;
+    ours->Aktiv_Perexod = theirs->Aktiv_Perexod = 1;
+    h->frames(2);
+    ASSERT_EQ(ours->Aktiv_Perexod, 2);
+    ASSERT_TRUE(h->room(battle_map));
+    h->frames(1);
+    auto* defenders = w().first<ob_Visad_Terr_1>();
+    auto* attackers = w().first<ob_Visad_Terr_2>();
+    ASSERT_TRUE(defenders && attackers);
+    for (auto [d, point] : {std::pair<ob_Osn_Shtab*, Instance*>{ours, attackers},
+                            std::pair<ob_Osn_Shtab*, Instance*>{theirs, defenders}}) {
+      EXPECT_EQ(d->x, point->x);
+      EXPECT_EQ(d->y, point->y);
+      EXPECT_EQ(d->Aktiv_Perexod, 3);
+      EXPECT_FALSE(d->persistent);
+    }
+    EXPECT_LT(defenders->x, attackers->x) << "the teams arrive at opposite sides";
+    ours->destroy();
+    theirs->destroy();
+    h->frames(1);
+  }
 }
 
 battle::ob_Osn_Ikon_Vigruzki* card_of(World& w, int side, int k) {

@@ -1,5 +1,5 @@
-// The hand-off where it meets objects built elsewhere (the battle page and the arrival points
-// stand in for their own objects; the city window, the launcher and the result record are real).
+// The hand-off where it meets objects built elsewhere (the battle page stands in for its own
+// objects; the city window, the launcher and the result record are real).
 #include "app/register.h"
 #include "arena/launcher.h"
 #include "battle_control/statistics.h"
@@ -33,23 +33,11 @@ class ob_Miss_Div2 : public Instance {
     STALVORN_FIELDS(a, Izobr_Sch, Sila, Aktivator_Vibor);
   }
 };
-class ob_Visad_Terr_1 : public Instance {
-  STALVORN_TYPE(ob_Visad_Terr_1, Instance)
- public:
-  void on_draw(Canvas&) override {}
-};
-class ob_Visad_Terr_2 : public Instance {
-  STALVORN_TYPE(ob_Visad_Terr_2, Instance)
- public:
-  void on_draw(Canvas&) override {}
-};
 
 void with_stand_ins(Registry& r) {
   register_game(r);
   r.add<ob_Miss_Vstup_V_Boi>();
   r.add<ob_Miss_Div2>();
-  r.add<ob_Visad_Terr_1>();
-  r.add<ob_Visad_Terr_2>();
 }
 
 class WithStandIns : public OnMap {
@@ -93,26 +81,6 @@ TEST_F(WithStandIns, TheBattlePageTakesOnlyADivisionOfItsSlotsKind) {
     hub()->Aktiv_M = sm::kPageMain;
     h->frames(3);
   }
-}
-
-TEST_F(WithStandIns, ATravellingDivisionStandsOnItsZonesArrivalPoint) {
-  auto* ours = division(1, 1, kCol, kRow);
-  auto* theirs = division(1, 2, 2, 6);
-  ours->Zona_Pribit = 2;
-  theirs->Zona_Pribit = 1;
-  ours->Aktiv_Perexod = theirs->Aktiv_Perexod = 1;
-  h->frames(2);
-  auto* zone2 = w().create<ob_Visad_Terr_2>(1365, 350);
-  h->frames(1);
-  EXPECT_EQ(ours->x, zone2->x);
-  EXPECT_EQ(ours->y, zone2->y);
-  EXPECT_EQ(ours->Aktiv_Perexod, 3);
-  EXPECT_FALSE(ours->persistent);
-  EXPECT_EQ(theirs->Aktiv_Perexod, 2) << "zone 1 has no arrival point yet";
-  w().create<ob_Visad_Terr_1>(315, 350);
-  h->frames(1);
-  EXPECT_EQ(theirs->x, 315);
-  EXPECT_EQ(theirs->Aktiv_Perexod, 3);
 }
 
 TEST_F(WithStandIns, TheQuickBattleGivesTheAttackerToThePlayersRole) {
