@@ -12,6 +12,7 @@
 #include "strategic_map/bar.h"
 #include "strategic_map/map_objects.h"
 #include "tests/harness.h"
+#include "tests/strategic_map/map_fixture.h"
 
 namespace division_test {
 
@@ -27,15 +28,8 @@ class OnMap : public ::testing::Test {
  protected:
   void SetUp() override {
     h = std::make_unique<Harness>(options);
-    record = h->world().create<ob_Parametri_Games_Sxvatka>(0, 0);
-    record->SXVATKA = 0;
-    record->Slog = 2;
-    record->Igrok = 1;
-    record->Igrok_Atak = 1;
-    record->Epoxa = 1;
-    record->Aktiv_Perexod = 0;
-    ASSERT_TRUE(h->room(kMap));
-    h->frames(1);
+    record = map_test::enter_map(*h, kMap, 1, 1);
+    ASSERT_EQ(h->world().room(), kMap);
   }
 
   World& w() { return h->world(); }

@@ -200,11 +200,15 @@ inline std::unique_ptr<Harness> game(const DataDir& d, bool stand_ins = true) {
 }
 
 // A global-map game whose side to move is `side`, entered on `room`; its first frame has run.
-inline ob_Parametri_Games_Sxvatka* enter_map(Harness& h, const std::string& room, int side = 1) {
+// A running global-map game entering `room` with `side` to move; `attacker`, when given, is the
+// side attacking on a battle map.
+inline ob_Parametri_Games_Sxvatka* enter_map(Harness& h, const std::string& room, int side = 1,
+                                             int attacker = 0) {
   auto* record = h.world().create<ob_Parametri_Games_Sxvatka>(0, 0);
   record->SXVATKA = 0;
   record->Slog = 2;
   record->Igrok = side;
+  if (attacker > 0) record->Igrok_Atak = attacker;
   record->Epoxa = 1;
   record->Aktiv_Perexod = 0;
   EXPECT_TRUE(h.room(room)) << room;

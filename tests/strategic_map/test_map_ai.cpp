@@ -120,15 +120,8 @@ TEST_F(Turn, AWonBattleMapHasNoComputerAndTurnsPassWithoutOne) {
 struct Computer : ::testing::Test {
   void SetUp() override {
     h = std::make_unique<Harness>(HarnessOptions{});
-    record = h->world().create<ob_Parametri_Games_Sxvatka>(0, 0);
-    record->SXVATKA = 0;
-    record->Slog = 2;
-    record->Igrok = 1;
-    record->Igrok_Atak = 1;
-    record->Epoxa = 1;
-    record->Aktiv_Perexod = 0;
-    ASSERT_TRUE(h->room("Map_ZB_v1"));
-    h->frames(1);
+    record = map_test::enter_map(*h, "Map_ZB_v1", 1, 1);
+    ASSERT_EQ(h->world().room(), "Map_ZB_v1");
   }
   World& w() { return h->world(); }
 
