@@ -22,10 +22,7 @@ constexpr int kGround = make_colour(150, 138, 104);
 constexpr int kWindow = make_colour(255, 228, 140);
 
 void block(Pixmap& p, double x1, double y1, double x2, double y2, int colour) {
-  p.fill_rect(static_cast<int>(x1 - 3), static_cast<int>(y1 - 3), static_cast<int>(x2 + 3),
-              static_cast<int>(y2 + 3), kEdge);
-  p.fill_rect(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
-              static_cast<int>(y2), colour);
+  edged_box(p, x1, y1, x2, y2, colour, 3, kEdge);
 }
 
 void roof(Pixmap& p, double x1, double x2, double y, double h, int colour) {
