@@ -387,6 +387,31 @@ void paint_atom(Pixmap& p) {
   edged_circle(p, c, c, 2.6, make_colour(255, 220, 80), 1.2);
 }
 
+// The industry and army icons (40 x 40): a cog and a red star, inside an edge a shade warmer
+// than the buttons' icons.
+constexpr int kResourceEdge = make_colour(26, 24, 20);
+
+void paint_industry(Pixmap& p) {
+  const double c = p.width() / 2.0;
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * kPi / 4;
+    p.line(c, c, c + std::cos(a) * 17, c + std::sin(a) * 17, 8, kResourceEdge);
+  }
+  p.fill_circle(c, c, 13, kResourceEdge);
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * kPi / 4;
+    p.line(c, c, c + std::cos(a) * 15.5, c + std::sin(a) * 15.5, 5, make_colour(200, 200, 194));
+  }
+  p.fill_circle(c, c, 11, make_colour(200, 200, 194));
+  p.fill_circle(c, c, 4.5, kResourceEdge);
+}
+
+void paint_army(Pixmap& p) {
+  const double c = p.width() / 2.0;
+  p.fill_polygon(star_points(c, c + 1, 19, 8), kResourceEdge);
+  p.fill_polygon(star_points(c, c + 1, 15.5, 6.2), kIconRed);
+}
+
 void paint(Pixmap& p, const AssetRow& r, int frame) {
   using Plain = void (*)(Pixmap&);
   using Framed = void (*)(Pixmap&, int);
@@ -409,6 +434,8 @@ void paint(Pixmap& p, const AssetRow& r, int frame) {
       {"loss_cross", paint_loss_cross},
       {"science_plate", paint_science_plate},
       {"atom", paint_atom},
+      {"industry", paint_industry},
+      {"army", paint_army},
   };
   static const std::pair<const char*, Framed> framed[] = {
       {"shield", paint_shield},
@@ -453,10 +480,12 @@ void register_button_art(Assets& a) {
       row("ris_Polosa_Xoda_AI", 96, 30, 1, "strip"),
       row("ris_AI_Patron", 16, 30, 1, "cartridge"),
       row("ris_ZMZB_Krestik_D", 100, 76, 1, "loss_cross"),
-      row("ris_ZSG_Nauk", 24, 24, 1, "atom"),
+      row(kIconIndustry, 40, 40, 1, "industry"),
+      row(kIconArmy, 40, 40, 1, "army"),
+      row(kIconScience, 24, 24, 1, "atom"),
   };
   // The plate's origin is its atom's place at the left end; the number follows to the right.
-  AssetRow plate = row("ris_ZSG_Nauk_B", 190, 56, 1, "science_plate");
+  AssetRow plate = row(kSciencePlate, 190, 56, 1, "science_plate");
   plate.xorig = 34;
   rows.push_back(plate);
   // Value 12 (leave the position) shows the catalogue's back arrow, ris_ZMZB_P_Ykr.

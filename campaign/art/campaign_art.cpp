@@ -282,28 +282,6 @@ void paint_opening(Pixmap& p, int frame) {
   }
 }
 
-// ---- the result's resource icons (40 x 40) ----
-
-void paint_resource(Pixmap& p, int kind) {
-  const double c = p.width() / 2.0;
-  if (kind == 0) {  // industry: a cog
-    for (int i = 0; i < 8; ++i) {
-      const double a = i * kPi / 4;
-      p.line(c, c, c + std::cos(a) * 17, c + std::sin(a) * 17, 8, kEdge);
-    }
-    p.fill_circle(c, c, 13, kEdge);
-    for (int i = 0; i < 8; ++i) {
-      const double a = i * kPi / 4;
-      p.line(c, c, c + std::cos(a) * 15.5, c + std::sin(a) * 15.5, 5, make_colour(200, 200, 194));
-    }
-    p.fill_circle(c, c, 11, make_colour(200, 200, 194));
-    p.fill_circle(c, c, 4.5, kEdge);
-  } else {  // army: a red star
-    p.fill_polygon(star_points(c, c + 1, 19, 8), kEdge);
-    p.fill_polygon(star_points(c, c + 1, 15.5, 6.2), make_colour(214, 52, 40));
-  }
-}
-
 void paint(Pixmap& p, const AssetRow& r, int frame) {
   const std::string& k = r.text;
   if (k == "sea") return paint_sea(p);
@@ -316,7 +294,6 @@ void paint(Pixmap& p, const AssetRow& r, int frame) {
   if (k == "battle") return paint_battle_icon(p);
   if (k == "surrender") return paint_surrender_icon(p);
   if (k == "opening") return paint_opening(p, frame);
-  if (k == "resource") return paint_resource(p, iparam(r, 0, 0));
   if (k == "mask") p.fill_rect(0, 0, p.width() - 1, p.height() - 1, c_white);
 }
 
@@ -337,8 +314,6 @@ void register_campaign_art(Assets& a) {
       row(kCentre, 24, 24, 1, "centre"),
       row(kAttack, 256, 256, 1, "attack"),
       row(kCard, 330, 200, 1, "card"),
-      row(kIconIndustry, 40, 40, 1, "resource", {0}),
-      row(kIconArmy, 40, 40, 1, "resource", {1}),
       row(kTargetMask, 8, 8, 1, "mask"),
   };
   AssetRow sea = row(kSea, 160, 90, 1, "sea");

@@ -269,17 +269,6 @@ void paint_sign(Pixmap& p, const std::string& what, int frame) {
       p.fill_rect(static_cast<int>(cx - 5), static_cast<int>(cy - 12), static_cast<int>(cx + 5),
                   static_cast<int>(cy - 10), make_colour(250, 220, 60));
     }
-  } else if (what == "army") {
-    // A helmet over crossed rifles: a division being raised or reinforced.
-    p.fill_circle(cx, cy, cx - 1, kEdge);
-    p.fill_circle(cx, cy, cx - 4, make_colour(120, 132, 80));
-    p.line(cx - 12, cy + 12, cx + 12, cy - 4, 4, kEdge);
-    p.line(cx + 12, cy + 12, cx - 12, cy - 4, 4, kEdge);
-    p.fill_polygon(
-        {{cx - 11, cy}, {cx - 9, cy - 9}, {cx, cy - 13}, {cx + 9, cy - 9}, {cx + 11, cy}}, kEdge);
-    p.fill_polygon(
-        {{cx - 8, cy - 2}, {cx - 7, cy - 8}, {cx, cy - 11}, {cx + 7, cy - 8}, {cx + 8, cy - 2}},
-        make_colour(84, 110, 60));
   } else if (what == "sector") {
     // A pennant plate hanging from a staff, the badge's ground.
     p.line(cx, cy + 8, cx, p.height() - 2.0, 4, kEdge);
@@ -366,15 +355,23 @@ AssetRow row(const char* name, int w, int h, const char* what, bool sign, int fr
 void register_city_art(Assets& a) {
   a.add_family("cities", paint);
   std::vector<AssetRow> rows = {
-      row(kEmptyPlot, 160, 160, "empty", false),   row(kConstructionSite, 160, 160, "site", false),
-      row(kHouses[0], 160, 160, "houses1", false), row(kHouses[1], 160, 160, "houses2", false),
-      row(kHouses[2], 160, 160, "houses3", false), row(kCapital, 160, 160, "capital", false),
-      row(kMilitaryBase, 160, 160, "base", false), row(kPlant, 160, 160, "plant", false),
-      row(kLaboratory, 160, 160, "lab", false),    row(kOilPlant, 160, 160, "oil", false),
-      row(kPower, 160, 160, "power", false),       row(kBuildSign, 32, 32, "build", true),
-      row(kFreePerson, 24, 30, "person", true),    row(kPlus, 20, 20, "plus", true, 2),
-      row(kWorkersWanted, 24, 30, "worker", true), row(kHqArmy, 40, 40, "army", true),
-      row(kNationSector, 40, 46, "sector", true),  row(kNationBadges, 26, 26, "badges", true, 5),
+      row(kEmptyPlot, 160, 160, "empty", false),
+      row(kConstructionSite, 160, 160, "site", false),
+      row(kHouses[0], 160, 160, "houses1", false),
+      row(kHouses[1], 160, 160, "houses2", false),
+      row(kHouses[2], 160, 160, "houses3", false),
+      row(kCapital, 160, 160, "capital", false),
+      row(kMilitaryBase, 160, 160, "base", false),
+      row(kPlant, 160, 160, "plant", false),
+      row(kLaboratory, 160, 160, "lab", false),
+      row(kOilPlant, 160, 160, "oil", false),
+      row(kPower, 160, 160, "power", false),
+      row(kBuildSign, 32, 32, "build", true),
+      row(kFreePerson, 24, 30, "person", true),
+      row(kPlus, 20, 20, "plus", true, 2),
+      row(kWorkersWanted, 24, 30, "worker", true),
+      row(kNationSector, 40, 46, "sector", true),
+      row(kNationBadges, 26, 26, "badges", true, 5),
   };
   rows.push_back({kCityMask, AssetKind::Sprite, 170, 120, 1, 85, 60, "solid", {0, 0}});
   // The construction screen.
