@@ -222,8 +222,7 @@ void paint_grenade(Pixmap& p, int kind) {
 void paint_grenade_bonus(Pixmap& p, int kind) {
   static constexpr int kPiercing[4] = {1, 2, 4, 7};
   const double c = p.width() / 2.0;
-  p.fill_circle(c, c, c - 1, kIconEdge);
-  p.fill_circle(c, c, c - 3, make_colour(160, 40, 34));
+  edged_circle(p, c, c, c - 3, make_colour(160, 40, 34), 2);
   p.text(c, c + 1, "+" + std::to_string(kPiercing[std::clamp(kind, 0, 3)]),
          static_cast<int>(c * 0.8), kIconInk);
 }
@@ -351,8 +350,7 @@ void paint_cartridge(Pixmap& p) {
   const double c = p.width() / 2.0;
   p.round_rect(static_cast<int>(c - 5), 6, static_cast<int>(c + 5), p.height() - 3, 2, kIconEdge);
   p.round_rect(static_cast<int>(c - 3), 10, static_cast<int>(c + 3), p.height() - 5, 1, kIconBrass);
-  p.fill_circle(c, 9, 5, kIconEdge);
-  p.fill_circle(c, 9, 3.5, make_colour(200, 120, 60));
+  edged_circle(p, c, 9, 3.5, make_colour(200, 120, 60), 1.5);
 }
 
 // The end-of-battle panel: a lost unit's cross, drawn over its picture, and the experience

@@ -119,8 +119,7 @@ void paint_shape(Pixmap& p, const AssetRow& r) {
 
 void paint_centre(Pixmap& p) {
   const double c = p.width() / 2.0;
-  p.fill_circle(c, c, c - 1, kEdge);
-  p.fill_circle(c, c, c - 4, c_white);
+  edged_circle(p, c, c, c - 4, c_white, 3, kEdge);
   p.fill_circle(c, c, c - 8, kEdge, 0.35);
 }
 
@@ -163,8 +162,7 @@ void paint_badge(Pixmap& p, int kind) {
   static const int fills[5] = {make_colour(70, 96, 130), make_colour(84, 120, 60),
                                make_colour(150, 110, 56), make_colour(90, 96, 110),
                                make_colour(170, 40, 36)};
-  p.fill_circle(c, c, 58 * s, kEdge);
-  p.fill_circle(c, c, 53 * s, make_colour(236, 190, 70));
+  edged_circle(p, c, c, 53 * s, make_colour(236, 190, 70), 5 * s, kEdge);
   p.fill_circle(c, c, 47 * s, fills[kind]);
   if (kind == 1) {
     // Helmet over a rifle.
@@ -222,8 +220,8 @@ void paint_glow(Pixmap& p) {
 void paint_battle_icon(Pixmap& p) {
   const double c = p.width() / 2.0;
   for (int f : {-1, 1}) {
-    p.line(c - 20 * f, c + 20, c + 18 * f, c - 20, 7, kEdge);
-    p.line(c - 20 * f, c + 20, c + 18 * f, c - 20, 4, make_colour(220, 224, 230));
+    edged_line(p, c - 20 * f, c + 20, c + 18 * f, c - 20, 4, make_colour(220, 224, 230), 1.5,
+               kEdge);
     // The hilt's guard across the blade near its foot.
     p.line(c - 20 * f - 6, c + 12 - 6 * f, c - 12 * f + 2, c + 20 + 2 * f, 5, kEdge);
     p.line(c - 20 * f - 5, c + 12 - 5 * f, c - 12 * f + 1, c + 20 + 1 * f, 3,
@@ -233,8 +231,7 @@ void paint_battle_icon(Pixmap& p) {
 
 void paint_surrender_icon(Pixmap& p) {
   const double c = p.width() / 2.0;
-  p.line(c - 14, c - 24, c - 14, c + 26, 6, kEdge);
-  p.line(c - 14, c - 24, c - 14, c + 26, 3, make_colour(150, 110, 60));
+  edged_line(p, c - 14, c - 24, c - 14, c + 26, 3, make_colour(150, 110, 60), 1.5, kEdge);
   const Points cloth = {{c - 12, c - 22}, {c + 6, c - 25}, {c + 22, c - 18},
                         {c + 20, c + 2},  {c + 4, c - 3},  {c - 12, c}};
   Points edge;
@@ -252,8 +249,7 @@ void paint_card(Pixmap& p) {
   round_box_edge(p, 0, 0, w - 4, h - 6, 10, 3, make_colour(150, 122, 78), 0.9);
   round_box_edge(p, 8, 8, w - 12, h - 14, 6, 1, make_colour(150, 122, 78), 0.6);
   // A pin at the top.
-  p.fill_circle(w / 2, 14, 7, kEdge);
-  p.fill_circle(w / 2, 14, 5, make_colour(196, 40, 32));
+  edged_circle(p, w / 2, 14, 5, make_colour(196, 40, 32), 2, kEdge);
   p.fill_circle(w / 2 - 2, 12, 1.6, c_white, 0.8);
 }
 
