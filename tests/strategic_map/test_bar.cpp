@@ -199,16 +199,21 @@ TEST(Bar, BackFromHiringKeepsTheCityWindowAndFromTheCityPageClosesIt) {
   DataDir d;
   auto h = game(d);
   enter_map(*h, kNational);
-  h->world().create("ob_Kontakt_Gorord", 600, 400);
+  // A window open on one of the player's cities, with its construction screen and an offer.
+  const Instance* city = h->world().first<ob_Gorod_Ig1>();
+  ASSERT_NE(city, nullptr);
+  hub(*h)->Aktiv_M = sm::kPageCity;
+  h->world().create("ob_Kontakt_Gorord", city->x, city->y);
+  h->frames(1);
+  ASSERT_EQ(h->count("ob_Osn_Stroi_Klet"), 10);
   h->world().create("ob_osn_stroim_obj", 600, 300);
-  h->world().create("ob_Osn_Stroi_Klet", 600, 300);
   hub(*h)->Aktiv_M = sm::kPageHire;
   h->frames(2);
   ASSERT_TRUE(tap<ob_MM_NAZAD>(*h));
   h->frames(1);
   EXPECT_EQ(hub(*h)->Aktiv_M, sm::kPageCity);
   EXPECT_EQ(h->count("ob_Kontakt_Gorord"), 1);
-  EXPECT_EQ(h->count("ob_Osn_Stroi_Klet"), 1);
+  EXPECT_EQ(h->count("ob_Osn_Stroi_Klet"), 10);
   EXPECT_EQ(h->count("ob_osn_stroim_obj"), 0) << "the construction entry closes";
 
   h->world().create<ob_Tabl_Parametri>(10, 10);

@@ -116,14 +116,17 @@ TEST_F(Pools, ReinforceOnTheOtherSidesTurnFlashes) {
 
 TEST_F(Pools, TownShowsTheChoosersOfThePlayersCitiesAndASecondTapRemovesThem) {
   World& w = h->world();
-  w.create<ob_Osn_Gorod>(500, 300);
-  w.create<ob_Osn_Gorod>(900, 300);
+  // The map's three cities of the player's, one more, and a city of side 2 that gets none.
+  ASSERT_EQ(w.count<ob_Gorod_Ig1>(), 3);
+  w.create<ob_Gorod_Ig1>(500, 300);
+  w.create<ob_Osn_Gorod>(900, 300)->Igrok = 2;
   auto* division = w.create<ob_Osn_Shtab>(700, 300);
   division->Aktiv = 1;
   w.create("ob_Osn_Znach_At", 800, 300);
   ASSERT_TRUE(tap<ob_MM_Stroit>(*h));
   h->frames(1);
-  EXPECT_EQ(h->count("ob_Vibor_Goroda"), 2);
+  EXPECT_EQ(h->count("ob_Vibor_Goroda"), 4);
+  w.each<ob_Vibor_Goroda>([](ob_Vibor_Goroda& m) { EXPECT_NE(m.x, 900); });
   EXPECT_EQ(division->Aktiv, 0);
   EXPECT_EQ(h->count("ob_Osn_Znach_At"), 0);
   ASSERT_TRUE(tap<ob_MM_Stroit>(*h));
