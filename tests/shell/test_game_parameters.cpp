@@ -16,7 +16,7 @@ class ob_Parametri_Bistr_Boi : public Instance {
 };
 }  // namespace fake
 
-// Rooms of later parts of the game, as empty stand-ins, and the launcher.
+// Rooms of later parts of the game, empty, and the launcher.
 void map_rooms(Registry& r) {
   r.add<fake::ob_Parametri_Bistr_Boi>();
   for (const char* name :
