@@ -28,9 +28,9 @@ namespace map_test {
 
 using namespace stalvorn;
 
-// The real division without its own update, so that a test reads the flags the map writes into
-// it (a real one consumes them in its next frame); it sees as far as a structure does and, given
-// a strength, adds it to the victory bar when asked, as a division does.
+// Kept: the map's tests read the flags it writes into a division, which a real one consumes.
+// The real division without its own update and drawing; it sees as far as a structure does and,
+// given a strength, adds it to the victory bar when asked, as a division does.
 class Shtab_Stand_In : public ::ob_Osn_Shtab {
   STALVORN_TYPE(Shtab_Stand_In, ::ob_Osn_Shtab)
  public:
