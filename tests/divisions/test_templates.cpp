@@ -393,9 +393,14 @@ TEST(DivisionTemplates, ADivisionHiredJustBeforeTheCityIsClosedStillGoesToThatCi
   // BACK on the city page closes the window while the division is still bringing its models.
   ASSERT_TRUE(map_test::tap<ob_MM_NAZAD>(*m.h));
   ASSERT_EQ(m.w().count<ob_Kontakt_Gorord>(), 0);
+  // Another city opened meanwhile does not take it either.
+  const ob_Osn_Gorod& other = m.open_city(6);
+  ASSERT_EQ(m.divisions(), 1);
+  ASSERT_GE(m.w().first<ob_Osn_Shtab>()->Start, 0) << "placed already";
   m.h->frames(10);
   const ob_Osn_Shtab* d = m.division_in(city);
   ASSERT_NE(d, nullptr) << "the division is not in the city";
+  EXPECT_EQ(m.division_in(other), nullptr);
   EXPECT_EQ(d->Aktiv_Perexod, 0) << "a hired division is no computer's";
   EXPECT_EQ(d->Aktiv_Stroika_Div, 1);
 }
