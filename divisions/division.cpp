@@ -282,8 +282,9 @@ void ob_Osn_Shtab::start_phase() {
 
 void ob_Osn_Shtab::place() {
   World& w = world();
-  if (Instance* window = map_later::ob_Kontakt_Gorord.first(w)) {
-    // Hired in this city: the player's colours and flag, forming until the next turn.
+  Instance* window = map_later::ob_Kontakt_Gorord.first(w);
+  if (Naim_Gorod == 1 || window) {
+    // Hired in a city: the player's colours and flag, forming until the next turn.
     if (Igrok == 1) {
       if (const auto* loader = w.first<ob_Osn_Zagr_Sxvatka>()) {
         Cvet_Rassi_1 = loader->Cvet_Rassi_1a;
@@ -292,8 +293,9 @@ void ob_Osn_Shtab::place() {
         Flag_B = loader->F_Ig_1;
       }
     }
-    x = xto = window->x;
-    y = yto = window->y;
+    x = xto = Naim_Gorod == 1 ? Naim_Gorod_x : window->x;
+    y = yto = Naim_Gorod == 1 ? Naim_Gorod_y : window->y;
+    Naim_Gorod = 0;
     Storona_A = 1;
     Aktiv_Stroika_Div = 1;
   } else {
@@ -506,6 +508,7 @@ void ob_Osn_Shtab::fields(Archive& a) {
   STALVORN_FIELDS(a, id_1_div, id_2_div, id_3_div, id_4_div, id_5_div, Aktiv_Perexod, Zona_Pribit,
                   xto_ZB, yto_ZB, Ataka_D, Oborona_D, Opit_AT, Opit_OB, Aktiv_D, T_Aktiv_D,
                   Prov_Aktiv_D);
+  STALVORN_FIELDS(a, Naim_Gorod, Naim_Gorod_x, Naim_Gorod_y);
   // The groups under their N1_ to N5_ names.
   static const char* const names[dv::kSlotCount][18] = {
 #define DIVISION_SLOT_NAMES(P) \

@@ -70,6 +70,10 @@ class ob_Osn_Shtab : public stalvorn::Instance {
   int id_1_div = 0, id_2_div = 0, id_3_div = 0, id_4_div = 0, id_5_div = 0;
   int Aktiv_Perexod = 0, Zona_Pribit = 0;
   double xto_ZB = 0, yto_ZB = 0;
+  // A hire's city: 1 with its position, so that the division finds it even after the window
+  // has closed during the start.
+  int Naim_Gorod = 0;
+  double Naim_Gorod_x = 0, Naim_Gorod_y = 0;
   // Battle results
   int Ataka_D = 0, Oborona_D = 0, Opit_AT = 0, Opit_OB = 0;
   // Removal

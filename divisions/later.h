@@ -23,6 +23,9 @@ inline const LateField<int> Div_Cvet_Rassi_1{ob_Osn_Shtab, "Cvet_Rassi_1"};
 inline const LateField<int> Div_Cvet_Rassi_2{ob_Osn_Shtab, "Cvet_Rassi_2"};
 inline const LateField<int> Div_Igrok{ob_Osn_Shtab, "Igrok"};
 inline const LateField<int> Div_Flag{ob_Osn_Shtab, "Flag"};
+inline const LateField<int> Div_Naim_Gorod{ob_Osn_Shtab, "Naim_Gorod"};
+inline const LateField<double> Div_Naim_Gorod_x{ob_Osn_Shtab, "Naim_Gorod_x"};
+inline const LateField<double> Div_Naim_Gorod_y{ob_Osn_Shtab, "Naim_Gorod_y"};
 
 // The open city window: a division standing in its city, its available people, and the people a
 // hire takes away.

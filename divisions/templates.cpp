@@ -221,6 +221,10 @@ void ob_Osn_Div_Standart::hire() {
   // The division's Flag is the big flag it shows on the map.
   if (const auto* record = w.first<ob_Parametri_Games_Sxvatka>())
     later::Div_Flag.set(division, record->F_Ig_1_B);
+  // The city it is hired in: the window may be closed before the division is placed.
+  later::Div_Naim_Gorod.set(division, 1);
+  later::Div_Naim_Gorod_x.set(division, window->x);
+  later::Div_Naim_Gorod_y.set(division, window->y);
   w.first<ob_MM_obnovit>()->Aktiv_M = sm::kPageCity;
   divisions::end_design(w, true);
 }

@@ -17,72 +17,6 @@ using namespace stalvorn;
 
 namespace {
 
-// A unit card as the battle sees it: a count to return to.
-class ob_Test_Card : public Instance {
-  STALVORN_TYPE(ob_Test_Card, Instance)
- public:
-  int Kollich = 0;
-  void on_draw(Canvas&) override {}
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, Kollich);
-  }
-};
-
-// An effect that only marks when and where it was made.
-class ob_Test_Effect : public Instance {
-  STALVORN_TYPE(ob_Test_Effect, Instance)
- public:
-  long made = -1;
-  void on_create() override { made = world().frame_number(); }
-  void on_draw(Canvas&) override {}
-};
-
-// A marker: asked to go by Aktiv_D 2.
-class ob_Test_Marker : public Instance {
-  STALVORN_TYPE(ob_Test_Marker, Instance)
- public:
-  int Aktiv_D = 0;
-  void on_create() override { mask_index = Assets::get().find_sprite("msk_AI_Probe"); }
-  void on_step() override {
-    if (Aktiv_D == 2) destroy();
-  }
-  void on_draw(Canvas&) override {}
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, Aktiv_D);
-  }
-};
-
-// A division as the HQs mark it at the hand-back.
-class ob_Test_Division : public Instance {
-  STALVORN_TYPE(ob_Test_Division, Instance)
- public:
-  int Ataka_D = 0, Oborona_D = 0;
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, Ataka_D, Oborona_D);
-  }
-};
-
-// A mission: its colours and its turn counter.
-class ob_Test_Mission : public Instance {
-  STALVORN_TYPE(ob_Test_Mission, Instance)
- public:
-  int Cvet_Rassi_1 = 111, Cvet_Rassi_2 = 222, Cvet_Rassi_1AI = 333, Cvet_Rassi_2AI = 444;
-  int Celi_Miss_1 = 20;
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, Cvet_Rassi_1, Cvet_Rassi_2, Cvet_Rassi_1AI, Cvet_Rassi_2AI, Celi_Miss_1);
-  }
-};
-
-// A stand-in registered under a game name, unless the build already has that type.
-template <class T>
-void stand_in(Registry& r, const std::string& name) {
-  if (!r.find(name)) r.add_data_type<T>(name);
-}
-
 std::vector<Placement> battle_placements() {
   std::vector<Placement> p;
   for (int row = 0; row < 5; ++row)
@@ -131,18 +65,6 @@ HarnessOptions battle_options(uint64_t seed) {
   o.seed = seed;
   o.registration = [](Registry& r) {
     register_game(r);
-    // The real mission base makes its own button row; the stand-in does not.
-    const bool real_mission = r.find("ob_Osn_Miss") != nullptr;
-    for (int k = 1; k <= 5; ++k) {
-      stand_in<ob_Test_Card>(r, "ob_Osn_IV_AT_" + std::to_string(k));
-      stand_in<ob_Test_Card>(r, "ob_Osn_IV_Ob_" + std::to_string(k));
-    }
-    for (const char* e : {"ob_Effekt_D", "ob_Effekt_D_Inf", "ob_Effekt_UB", "ob_Effekt_Taim_XD"})
-      stand_in<ob_Test_Effect>(r, e);
-    stand_in<ob_Test_Division>(r, "ob_Osn_Shtab");
-    stand_in<ob_Test_Marker>(r, "ob_Osn_Znach_G_Un");
-    stand_in<ob_Test_Marker>(r, "ob_Osn_Znach_At_Un");
-    stand_in<ob_Test_Mission>(r, "ob_Osn_Miss");
     RoomDef room;
     room.name = kRoom;
     room.background_colour = 2969403;
@@ -166,9 +88,9 @@ HarnessOptions battle_options(uint64_t seed) {
                                    {"Celi_Miss_1", "20"}},
                                   0});
     for (const Placement& p : battle_placements()) {
+      // The mission base makes its own button row.
       const bool button = p.type.rfind("ob_FZB_", 0) == 0 || p.type == "ob_IV_Obnovit";
-      if (p.type == "ob_Statist_Boia" || p.type.find("Schtab") != std::string::npos ||
-          p.type == "ob_FZB_5" || (button && real_mission))
+      if (p.type == "ob_Statist_Boia" || p.type.find("Schtab") != std::string::npos || button)
         continue;
       mission.placements.push_back(p);
     }

@@ -1,7 +1,6 @@
 #pragma once
 // A small battle on a fixture field: five columns by five rows of grass hexes, the turn-state
-// objects, the statistics and both battle HQs, with stand-ins for the cards, effects, divisions and
-// a mission where the build has none yet.
+// objects, the statistics and both battle HQs, in the whole game.
 #include <string>
 
 #include "battle/units.h"
@@ -28,7 +27,7 @@ stalvorn::HarnessOptions battle_options(uint64_t seed = 1);
 class Battle {
  public:
   explicit Battle(const std::string& room = kRoom, uint64_t seed = 1);
-  // With a registration of the caller's own (battle_options' with more stand-ins, say).
+  // With a registration of the caller's own (battle_options' with more, say).
   Battle(stalvorn::HarnessOptions options, const std::string& room);
   stalvorn::Harness h;
   stalvorn::World& w() { return h.world(); }
@@ -44,7 +43,7 @@ class Battle {
   int settle(int limit = 200);
   // Presses End Turn as the human does, at the button's screen place.
   void tap_end_turn();
-  // The count of a card stand-in (or the real card).
+  // The count of a unit card.
   int card_count(int side, int card);
 };
 

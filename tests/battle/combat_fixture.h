@@ -29,50 +29,19 @@ constexpr int kCols = 7, kRows = 6;
 inline double hex_x(int c, int r) { return 210.0 * c + (r % 2 ? 105 : 0); }
 inline double hex_y(int r) { return 140.0 * r; }
 
-// Ground to walk on while the battle field's own tiles are not part of the build: a hex plate
-// registered under the field's type name, so that the markers find it by that name.
-class FixtureGround : public Instance {
- public:
-  void on_create() override {
-    mask_index = Assets::get().find_sprite("msk_Test_Ground");
-    depth = 100000;
-  }
-  void on_draw(Canvas& c) override {
-    std::vector<std::pair<double, double>> pts;
-    for (int k = 0; k < 6; ++k) {
-      const double a = (30 + 60 * k) * 3.14159265358979 / 180;
-      pts.push_back({x + 104 * std::cos(a), y + 92 * std::sin(a)});
-    }
-    c.set_alpha(1);
-    c.set_colour(make_colour(92, 124, 60));
-    c.draw_polygon(pts);
-    c.set_colour(make_colour(60, 84, 40));
-    for (int k = 0; k < 6; ++k)
-      c.draw_line(pts[k].first, pts[k].second, pts[(k + 1) % 6].first, pts[(k + 1) % 6].second, 2);
-  }
-};
-
 inline std::string room_text() {
   std::string t = "@room rm_Test_Boi 1600 900\n";
   t += "ob_IV_Obnovit 800 20\nob_FZB_7 1500 20\nob_FZB_1 40 860\nob_FZB_2 140 860\n";
   t += "ob_FZB_3 240 860\nob_FZB_5 340 860\nob_FZB_8 1500 860\nob_Kontrol_Aktiv_Ob 0 0\n";
   for (int r = 1; r < kRows; ++r)
     for (int c = 1; c < kCols; ++c)
-      t += "ob_Test_Ground " + std::to_string(static_cast<int>(hex_x(c, r))) + " " +
-           std::to_string(static_cast<int>(hex_y(r))) + "\n";
+      t += "ob_Teksyra_A " + std::to_string(static_cast<int>(hex_x(c, r))) + " " +
+           std::to_string(static_cast<int>(hex_y(r))) + " osn_Fon_KT=0\n";
   return t;
 }
 
 inline void register_fixture(Registry& r) {
   register_game(r);
-  Assets& a = Assets::get();
-  if (a.find_sprite("msk_Test_Ground") < 0)
-    a.add({"msk_Test_Ground", AssetKind::Sprite, 200, 180, 1, 100, 90, "solid", {0, 0}});
-  // The plate is a child of the field's ground family, whether the field is built or not.
-  if (!r.find("ob_Osn_Tekstur")) r.add_data_type<FixtureGround>("ob_Osn_Tekstur");
-  static std::list<TypeInfo> plates;  // one per registry, as long as the process runs
-  plates.push_back(TypeInfo{"ob_Test_Ground", r.find("ob_Osn_Tekstur"), -1});
-  r.add_type(plates.back(), [] { return static_cast<Instance*>(new FixtureGround); });
   const std::string err = r.add_room_file(room_text(), "rm_Test_Boi.room");
   if (!err.empty()) ADD_FAILURE() << err;
 }

@@ -1,7 +1,5 @@
 #pragma once
-// The battle field through the harness: the whole game plus stand-ins for the objects of later
-// subsystems the field only meets by name (a mission, the quick-battle launcher, the battle
-// computer and its landing pointer), registered only while the game has none of its own.
+// The battle field through the harness: the whole game with two mission rooms of its own.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,60 +23,6 @@ namespace field_fixture {
 using namespace stalvorn;
 using namespace battle;
 
-class ob_Osn_Miss : public Instance {
-  STALVORN_TYPE(ob_Osn_Miss, Instance)
- public:
-  int stax = 800, stay = 450;
-  int Cvet_Rassi_1 = 255, Cvet_Rassi_2 = 0, Cvet_Rassi_1AI = 16711680, Cvet_Rassi_2AI = 0;
-  // The mission base starts the set-up on its creation.
-  void on_create() override { world().create<ob_Instal_ZB>(0, 0); }
-  void on_draw(Canvas&) override {}
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, stax, stay, Cvet_Rassi_1, Cvet_Rassi_2, Cvet_Rassi_1AI, Cvet_Rassi_2AI);
-  }
-};
-
-#define FIELD_FIXTURE_MARKER(Name)    \
-  class Name : public Instance {      \
-    STALVORN_TYPE(Name, Instance)     \
-   public:                            \
-    void on_draw(Canvas&) override {} \
-  };
-FIELD_FIXTURE_MARKER(ob_Parametri_Bistr_Boi)
-FIELD_FIXTURE_MARKER(ob_Start_AI_ZB)
-FIELD_FIXTURE_MARKER(ob_Ten_VS)
-FIELD_FIXTURE_MARKER(ob_FZB_M_Nazad)
-#undef FIELD_FIXTURE_MARKER
-
-class ob_Osn_AI_ZB : public Instance {
-  STALVORN_TYPE(ob_Osn_AI_ZB, Instance)
- public:
-  int chag_D = 0, Osn_posl_deist = 0, Atak_AI = 0, Obor_AI = 0;
-  void on_draw(Canvas&) override {}
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, chag_D, Osn_posl_deist, Atak_AI, Obor_AI);
-  }
-};
-class ob_AI_Atak : public ob_Osn_AI_ZB {
-  STALVORN_TYPE(ob_AI_Atak, ob_Osn_AI_ZB)
-};
-class ob_AI_Obor : public ob_Osn_AI_ZB {
-  STALVORN_TYPE(ob_AI_Obor, ob_Osn_AI_ZB)
-};
-class ob_Kont_AI_1 : public Instance {
-  STALVORN_TYPE(ob_Kont_AI_1, Instance)
- public:
-  void on_create() override { mask_index = spr("msk_ZB_Tochka"); }
-  void on_draw(Canvas&) override {}
-};
-
-template <class T>
-void add_if_absent(Registry& r) {
-  if (!r.find(T::static_type().name)) r.add<T>();
-}
-
 // A mission room larger than the view, and one of exactly the view's size.
 inline const char* kMissionRoom = R"(@room rm_Test_Miss 3000 2000
 ob_IV_Obnovit 0 0
@@ -95,17 +39,8 @@ ob_Osn_Miss 0 0 stax=1500 stay=100
 ob_Disk_Miss 0 0
 )";
 
-inline void register_with_stand_ins(Registry& r) {
+inline void register_with_rooms(Registry& r) {
   register_game(r);
-  add_if_absent<ob_Osn_Miss>(r);
-  add_if_absent<ob_Parametri_Bistr_Boi>(r);
-  add_if_absent<ob_Start_AI_ZB>(r);
-  add_if_absent<ob_Ten_VS>(r);
-  add_if_absent<ob_FZB_M_Nazad>(r);
-  add_if_absent<ob_Osn_AI_ZB>(r);
-  add_if_absent<ob_AI_Atak>(r);
-  add_if_absent<ob_AI_Obor>(r);
-  add_if_absent<ob_Kont_AI_1>(r);
   for (const char* room : {kMissionRoom, kSmallMissionRoom}) {
     const std::string error = r.add_room_file(room, "field_fixture");
     if (!error.empty()) ADD_FAILURE() << error;
@@ -115,7 +50,7 @@ inline void register_with_stand_ins(Registry& r) {
 inline HarnessOptions options(uint64_t seed = 1) {
   HarnessOptions o;
   o.seed = seed;
-  o.registration = register_with_stand_ins;
+  o.registration = register_with_rooms;
   return o;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// What the campaign map tests share: the whole game with stand-ins for the parts built beside
-// the campaign map (a division, the division creators), and a running
-// global-map game entered on the campaign map.
+// What the campaign map tests share: the whole game and a running global-map game entered on the
+// campaign map.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +13,7 @@
 #include "campaign/map_room.h"
 #include "campaign/territories.h"
 #include "campaign/tutorial.h"
+#include "divisions/division.h"
 #include "platform/assets.h"
 #include "shell/game_parameters.h"
 #include "shell/nation_style.h"
@@ -25,30 +25,9 @@ namespace campaign_test {
 
 using namespace stalvorn;
 
-// A division passing through the campaign map.
-class ob_Osn_Shtab : public Instance {
-  STALVORN_TYPE(ob_Osn_Shtab, Instance)
- public:
-  int Igrok = 1;
-  void on_draw(Canvas&) override {}
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, Igrok);
-  }
-};
-
-inline void register_with_stand_ins(Registry& r) {
-  register_game(r);
-  auto add = [&r]<class T>(T*) {
-    if (!r.find(T::static_type().name)) r.add<T>();
-  };
-  add(static_cast<ob_Osn_Shtab*>(nullptr));
-}
-
 inline std::unique_ptr<Harness> game(uint64_t seed = 1) {
   HarnessOptions o;
   o.seed = seed;
-  o.registration = register_with_stand_ins;
   return std::make_unique<Harness>(o);
 }
 

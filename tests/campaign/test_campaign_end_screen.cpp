@@ -75,7 +75,6 @@ struct EndScreen : ::testing::Test {
     HarnessOptions o;
     o.seed = seed;
     o.data_dir = data_dir;
-    o.registration = register_with_stand_ins;
     h = std::make_unique<Harness>(o);
     record = start_game(*h, 1);
     record->Slog = difficulty;
@@ -132,7 +131,6 @@ TEST_F(EndScreen, AVictoryStoresItsResultOnlyWhenItBeatsTheStoredOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     HarnessOptions o;
-    o.registration = register_with_stand_ins;
     h = std::make_unique<Harness>(o);
     const double before = c.stored_result < 0 ? 0 : best_result_scramble(c.stored_result, 2, 1);
     *sys()->best_result(2, 1) = before;
@@ -165,7 +163,6 @@ TEST_F(EndScreen, ADamagedSettingsFileIsReplacedByOneThatKeepsTheVictory) {
   h.reset();
   HarnessOptions o;
   o.data_dir = dir;
-  o.registration = register_with_stand_ins;
   h = std::make_unique<Harness>(o);
   // 10 infantry against 10 and 5 medium tanks in DOMINATION: 50 * 22.5 / 7 * 1.2, rounded up.
   EXPECT_EQ(best_result_decode_real(*sys()->best_result(3, 1), 3, 1), 193);

@@ -299,10 +299,13 @@ TEST(ControlOfTerritories, NoRecountWhileAResultOrADivisionIsOnTheMap) {
   EXPECT_EQ(h->count("ob_Stat_Kampanio"), 0);
   arrive(*h, 1);
   h->tap(800, 450);
-  division->destroy();
   h->frames(5);
   EXPECT_EQ(h->count("ob_Stat_Kampanio"), 0) << "the result is still on the map";
-  h->frames(20);
+  h->frames(40);
+  ASSERT_EQ(h->count("ob_Stat_Boia"), 0);
+  EXPECT_EQ(h->count("ob_Stat_Kampanio"), 0) << "a division is still on the map";
+  division->destroy();
+  h->frames(5);
   EXPECT_EQ(h->count("ob_Stat_Kampanio"), 1);
   h->frames(10);
   EXPECT_EQ(h->count("ob_Stat_Kampanio"), 1) << "one screen, whatever the later recounts";

@@ -2,74 +2,20 @@
 // turn its pages.
 #include <algorithm>
 
+#include "campaign/battle_page.h"
 #include "campaign/tutorial.h"
 #include "campaign/tutorial_pages.h"
 #include "platform/canvas.h"
+#include "strategic_map/bar_members.h"
 #include "tests/campaign/campaign_fixture.h"
 
 namespace campaign_test {
 namespace {
 
-// Stand-ins for the objects of the parts built beside the campaign: the tutorial only asks
-// whether they exist and where they stand.
-class TutorialStandIn : public Instance {
-  STALVORN_TYPE(TutorialStandIn, Instance)
- public:
-  void on_create() override { mask_index = spr("msk_Tochka_Un"); }
-  void on_draw(Canvas&) override {}
-};
-#define TUTORIAL_STAND_IN(Name)          \
-  class Name : public TutorialStandIn {  \
-    STALVORN_TYPE(Name, TutorialStandIn) \
-  };
-TUTORIAL_STAND_IN(ob_Osn_Gorod)
-TUTORIAL_STAND_IN(ob_Kontakt_Gorord)
-TUTORIAL_STAND_IN(ob_Div_St_1_At)
-#undef TUTORIAL_STAND_IN
-
-// The world panel's map button: opens the campaign map on the press.
-class ob_Osn_KonPer : public TutorialStandIn {
-  STALVORN_TYPE(ob_Osn_KonPer, TutorialStandIn)
- public:
-  void on_tap_pressed() override { world().goto_room("rm_Kamp_GK"); }
-};
-
-// The battle page's BATTLE button, acting on the press or on the release as the test asks.
-class ob_Miss_Vstup_V_Boi : public TutorialStandIn {
-  STALVORN_TYPE(ob_Miss_Vstup_V_Boi, TutorialStandIn)
- public:
-  bool on_press = false;
-  void on_tap_pressed() override {
-    if (on_press) battle();
-  }
-  void on_tap_released() override {
-    if (!on_press) battle();
-  }
-  void battle() {
-    if (auto* t = world().first<ob_Obuchenie_Osn>(); t && t->stranica == 69) t->stranica = 70;
-  }
-};
-
-void with_tutorial_stand_ins(Registry& r) {
-  register_with_stand_ins(r);
-  auto add = [&r]<class T>(T*) {
-    if (!r.find(T::static_type().name)) r.add<T>();
-  };
-  add(static_cast<ob_Osn_Gorod*>(nullptr));
-  add(static_cast<ob_Kontakt_Gorord*>(nullptr));
-  add(static_cast<ob_Div_St_1_At*>(nullptr));
-  add(static_cast<ob_Osn_KonPer*>(nullptr));
-  // The real BATTLE button acts on its release with a filled slot only: the stand-in replaces it
-  // to act on either.
-  r.add<ob_Miss_Vstup_V_Boi>();
-}
-
 class Tutorial : public ::testing::Test {
  protected:
   void SetUp() override {
-    HarnessOptions o;
-    o.registration = with_tutorial_stand_ins;
-    h = std::make_unique<Harness>(o);
+    h = game();
     tutorial = h->world().create<ob_Obuchenie_Osn>(0, 0);
   }
   // The tutorial on `page`, its screen's objects created, one frame drawn.
@@ -271,18 +217,28 @@ TEST_F(Tutorial, ThePointerTurnsOnceIn360ShownFramesAndComesRoundToZero) {
 }
 
 TEST_F(Tutorial, TheBattleButtonAndThePointerOnItTurnPage69Once) {
-  for (bool on_press : {false, true}) {
-    SetUp();
-    h->world().create("ob_Osn_Gorod", 300, 300);
-    auto* battle =
-        static_cast<ob_Miss_Vstup_V_Boi*>(h->world().create("ob_Miss_Vstup_V_Boi", 1115, 810));
-    battle->on_press = on_press;
-    tutorial->stranica = 69;
-    h->frames(1);
-    ASSERT_EQ(tutorial->x, 1115);
-    tap_pointer();
-    EXPECT_EQ(tutorial->stranica, 70) << (on_press ? "on the press" : "on the release");
-  }
+  // The battle page of a national map in its battle year, a division in the first slot.
+  auto* record = start_game(*h, 1);
+  record->Epoxa = 1;
+  record->Igrok_Atak = 1;
+  ASSERT_TRUE(h->room("karta_Kampain_GK_SSSR"));
+  h->frames(1);
+  h->world().first<ob_MM_Vremia_Game>()->God = h->world().first<ob_Osn_GK_Miss>()->Data_Bitvi;
+  h->frames(2);
+  ASSERT_EQ(h->world().first<ob_MM_obnovit>()->Aktiv_M, strategic_map::kPageBattle);
+  h->world().first<ob_Miss_Div1>()->Sila = 90;
+  tutorial->stranica = 69;
+  h->frames(1);
+  const auto* battle = h->world().first<ob_Miss_Vstup_V_Boi>();
+  ASSERT_EQ(tutorial->x, battle->x);
+  ASSERT_EQ(tutorial->y, battle->y);
+  // One tap is both the pointer's and the button's: the page turns once, to 70.
+  tap_pointer();
+  EXPECT_EQ(tutorial->stranica, 70);
+  EXPECT_EQ(record->Goto_Battel, 1);
+  h->frames(2);
+  EXPECT_EQ(h->world().room(), "rm_Kamp_GK");
+  EXPECT_EQ(tutorial->stranica, 70);
 }
 
 TEST_F(Tutorial, TheMapButtonsTapTurnsPage48AfterTheCampaignMapHasOpened) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/register.h"
+#include "battle/units.h"
 #include "catalogue/models.h"
 #include "catalogue/register.h"
 #include "platform/assets.h"
@@ -25,7 +26,8 @@ namespace {
 
 using namespace stalvorn;
 
-// ---- Stand-ins for the types of later subsystems that models look for by name ----
+// ---- A stand-in for the mission base, which models look for by name ----
+// Kept over the real one, which would start a whole battle set-up around the models under test.
 
 class ob_Osn_Miss : public Instance {
   STALVORN_TYPE(ob_Osn_Miss, Instance)
@@ -41,36 +43,8 @@ class ob_Miss_Test : public ob_Osn_Miss {
   STALVORN_TYPE(ob_Miss_Test, ob_Osn_Miss)
 };
 
-class ob_OA_VBOI : public Instance {
-  STALVORN_TYPE(ob_OA_VBOI, Instance)
- public:
-  void on_draw(Canvas&) override {}
-};
-
-class BattleUnit : public Instance {
-  STALVORN_TYPE(BattleUnit, Instance)
- public:
-  int Igrok = 0, iden_At = 0, iden_Ob = 0;
-  std::string Name_Un_Ru, Name_Un_En;
-  int Klass = 0, Arta = 0, Atak = 0, BB = 0, Vistr = 0, HP = 0, Skor = 0, Bron = 0, Kollich = 0;
-  int opit = 0, Skil_1 = 0, Skil_2 = 0, Cena = 0, Vess = 0;
-  int ris_Ob_Issledovania = -1;
-  int max_HP = 0, max_Bron = 0, max_Skor = 0, max_Vistr = 0, max_BB = 0, max_Atak = 0;
-  void on_draw(Canvas&) override {}
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, Igrok, iden_At, iden_Ob, Name_Un_Ru, Name_Un_En, Klass, Arta, Atak, BB,
-                    Vistr, HP, Skor, Bron, Kollich, opit, Skil_1);
-    STALVORN_FIELDS(a, Skil_2, Cena, Vess, max_HP, max_Bron, max_Skor, max_Vistr, max_BB, max_Atak);
-    a.sprite("ris_Ob_Issledovania", ris_Ob_Issledovania);
-  }
-};
-class ob_Unit_At : public BattleUnit {
-  STALVORN_TYPE(ob_Unit_At, BattleUnit)
-};
-class ob_Unit_Ob : public BattleUnit {
-  STALVORN_TYPE(ob_Unit_Ob, BattleUnit)
-};
+// What a model becomes on a mission's field: the battle's own unit.
+using BattleUnit = ::ob_Osn_Units;
 
 // A division's reader: brings a model to life by its id where the two overlap and takes its
 // values once they are derived.
@@ -103,14 +77,14 @@ class ob_Reader : public Instance {
 constexpr const char* kRoom = "rm_Test_Models";
 
 struct Setup {
-  bool units = true;  // register the battle-unit stand-ins
+  bool units = true;  // the whole game, battle units included
   std::vector<Placement> placements;
 };
 
 RegisterFn game_with(const Setup& s) {
   return [s](Registry& r) {
-    // Without the stand-ins the game is built up to the catalogue only, so that no battle unit
-    // type exists.
+    // Without units the game is built up to the catalogue only, so that no battle unit type
+    // exists.
     if (s.units) {
       register_game(r);
     } else {
@@ -119,13 +93,7 @@ RegisterFn game_with(const Setup& s) {
     }
     r.add<ob_Osn_Miss>();
     r.add<ob_Miss_Test>();
-    r.add<ob_OA_VBOI>();
     r.add<ob_Reader>();
-    if (s.units) {
-      r.add<BattleUnit>();
-      r.add<ob_Unit_At>();
-      r.add<ob_Unit_Ob>();
-    }
     RoomDef room;
     room.name = kRoom;
     room.placements = s.placements;
@@ -464,8 +432,9 @@ TEST(UnitModelMission, ModelsBecomeUnitsOfTheSideTheirNationPlays) {
       EXPECT_EQ(u->max_Vistr, u->Vistr);
       EXPECT_EQ(u->max_BB, u->BB);
       EXPECT_EQ(u->max_Atak, u->Atak);
-      EXPECT_EQ(u->Cena, 0);  // fuel and weight stay behind
-      EXPECT_EQ(u->Vess, 0);
+      // Fuel and weight stay behind: a battle unit has no field for them.
+      EXPECT_FALSE(get_field(*u, "Cena"));
+      EXPECT_FALSE(get_field(*u, "Vess"));
     }
   }
 }
@@ -485,7 +454,7 @@ TEST(UnitModelMission, NoConversionWithoutExactlyOneMission) {
     TestGame g(mission_setup("ob_Osn_Miss", {{"storona1", "1"}}, missions));
     g.h.frames(2);
     EXPECT_EQ(g.h.count("ob_Osn_Nauka"), static_cast<int>(std::size(kMissionModels))) << missions;
-    EXPECT_EQ(g.h.count("BattleUnit"), 0) << missions;
+    EXPECT_EQ(g.h.count("ob_Osn_Units"), 0) << missions;
     EXPECT_EQ(g.h.get("ob_NR_Inf_03", "Avto_Raschet"), "0");
     EXPECT_EQ(g.h.get("ob_NR_Inf_03", "Vess"), "12");
   }

@@ -1,7 +1,7 @@
 // Division templates played through the harness on a national map: a design from template tap
 // through kind, cells, class buttons and hire cards to the template taking it; the weight and the
 // people a hire needs; emptying a cell, abandoning and deleting a design; hiring in the open
-// city and every refusal; and the class picker's buttons.
+// city, the division it makes, and every refusal; and the class picker's buttons.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "catalogue/board.h"
+#include "cities/city.h"
+#include "cities/window.h"
 #include "divisions/class_picker.h"
+#include "divisions/division.h"
 #include "divisions/templates.h"
 #include "divisions/types.h"
 #include "tests/strategic_map/map_fixture.h"
@@ -18,68 +21,6 @@ namespace {
 
 using namespace stalvorn;
 namespace sm = strategic_map;
-
-// The open city window, with what a hire reads and writes of it.
-class ob_Kontakt_Gorord : public map_test::Closing {
-  STALVORN_TYPE(ob_Kontakt_Gorord, map_test::Closing)
- public:
-  int Aktiv_Shtab_Gorod = 0, Ludi_Dost = 12, Ludi_Armia = 0;
-  // What the map's header shows of the window.
-  int Ludi_Vsego = 37, Ludi_Max = 60, EdaF_Plus = 9, Ludi_Plus = 3, Arm_Plus = 45, Nauk_Plus = 70,
-      Prom_Plus = 25, apgr_PP = 0, Aktiv_Apgreid_Div = 0;
-  void fields(Archive& a) override {
-    Closing::fields(a);
-    STALVORN_FIELDS(a, Aktiv_Shtab_Gorod, Ludi_Dost, Ludi_Armia, Ludi_Vsego, Ludi_Max, EdaF_Plus,
-                    Ludi_Plus, Arm_Plus, Nauk_Plus, Prom_Plus, apgr_PP, Aktiv_Apgreid_Div);
-  }
-};
-
-// A hired division: what the hire gives it.
-class HiredDivision : public Instance {
-  STALVORN_TYPE(HiredDivision, Instance)
- public:
-  int id_1_div = 0, id_2_div = 0, id_3_div = 0, id_4_div = 0, id_5_div = 0;
-  int Cvet_Rassi_1 = 0, Cvet_Rassi_2 = 0, Igrok = 0, Flag = 0;
-  void on_draw(Canvas&) override {}
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, id_1_div, id_2_div, id_3_div, id_4_div, id_5_div, Cvet_Rassi_1, Cvet_Rassi_2,
-                    Igrok, Flag);
-  }
-  std::vector<int> ids() const { return {id_1_div, id_2_div, id_3_div, id_4_div, id_5_div}; }
-};
-#define TEMPLATES_DIVISION(Name)       \
-  class Name : public HiredDivision {  \
-    STALVORN_TYPE(Name, HiredDivision) \
-  };
-TEMPLATES_DIVISION(ob_Osn_Div_Pex)
-TEMPLATES_DIVISION(ob_Osn_Div_Til)
-TEMPLATES_DIVISION(ob_Osn_Div_Tank)
-TEMPLATES_DIVISION(ob_Osn_Div_Udar)
-#undef TEMPLATES_DIVISION
-
-// The map's stand-ins, with this file's city window and divisions in place of the map's.
-void register_with_city(Registry& r) {
-  register_game(r);
-  r.add<ob_Kontakt_Gorord>();
-  r.add<HiredDivision>();
-  r.add<ob_Osn_Div_Pex>();
-  r.add<ob_Osn_Div_Til>();
-  r.add<ob_Osn_Div_Tank>();
-  r.add<ob_Osn_Div_Udar>();
-  r.add<map_test::ob_Vibor_Goroda>();
-  r.add<map_test::ob_osn_stroim_obj>();
-  r.add<map_test::ob_Osn_Znach_G>();
-  r.add<map_test::ob_Osn_Znach_At>();
-  r.add<map_test::ob_Osn_KonPer>();
-  r.add<map_test::ob_Osn_Terr_GK>();
-  r.add<map_test::ob_Parametri_Bistr_Boi>();
-  r.add<map_test::ob_Osn_Stroi_Klet>();
-  r.add<map_test::ob_Kontr_World_Terr>();
-  r.add<map_test::ob_Osn_Shtab>();
-  r.add<map_test::ob_Osn_Gorod>();
-  r.add<map_test::ob_Osn_GK_Miss>();
-}
 
 // A researched model as a hire card offers it.
 struct Model {
@@ -92,7 +33,6 @@ struct Map {
   Map() {
     HarnessOptions o;
     o.data_dir = d.path();
-    o.registration = register_with_city;
     h = std::make_unique<Harness>(o);
     map_test::enter_map(*h, "karta_Kampain_GK_SSSR", 1);
     // Only this test's hire cards.
@@ -188,16 +128,35 @@ struct Map {
     for (size_t i = 0; i < models.size(); ++i) fill(static_cast<int>(i) + 1, models[i]);
     h->frames(2);
   }
-  int divisions() { return w().count<HiredDivision>(); }
+  int divisions() { return w().count<ob_Osn_Shtab>(); }
   std::vector<std::string> sounds() {
     std::vector<std::string> out;
     for (const auto& s : h->game().audio().started()) out.push_back(s);
     return out;
   }
-  ob_Kontakt_Gorord& open_city() {
-    if (!w().first<ob_Kontakt_Gorord>()) w().create<ob_Kontakt_Gorord>(sm::kOffScreen, 0);
+  // A new city of the player's on column `col` of row 4 (10 people, all free), its window open
+  // on the hiring page.
+  ob_Osn_Gorod& open_city(int col = 4) {
+    ob_Osn_Gorod* city = nullptr;
+    w().each<ob_Osn_Gorod>([&](ob_Osn_Gorod& g) {
+      if (g.x == sm::hex_x(col, 4) && g.y == sm::hex_y(4)) city = &g;
+    });
+    if (!city) city = w().create<ob_Gorod_Ig1>(sm::hex_x(col, 4), sm::hex_y(4));
+    if (!w().first<ob_Kontakt_Gorord>()) {
+      map_test::hub(*h)->Aktiv_M = sm::kPageCity;
+      w().create<ob_Kontakt_Gorord>(city->x, city->y);
+      h->frames(1);
+    }
     page(sm::kPageHire);
-    return *w().first<ob_Kontakt_Gorord>();
+    return *city;
+  }
+  // Which division stands on `city`?
+  ob_Osn_Shtab* division_in(const ob_Osn_Gorod& city) {
+    ob_Osn_Shtab* found = nullptr;
+    w().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& d) {
+      if (d.x == city.x && d.y == city.y) found = &d;
+    });
+    return found;
   }
 
  private:
@@ -371,6 +330,11 @@ TEST(DivisionTemplates, ADesignOutlivesASaveAndLoad) {
 
 // ---- hiring ----
 
+// Models of the USSR's catalogue, with the class and weight their hire cards show.
+const Model kRifles03{160, 1, 5, 1}, kRifles11{161, 1, 13, 1}, kRifles27{173, 1, 15, 1},
+    kHeavyMg{162, 2, 17, 2}, kArmouredCar{163, 6, 28, 3}, kPakkar{164, 6, 30, 3},
+    kArmouredCar14{165, 6, 27, 4}, kGun76{168, 5, 29, 5};
+
 TEST(DivisionTemplates, AHireTakesPointsAndPeopleAndMakesTheDivisionOfTheTemplate) {
   struct Case {
     int kind;
@@ -378,11 +342,9 @@ TEST(DivisionTemplates, AHireTakesPointsAndPeopleAndMakesTheDivisionOfTheTemplat
     const char* division;
   };
   const Case cases[] = {
-      {1, infantry(20, 25, 30, 60), "ob_Osn_Div_Pex"},
-      {2,
-       {{201, 1, 40, 2}, {202, 2, 40, 2}, {203, 6, 40, 3}, {204, 6, 40, 3}, {205, 5, 40, 4}},
-       "ob_Osn_Div_Til"},
-      {4, {{401, 6, 60, 3}, {402, 6, 60, 3}, {403, 6, 60, 3}, {404, 5, 60, 3}}, "ob_Osn_Div_Udar"},
+      {1, {kRifles03, kRifles11, kRifles27, kHeavyMg}, "ob_Osn_Div_Pex"},
+      {2, {kRifles03, kHeavyMg, kArmouredCar, kPakkar, kGun76}, "ob_Osn_Div_Til"},
+      {4, {kArmouredCar, kPakkar, kArmouredCar14, kGun76}, "ob_Osn_Div_Udar"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.division);
@@ -390,85 +352,132 @@ TEST(DivisionTemplates, AHireTakesPointsAndPeopleAndMakesTheDivisionOfTheTemplat
     m.design(1, c.kind, c.models);
     const ob_Osn_Div_Standart& t = m.templ(1);
     ASSERT_EQ(t.Aktiv_N, 1);
-    ob_Kontakt_Gorord& city = m.open_city();
+    const ob_Osn_Gorod& city = m.open_city();
     m.army() = t.Vess;  // exactly enough
     m.h->set("ob_Sistem", "Audio", "1");
     m.h->game().audio().clear_started();
     m.tap_at(t);
     EXPECT_EQ(m.sounds(), std::vector<std::string>{"sn_Naim_Arm"});
     EXPECT_EQ(m.army(), 0);
-    EXPECT_EQ(city.Ludi_Armia, t.Koll_Ludei_Naim);
+    // The city gives the people: 10 free of 10 before.
+    EXPECT_EQ(city.Ludi_Dost, 10 - t.Koll_Ludei_Naim);
+    EXPECT_EQ(city.Ludi_Vsego, 10 - t.Koll_Ludei_Naim);
     EXPECT_EQ(map_test::hub(*m.h)->Aktiv_M, sm::kPageCity);
     ASSERT_EQ(m.divisions(), 1);
     ASSERT_EQ(m.h->count(c.division), 1);
-    const auto* d = m.w().first<HiredDivision>();
-    std::vector<int> ids;
-    for (size_t n = 0; n < 5; ++n) ids.push_back(n < c.models.size() ? c.models[n].id : 0);
-    EXPECT_EQ(d->ids(), ids);
+    // It brings its models to life one a frame and then stands in the city, forming.
+    m.h->frames(10);
+    const ob_Osn_Shtab* d = m.division_in(city);
+    ASSERT_NE(d, nullptr) << "the division is not in the city";
+    for (size_t n = 0; n < 5; ++n)
+      EXPECT_EQ(d->N[n].Klass, n < c.models.size() ? c.models[n].klass : 0) << "group " << n + 1;
     EXPECT_EQ(d->Igrok, 1);
+    EXPECT_EQ(d->Aktiv_Stroika_Div, 1);
     EXPECT_EQ(d->Cvet_Rassi_1, t.Cvet_Rassi_1);
     EXPECT_EQ(d->Cvet_Rassi_2, t.Cvet_Rassi_2);
     EXPECT_EQ(d->Flag, m.w().first<ob_Parametri_Games_Sxvatka>()->F_Ig_1_B);
-    EXPECT_EQ(d->x, -1000);
+    EXPECT_EQ(city.Aktiv_Shtab_Gorod, 2);
     // The template keeps its design.
     EXPECT_EQ(t.Aktiv_N, 1);
     EXPECT_EQ(t.id_1, c.models[0].id);
   }
 }
 
+TEST(DivisionTemplates, ADivisionHiredJustBeforeTheCityIsClosedStillGoesToThatCity) {
+  Map m;
+  m.design(1, 1, {kRifles03, kRifles11, kRifles27, kHeavyMg});
+  const ob_Osn_Gorod& city = m.open_city();
+  m.army() = 1000;
+  m.tap_at(m.templ(1));
+  ASSERT_EQ(m.divisions(), 1);
+  // BACK on the city page closes the window while the division is still bringing its models.
+  ASSERT_TRUE(map_test::tap<ob_MM_NAZAD>(*m.h));
+  ASSERT_EQ(m.w().count<ob_Kontakt_Gorord>(), 0);
+  // Another city opened meanwhile does not take it either.
+  const ob_Osn_Gorod& other = m.open_city(6);
+  ASSERT_EQ(m.divisions(), 1);
+  ASSERT_GE(m.w().first<ob_Osn_Shtab>()->Start, 0) << "placed already";
+  m.h->frames(10);
+  const ob_Osn_Shtab* d = m.division_in(city);
+  ASSERT_NE(d, nullptr) << "the division is not in the city";
+  EXPECT_EQ(m.division_in(other), nullptr);
+  EXPECT_EQ(d->Aktiv_Perexod, 0) << "a hired division is no computer's";
+  EXPECT_EQ(d->Aktiv_Stroika_Div, 1);
+}
+
 TEST(DivisionTemplates, EveryRefusedHireChangesNothing) {
   struct Case {
     const char* what;
-    void (*spoil)(Map&, ob_Kontakt_Gorord&);
+    void (*spoil)(Map&, ob_Osn_Gorod&);
   };
   const Case cases[] = {
       {"not the player's turn",
-       [](Map& m, ob_Kontakt_Gorord&) { m.w().first<ob_Parametri_Games_Sxvatka>()->Igrok = 2; }},
-      {"one army point short", [](Map& m, ob_Kontakt_Gorord&) { m.army() = 184; }},
-      {"a division in the city", [](Map&, ob_Kontakt_Gorord& c) { c.Aktiv_Shtab_Gorod = 2; }},
-      {"one person short", [](Map&, ob_Kontakt_Gorord& c) { c.Ludi_Dost = 2; }},
-      {"an empty template", [](Map& m, ob_Kontakt_Gorord&) { m.templ(1).Aktiv_N = 0; }},
+       [](Map& m, ob_Osn_Gorod&) { m.w().first<ob_Parametri_Games_Sxvatka>()->Igrok = 2; }},
+      {"one army point short", [](Map& m, ob_Osn_Gorod&) { m.army() = 184; }},
+      {"a division in the city",
+       [](Map& m, ob_Osn_Gorod& c) {
+         auto* d = static_cast<ob_Osn_Shtab*>(m.w().create("ob_Osn_Div_Pex", c.x, c.y));
+         d->Start = divisions::kStartIdle;
+         d->Igrok = 1;
+         d->N[0].Klass = 1;
+         d->N[0].Kollich = d->N[0].Kollich_max = 3;
+         m.h->frames(2);
+         ASSERT_EQ(m.w().first<ob_Kontakt_Gorord>()->Aktiv_Shtab_Gorod, 2);
+       }},
+      {"one person short", [](Map&, ob_Osn_Gorod& c) { c.Ludi_Dost = 2; }},
+      {"an empty template", [](Map& m, ob_Osn_Gorod&) { m.templ(1).Aktiv_N = 0; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Map m;
     m.design(1, 1, infantry(20, 25, 30, 60));
-    ob_Kontakt_Gorord& city = m.open_city();
+    ob_Osn_Gorod& city = m.open_city();
     city.Ludi_Dost = 3;  // exactly the 3 people needed
     m.army() = 185;
     c.spoil(m, city);
-    const int army = m.army();
+    m.h->frames(1);
+    const int army = m.army(), divisions = m.divisions(), free = city.Ludi_Dost;
     m.tap_at(m.templ(1));
     m.h->frames(1);
-    EXPECT_EQ(m.divisions(), 0);
+    EXPECT_EQ(m.divisions(), divisions);
     EXPECT_EQ(m.army(), army);
-    EXPECT_EQ(city.Ludi_Armia, 0);
+    EXPECT_EQ(city.Ludi_Dost, free);
+    EXPECT_EQ(city.Ludi_Vsego, 10);
     EXPECT_EQ(map_test::hub(*m.h)->Aktiv_M, sm::kPageHire);
   }
 }
 
 TEST(DivisionTemplates, OneTemplateHiredInTwoCitiesPaysTwiceButOnlyOncePerCity) {
   Map m;
-  m.design(1, 1, infantry(20, 25, 30, 60));
+  const std::vector<Model> models = {kRifles03, kRifles11, kRifles27, kHeavyMg};
+  m.design(1, 1, models);
+  const int weight = m.templ(1).Vess;
   m.army() = 1000;
-  m.open_city();
+  const ob_Osn_Gorod& first = m.open_city(4);
   m.tap_at(m.templ(1));
-  // The first division now stands in this city.
-  m.w().first<ob_Kontakt_Gorord>()->Aktiv_Shtab_Gorod = 2;
+  // Once the first division stands in this city, a second hire here is refused.
+  m.h->frames(10);
+  ASSERT_NE(m.division_in(first), nullptr);
   m.page(sm::kPageHire);
   m.tap_at(m.templ(1));
   EXPECT_EQ(m.divisions(), 1);
-  EXPECT_EQ(m.army(), 1000 - 185);
+  EXPECT_EQ(m.army(), 1000 - weight);
   // Another city's window.
   m.w().first<ob_Kontakt_Gorord>()->destroy();
-  m.open_city();
+  m.h->frames(1);
+  const ob_Osn_Gorod& second = m.open_city(6);
   m.tap_at(m.templ(1));
   EXPECT_EQ(m.divisions(), 2);
-  EXPECT_EQ(m.army(), 1000 - 2 * 185);
-  std::vector<std::vector<int>> ids;
-  m.w().each<HiredDivision>([&](HiredDivision& d) { ids.push_back(d.ids()); });
-  EXPECT_EQ(ids[0], ids[1]);
-  EXPECT_EQ(ids[0][4], 0);
+  EXPECT_EQ(m.army(), 1000 - 2 * weight);
+  m.h->frames(10);
+  const ob_Osn_Shtab* a = m.division_in(first);
+  const ob_Osn_Shtab* b = m.division_in(second);
+  ASSERT_NE(b, nullptr);
+  for (size_t n = 0; n < 5; ++n) {
+    EXPECT_EQ(a->N[n].Klass, b->N[n].Klass) << "group " << n + 1;
+    EXPECT_EQ(a->N[n].Name_Un_En, b->N[n].Name_Un_En) << "group " << n + 1;
+  }
+  EXPECT_EQ(b->N[4].Klass, 0);
 }
 
 // ---- the class picker ----

@@ -32,7 +32,6 @@ struct Map {
   explicit Map(int side = 1) {
     HarnessOptions o;
     o.data_dir = d.path();
-    o.registration = map_test::register_with_stand_ins;
     h = std::make_unique<Harness>(o);
     map_test::enter_map(*h, "karta_Kampain_GK_SSSR", side);
   }

@@ -1,12 +1,13 @@
 // The game-parameters record: the ally and enemy draw, the room transitions and the shutter.
-#include "tests/shell/shell_fixture.h"
-
 #include <set>
+
+#include "tests/shell/shell_fixture.h"
 
 namespace shell_test {
 namespace {
 
 // The quick-battle launcher of a later part, known here only by its name.
+// Kept, with empty map rooms: the transitions are under test, not what the real ones then start.
 namespace fake {
 class ob_Parametri_Bistr_Boi : public Instance {
   STALVORN_TYPE(ob_Parametri_Bistr_Boi, Instance)
@@ -15,10 +16,11 @@ class ob_Parametri_Bistr_Boi : public Instance {
 };
 }  // namespace fake
 
-// Rooms of later parts of the game, as empty stand-ins, and the launcher.
+// Rooms of later parts of the game, empty, and the launcher.
 void map_rooms(Registry& r) {
   r.add<fake::ob_Parametri_Bistr_Boi>();
-  for (const char* name : {"karta_Kampain_GK_SSSR", "karta_Kampain_GK_Germ", "Map_Sxvatka", "Zona_Boia"}) {
+  for (const char* name :
+       {"karta_Kampain_GK_SSSR", "karta_Kampain_GK_Germ", "Map_Sxvatka", "Zona_Boia"}) {
     RoomDef d;
     d.name = name;
     r.add_room(d);
@@ -35,11 +37,10 @@ void map_rooms(Registry& r) {
   }
 }
 
-
 struct DrawCase {
   int slog;
-  int enemies;              // of slots 2 to 5
-  double slot2_enemy;       // share of games in which slot 2 is an enemy
+  int enemies;         // of slots 2 to 5
+  double slot2_enemy;  // share of games in which slot 2 is an enemy
   double slot5_enemy;
 };
 

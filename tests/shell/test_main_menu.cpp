@@ -1,12 +1,12 @@
 // The main menu's pages, planks and actions, tapped as a player taps them.
-#include "tests/shell/shell_fixture.h"
-
 #include "shell/draw_helpers.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace shell_test {
 namespace {
 
 // Objects and rooms of later parts of the game, known to the menu only by name.
+// Kept over the real ones: these tests read what the menu writes, which the real ones act on.
 namespace fake {
 class ob_Parametri_Bistr_Boi : public Instance {
   STALVORN_TYPE(ob_Parametri_Bistr_Boi, Instance)
@@ -39,7 +39,8 @@ void later_parts(Registry& r) {
   r.add<fake::ob_Parametri_Bistr_Boi>();
   r.add<fake::ob_arena_Sist>();
   r.add<fake::ob_Obuchenie_Osn>();
-  for (const char* name : {"room_Miss_Ob", "room_Miss_R", "room_Miss_F", "rm_Arena_W", "rm_Arena_A"}) {
+  for (const char* name :
+       {"room_Miss_Ob", "room_Miss_R", "room_Miss_F", "rm_Arena_W", "rm_Arena_A"}) {
     RoomDef d;
     d.name = name;
     r.add_room(d);
@@ -204,7 +205,7 @@ TEST_F(Menu, SettingsSwitchInPlaceAndAreSavedAtOnce) {
   h->frames(1);
   EXPECT_EQ(sys(*h)->AudioM, 1);
   EXPECT_TRUE(h->game().audio().started().empty());  // not even the click
-  tap_plank(*h, 1);  // LANGUAGE
+  tap_plank(*h, 1);                                  // LANGUAGE
   h->frames(1);
   EXPECT_EQ(dir.numbers(kSettingsFile)[2], 0);
   EXPECT_TRUE(h->game().canvas().drew_text("ЯЗЫК"));
@@ -261,13 +262,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadgeCase{3, 40, "100%", 16744448}, BadgeCase{3, -4, "", 0}),
     [](const auto& i) {
       return "Nation" + std::to_string(i.param.plank) + "Won" +
-             (i.param.won < 0 ? "Minus" + std::to_string(-i.param.won) : std::to_string(i.param.won));
+             (i.param.won < 0 ? "Minus" + std::to_string(-i.param.won)
+                              : std::to_string(i.param.won));
     });
 
 TEST_F(Menu, TheChosenDifficultysBestResultsStandUnderTheNations) {
   DataDir& d = dir;
   std::vector<double> file = settings_after_first_run(1, 0);
-  auto slot = [](int diff, int nation) { return static_cast<size_t>(10 + 5 * (diff - 1) + nation - 1); };
+  auto slot = [](int diff, int nation) {
+    return static_cast<size_t>(10 + 5 * (diff - 1) + nation - 1);
+  };
   file[slot(3, 1)] = best_result_scramble(47, 3, 1);
   file[slot(3, 4)] = best_result_scramble(95, 3, 4);
   file[slot(3, 5)] = best_result_scramble(30, 2, 5);  // written for another difficulty: foreign
@@ -308,7 +312,7 @@ TEST_F(Menu, ModeActionsCreateTheLaterPartsObjectsByNameAndEnterTheirRooms) {
   tap_plank(*h, 2);  // ERA II
   settle(*h);
   for (int page_plank : {4, 2}) tap_plank(*h, page_plank), settle(*h);  // France, then Germany
-  tap_plank(*h, 2);  // DEFENSE
+  tap_plank(*h, 2);                                                     // DEFENSE
   settle(*h);
   tap_plank(*h, 2);  // Two Players
   auto* l = h->world().first<fake::ob_Parametri_Bistr_Boi>();

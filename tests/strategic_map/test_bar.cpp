@@ -199,16 +199,21 @@ TEST(Bar, BackFromHiringKeepsTheCityWindowAndFromTheCityPageClosesIt) {
   DataDir d;
   auto h = game(d);
   enter_map(*h, kNational);
-  h->world().create("ob_Kontakt_Gorord", 600, 400);
+  // A window open on one of the player's cities, with its construction screen and an offer.
+  const Instance* city = h->world().first<ob_Gorod_Ig1>();
+  ASSERT_NE(city, nullptr);
+  hub(*h)->Aktiv_M = sm::kPageCity;
+  h->world().create("ob_Kontakt_Gorord", city->x, city->y);
+  h->frames(1);
+  ASSERT_EQ(h->count("ob_Osn_Stroi_Klet"), 10);
   h->world().create("ob_osn_stroim_obj", 600, 300);
-  h->world().create("ob_Osn_Stroi_Klet", 600, 300);
   hub(*h)->Aktiv_M = sm::kPageHire;
   h->frames(2);
   ASSERT_TRUE(tap<ob_MM_NAZAD>(*h));
   h->frames(1);
   EXPECT_EQ(hub(*h)->Aktiv_M, sm::kPageCity);
   EXPECT_EQ(h->count("ob_Kontakt_Gorord"), 1);
-  EXPECT_EQ(h->count("ob_Osn_Stroi_Klet"), 1);
+  EXPECT_EQ(h->count("ob_Osn_Stroi_Klet"), 10);
   EXPECT_EQ(h->count("ob_osn_stroim_obj"), 0) << "the construction entry closes";
 
   h->world().create<ob_Tabl_Parametri>(10, 10);
@@ -232,13 +237,24 @@ TEST(Bar, DestroyArmsAndASecondTapDisarms) {
   DataDir d;
   auto h = game(d);
   enter_map(*h, kNational);
-  auto* cell = static_cast<ob_Osn_Stroi_Klet*>(h->world().create("ob_Osn_Stroi_Klet", 600, 300));
-  h->world().create("ob_osn_stroim_obj", 600, 300);
+  // The construction screen of a window open on one of the player's cities, and an offer.
+  const Instance* city = h->world().first<ob_Gorod_Ig1>();
+  ASSERT_NE(city, nullptr);
   hub(*h)->Aktiv_M = sm::kPageCity;
+  h->world().create("ob_Kontakt_Gorord", city->x, city->y);
   h->frames(1);
+  h->world().create("ob_osn_stroim_obj", 600, 300);
+  h->frames(1);
+  auto armed = [&] {
+    int n = 0;
+    h->world().each<ob_Osn_Stroi_Klet>([&](ob_Osn_Stroi_Klet& c) { n += c.Aktiv_Destroi == 1; });
+    return n;
+  };
+  ASSERT_EQ(h->count("ob_Osn_Stroi_Klet"), 10);
+  ASSERT_EQ(armed(), 0);
   ASSERT_TRUE(tap<ob_MM_Destroi_STR>(*h));
   h->frames(1);
-  EXPECT_EQ(cell->Aktiv_Destroi, 1);
+  EXPECT_EQ(armed(), 10);
   EXPECT_EQ(h->count("ob_osn_stroim_obj"), 0);
   // Armed: the icon is drawn tinted red.
   h->record(true);
@@ -251,7 +267,7 @@ TEST(Bar, DestroyArmsAndASecondTapDisarms) {
   h->record(false);
   ASSERT_TRUE(tap<ob_MM_Destroi_STR>(*h));
   h->frames(1);
-  EXPECT_EQ(cell->Aktiv_Destroi, 0);
+  EXPECT_EQ(armed(), 0);
 }
 
 TEST(Bar, WorldOpensThePanelAndClosesItThoughThePanelHoldsTheLock) {

@@ -37,9 +37,14 @@ TEST(Header, ShowsWhatEachPageAsksFor) {
     EXPECT_TRUE(has(t, "56"));
   }
 
-  // The city page with its window: people, food, the pools, and the city's incomes below.
-  h->world().create("ob_Kontakt_Gorord", 600, 400);
+  // The city page with a window open on a city of the player's: people, food, the pools, and
+  // the city's incomes below. 50 food for 37 people leave 13, 0.65 people a turn.
+  auto* city = h->world().create<ob_Gorod_Ig1>(-500, -500);
+  city->Ludi_Vsego = 37, city->Ludi_Max = 60, city->Ludi_Dost = 12;
+  city->Eda = 50, city->Prom = 25, city->Armia = 45, city->Nauka = 70;
+  h->world().create<ob_Kontakt_Gorord>(city->x, city->y);
   hub(*h)->Aktiv_M = sm::kPageCity;
+  h->frames(1);
   auto t = texts_of_next_frame(*h);
   for (const char* s : {"37/60", "+13", "750", "1234", "56", "12", "+0.65", "+45", "+70", "+25"})
     EXPECT_TRUE(has(t, s)) << s;

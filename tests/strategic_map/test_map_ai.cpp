@@ -53,7 +53,7 @@ TEST(ProgressStrip, EachBarFillsInItsOwnCyclesAndStaysFull) {
           << "bar " << bar << " cycle " << c.cycle << " phase " << c.phase;
 }
 
-// ---- the turn without divisions, with the map-frame stand-ins ----
+// ---- the turn without divisions ----
 
 struct Turn : ::testing::Test {
   map_test::DataDir d;

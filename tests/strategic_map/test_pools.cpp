@@ -1,6 +1,7 @@
 // The player's pools: TOWN, SCIENCE, CREATE and REINFORCE as taps, the row of last incomes, and
 // the battle map's ambient sounds.
 #include "catalogue/board.h"
+#include "divisions/slots.h"
 #include "map_fixture.h"
 #include "platform/audio.h"
 #include "strategic_map/economy.h"
@@ -59,18 +60,35 @@ struct Pools : ::testing::Test {
   ob_MM_Naim_Div* army() { return h->world().first<ob_MM_Naim_Div>(); }
   ob_MM_Stroit* industry() { return h->world().first<ob_MM_Stroit>(); }
   ob_MM_Apgr_Div* reinforce() { return h->world().first<ob_MM_Apgr_Div>(); }
-  // The city page with one city window whose division's upgrade costs `price`.
-  ob_Kontakt_Gorord* open_city(int price) {
-    auto* window = h->world().create<ob_Kontakt_Gorord>(600, 400);
-    window->apgr_PP = price;
+  // A division of the player's standing in `city` with one full group of `weight`: at the
+  // upgrade level a division starts with, 2, its upgrade costs eight tenths of that, rounded up.
+  ::ob_Osn_Shtab* division_in(const ob_Osn_Gorod& city, int weight) {
+    auto* d = static_cast<::ob_Osn_Shtab*>(h->world().create("ob_Osn_Div_Pex", city.x, city.y));
+    d->Start = divisions::kStartIdle;
+    d->Igrok = 1;
+    divisions::UnitSlot& g = d->N[0];
+    g.Klass = 1;
+    g.Kollich = g.Kollich_max = 3;
+    g.Vess = d->Max_Vess = weight;
+    return d;
+  }
+  // The city page with the window open on a city of the player's, with a division of `weight`
+  // in it (none for 0).
+  ob_Kontakt_Gorord* open_city(int weight) {
+    city = h->world().create<ob_Gorod_Ig1>(sm::hex_x(4, 4), sm::hex_y(4));
+    if (weight > 0) division = division_in(*city, weight);
     hub(*h)->Aktiv_M = sm::kPageCity;
+    auto* window = h->world().create<ob_Kontakt_Gorord>(city->x, city->y);
     h->frames(2);
     return window;
   }
+  ob_Osn_Gorod* city = nullptr;
+  ::ob_Osn_Shtab* division = nullptr;
 };
 
 TEST_F(Pools, ReinforceShortOfEitherPoolFlashesRedAndPaysNothing) {
-  auto* window = open_city(300);
+  auto* window = open_city(375);
+  EXPECT_EQ(window->apgr_PP, 300);
   EXPECT_EQ(reinforce()->apgr_Arm, 300);
   EXPECT_EQ(reinforce()->apgr_PP, 300);
   army()->Ress_Ig_1 = 500;
@@ -79,7 +97,8 @@ TEST_F(Pools, ReinforceShortOfEitherPoolFlashesRedAndPaysNothing) {
   EXPECT_GT(reinforce()->Taim_Aktiv, 15);
   EXPECT_EQ(army()->Ress_Ig_1, 500);
   EXPECT_EQ(industry()->Stroi_Ig_1, 200);
-  EXPECT_EQ(window->Aktiv_Apgreid_Div, 0);
+  h->frames(1);
+  EXPECT_EQ(division->Aktiv_Apgreid_Div, 0);
   h->frames(20);
   EXPECT_EQ(reinforce()->Taim_Aktiv, 0);
   industry()->Stroi_Ig_1 = 300;
@@ -87,19 +106,24 @@ TEST_F(Pools, ReinforceShortOfEitherPoolFlashesRedAndPaysNothing) {
   ASSERT_TRUE(tap<ob_MM_Apgr_Div>(*h));
   EXPECT_EQ(army()->Ress_Ig_1, 0);
   EXPECT_EQ(industry()->Stroi_Ig_1, 0);
-  EXPECT_EQ(window->Aktiv_Apgreid_Div, 1);
   EXPECT_EQ(reinforce()->Taim_Aktiv, 0);
+  // The order goes through the window and the city to the division, which is then busy.
+  h->frames(2);
+  EXPECT_EQ(division->Aktiv_Apgreid_Div, 1);
+  EXPECT_EQ(division->Skor_Sch, 0);
+  h->frames(2);
+  EXPECT_EQ(reinforce()->apgr_PP, 0) << "no second upgrade before the turn's end";
 }
 
 TEST_F(Pools, ReinforceWithNothingToUpgradeOrNoSingleWindowDoesNothing) {
-  auto* window = open_city(0);
+  open_city(0);
   ASSERT_TRUE(tap<ob_MM_Apgr_Div>(*h));
   EXPECT_EQ(reinforce()->Taim_Aktiv, 0) << "no flash without an upgradable division";
-  window->apgr_PP = 200;
-  h->frames(1);
+  division_in(*city, 250);
+  h->frames(2);
   EXPECT_EQ(reinforce()->apgr_PP, 200);
   // A second window: which division would it be? No price at all.
-  h->world().create<ob_Kontakt_Gorord>(700, 400)->apgr_PP = 200;
+  h->world().create<ob_Kontakt_Gorord>(sm::hex_x(6, 4), sm::hex_y(4));
   h->frames(1);
   EXPECT_EQ(reinforce()->apgr_PP, 0);
   ASSERT_TRUE(tap<ob_MM_Apgr_Div>(*h));
@@ -107,7 +131,8 @@ TEST_F(Pools, ReinforceWithNothingToUpgradeOrNoSingleWindowDoesNothing) {
 }
 
 TEST_F(Pools, ReinforceOnTheOtherSidesTurnFlashes) {
-  open_city(100);
+  open_city(125);
+  ASSERT_EQ(reinforce()->apgr_PP, 100);
   record->Igrok = 2;
   ASSERT_TRUE(tap<ob_MM_Apgr_Div>(*h));
   EXPECT_GT(reinforce()->Taim_Aktiv, 0);
@@ -116,14 +141,17 @@ TEST_F(Pools, ReinforceOnTheOtherSidesTurnFlashes) {
 
 TEST_F(Pools, TownShowsTheChoosersOfThePlayersCitiesAndASecondTapRemovesThem) {
   World& w = h->world();
-  w.create<ob_Osn_Gorod>(500, 300);
-  w.create<ob_Osn_Gorod>(900, 300);
+  // The map's three cities of the player's, one more, and a city of side 2 that gets none.
+  ASSERT_EQ(w.count<ob_Gorod_Ig1>(), 3);
+  w.create<ob_Gorod_Ig1>(500, 300);
+  w.create<ob_Osn_Gorod>(900, 300)->Igrok = 2;
   auto* division = w.create<ob_Osn_Shtab>(700, 300);
   division->Aktiv = 1;
   w.create("ob_Osn_Znach_At", 800, 300);
   ASSERT_TRUE(tap<ob_MM_Stroit>(*h));
   h->frames(1);
-  EXPECT_EQ(h->count("ob_Vibor_Goroda"), 2);
+  EXPECT_EQ(h->count("ob_Vibor_Goroda"), 4);
+  w.each<ob_Vibor_Goroda>([](ob_Vibor_Goroda& m) { EXPECT_NE(m.x, 900); });
   EXPECT_EQ(division->Aktiv, 0);
   EXPECT_EQ(h->count("ob_Osn_Znach_At"), 0);
   ASSERT_TRUE(tap<ob_MM_Stroit>(*h));

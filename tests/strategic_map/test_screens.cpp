@@ -1,6 +1,6 @@
-// Screens that need the later parts' stand-ins (a city window, the battle-year schedule), written
-// into the build directory to be looked at, in Russian and in English; each also checks what it
-// shows.
+// Screens of the city page and the calendar, written into the build directory to be looked at,
+// in Russian and in English; each also checks what it shows.
+#include "divisions/slots.h"
 #include "map_fixture.h"
 
 namespace map_test {
@@ -21,8 +21,19 @@ TEST(MapScreens, ReinforcePricesAndRefusal) {
   DataDir d;
   auto h = game(d);
   enter_map(*h, "karta_Kampain_GK_Franc");
-  h->world().create<ob_Kontakt_Gorord>(-500, -500)->apgr_PP = 340;
+  // A city of the player's with a division of weight 425 in it: at upgrade level 2 its upgrade
+  // costs eight tenths, 340.
+  auto* city = h->world().create<ob_Gorod_Ig1>(sm::hex_x(4, 4), sm::hex_y(4));
+  auto* division =
+      static_cast<::ob_Osn_Shtab*>(h->world().create("ob_Osn_Div_Pex", city->x, city->y));
+  division->Start = divisions::kStartIdle;
+  division->Igrok = 1;
+  divisions::UnitSlot& group = division->N[0];
+  group.Klass = 1;
+  group.Kollich = group.Kollich_max = 3;
+  group.Vess = division->Max_Vess = 425;
   hub(*h)->Aktiv_M = sm::kPageCity;
+  h->world().create<ob_Kontakt_Gorord>(city->x, city->y);
   h->frames(2);
   EXPECT_TRUE(shows(*h, "340"));
   EXPECT_TRUE(h->shot("map_reinforce_prices_ru.png"));

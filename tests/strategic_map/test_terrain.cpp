@@ -152,7 +152,7 @@ TEST(Terrain, TheStartUpCheckFindsMapRoomsOffTheGrid) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.room);
     Registry r;
-    register_with_stand_ins(r);
+    register_game(r);
     ASSERT_EQ(r.add_room_file(c.room, "strategic_map/rooms/M.room"), "");
     std::vector<std::string> found;
     for (std::string& f : sm::check_map_rooms(r))

@@ -54,14 +54,17 @@ TEST_F(Turns, NationalEndTurnBeforeAnyAttackOpensTheWorldPanelOnly) {
 TEST_F(Turns, NationalEndTurnIsAWholeTurnEveryReceiverOnceAndThreeMonths) {
   enter(kNational);
   World& w = h->world();
-  auto* city = w.create<ob_Osn_Gorod>(600, 400);
+  // A new city: food 20 for 10 people, a surplus of 10 a turn; 20 saved up add a person.
+  auto* city = w.create<ob_Gorod_Ig1>(600, 400);
   auto* division = w.create<ob_Osn_Shtab>(800, 400);
   division->Aktiv = 1;
   w.create("ob_Osn_Znach_G", 900, 400);
   w.first<ob_MM_Nauka>()->Stroik_Dox_1 = 40;
   end_turn();
   EXPECT_EQ(record->Igrok, 1);
-  EXPECT_EQ(city->turns_ended, 1);
+  h->frames(1);
+  EXPECT_EQ(city->Prov_Per, 10);
+  EXPECT_EQ(city->Ludi_Plus, 10) << "the city's end of turn ran once";
   EXPECT_EQ(division->Perez_Xoda, 1);
   EXPECT_EQ(division->Aktiv, 0);
   EXPECT_EQ(h->count("ob_Osn_Znach_G"), 0);
@@ -78,7 +81,10 @@ TEST_F(Turns, NationalEndTurnIsAWholeTurnEveryReceiverOnceAndThreeMonths) {
   }
   EXPECT_EQ(calendar()->God, 1908);
   EXPECT_EQ(calendar()->Mes, 1);
-  EXPECT_EQ(city->turns_ended, 4);
+  // 10 and 10 made a person in the second turn; 11 people leave 9 and then 9 more.
+  EXPECT_EQ(city->Ludi_Vsego, 11);
+  EXPECT_EQ(city->Prov_Per, 9);
+  EXPECT_EQ(city->Ludi_Plus, 18);
 }
 
 TEST_F(Turns, FromJanuary1907TwelveEndTurnsReachTheBattleYearCountingDown) {
@@ -190,18 +196,21 @@ TEST_F(Turns, ABattleMapWithoutItsComputerPlayerTurnsAsANationalMapDoes) {
 TEST_F(Turns, WithTwoHumansTheDateMovesOnlyWhenTheSecondEndsHisTurn) {
   enter(kNational);
   record->Dva_Pleir = 1;
-  auto* city = h->world().create<ob_Osn_Gorod>(600, 400);
+  auto* city = h->world().create<ob_Gorod_Ig1>(600, 400);
   end_turn();
   h->frames(3);
   EXPECT_EQ(record->Igrok, 2);
   EXPECT_EQ(calendar()->Mes, 1);
+  EXPECT_EQ(city->Ludi_Plus, 10) << "side 1's end of turn reaches the city";
   EXPECT_EQ(h->world().first<ob_MM_Stroit>()->Aktiv_SD > 0, true);
   // The bar stays in reach for the second human on a national map.
   end_turn();
   h->frames(3);
   EXPECT_EQ(record->Igrok, 1);
   EXPECT_EQ(calendar()->Mes, 4);
-  EXPECT_EQ(city->turns_ended, 2);
+  // Side 2's as well: 20 saved up, one more person.
+  EXPECT_EQ(city->Ludi_Vsego, 11);
+  EXPECT_EQ(city->Ludi_Plus, 0);
 }
 
 TEST_F(Turns, TapsWhileTheLockIsUpAreIgnoredAndTheIconFlipsForEighteenFrames) {

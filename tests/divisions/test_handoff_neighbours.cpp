@@ -1,8 +1,9 @@
-// The hand-off where it meets objects built elsewhere (the battle page stands in for its own
-// objects; the city window, the launcher and the result record are real).
+// The hand-off where it meets objects built elsewhere: the battle page's button and slot, the
+// launcher, the result record and the city window.
 #include "app/register.h"
 #include "arena/launcher.h"
 #include "battle_control/statistics.h"
+#include "campaign/battle_page.h"
 #include "campaign/battle_result.h"
 #include "cities/window.h"
 #include "division_fixture.h"
@@ -12,45 +13,7 @@
 namespace division_test {
 namespace {
 
-// A stand-in with the named fields of the object it replaces.
-class ob_Miss_Vstup_V_Boi : public Instance {
-  STALVORN_TYPE(ob_Miss_Vstup_V_Boi, Instance)
- public:
-  int Mesto = 0, Ogranic = 0;
-  void on_draw(Canvas&) override {}
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, Mesto, Ogranic);
-  }
-};
-class ob_Miss_Div2 : public Instance {
-  STALVORN_TYPE(ob_Miss_Div2, Instance)
- public:
-  int Izobr_Sch = 0, Sila = 0, Aktivator_Vibor = 1;
-  void on_draw(Canvas&) override {}
-  void fields(Archive& a) override {
-    Instance::fields(a);
-    STALVORN_FIELDS(a, Izobr_Sch, Sila, Aktivator_Vibor);
-  }
-};
-
-void with_stand_ins(Registry& r) {
-  register_game(r);
-  r.add<ob_Miss_Vstup_V_Boi>();
-  r.add<ob_Miss_Div2>();
-}
-
-class WithStandIns : public OnMap {
- protected:
-  void SetUp() override {
-    HarnessOptions o;
-    o.registration = with_stand_ins;
-    options = o;
-    OnMap::SetUp();
-  }
-};
-
-TEST_F(WithStandIns, TheBattlePageTakesOnlyADivisionOfItsSlotsKind) {
+TEST_F(OnMap, TheBattlePageTakesOnlyADivisionOfItsSlotsKind) {
   struct Case {
     const char* what;
     int restriction, kind;
@@ -62,17 +25,21 @@ TEST_F(WithStandIns, TheBattlePageTakesOnlyADivisionOfItsSlotsKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto* d = division(c.kind, 1, kCol, kRow);
-    auto* button = w().create<ob_Miss_Vstup_V_Boi>(-300, -300);
-    auto* slot = w().create<ob_Miss_Div2>(-300, -300);
-    button->Mesto = 2;
-    button->Ogranic = c.restriction;
+    record->Ogran_Klassa_GK = c.restriction;
+    auto* button = w().create<::ob_Miss_Vstup_V_Boi>(-300, -300);
+    auto* slot = w().create<::ob_Miss_Div2>(-300, -300);
     hub()->Aktiv_M = sm::kPageBattle;  // the battle page holds the map's lock
     h->frames(1);
+    // The player arms the second slot, then taps the division.
+    tap(*slot);
+    ASSERT_EQ(slot->Aktivator_Vibor, 1);
+    ASSERT_EQ(button->Mesto, 2);
+    ASSERT_EQ(button->Ogranic, c.restriction);
     tap(*d);
     EXPECT_EQ(d->Aktiv_Perexod != 0, c.sent);
     EXPECT_EQ(button->Mesto, c.sent ? 0 : 2);
     EXPECT_EQ(slot->Sila, c.sent ? 90 : 0);
-    EXPECT_EQ(slot->Izobr_Sch, c.sent ? 505 : 0);
+    EXPECT_EQ(slot->Izobr_Sch, c.sent ? 505 : -1);
     EXPECT_EQ(slot->Aktivator_Vibor, c.sent ? 0 : 1);
     if (c.sent) {
       EXPECT_EQ(d->Zona_Pribit, 2) << "the player's team attacks";
@@ -83,7 +50,7 @@ TEST_F(WithStandIns, TheBattlePageTakesOnlyADivisionOfItsSlotsKind) {
   }
 }
 
-TEST_F(WithStandIns, TheQuickBattleGivesTheAttackerToThePlayersRole) {
+TEST_F(OnMap, TheQuickBattleGivesTheAttackerToThePlayersRole) {
   for (int role : {1, 2}) {
     SCOPED_TRACE(role);
     auto* launcher = w().create<::ob_Parametri_Bistr_Boi>(-300, -300);
@@ -104,7 +71,7 @@ TEST_F(WithStandIns, TheQuickBattleGivesTheAttackerToThePlayersRole) {
   }
 }
 
-TEST_F(WithStandIns, OnTheReturnTheExperienceIsShownAndOnlyTheHumanSidesBecomesScience) {
+TEST_F(OnMap, OnTheReturnTheExperienceIsShownAndOnlyTheHumanSidesBecomesScience) {
   struct Case {
     const char* what;
     int owner, lost, experience;
@@ -147,9 +114,7 @@ TEST_F(WithStandIns, OnTheReturnTheExperienceIsShownAndOnlyTheHumanSidesBecomesS
 }
 
 TEST(HiredDivision, StandsInItsCityWithThePlayersLookAndFormsUntilItsSidesNextTurn) {
-  HarnessOptions o;
-  o.registration = with_stand_ins;
-  Harness h(o);
+  Harness h;
   World& w = h.world();
   auto* record = w.create<ob_Parametri_Games_Sxvatka>(0, 0);
   record->SXVATKA = 0;
