@@ -204,8 +204,8 @@ void winery(Pixmap& p) {
   }
 }
 
-// What a razed or evacuated structure leaves: a scorched patch with wall stubs, a fallen beam
-// and rubble, wide enough to mark its hex.
+// What a razed or evacuated structure leaves: a scorched patch with the blackened stumps of
+// brick walls, a fallen beam and rubble, wide enough to mark its hex.
 void ruin(Pixmap& p) {
   const double cx = p.width() / 2.0, cy = p.height() / 2.0;
   for (int y = 0; y < p.height(); ++y)
@@ -214,37 +214,51 @@ void ruin(Pixmap& p) {
       const double dx = (x - cx) / 92.0, dy = (y - cy) / 62.0;
       const double d = std::hypot(dx, dy) + (n - 0.5) * 0.35;
       if (d >= 1) continue;
-      const int ash = ba::mix(make_colour(38, 34, 30), make_colour(92, 84, 74), n);
-      p.set(x, y, ash, std::clamp((1 - d) * 6, 0.0, 0.92));
+      const int ash = ba::mix(make_colour(34, 30, 28), make_colour(96, 86, 74), n * n * 1.6);
+      p.set(x, y, ash, std::clamp((1 - d) * 6, 0.0, 0.9));
     }
-  const int stone = make_colour(150, 140, 124), burnt = make_colour(70, 56, 44);
-  auto stub = [&](double x, double base_y, double w, double h, bool jag) {
-    p.fill_polygon({{x - 2, base_y + 2},
-                    {x - 2, base_y - h - 2},
-                    {x + w * 0.45, base_y - h * (jag ? 0.55 : 0.8) - 2},
-                    {x + w + 2, base_y - h * 0.35 - 2},
-                    {x + w + 2, base_y + 2}},
-                   kEdge);
-    p.fill_polygon({{x, base_y},
-                    {x, base_y - h},
-                    {x + w * 0.45, base_y - h * (jag ? 0.55 : 0.8)},
-                    {x + w, base_y - h * 0.35},
-                    {x + w, base_y}},
-                   stone);
-    p.fill_rect(ix(x + w * 0.2), ix(base_y - h * 0.45), ix(x + w * 0.4), ix(base_y - h * 0.2),
+  const int brick = make_colour(150, 70, 50), soot = make_colour(44, 36, 32);
+  // A wall stump: brick below, soot where the fire licked it, a broken top and an empty window.
+  auto stump = [&](double x, double base_y, double w, double h, double seed) {
+    std::vector<std::pair<double, double>> outline = {{x, base_y}};
+    for (int k = 0; k <= 6; ++k) {
+      const double t = k / 6.0;
+      const double top = h * (0.45 + 0.55 * ba::hash01(k, static_cast<int>(seed), 17));
+      outline.push_back({x + w * t, base_y - top});
+    }
+    outline.push_back({x + w, base_y});
+    std::vector<std::pair<double, double>> rim;
+    for (auto [px, py] : outline) rim.push_back({px + (px < x + w / 2 ? -2 : 2), py - 2});
+    rim.front().second = rim.back().second = base_y + 2;
+    p.fill_polygon(rim, kEdge);
+    p.fill_polygon(outline, brick);
+    for (double ly = base_y - 6; ly > base_y - h; ly -= 6)
+      p.line(x + 1, ly, x + w - 1, ly, 1, make_colour(112, 52, 40), 0.8);
+    for (int y = ix(base_y - h - 2); y < ix(base_y); ++y)
+      for (int xx = ix(x); xx <= ix(x + w); ++xx) {
+        const double up = (base_y - y) / h;
+        if (up > 0.45) p.blend(xx, y, soot, std::min(0.85, (up - 0.45) * 2.2));
+      }
+    p.fill_rect(ix(x + w * 0.35), ix(base_y - h * 0.42), ix(x + w * 0.6), ix(base_y - h * 0.12),
                 kEdge);
   };
-  stub(cx - 70, cy + 4, 44, 40, true);
-  stub(cx + 12, cy - 14, 54, 32, false);
-  stub(cx - 12, cy + 36, 30, 20, true);
-  p.line(cx - 30, cy + 20, cx + 34, cy - 2, 8, kEdge);
-  p.line(cx - 30, cy + 20, cx + 34, cy - 2, 4, burnt);
-  for (int k = 0; k < 26; ++k) {
-    const double a = ba::hash01(k, 1, 5) * 6.283, r = 20 + ba::hash01(k, 2, 5) * 62;
+  stump(cx - 72, cy + 6, 46, 38, 1);
+  stump(cx + 14, cy - 12, 52, 30, 2);
+  stump(cx - 16, cy + 38, 28, 18, 3);
+  // A charred beam across the rubble.
+  p.line(cx - 34, cy + 22, cx + 36, cy - 2, 8, kEdge);
+  p.line(cx - 34, cy + 22, cx + 36, cy - 2, 4, make_colour(70, 50, 36));
+  p.line(cx - 20, cy + 16, cx + 20, cy + 3, 1.5, make_colour(230, 110, 40), 0.7);
+  // Broken brick and stone.
+  for (int k = 0; k < 34; ++k) {
+    const double a = ba::hash01(k, 1, 5) * 6.283, r = 18 + ba::hash01(k, 2, 5) * 66;
     const double sx = cx + std::cos(a) * r, sy = cy + std::sin(a) * r * 0.6;
-    const double s = 3 + ba::hash01(k, 3, 5) * 4;
-    p.fill_circle(sx, sy, s + 1.5, kEdge);
-    p.fill_circle(sx, sy, s, ba::shade(stone, 0.7 + 0.4 * ba::hash01(k, 4, 5)));
+    const double sz = 2 + ba::hash01(k, 3, 5) * 3.5;
+    const int col = k % 3 == 0 ? make_colour(140, 132, 120) : brick;
+    p.fill_rect(ix(sx - sz - 1), ix(sy - sz * 0.6 - 1), ix(sx + sz + 1), ix(sy + sz * 0.6 + 1),
+                kEdge);
+    p.fill_rect(ix(sx - sz), ix(sy - sz * 0.6), ix(sx + sz), ix(sy + sz * 0.6),
+                ba::shade(col, 0.65 + 0.45 * ba::hash01(k, 4, 5)));
   }
 }
 
