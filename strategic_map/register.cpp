@@ -22,6 +22,8 @@ void register_strategic_map(stalvorn::Registry& r) {
     return out;
   });
 
+  r.add_check("map structures", strategic_map::check_structures);
+
   r.add<ob_MM_obnovit>();
   r.add<ob_Osnova_Menu_Map>();
   r.add<ob_MM_World>();

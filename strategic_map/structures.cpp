@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "platform/assets.h"
 #include "platform/audio.h"
+#include "platform/resources.h"
+#include "platform/text_words.h"
 #include "platform/world.h"
 #include "shell/draw_helpers.h"
 #include "shell/game_parameters.h"
@@ -24,27 +27,136 @@ namespace strategic_map {
 int tenth_up(int store) { return store > 0 ? (store + 9) / 10 : 0; }
 
 namespace {
-constexpr SpawnEntry kNormal[] = {
-    {"ob_VS_Gorod_Myliag", 95}, {"ob_VS_Gorodok_1", 80}, {"ob_VS_Gorodok_2", 84},
-    {"ob_VS_Gorodok_3", 88},    {"ob_VS_Gorodok_4", 90}, {"ob_VS_Givotn", 70},
-    {"ob_VS_Less", 70},         {"ob_VS_Chaxta", 70},    {"ob_VS_neft", 70},
-    {"ob_VS_Voen_Baza", 70},    {"ob_VS_Zavod", 70},     {"ob_VS_Laborat", 70},
-    {"ob_VS_Vinodel", 70}};
-constexpr SpawnEntry kDesert[] = {{"ob_VS_Gorod_Myliag", 95}, {"ob_VS_Gorodok_1", 80},
-                                  {"ob_VS_Gorodok_2", 84},    {"ob_VS_Gorodok_3", 88},
-                                  {"ob_VS_Gorodok_4", 90},    {"ob_VS_Chaxta", 70},
-                                  {"ob_VS_neft", 70},         {"ob_VS_Voen_Baza", 70},
-                                  {"ob_VS_Zavod", 70},        {"ob_VS_Laborat", 70}};
-const SpawnList kNormalList{kNormal, static_cast<int>(std::size(kNormal)), "ob_VS_Zerno"};
-const SpawnList kDesertList{kDesert, static_cast<int>(std::size(kDesert)), nullptr};
+
+constexpr const char* kTablePath = "strategic_map/data/structures.txt";
+
+struct Table {
+  std::vector<StructureKind> kinds;
+  std::vector<SpawnList> lists;
+  std::vector<std::string> problems;
+};
+
+// N, N+R or N+RxM.
+bool read_store(std::string_view w, StoreDraw& d) {
+  const size_t plus = w.find('+');
+  if (plus == std::string_view::npos) return whole_int(w, d.base) && d.base >= 0;
+  const size_t times = w.find('x', plus);
+  const std::string_view span = w.substr(
+      plus + 1, times == std::string_view::npos ? std::string_view::npos : times - plus - 1);
+  if (!whole_int(w.substr(0, plus), d.base) || !whole_int(span, d.span)) return false;
+  if (times != std::string_view::npos && !whole_int(w.substr(times + 1), d.times)) return false;
+  return d.base >= 0 && d.span > 0 && d.times > 0;
+}
+
+Table read_table() {
+  Table t;
+  const auto text = resource(kTablePath);
+  if (!text) {
+    t.problems.push_back(std::string(kTablePath) + ": missing");
+    return t;
+  }
+  std::set<std::string> kinds;
+  for_each_data_line(
+      *text, [&](int line_no, const std::vector<std::string_view>& w, std::string_view) {
+        const std::string where = std::string(kTablePath) + ":" + std::to_string(line_no) + ": ";
+        if (w[0] == "kind") {
+          StructureKind k;
+          const bool cells = w.size() == 6 && w[5] == "cells";
+          if ((w.size() != 8 && !cells) || !read_store(w[2], k.army) ||
+              !read_store(w[3], k.industry) || !read_store(w[4], k.science)) {
+            t.problems.push_back(where + "unreadable structure kind");
+            return;
+          }
+          k.type = std::string(w[1]);
+          if (!cells)
+            for (size_t i = 5; i < 8; ++i) k.pictures.emplace_back(w[i]);
+          if (!kinds.insert(k.type).second) t.problems.push_back(where + "listed twice");
+          t.kinds.push_back(std::move(k));
+        } else if (w[0] == "spawn" && w.size() == 4) {
+          SpawnList* list = nullptr;
+          for (SpawnList& l : t.lists)
+            if (l.spawner == w[1]) list = &l;
+          if (!list) {
+            t.lists.push_back({std::string(w[1]), {}, {}});
+            list = &t.lists.back();
+          }
+          if (!list->fallback.empty()) {
+            t.problems.push_back(where + "the kind taken when none was ends its list");
+            return;
+          }
+          int threshold = 0;
+          if (w[3] == "-")
+            list->fallback = std::string(w[2]);
+          else if (whole_int(w[3], threshold) && threshold >= 0 && threshold < 100)
+            list->entries.push_back({std::string(w[2]), static_cast<double>(threshold)});
+          else
+            t.problems.push_back(where + "a threshold is a whole number from 0 to 99, or -");
+        } else {
+          t.problems.push_back(where + "a line is a kind or a spawn");
+        }
+      });
+  for (const SpawnList& l : t.lists) {
+    for (const SpawnEntry& e : l.entries)
+      if (!kinds.count(e.kind))
+        t.problems.push_back(std::string(kTablePath) + ": " + e.kind + " is no kind");
+    if (!l.fallback.empty() && !kinds.count(l.fallback))
+      t.problems.push_back(std::string(kTablePath) + ": " + l.fallback + " is no kind");
+  }
+  return t;
+}
+
+const Table& table() {
+  static const Table t = read_table();
+  return t;
+}
+
 }  // namespace
 
-const SpawnList& spawn_list(bool desert) { return desert ? kDesertList : kNormalList; }
+const StructureKind* structure_kind(std::string_view type) {
+  for (const StructureKind& k : table().kinds)
+    if (k.type == type) return &k;
+  return nullptr;
+}
+
+const SpawnList* spawn_list(std::string_view spawner) {
+  for (const SpawnList& l : table().lists)
+    if (l.spawner == spawner) return &l;
+  return nullptr;
+}
 
 const char* spawn_pick(const SpawnList& list, const std::function<double()>& draw) {
-  for (int i = 0; i < list.count; ++i)
-    if (draw() > list.entries[i].threshold) return list.entries[i].kind;
-  return list.fallback;
+  for (const SpawnEntry& e : list.entries)
+    if (draw() > e.threshold) return e.kind.c_str();
+  return list.fallback.empty() ? nullptr : list.fallback.c_str();
+}
+
+std::vector<std::string> check_structures(const Registry& r) {
+  std::vector<std::string> p = table().problems;
+  const std::string at = std::string(kTablePath) + ": ";
+  const TypeInfo& parent = ob_Osn_Vnech_Stroi::static_type();
+  for (const StructureKind& k : table().kinds) {
+    const TypeInfo* t = r.find(k.type);
+    if (!t || !t->is_a(parent) || t == &parent) p.push_back(at + k.type + " is no structure type");
+    // The city's pictures are the cities' own: looked up once they are registered.
+    for (const std::string& name : k.pictures)
+      if (r.assets().find_sprite(name) < 0 &&
+          (name.rfind("ris_Gorod_", 0) != 0 || r.find("ob_Osn_Gorod")))
+        p.push_back(at + k.type + ": no picture " + name);
+  }
+  // The icons are the campaign's, which pays the loot.
+  if (r.find("ob_Stat_Boia"))
+    for (const char* icon : {art::kStoreIndustry, art::kStoreArmy, art::kStoreScience})
+      if (r.assets().find_sprite(icon) < 0) p.push_back(at + "no picture " + icon);
+  for (const char* spawner : {"ob_Sluch_Bonus", "ob_Sluch_Bonus_Peski"})
+    if (!spawn_list(spawner)) p.push_back(at + spawner + " has no list");
+  for (const SpawnList& l : table().lists)
+    if (!r.find(l.spawner)) p.push_back(at + l.spawner + " is no spawner");
+  for (const char* type :
+       {"ob_VS_Gorod_Myliag", "ob_VS_Gorodok_1", "ob_VS_Gorodok_2", "ob_VS_Gorodok_3",
+        "ob_VS_Gorodok_4", "ob_VS_Zerno", "ob_VS_Givotn", "ob_VS_Less", "ob_VS_Chaxta",
+        "ob_VS_neft", "ob_VS_Voen_Baza", "ob_VS_Zavod", "ob_VS_Laborat", "ob_VS_Vinodel"})
+    if (!structure_kind(type)) p.push_back(at + type + " missing");
+  return p;
 }
 
 const char* const kHomePictures[3] = {"ris_Gorod_Dom_1", "ris_Gorod_Dom_2", "ris_Gorod_Dom_3"};
@@ -75,6 +187,14 @@ const char* town_cell_picture(int type, double level) {
 }  // namespace strategic_map
 
 namespace {
+
+// A picture of a later subsystem (the city's buildings, the resource icons): none in a game
+// built without it; the start-up check holds the full game to them.
+int picture_named(std::string_view name) { return Assets::get().find_sprite(name); }
+
+int draw_store(World& w, const sm::StoreDraw& d) {
+  return d.times * (d.base + (d.span > 0 ? w.irandom_range(1, d.span) : 0));
+}
 
 // In front of the divisions (they lie between -5000 and -5200) and under the fog (-10000).
 constexpr int kBurningDepth = -5400;
@@ -126,20 +246,17 @@ void ob_Osn_Vnech_Stroi::on_create() {
   if (const TypeInfo* t = later::ob_Osn_Shtab.info(world())) overlaps_with(*t);
   skr_Effekt_D_Inf_Osn(*this, fx_);
   skr_Eff_D_VneStr_Osn(*this, fx_);
-}
-
-void ob_Osn_Vnech_Stroi::set_kind(const char* picture, int army, int industry, int science) {
-  set_kind(picture, picture, picture, army, industry, science);
-}
-
-void ob_Osn_Vnech_Stroi::set_kind(const char* p1, const char* p2, const char* p3, int army,
-                                  int industry, int science) {
-  ris_iz_1 = spr(p1);
-  ris_iz_2 = spr(p2);
-  ris_iz_3 = spr(p3);
-  dox_Armi = army;
-  dox_Strk = industry;
-  dox_Nauk = science;
+  if (const sm::StructureKind* k = sm::structure_kind(type().name)) {
+    World& w = world();
+    dox_Armi = draw_store(w, k->army);
+    dox_Strk = draw_store(w, k->industry);
+    dox_Nauk = draw_store(w, k->science);
+    if (k->pictures.size() == 3) {
+      ris_iz_1 = picture_named(k->pictures[0]);
+      ris_iz_2 = picture_named(k->pictures[1]);
+      ris_iz_3 = picture_named(k->pictures[2]);
+    }
+  }
 }
 
 bool ob_Osn_Vnech_Stroi::division_on_centre() const {
@@ -281,7 +398,7 @@ void ob_Osn_Vnech_Stroi::on_draw(Canvas& c) {
     if (b.amount <= 0) continue;
     c.draw_sprite_ext(spr(sm::art::kStoreBadge), 0, x + 55, y + b.d, razm_znach, razm_znach, 0,
                       c_white, 0.85);
-    if (const int icon = spr(b.icon); icon >= 0)
+    if (const int icon = picture_named(b.icon); icon >= 0)
       c.draw_sprite_ext(icon, 0, x + 40, y + b.d, razm_znach, razm_znach, 0, c_white, 1);
     skr_Draw_Text(c, x + 75, y + b.d - 12, std::to_string(b.amount), c_white, c_black);
   }
@@ -297,87 +414,6 @@ void ob_Osn_Vnech_Stroi::fields(Archive& a) {
   a.sprite("ris_iz_1", ris_iz_1);
   a.sprite("ris_iz_2", ris_iz_2);
   a.sprite("ris_iz_3", ris_iz_3);
-}
-
-// ---- the kinds ----
-
-namespace {
-// "n + 1 to n": n plus a whole number drawn from 1 to n.
-int plus_up_to(World& w, int n) { return n + w.irandom_range(1, n); }
-}  // namespace
-
-void ob_VS_Gorodok_1::on_create() {
-  ob_Osn_Vnech_Stroi::on_create();
-  World& w = world();
-  const char* const* home = sm::kHomePictures;
-  set_kind(home[0], home[0], home[1], plus_up_to(w, 50), plus_up_to(w, 50), plus_up_to(w, 100));
-}
-
-void ob_VS_Gorodok_2::on_create() {
-  ob_Osn_Vnech_Stroi::on_create();
-  World& w = world();
-  const char* const* home = sm::kHomePictures;
-  set_kind(home[1], home[1], home[2], plus_up_to(w, 100), plus_up_to(w, 100), plus_up_to(w, 200));
-}
-
-void ob_VS_Gorodok_3::on_create() {
-  ob_Osn_Vnech_Stroi::on_create();
-  World& w = world();
-  const char* const* home = sm::kHomePictures;
-  set_kind(home[0], home[2], home[1], plus_up_to(w, 150), plus_up_to(w, 150), plus_up_to(w, 200));
-}
-
-void ob_VS_Gorodok_4::on_create() {
-  ob_Osn_Vnech_Stroi::on_create();
-  World& w = world();
-  const char* const* home = sm::kHomePictures;
-  set_kind(home[2], sm::town_cell_picture(2, 0), home[2], plus_up_to(w, 200), plus_up_to(w, 200),
-           plus_up_to(w, 200));
-}
-
-void ob_VS_Zerno::on_create() {
-  ob_Osn_Vnech_Stroi::on_create();
-  set_kind(sm::art::kGrainFarm, 50, 50, 0);
-}
-
-void ob_VS_Givotn::on_create() {
-  ob_Osn_Vnech_Stroi::on_create();
-  set_kind(sm::art::kCattleFarm, 75, 75, 75);
-}
-
-void ob_VS_Less::on_create() {
-  ob_Osn_Vnech_Stroi::on_create();
-  set_kind(sm::art::kSawmill, 0, 100, 0);
-}
-
-void ob_VS_Chaxta::on_create() {
-  ob_Osn_Vnech_Stroi::on_create();
-  set_kind(sm::art::kMine, 0, 200, 0);
-}
-
-void ob_VS_neft::on_create() {
-  ob_Osn_Vnech_Stroi::on_create();
-  set_kind(sm::art::kOilField, 200, 0, 200);
-}
-
-void ob_VS_Voen_Baza::on_create() {
-  ob_Osn_Vnech_Stroi::on_create();
-  set_kind(sm::town_cell_picture(3, 0), 100, 0, 200);
-}
-
-void ob_VS_Zavod::on_create() {
-  ob_Osn_Vnech_Stroi::on_create();
-  set_kind(sm::town_cell_picture(4, 0), 400, 0, 0);
-}
-
-void ob_VS_Laborat::on_create() {
-  ob_Osn_Vnech_Stroi::on_create();
-  set_kind(sm::town_cell_picture(5, 0), 0, 0, 500);
-}
-
-void ob_VS_Vinodel::on_create() {
-  ob_Osn_Vnech_Stroi::on_create();
-  set_kind(sm::art::kWinery, 0, 0, 300);
 }
 
 // ---- the town ----
@@ -404,15 +440,11 @@ int* ob_VS_Gorod_Myliag::picture(int n) {
 void ob_VS_Gorod_Myliag::on_create() {
   ob_Osn_Vnech_Stroi::on_create();
   World& w = world();
-  const int army = 10 * plus_up_to(w, 25), industry = 10 * plus_up_to(w, 25),
-            science = 10 * plus_up_to(w, 25);
-  dox_Armi = army;
-  dox_Strk = industry;
-  dox_Nauk = science;
   for (int n = 1; n <= 6; ++n) *cell(n) = w.random(100) > 25 ? kCellTypes[w.irandom(7)] : 0;
   razv_Goroda = w.random(7);
   for (int n = 1; n <= 6; ++n)
-    if (const char* name = sm::town_cell_picture(*cell(n), razv_Goroda)) *picture(n) = spr(name);
+    if (const char* name = sm::town_cell_picture(*cell(n), razv_Goroda))
+      *picture(n) = picture_named(name);
 }
 
 void ob_VS_Gorod_Myliag::draw_pictures(Canvas& c) {
@@ -436,8 +468,9 @@ void ob_VS_Gorod_Myliag::fields(Archive& a) {
 
 void ob_Sluch_Bonus::on_create() {
   World& w = world();
-  if (const char* kind = sm::spawn_pick(sm::spawn_list(desert()), [&w] { return w.random(100); }))
-    w.create(kind, x, y);
+  if (const sm::SpawnList* list = sm::spawn_list(type().name))
+    if (const char* kind = sm::spawn_pick(*list, [&w] { return w.random(100); }))
+      w.create(kind, x, y);
   destroy();
 }
 
@@ -499,7 +532,7 @@ void ob_Vzit_Ress::on_overlap(Instance& other) {
 }
 
 void ob_Vzit_Ress::on_draw(Canvas& c) {
-  if (const int icon = spr(loot_icon(Vid_Ress)); icon >= 0) c.draw_sprite(icon, 0, x, y);
+  if (const int icon = picture_named(loot_icon(Vid_Ress)); icon >= 0) c.draw_sprite(icon, 0, x, y);
 }
 
 void ob_Vzit_Ress::fields(Archive& a) {

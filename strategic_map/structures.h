@@ -4,6 +4,9 @@
 // the spawners that draw them when a battle map is first built, the ruin they leave, the loot
 // pick-ups that fly to the bar's loot counters and the smoke of a plunder.
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/instance.h"
@@ -11,26 +14,42 @@
 
 namespace stalvorn {
 class Assets;
-}
+class Registry;
+}  // namespace stalvorn
 
 namespace strategic_map {
 
 // What a turn step takes of a store: a tenth, rounded up (0 of nothing).
 int tenth_up(int store);
 
-// The spawners' lists: the kind taken first, in list order, when a fresh uniform [0, 100) draw
-// lies above the entry's threshold; `fallback` when none is (nullptr: nothing is created).
+// The structures' table (data/structures.txt): what each kind starts with, and the spawners'
+// lists.
+// A store's draw: base plus a whole number from 1 to span (none when 0), times `times`.
+struct StoreDraw {
+  int base = 0, span = 0, times = 1;
+};
+struct StructureKind {
+  std::string type;
+  StoreDraw army, industry, science;
+  std::vector<std::string> pictures;  // three, or none for the town, whose cells draw
+};
 struct SpawnEntry {
-  const char* kind;
-  double threshold;
+  std::string kind;
+  double threshold = 0;
 };
 struct SpawnList {
-  const SpawnEntry* entries;
-  int count;
-  const char* fallback;
+  std::string spawner;
+  std::vector<SpawnEntry> entries;
+  std::string fallback;  // empty: the list may create nothing
 };
-const SpawnList& spawn_list(bool desert);
+const StructureKind* structure_kind(std::string_view type);
+const SpawnList* spawn_list(std::string_view spawner);
+// The kind taken first, in list order, when a fresh uniform [0, 100) draw lies above the
+// entry's threshold; the fallback when none is (nullptr: nothing is created).
 const char* spawn_pick(const SpawnList& list, const std::function<double()>& draw);
+// The table's problems, and those of its names in the registry: every kind a registered
+// structure type, every structure type listed, pictures that exist.
+std::vector<std::string> check_structures(const stalvorn::Registry& r);
 
 // The city's cell picture by asset name, for a Building_Type, no construction under way and a
 // development level; nullptr for a type the rule gives no picture (the cell keeps its own).
@@ -84,9 +103,6 @@ class ob_Osn_Vnech_Stroi : public stalvorn::Instance {
   void fields(stalvorn::Archive& a) override;
 
  protected:
-  void set_kind(const char* picture, int army, int industry, int science);
-  void set_kind(const char* p1, const char* p2, const char* p3, int army, int industry,
-                int science);
   virtual void draw_pictures(stalvorn::Canvas& c);
 
  private:
@@ -105,12 +121,10 @@ class ob_Osn_Vnech_Stroi : public stalvorn::Instance {
   bool turn_seen_ = false;
 };
 
+// The kinds: their stores and pictures come from the table by their type name.
 #define STALVORN_STRUCTURE_KIND(Name)       \
   class Name : public ob_Osn_Vnech_Stroi {  \
     STALVORN_TYPE(Name, ob_Osn_Vnech_Stroi) \
-                                            \
-   public:                                  \
-    void on_create() override;              \
   };
 STALVORN_STRUCTURE_KIND(ob_VS_Gorodok_1)
 STALVORN_STRUCTURE_KIND(ob_VS_Gorodok_2)
@@ -149,17 +163,11 @@ class ob_VS_Gorod_Myliag : public ob_Osn_Vnech_Stroi {
 class ob_Sluch_Bonus : public stalvorn::Instance {
   STALVORN_TYPE(ob_Sluch_Bonus, stalvorn::Instance)
  public:
-  void on_create() override;
+  void on_create() override;  // from its own list, by its type name
   void on_draw(stalvorn::Canvas&) override {}
-
- protected:
-  virtual bool desert() const { return false; }
 };
 class ob_Sluch_Bonus_Peski : public ob_Sluch_Bonus {
   STALVORN_TYPE(ob_Sluch_Bonus_Peski, ob_Sluch_Bonus)
-
- protected:
-  bool desert() const override { return true; }
 };
 
 // A loot pick-up flying to its counter; Stop_G 1 makes it jump onto the counter.
