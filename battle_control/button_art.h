@@ -1,5 +1,6 @@
 #pragma once
-// The pictures of the battle's button row, the pause menu and the minimap.
+// The pictures of the battle's button row, the pause menu and the minimap, and the resource
+// icons that the battle's statistics show first and every later screen shows beside an amount.
 namespace stalvorn {
 class Assets;
 }
@@ -32,6 +33,13 @@ inline constexpr const char* kBack = "ris_ZMZB_Nazad";
 inline constexpr const char* kLoad = "ris_ZMZB_Load";
 inline constexpr const char* kSound = "ris_ZMZB_Zvuk";
 inline constexpr const char* kSpeed = "ris_ZMZB_Skorost";
+
+// The resource icons: industry and army 40 pixels, science 24 (drawn at 1.5 or 1.6 beside them),
+// and the science plate of the battle's experience.
+inline constexpr const char* kIconIndustry = "ris_ZSG_Prom";
+inline constexpr const char* kIconArmy = "ris_ZSG_Arm";
+inline constexpr const char* kIconScience = "ris_ZSG_Nauk";
+inline constexpr const char* kSciencePlate = "ris_ZSG_Nauk_B";
 
 void register_button_art(stalvorn::Assets& a);
 

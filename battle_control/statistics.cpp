@@ -7,6 +7,7 @@
 
 #include "battle/cards.h"
 #include "battle/unit_draw.h"
+#include "battle_control/button_art.h"
 #include "battle_control/later.h"
 #include "catalogue/board.h"
 #include "platform/assets.h"
@@ -246,9 +247,9 @@ void ob_Statist_Boia::draw_army(Canvas& c, int side) {
 
 void ob_Statist_Boia::draw_experience(Canvas& c, double px, double py, int value) {
   const double vx = world().view.x, vy = world().view.y;
-  if (const int plate = sprite("ris_ZSG_Nauk_B"); plate >= 0)
+  if (const int plate = sprite(battle_control::art::kSciencePlate); plate >= 0)
     c.draw_sprite(plate, 0, vx + px, vy + py);
-  if (const int icon = sprite("ris_ZSG_Nauk"); icon >= 0)
+  if (const int icon = sprite(battle_control::art::kIconScience); icon >= 0)
     c.draw_sprite_ext(icon, 0, vx + px, vy + py, 1.5, 1.5, 0, stalvorn::c_white, 1);
   c.set_font(stalvorn::Text_25_C);
   c.set_halign(stalvorn::fa_left);

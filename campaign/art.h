@@ -1,6 +1,7 @@
 #pragma once
 // The campaign map's pictures: the sea, the territories' shapes, the centre mark, the attack
-// sign, the restriction badges, the card of the panels, the opening strip and the result icons.
+// sign, the restriction badges, the card of the panels and the opening strip. The resource icons
+// of the result are the battle's (battle_control/button_art.h).
 namespace stalvorn {
 class Assets;
 }
@@ -19,10 +20,6 @@ inline constexpr const char* kOpening = "ris_Obvodka_GK";  // six frames of 378 
 inline constexpr const char* kNoRestriction = "ris_FL_Not";
 inline constexpr const char* kBadge[5] = {kNoRestriction, "ris_Fl_Inf_Sch", "ris_Fl_Tilov_Sch",
                                           "ris_Fl_Tank_Sch", "ris_Fl_Osnov_Sch"};
-inline constexpr const char* kIconIndustry = "ris_ZSG_Prom";
-inline constexpr const char* kIconArmy = "ris_ZSG_Arm";
-// Registered with the battle statistics, which show it first.
-inline constexpr const char* kIconScience = "ris_ZSG_Nauk";
 // The battle page: the glow over an armed slot (white, tinted when drawn) and the button's icons.
 inline constexpr const char* kArmed = "ris_Miss_Vibor";
 inline constexpr const char* kIconBattle = "ris_Miss_Boi";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle_control/button_art.h"
 #include "campaign/art.h"
 #include "campaign/flag_rows.h"
 #include "campaign/map_room.h"
@@ -113,14 +114,14 @@ void ob_Stat_Boia::on_draw(Canvas& c) {
                            vy + 350);
   c.set_font(Text_15_M);
   c.set_valign(fa_middle);
-  // The science icon is the battle's own (its statistics show it), drawn to the others' size.
+  // The science icon is painted smaller than the others and drawn to their size.
   const struct {
     const char* icon;
     int amount, colour;
     double scale;
-  } rows[] = {{campaign::art::kIconIndustry, Grab_Str, 13601355, 1},
-              {campaign::art::kIconArmy, Grab_Arm, 255, 1},
-              {campaign::art::kIconScience, Grab_Nauk, 65535, 1.6}};
+  } rows[] = {{battle_control::art::kIconIndustry, Grab_Str, 13601355, 1},
+              {battle_control::art::kIconArmy, Grab_Arm, 255, 1},
+              {battle_control::art::kIconScience, Grab_Nauk, 65535, 1.6}};
   for (int i = 0; i < 3; ++i) {
     const double ry = vy + 200 + 60 * i;
     c.draw_sprite_ext(spr(rows[i].icon), 0, vx + 1030, ry, rows[i].scale, rows[i].scale, 0, c_white,

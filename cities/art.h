@@ -23,11 +23,10 @@ inline constexpr const char* kBuildSign = "ris_Znach_Stroika";
 inline constexpr const char* kFreePerson = "ris_ZSG_Ludi_R";
 inline constexpr const char* kPlus = "ris_ZSG_Pluss";  // frame 1 the plus of more free people
 inline constexpr const char* kWorkersWanted = "ris_ZSG_Ludi";
-// The selection marker (the missions' ring, drawn tinted), the sign of a division being formed or
-// upgraded, the nation sector under a division in a city and the nation badges on it (frame:
-// Nation_Number - 1).
+// The selection marker (the missions' ring, drawn tinted), the nation sector under a division in
+// a city and the nation badges on it (frame: Nation_Number - 1). A division being formed or
+// upgraded shows the army icon of battle_control/button_art.h.
 inline constexpr const char* kChooser = "ris_Znachek_Ataki_F";
-inline constexpr const char* kHqArmy = "ris_ZSG_Arm_Gorod";
 inline constexpr const char* kNationSector = "ris_sektor_nation";
 inline constexpr const char* kNationBadges = "Znachki_Naci";
 // A city's box: its own hex and nothing of the six around it.

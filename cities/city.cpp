@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle_control/button_art.h"
 #include "cities/art.h"
 #include "cities/buildings.h"
 #include "cities/economy.h"
@@ -388,7 +389,7 @@ void ob_Osn_Gorod::on_draw(Canvas& c) {
 void ob_Osn_Gorod::draw_division(Canvas& c) const {
   if (Aktiv_Shtab_Gorod == 0) return;
   if (Aktiv_Stroika_Div > 0 || Aktiv_Apgreid > 0)
-    c.draw_sprite_ext(spr(art::kHqArmy), 0, x + cities::kHqX, y + cities::kHqY,
+    c.draw_sprite_ext(spr(battle_control::art::kIconArmy), 0, x + cities::kHqX, y + cities::kHqY,
                       cities::kArmyIconScale, cities::kArmyIconScale, 0, c_white, 1);
   const auto* loader = world().first<ob_Osn_Zagr_Sxvatka>();
   if (Aktiv_Stroika_Div == 0 && Aktiv_Apgreid == 0 && Izobr_Sch > 0) {

@@ -8,6 +8,7 @@
 #include "missions/register.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
+#include "platform/paint.h"
 #include "shell/nation_style.h"
 
 using namespace stalvorn;
@@ -133,12 +134,7 @@ void icon_shield(Pixmap& p, double cx, double cy) {
   p.fill_rect(int(cx - 20), int(cy - 10), int(cx + 20), int(cy - 2), kWhite);
 }
 void star(Pixmap& p, double cx, double cy, double r, int colour, double alpha = 1) {
-  std::vector<std::pair<double, double>> pts;
-  for (int k = 0; k < 10; ++k) {
-    const double a = -M_PI / 2 + k * M_PI / 5, rr = k % 2 ? r * 0.42 : r;
-    pts.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
-  }
-  p.fill_polygon(pts, colour, alpha);
+  p.fill_polygon(star_points(cx, cy, r, r * 0.42), colour, alpha);
 }
 void icon_factory(Pixmap& p, double cx, double cy) {
   p.fill_rect(int(cx - 56), int(cy + 2), int(cx + 56), int(cy + 32), kWhite);

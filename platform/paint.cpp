@@ -78,6 +78,40 @@ void round_box_edge(Pixmap& p, double x1, double y1, double x2, double y2, doubl
   });
 }
 
+void edged_line(Pixmap& p, double x1, double y1, double x2, double y2, double w, int colour,
+                double edge, int edge_colour) {
+  p.line(x1, y1, x2, y2, w + 2 * edge, edge_colour);
+  p.line(x1, y1, x2, y2, w, colour);
+}
+
+void edged_circle(Pixmap& p, double cx, double cy, double r, int colour, double edge,
+                  int edge_colour) {
+  p.fill_circle(cx, cy, r + edge, edge_colour);
+  p.fill_circle(cx, cy, r, colour);
+}
+
+void edged_polygon(Pixmap& p, const Points& pts, int colour, double edge, int edge_colour) {
+  if (pts.empty()) return;
+  double cx = 0, cy = 0;
+  for (auto [x, y] : pts) cx += x, cy += y;
+  cx /= static_cast<double>(pts.size()), cy /= static_cast<double>(pts.size());
+  Points grown;
+  for (auto [x, y] : pts) {
+    const double dx = x - cx, dy = y - cy, d = std::max(1.0, std::hypot(dx, dy));
+    grown.push_back({x + dx / d * edge, y + dy / d * edge});
+  }
+  p.fill_polygon(grown, edge_colour);
+  p.fill_polygon(pts, colour);
+}
+
+void edged_box(Pixmap& p, double x1, double y1, double x2, double y2, int colour, double edge,
+               int edge_colour) {
+  p.fill_rect(static_cast<int>(x1 - edge), static_cast<int>(y1 - edge), static_cast<int>(x2 + edge),
+              static_cast<int>(y2 + edge), edge_colour);
+  p.fill_rect(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
+              static_cast<int>(y2), colour);
+}
+
 void outlined_text(Pixmap& p, double x, double y, std::string_view s, int size, int fill,
                    int outline, int thick, int halign) {
   for (int dy = -thick; dy <= thick; ++dy)

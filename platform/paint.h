@@ -1,8 +1,8 @@
 #pragma once
 // The painting toolkit every art generator shares: a family's numbers, pixel colours, smooth
-// steps, stars, anti-aliased rounded boxes filled with a vertical ramp and their edges, outlined
-// and steel-gradient text, and the small name plate. Supersampled painting is in
-// platform/supersample.h.
+// steps, stars, anti-aliased rounded boxes filled with a vertical ramp and their edges, light
+// icons with a dark edge, outlined and steel-gradient text, and the small name plate.
+// Supersampled painting is in platform/supersample.h.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/assets.h"
+#include "platform/canvas.h"
 
 namespace stalvorn {
 
@@ -66,6 +67,25 @@ void blend_gradient_where(Pixmap& p, int gy1, int gy2, int top, int bottom, int 
     for (int x = x1; x <= x2; ++x)
       if (keep(x, y)) p.blend(x, y, tone(x, y, colour_of(g.get(0, y - gy1))), 1);
 }
+
+// The inks of the icons on the game's dark buttons and bars: a light face, brass details and a
+// red, each inside a dark edge, so that an icon reads at the game's size and on a small screen.
+inline constexpr int kIconInk = make_colour(247, 238, 214);
+inline constexpr int kIconEdge = make_colour(24, 22, 18);
+inline constexpr int kIconBrass = make_colour(236, 178, 54);
+inline constexpr int kIconRed = make_colour(214, 52, 40);
+
+// Shapes painted twice: in the edge colour grown by `edge` pixels, then in their own colour.
+void edged_line(Pixmap& p, double x1, double y1, double x2, double y2, double w, int colour,
+                double edge = 3, int edge_colour = kIconEdge);
+void edged_circle(Pixmap& p, double cx, double cy, double r, int colour, double edge = 3,
+                  int edge_colour = kIconEdge);
+// The polygon's edge is grown outwards from the mean of its corners.
+void edged_polygon(Pixmap& p, const Points& pts, int colour, double edge = 3,
+                   int edge_colour = kIconEdge);
+// The box of pixels x1..x2, y1..y2 (each corner truncated to a whole pixel).
+void edged_box(Pixmap& p, double x1, double y1, double x2, double y2, int colour, double edge = 3,
+               int edge_colour = kIconEdge);
 
 // Text with an outline of `thick` pixels all round.
 void outlined_text(Pixmap& p, double x, double y, std::string_view s, int size, int fill,

@@ -1,6 +1,7 @@
 #include "platform/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 
@@ -259,9 +260,14 @@ void World::set_input(const Pointer& p, std::vector<Key> keys) {
 
 void World::randomize() {
   uint64_t seed = seed_source ? seed_source() : 0;
-  if (seed == 0)
+  if (seed == 0) {
+    // The two clocks advance together, so their XOR alone can repeat between two close calls;
+    // a count of the calls keeps every clock seed of one run apart.
+    static std::atomic<uint64_t> calls{0};
     seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-           static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+           static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
+           (++calls * 0x9E3779B97F4A7C15ull);
+  }
   rng_.seed_with(seed);
 }
 
@@ -530,7 +536,6 @@ void World::start_room_instances(const RoomDef& def) {
 }
 
 // ---- Geometry ----
-
 
 double point_distance(double x1, double y1, double x2, double y2) {
   return std::hypot(x2 - x1, y2 - y1);

@@ -126,8 +126,7 @@ void paint_battle(Pixmap& p, const AssetRow&, int) {
   const int hilt = make_colour(214, 170, 70);
   for (int side = 0; side < 2; ++side) {
     const double x1 = side ? s - 12 : 12, x2 = side ? 12 : s - 12;
-    p.line(x1, s - 12, x2, 10, 7, edge);
-    p.line(x1, s - 12, x2, 10, 4, steel);
+    edged_line(p, x1, s - 12, x2, 10, 4, steel, 1.5, edge);
     // The guard crosses the blade near the hilt.
     const double gx = side ? s - 22 : 22, gy = s - 22, turn = side ? -1 : 1;
     p.line(gx - 8, gy - 8 * turn, gx + 8, gy + 8 * turn, 5, hilt);

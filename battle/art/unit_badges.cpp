@@ -9,6 +9,7 @@
 #include "battle/effects.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
+#include "platform/paint.h"
 
 namespace battle {
 
@@ -17,9 +18,8 @@ namespace {
 using stalvorn::AssetRow;
 using stalvorn::make_colour;
 using stalvorn::Pixmap;
-using Pts = std::vector<std::pair<double, double>>;
-
-constexpr double kPi = 3.14159265358979323846;
+using stalvorn::Points;
+using stalvorn::star_points;
 
 int kind_of(const AssetRow& r) { return r.params.empty() ? 0 : static_cast<int>(r.params[0]); }
 
@@ -28,16 +28,6 @@ void disc(Pixmap& p) {
   const double c = p.width() / 2.0, m = p.height() / 2.0, r = p.width() / 2.0;
   p.fill_circle(c, m, r - 0.5, make_colour(12, 12, 14), 0.8);
   p.ring(c, m, r - 1, 1.2, make_colour(180, 160, 110), 0.9);
-}
-
-Pts star(double cx, double cy, double ro, double ri, int points = 5) {
-  Pts s;
-  for (int i = 0; i < 2 * points; ++i) {
-    const double a = -kPi / 2 + i * kPi / points;
-    const double r = i % 2 ? ri : ro;
-    s.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a));
-  }
-  return s;
 }
 
 // Icons on a disc, 24 px and up: 0 attack (a shell), 1 no move (a barred chevron), 2 experience
@@ -67,8 +57,8 @@ void paint_icon(Pixmap& p, const AssetRow& r, int) {
       break;
     }
     case 2: {  // experience
-      p.fill_polygon(star(c, m - 1 * s, 10 * s, 4.2 * s), make_colour(250, 200, 60));
-      p.fill_polygon(star(c, m - 1 * s, 7 * s, 2.9 * s), make_colour(255, 232, 130));
+      p.fill_polygon(star_points(c, m - 1 * s, 10 * s, 4.2 * s), make_colour(250, 200, 60));
+      p.fill_polygon(star_points(c, m - 1 * s, 7 * s, 2.9 * s), make_colour(255, 232, 130));
       p.text(c, m + 1 * s, "XP", static_cast<int>(7 * s), make_colour(120, 60, 10));
       break;
     }
@@ -167,19 +157,19 @@ void paint_dug_in(Pixmap& p, const AssetRow& r, int) {
 // The defence shield a unit in defence mode carries on its centre.
 void paint_defence(Pixmap& p, const AssetRow&, int) {
   const double W = p.width(), H = p.height(), c = W / 2, m = H / 2;
-  const Pts shield{{c - W * 0.3, m - H * 0.32},
-                   {c + W * 0.3, m - H * 0.32},
-                   {c + W * 0.3, m},
-                   {c, m + H * 0.36},
-                   {c - W * 0.3, m}};
-  Pts edge;
+  const Points shield{{c - W * 0.3, m - H * 0.32},
+                      {c + W * 0.3, m - H * 0.32},
+                      {c + W * 0.3, m},
+                      {c, m + H * 0.36},
+                      {c - W * 0.3, m}};
+  Points edge;
   for (auto [x, y] : shield) edge.emplace_back(c + (x - c) * 1.14, m + (y - m) * 1.14);
   p.fill_polygon(edge, make_colour(20, 20, 18));
   p.fill_polygon(shield, make_colour(176, 40, 32));
   p.fill_polygon(
       {{c - W * 0.3, m - H * 0.32}, {c, m - H * 0.32}, {c, m + H * 0.36}, {c - W * 0.3, m}},
       make_colour(210, 70, 50));
-  p.fill_polygon(star(c, m - H * 0.02, W * 0.16, W * 0.07), make_colour(250, 210, 90));
+  p.fill_polygon(star_points(c, m - H * 0.02, W * 0.16, W * 0.07), make_colour(250, 210, 90));
 }
 
 }  // namespace

@@ -119,8 +119,7 @@ void paint_shape(Pixmap& p, const AssetRow& r) {
 
 void paint_centre(Pixmap& p) {
   const double c = p.width() / 2.0;
-  p.fill_circle(c, c, c - 1, kEdge);
-  p.fill_circle(c, c, c - 4, c_white);
+  edged_circle(p, c, c, c - 4, c_white, 3, kEdge);
   p.fill_circle(c, c, c - 8, kEdge, 0.35);
 }
 
@@ -163,8 +162,7 @@ void paint_badge(Pixmap& p, int kind) {
   static const int fills[5] = {make_colour(70, 96, 130), make_colour(84, 120, 60),
                                make_colour(150, 110, 56), make_colour(90, 96, 110),
                                make_colour(170, 40, 36)};
-  p.fill_circle(c, c, 58 * s, kEdge);
-  p.fill_circle(c, c, 53 * s, make_colour(236, 190, 70));
+  edged_circle(p, c, c, 53 * s, make_colour(236, 190, 70), 5 * s, kEdge);
   p.fill_circle(c, c, 47 * s, fills[kind]);
   if (kind == 1) {
     // Helmet over a rifle.
@@ -222,8 +220,8 @@ void paint_glow(Pixmap& p) {
 void paint_battle_icon(Pixmap& p) {
   const double c = p.width() / 2.0;
   for (int f : {-1, 1}) {
-    p.line(c - 20 * f, c + 20, c + 18 * f, c - 20, 7, kEdge);
-    p.line(c - 20 * f, c + 20, c + 18 * f, c - 20, 4, make_colour(220, 224, 230));
+    edged_line(p, c - 20 * f, c + 20, c + 18 * f, c - 20, 4, make_colour(220, 224, 230), 1.5,
+               kEdge);
     // The hilt's guard across the blade near its foot.
     p.line(c - 20 * f - 6, c + 12 - 6 * f, c - 12 * f + 2, c + 20 + 2 * f, 5, kEdge);
     p.line(c - 20 * f - 5, c + 12 - 5 * f, c - 12 * f + 1, c + 20 + 1 * f, 3,
@@ -233,8 +231,7 @@ void paint_battle_icon(Pixmap& p) {
 
 void paint_surrender_icon(Pixmap& p) {
   const double c = p.width() / 2.0;
-  p.line(c - 14, c - 24, c - 14, c + 26, 6, kEdge);
-  p.line(c - 14, c - 24, c - 14, c + 26, 3, make_colour(150, 110, 60));
+  edged_line(p, c - 14, c - 24, c - 14, c + 26, 3, make_colour(150, 110, 60), 1.5, kEdge);
   const Points cloth = {{c - 12, c - 22}, {c + 6, c - 25}, {c + 22, c - 18},
                         {c + 20, c + 2},  {c + 4, c - 3},  {c - 12, c}};
   Points edge;
@@ -252,8 +249,7 @@ void paint_card(Pixmap& p) {
   round_box_edge(p, 0, 0, w - 4, h - 6, 10, 3, make_colour(150, 122, 78), 0.9);
   round_box_edge(p, 8, 8, w - 12, h - 14, 6, 1, make_colour(150, 122, 78), 0.6);
   // A pin at the top.
-  p.fill_circle(w / 2, 14, 7, kEdge);
-  p.fill_circle(w / 2, 14, 5, make_colour(196, 40, 32));
+  edged_circle(p, w / 2, 14, 5, make_colour(196, 40, 32), 2, kEdge);
   p.fill_circle(w / 2 - 2, 12, 1.6, c_white, 0.8);
 }
 
@@ -282,28 +278,6 @@ void paint_opening(Pixmap& p, int frame) {
   }
 }
 
-// ---- the result's resource icons (40 x 40) ----
-
-void paint_resource(Pixmap& p, int kind) {
-  const double c = p.width() / 2.0;
-  if (kind == 0) {  // industry: a cog
-    for (int i = 0; i < 8; ++i) {
-      const double a = i * kPi / 4;
-      p.line(c, c, c + std::cos(a) * 17, c + std::sin(a) * 17, 8, kEdge);
-    }
-    p.fill_circle(c, c, 13, kEdge);
-    for (int i = 0; i < 8; ++i) {
-      const double a = i * kPi / 4;
-      p.line(c, c, c + std::cos(a) * 15.5, c + std::sin(a) * 15.5, 5, make_colour(200, 200, 194));
-    }
-    p.fill_circle(c, c, 11, make_colour(200, 200, 194));
-    p.fill_circle(c, c, 4.5, kEdge);
-  } else {  // army: a red star
-    p.fill_polygon(star_points(c, c + 1, 19, 8), kEdge);
-    p.fill_polygon(star_points(c, c + 1, 15.5, 6.2), make_colour(214, 52, 40));
-  }
-}
-
 void paint(Pixmap& p, const AssetRow& r, int frame) {
   const std::string& k = r.text;
   if (k == "sea") return paint_sea(p);
@@ -316,7 +290,6 @@ void paint(Pixmap& p, const AssetRow& r, int frame) {
   if (k == "battle") return paint_battle_icon(p);
   if (k == "surrender") return paint_surrender_icon(p);
   if (k == "opening") return paint_opening(p, frame);
-  if (k == "resource") return paint_resource(p, iparam(r, 0, 0));
   if (k == "mask") p.fill_rect(0, 0, p.width() - 1, p.height() - 1, c_white);
 }
 
@@ -337,8 +310,6 @@ void register_campaign_art(Assets& a) {
       row(kCentre, 24, 24, 1, "centre"),
       row(kAttack, 256, 256, 1, "attack"),
       row(kCard, 330, 200, 1, "card"),
-      row(kIconIndustry, 40, 40, 1, "resource", {0}),
-      row(kIconArmy, 40, 40, 1, "resource", {1}),
       row(kTargetMask, 8, 8, 1, "mask"),
   };
   AssetRow sea = row(kSea, 160, 90, 1, "sea");

@@ -22,10 +22,7 @@ constexpr int kGround = make_colour(150, 138, 104);
 constexpr int kWindow = make_colour(255, 228, 140);
 
 void block(Pixmap& p, double x1, double y1, double x2, double y2, int colour) {
-  p.fill_rect(static_cast<int>(x1 - 3), static_cast<int>(y1 - 3), static_cast<int>(x2 + 3),
-              static_cast<int>(y2 + 3), kEdge);
-  p.fill_rect(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
-              static_cast<int>(y2), colour);
+  edged_box(p, x1, y1, x2, y2, colour, 3, kEdge);
 }
 
 void roof(Pixmap& p, double x1, double x2, double y, double h, int colour) {
@@ -76,8 +73,7 @@ void paint_slot(Pixmap& p, const std::string& what) {
     p.line(40, 78, 110, 78, 3, make_colour(210, 170, 60));
     p.line(126, 126, 126, 20, 6, kEdge);
     p.line(126, 126, 126, 22, 3, make_colour(240, 190, 40));
-    p.line(70, 24, 150, 24, 6, kEdge);
-    p.line(70, 24, 150, 24, 3, make_colour(240, 190, 40));
+    edged_line(p, 70, 24, 150, 24, 3, make_colour(240, 190, 40), 1.5, kEdge);
     p.line(86, 24, 86, 56, 2, kEdge);
     block(p, 80, 56, 92, 64, steel);
   } else if (what == "houses1") {
@@ -98,8 +94,7 @@ void paint_slot(Pixmap& p, const std::string& what) {
     block(p, 28, 76, 132, 124, plaster);
     for (double x = 36; x < 130; x += 14) p.line(x, 80, x, 122, 5, make_colour(196, 184, 160));
     block(p, 62, 50, 98, 76, plaster);
-    p.fill_circle(80, 50, 24, kEdge);
-    p.fill_circle(80, 50, 21, make_colour(230, 186, 60));
+    edged_circle(p, 80, 50, 21, make_colour(230, 186, 60), 3, kEdge);
     p.fill_rect(56, 50, 104, 76, plaster);
     p.line(80, 28, 80, 8, 3, kEdge);
     p.fill_polygon({{80, 8}, {100, 13}, {80, 18}}, make_colour(210, 40, 40));
@@ -121,18 +116,15 @@ void paint_slot(Pixmap& p, const std::string& what) {
   } else if (what == "lab") {
     block(p, 24, 78, 118, 124, concrete);
     windows(p, 24, 78, 118, 124, 13);
-    p.fill_circle(70, 78, 26, kEdge);
-    p.fill_circle(70, 78, 23, make_colour(200, 220, 236));
+    edged_circle(p, 70, 78, 23, make_colour(200, 220, 236), 3, kEdge);
     p.fill_rect(40, 78, 100, 100, concrete);
     p.line(132, 124, 132, 60, 4, kEdge);
-    p.fill_circle(132, 52, 16, kEdge);
-    p.fill_circle(132, 52, 13, make_colour(236, 236, 240));
+    edged_circle(p, 132, 52, 13, make_colour(236, 236, 240), 3, kEdge);
     p.fill_circle(132, 52, 4, make_colour(120, 120, 130));
   } else if (what == "oil") {
     for (int i = 0; i < 3; ++i) {
       const double x = 30 + i * 34;
-      p.fill_circle(x + 14, 104, 19, kEdge);
-      p.fill_circle(x + 14, 104, 16, make_colour(220, 220, 214));
+      edged_circle(p, x + 14, 104, 16, make_colour(220, 220, 214), 3, kEdge);
       p.fill_rect(static_cast<int>(x), 104, static_cast<int>(x + 28), 124,
                   make_colour(220, 220, 214));
     }
@@ -155,8 +147,7 @@ void paint_slot(Pixmap& p, const std::string& what) {
 
 // A person of the signs at any size: head and shoulders.
 void paint_sign_at(Pixmap& p, double cx, double cy, double k, int body) {
-  p.fill_circle(cx, cy - 6 * k, 6.5 * k, kEdge);
-  p.fill_circle(cx, cy - 6 * k, 4.5 * k, make_colour(240, 210, 180));
+  edged_circle(p, cx, cy - 6 * k, 4.5 * k, make_colour(240, 210, 180), 2 * k, kEdge);
   p.fill_polygon({{cx - 8 * k, cy + 12 * k},
                   {cx - 6 * k, cy + k},
                   {cx + 6 * k, cy + k},
@@ -228,8 +219,7 @@ void paint_icon(Pixmap& p, int glyph) {
       break;
     case kCountryBadge:  // a tree
       p.fill_rect(static_cast<int>(c - 2), 16, static_cast<int>(c + 2), 26, kEdge);
-      p.fill_circle(c, 12, 10, kEdge);
-      p.fill_circle(c, 12, 8, make_colour(90, 170, 70));
+      edged_circle(p, c, 12, 8, make_colour(90, 170, 70), 2, kEdge);
       break;
     case kCapitalBadge:  // a crown
       p.fill_polygon(
@@ -253,15 +243,13 @@ void paint_icon(Pixmap& p, int glyph) {
 void paint_sign(Pixmap& p, const std::string& what, int frame) {
   const double cx = p.width() / 2.0, cy = p.height() / 2.0;
   if (what == "build") {
-    p.fill_circle(cx, cy, cx - 1, kEdge);
-    p.fill_circle(cx, cy, cx - 4, make_colour(240, 176, 40));
+    edged_circle(p, cx, cy, cx - 4, make_colour(240, 176, 40), 3, kEdge);
     p.line(cx - 9, cy + 9, cx + 5, cy - 5, 5, kEdge);
     p.fill_rect(static_cast<int>(cx + 1), static_cast<int>(cy - 11), static_cast<int>(cx + 11),
                 static_cast<int>(cy - 3), kEdge);
   } else if (what == "person" || what == "worker") {
     const int body = what == "person" ? make_colour(90, 170, 240) : make_colour(240, 170, 60);
-    p.fill_circle(cx, cy - 6, 6.5, kEdge);
-    p.fill_circle(cx, cy - 6, 4.5, make_colour(240, 210, 180));
+    edged_circle(p, cx, cy - 6, 4.5, make_colour(240, 210, 180), 2, kEdge);
     p.fill_polygon({{cx - 8, cy + 12}, {cx - 6, cy + 1}, {cx + 6, cy + 1}, {cx + 8, cy + 12}},
                    kEdge);
     p.fill_polygon({{cx - 6, cy + 10}, {cx - 4, cy + 3}, {cx + 4, cy + 3}, {cx + 6, cy + 10}},
@@ -272,17 +260,6 @@ void paint_sign(Pixmap& p, const std::string& what, int frame) {
       p.fill_rect(static_cast<int>(cx - 5), static_cast<int>(cy - 12), static_cast<int>(cx + 5),
                   static_cast<int>(cy - 10), make_colour(250, 220, 60));
     }
-  } else if (what == "army") {
-    // A helmet over crossed rifles: a division being raised or reinforced.
-    p.fill_circle(cx, cy, cx - 1, kEdge);
-    p.fill_circle(cx, cy, cx - 4, make_colour(120, 132, 80));
-    p.line(cx - 12, cy + 12, cx + 12, cy - 4, 4, kEdge);
-    p.line(cx + 12, cy + 12, cx - 12, cy - 4, 4, kEdge);
-    p.fill_polygon(
-        {{cx - 11, cy}, {cx - 9, cy - 9}, {cx, cy - 13}, {cx + 9, cy - 9}, {cx + 11, cy}}, kEdge);
-    p.fill_polygon(
-        {{cx - 8, cy - 2}, {cx - 7, cy - 8}, {cx, cy - 11}, {cx + 7, cy - 8}, {cx + 8, cy - 2}},
-        make_colour(84, 110, 60));
   } else if (what == "sector") {
     // A pennant plate hanging from a staff, the badge's ground.
     p.line(cx, cy + 8, cx, p.height() - 2.0, 4, kEdge);
@@ -295,8 +272,7 @@ void paint_sign(Pixmap& p, const std::string& what, int frame) {
   } else if (what == "badges") {
     // The nation's two colours in a disc.
     const shell::NationStyle& n = shell::kNationStyle[frame + 1];
-    p.fill_circle(cx, cy, cx - 1, kEdge);
-    p.fill_circle(cx, cy, cx - 3, n.colour_a);
+    edged_circle(p, cx, cy, cx - 3, n.colour_a, 2, kEdge);
     p.fill_circle(cx, cy, (cx - 3) * 0.55, n.colour_b);
     p.text(cx, cy, n.letter, static_cast<int>(cy), c_white, true, 1, 1);
   } else if (what == "plus") {
@@ -330,9 +306,8 @@ void paint_screen(Pixmap& p, const std::string& what, int frame) {
     for (double y = cy - 28; y < cy + 34; y += 11)
       p.line(cx - 50, y, cx + 50, y + 4, 3, make_colour(92, 124, 56));
   } else if (what == "pip") {
-    p.fill_circle(W / 2.0, H / 2.0, W / 2.0 - 1, kEdge);
-    p.fill_circle(W / 2.0, H / 2.0, W / 2.0 - 3,
-                  frame == 1 ? make_colour(240, 176, 60) : make_colour(70, 74, 78));
+    edged_circle(p, W / 2.0, H / 2.0, W / 2.0 - 3,
+                 frame == 1 ? make_colour(240, 176, 60) : make_colour(70, 74, 78), 2, kEdge);
   } else if (what == "button") {
     p.round_rect(0, 0, W - 1, H - 1, 14, kEdge);
     p.round_rect(3, 3, W - 4, H - 4, 12, rim);
@@ -369,15 +344,23 @@ AssetRow row(const char* name, int w, int h, const char* what, bool sign, int fr
 void register_city_art(Assets& a) {
   a.add_family("cities", paint);
   std::vector<AssetRow> rows = {
-      row(kEmptyPlot, 160, 160, "empty", false),   row(kConstructionSite, 160, 160, "site", false),
-      row(kHouses[0], 160, 160, "houses1", false), row(kHouses[1], 160, 160, "houses2", false),
-      row(kHouses[2], 160, 160, "houses3", false), row(kCapital, 160, 160, "capital", false),
-      row(kMilitaryBase, 160, 160, "base", false), row(kPlant, 160, 160, "plant", false),
-      row(kLaboratory, 160, 160, "lab", false),    row(kOilPlant, 160, 160, "oil", false),
-      row(kPower, 160, 160, "power", false),       row(kBuildSign, 32, 32, "build", true),
-      row(kFreePerson, 24, 30, "person", true),    row(kPlus, 20, 20, "plus", true, 2),
-      row(kWorkersWanted, 24, 30, "worker", true), row(kHqArmy, 40, 40, "army", true),
-      row(kNationSector, 40, 46, "sector", true),  row(kNationBadges, 26, 26, "badges", true, 5),
+      row(kEmptyPlot, 160, 160, "empty", false),
+      row(kConstructionSite, 160, 160, "site", false),
+      row(kHouses[0], 160, 160, "houses1", false),
+      row(kHouses[1], 160, 160, "houses2", false),
+      row(kHouses[2], 160, 160, "houses3", false),
+      row(kCapital, 160, 160, "capital", false),
+      row(kMilitaryBase, 160, 160, "base", false),
+      row(kPlant, 160, 160, "plant", false),
+      row(kLaboratory, 160, 160, "lab", false),
+      row(kOilPlant, 160, 160, "oil", false),
+      row(kPower, 160, 160, "power", false),
+      row(kBuildSign, 32, 32, "build", true),
+      row(kFreePerson, 24, 30, "person", true),
+      row(kPlus, 20, 20, "plus", true, 2),
+      row(kWorkersWanted, 24, 30, "worker", true),
+      row(kNationSector, 40, 46, "sector", true),
+      row(kNationBadges, 26, 26, "badges", true, 5),
   };
   rows.push_back({kCityMask, AssetKind::Sprite, 170, 120, 1, 85, 60, "solid", {0, 0}});
   // The construction screen.

@@ -18,43 +18,8 @@ using namespace stalvorn;
 namespace strategic_map::art {
 namespace {
 
-constexpr int kInk = make_colour(247, 238, 214);
-constexpr int kEdge = make_colour(24, 22, 18);
-constexpr int kBrass = make_colour(236, 178, 54);
-constexpr int kRed = make_colour(214, 52, 40);
 constexpr int kGreenInk = make_colour(120, 200, 96);
 constexpr int kBlueInk = make_colour(110, 170, 235);
-
-void eline(Pixmap& p, double x1, double y1, double x2, double y2, double w, int colour,
-           double edge = 3) {
-  p.line(x1, y1, x2, y2, w + 2 * edge, kEdge);
-  p.line(x1, y1, x2, y2, w, colour);
-}
-
-void ecircle(Pixmap& p, double cx, double cy, double r, int colour, double edge = 3) {
-  p.fill_circle(cx, cy, r + edge, kEdge);
-  p.fill_circle(cx, cy, r, colour);
-}
-
-void epolygon(Pixmap& p, const Points& pts, int colour, double edge = 3) {
-  double cx = 0, cy = 0;
-  for (auto [x, y] : pts) cx += x, cy += y;
-  cx /= static_cast<double>(pts.size()), cy /= static_cast<double>(pts.size());
-  Points grown;
-  for (auto [x, y] : pts) {
-    const double dx = x - cx, dy = y - cy, d = std::max(1.0, std::hypot(dx, dy));
-    grown.push_back({x + dx / d * edge, y + dy / d * edge});
-  }
-  p.fill_polygon(grown, kEdge);
-  p.fill_polygon(pts, colour);
-}
-
-void ebox(Pixmap& p, double x1, double y1, double x2, double y2, int colour, double edge = 3) {
-  p.fill_rect(static_cast<int>(x1 - edge), static_cast<int>(y1 - edge), static_cast<int>(x2 + edge),
-              static_cast<int>(y2 + edge), kEdge);
-  p.fill_rect(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
-              static_cast<int>(y2), colour);
-}
 
 // ---- plates ----
 
@@ -66,7 +31,7 @@ void paint_plate(Pixmap& p, int frame) {
   fill_round_box(p, 4, 4, w - 4, h - 4, 11,
                  red ? Ramp(make_colour(190, 60, 48), make_colour(90, 20, 16), 4, h - 4)
                      : Ramp(make_colour(104, 110, 96), make_colour(38, 42, 36), 4, h - 4));
-  round_box_edge(p, 6, 6, w - 6, h - 6, 9, 2, red ? make_colour(255, 170, 120) : kBrass, 0.75);
+  round_box_edge(p, 6, 6, w - 6, h - 6, 9, 2, red ? make_colour(255, 170, 120) : kIconBrass, 0.75);
   p.fill_rect(16, 9, static_cast<int>(w) - 16, 10, c_white, 0.22);
 }
 
@@ -85,21 +50,21 @@ void paint_header(Pixmap& p) {
                  0.85);
   fill_round_box(p, 3, 3, w - 3, h - 3, 10,
                  Ramp(make_colour(70, 72, 62), make_colour(30, 32, 28), 3, h - 3), 0.92);
-  round_box_edge(p, 4, 4, w - 4, h - 4, 9, 2, kBrass, 0.6);
+  round_box_edge(p, 4, 4, w - 4, h - 4, 9, 2, kIconBrass, 0.6);
 }
 
 void paint_segment(Pixmap& p) {
-  fill_round_box(p, 0, 0, p.width(), p.height(), 4, Ramp(kEdge, kEdge, 0, 1));
+  fill_round_box(p, 0, 0, p.width(), p.height(), 4, Ramp(kIconEdge, kIconEdge, 0, 1));
   fill_round_box(p, 2, 2, p.width() - 2, p.height() - 2, 3,
-                 Ramp(make_colour(255, 220, 90), kBrass, 2, p.height() - 2));
+                 Ramp(make_colour(255, 220, 90), kIconBrass, 2, p.height() - 2));
 }
 
 // ---- resource icons (40 x 40) ----
 
 void paint_army(Pixmap& p, double c, double s) {
   // A red star with a gold rim: the army's points.
-  p.fill_polygon(star_points(c, c + s * 1, s * 19, s * 8), kEdge);
-  p.fill_polygon(star_points(c, c + s * 1, s * 15.5, s * 6.2), kRed);
+  p.fill_polygon(star_points(c, c + s * 1, s * 19, s * 8), kIconEdge);
+  p.fill_polygon(star_points(c, c + s * 1, s * 15.5, s * 6.2), kIconRed);
   p.fill_polygon(star_points(c, c + s * 1, s * 7, s * 2.8), make_colour(255, 214, 80));
 }
 
@@ -107,46 +72,46 @@ void paint_science(Pixmap& p, double c, double s) {
   // A flask.
   const Points flask = {{c - s * 5, c - s * 16},  {c + s * 5, c - s * 16},  {c + s * 5, c - s * 4},
                         {c + s * 15, c + s * 14}, {c - s * 15, c + s * 14}, {c - s * 5, c - s * 4}};
-  epolygon(p, flask, kInk, s * 2.5);
+  edged_polygon(p, flask, kIconInk, s * 2.5);
   p.fill_polygon({{c - s * 9, c + s * 4},
                   {c + s * 9, c + s * 4},
                   {c + s * 13, c + s * 12},
                   {c - s * 13, c + s * 12}},
                  kBlueInk);
-  p.line(c - s * 7, c - s * 16, c + s * 7, c - s * 16, s * 3, kEdge);
+  p.line(c - s * 7, c - s * 16, c + s * 7, c - s * 16, s * 3, kIconEdge);
 }
 
 void paint_industry(Pixmap& p, double c, double s) {
   // A cog.
   for (int i = 0; i < 8; ++i) {
     const double a = i * 45;
-    eline(p, c, c, c + lengthdir_x(s * 16, a), c + lengthdir_y(s * 16, a), s * 7,
-          make_colour(190, 190, 184), s * 2);
+    edged_line(p, c, c, c + lengthdir_x(s * 16, a), c + lengthdir_y(s * 16, a), s * 7,
+               make_colour(190, 190, 184), s * 2);
   }
-  ecircle(p, c, c, s * 11, make_colour(190, 190, 184), s * 2);
-  p.fill_circle(c, c, s * 4.5, kEdge);
+  edged_circle(p, c, c, s * 11, make_colour(190, 190, 184), s * 2);
+  p.fill_circle(c, c, s * 4.5, kIconEdge);
 }
 
 void paint_people(Pixmap& p, double c, double s) {
-  ecircle(p, c, c - s * 8, s * 6, kInk, s * 2);
-  epolygon(p,
-           {{c - s * 12, c + s * 16},
-            {c - s * 10, c + s * 2},
-            {c, c - s * 1},
-            {c + s * 10, c + s * 2},
-            {c + s * 12, c + s * 16}},
-           kInk, s * 2);
+  edged_circle(p, c, c - s * 8, s * 6, kIconInk, s * 2);
+  edged_polygon(p,
+                {{c - s * 12, c + s * 16},
+                 {c - s * 10, c + s * 2},
+                 {c, c - s * 1},
+                 {c + s * 10, c + s * 2},
+                 {c + s * 12, c + s * 16}},
+                kIconInk, s * 2);
 }
 
 void paint_food(Pixmap& p, double c, double s) {
   // An ear of wheat.
-  eline(p, c, c + s * 17, c, c - s * 12, s * 2.5, make_colour(220, 180, 80), s * 1.5);
+  edged_line(p, c, c + s * 17, c, c - s * 12, s * 2.5, make_colour(220, 180, 80), s * 1.5);
   for (int i = 0; i < 4; ++i) {
     const double y = c + s * 6 - i * s * 7;
-    epolygon(p, {{c, y}, {c - s * 9, y - s * 5}, {c - s * 7, y - s * 9}}, make_colour(236, 196, 90),
-             s * 1.5);
-    epolygon(p, {{c, y}, {c + s * 9, y - s * 5}, {c + s * 7, y - s * 9}}, make_colour(236, 196, 90),
-             s * 1.5);
+    edged_polygon(p, {{c, y}, {c - s * 9, y - s * 5}, {c - s * 7, y - s * 9}},
+                  make_colour(236, 196, 90), s * 1.5);
+    edged_polygon(p, {{c, y}, {c + s * 9, y - s * 5}, {c + s * 7, y - s * 9}},
+                  make_colour(236, 196, 90), s * 1.5);
   }
 }
 
@@ -170,104 +135,107 @@ void paint_resource(Pixmap& p, int frame, double c, double s) {
 // ---- bar icons (64 x 64) ----
 
 void icon_back(Pixmap& p, double c) {
-  epolygon(p,
-           {{c - 24, c},
-            {c - 4, c - 18},
-            {c - 4, c - 8},
-            {c + 22, c - 8},
-            {c + 22, c + 8},
-            {c - 4, c + 8},
-            {c - 4, c + 18}},
-           kInk);
+  edged_polygon(p,
+                {{c - 24, c},
+                 {c - 4, c - 18},
+                 {c - 4, c - 8},
+                 {c + 22, c - 8},
+                 {c + 22, c + 8},
+                 {c - 4, c + 8},
+                 {c - 4, c + 18}},
+                kIconInk);
 }
 
 void icon_world(Pixmap& p, double c) {
-  ecircle(p, c, c, 22, kBlueInk);
+  edged_circle(p, c, c, 22, kBlueInk);
   p.fill_polygon(
       {{c - 14, c - 14}, {c - 2, c - 18}, {c + 2, c - 8}, {c - 6, c + 2}, {c - 16, c - 2}},
       kGreenInk);
   p.fill_polygon({{c + 4, c + 2}, {c + 16, c - 4}, {c + 18, c + 10}, {c + 6, c + 18}}, kGreenInk);
-  p.ring(c, c, 22, 2, kEdge);
-  p.line(c - 22, c, c + 22, c, 1.5, kEdge, 0.5);
-  p.line(c, c - 22, c, c + 22, 1.5, kEdge, 0.5);
+  p.ring(c, c, 22, 2, kIconEdge);
+  p.line(c - 22, c, c + 22, c, 1.5, kIconEdge, 0.5);
+  p.line(c, c - 22, c, c + 22, 1.5, kIconEdge, 0.5);
 }
 
 void icon_configure(Pixmap& p, double c) {
   // A spanner over a sheet of cells: the division's make-up.
   for (int r = 0; r < 2; ++r)
     for (int k = 0; k < 3; ++k)
-      ebox(p, c - 24 + k * 17, c - 18 + r * 17, c - 12 + k * 17, c - 6 + r * 17, kInk, 2);
-  eline(p, c - 16, c + 20, c + 14, c - 6, 7, kBrass);
-  ecircle(p, c + 17, c - 9, 7, kBrass);
+      edged_box(p, c - 24 + k * 17, c - 18 + r * 17, c - 12 + k * 17, c - 6 + r * 17, kIconInk, 2);
+  edged_line(p, c - 16, c + 20, c + 14, c - 6, 7, kIconBrass);
+  edged_circle(p, c + 17, c - 9, 7, kIconBrass);
   p.fill_circle(c + 20, c - 12, 4, make_colour(60, 64, 56));
 }
 
 void icon_improve(Pixmap& p, double c) {
   for (int i = 0; i < 3; ++i) {
     const double y = c + 14 - i * 13;
-    epolygon(p,
-             {{c - 20, y + 6},
-              {c, y - 10},
-              {c + 20, y + 6},
-              {c + 20, y + 12},
-              {c, y - 3},
-              {c - 20, y + 12}},
-             i == 2 ? kBrass : kInk, 2);
+    edged_polygon(p,
+                  {{c - 20, y + 6},
+                   {c, y - 10},
+                   {c + 20, y + 6},
+                   {c + 20, y + 12},
+                   {c, y - 3},
+                   {c - 20, y + 12}},
+                  i == 2 ? kIconBrass : kIconInk, 2);
   }
 }
 
 void icon_delete(Pixmap& p, double c) {
   // A bin.
-  epolygon(p, {{c - 16, c - 10}, {c + 16, c - 10}, {c + 12, c + 22}, {c - 12, c + 22}}, kInk);
-  ebox(p, c - 20, c - 18, c + 20, c - 13, kInk, 2);
-  ebox(p, c - 6, c - 24, c + 6, c - 19, kInk, 2);
+  edged_polygon(p, {{c - 16, c - 10}, {c + 16, c - 10}, {c + 12, c + 22}, {c - 12, c + 22}},
+                kIconInk);
+  edged_box(p, c - 20, c - 18, c + 20, c - 13, kIconInk, 2);
+  edged_box(p, c - 6, c - 24, c + 6, c - 19, kIconInk, 2);
   for (int i = -1; i <= 1; ++i)
     p.line(c + i * 7, c - 5, c + i * 6, c + 17, 3, make_colour(90, 90, 84));
-  eline(p, c - 20, c - 20, c + 20, c + 24, 4, kRed, 2);
+  edged_line(p, c - 20, c - 20, c + 20, c + 24, 4, kIconRed, 2);
 }
 
 void icon_menu(Pixmap& p, double c) {
-  for (int i = -1; i <= 1; ++i) ebox(p, c - 20, c + i * 13 - 3, c + 20, c + i * 13 + 3, kInk, 3);
+  for (int i = -1; i <= 1; ++i)
+    edged_box(p, c - 20, c + i * 13 - 3, c + 20, c + i * 13 + 3, kIconInk, 3);
 }
 
 void icon_destroy(Pixmap& p, double c) {
   // A sledgehammer over a broken wall.
   for (int r = 0; r < 2; ++r)
     for (int k = 0; k < 3 - r; ++k)
-      ebox(p, c - 24 + k * 14 + r * 7, c + 10 - r * 10, c - 13 + k * 14 + r * 7, c + 17 - r * 10,
-           make_colour(190, 120, 90), 2);
-  eline(p, c + 20, c + 20, c - 4, c - 10, 5, make_colour(160, 120, 70));
-  epolygon(p, {{c - 18, c - 10}, {c - 2, c - 26}, {c + 8, c - 16}, {c - 8, c}}, kInk);
+      edged_box(p, c - 24 + k * 14 + r * 7, c + 10 - r * 10, c - 13 + k * 14 + r * 7,
+                c + 17 - r * 10, make_colour(190, 120, 90), 2);
+  edged_line(p, c + 20, c + 20, c - 4, c - 10, 5, make_colour(160, 120, 70));
+  edged_polygon(p, {{c - 18, c - 10}, {c - 2, c - 26}, {c + 8, c - 16}, {c - 8, c}}, kIconInk);
 }
 
 void icon_town(Pixmap& p, double c) {
-  epolygon(p, {{c - 24, c + 22}, {c - 24, c - 2}, {c - 12, c - 14}, {c, c - 2}, {c, c + 22}}, kInk);
-  epolygon(p, {{c + 2, c + 22}, {c + 2, c - 20}, {c + 24, c - 20}, {c + 24, c + 22}},
-           make_colour(210, 200, 176));
+  edged_polygon(p, {{c - 24, c + 22}, {c - 24, c - 2}, {c - 12, c - 14}, {c, c - 2}, {c, c + 22}},
+                kIconInk);
+  edged_polygon(p, {{c + 2, c + 22}, {c + 2, c - 20}, {c + 24, c - 20}, {c + 24, c + 22}},
+                make_colour(210, 200, 176));
   for (int r = 0; r < 3; ++r)
     for (int k = 0; k < 2; ++k)
       p.fill_rect(static_cast<int>(c + 7 + k * 9), static_cast<int>(c - 15 + r * 11),
-                  static_cast<int>(c + 12 + k * 9), static_cast<int>(c - 9 + r * 11), kBrass);
+                  static_cast<int>(c + 12 + k * 9), static_cast<int>(c - 9 + r * 11), kIconBrass);
   p.fill_rect(static_cast<int>(c - 16), static_cast<int>(c + 8), static_cast<int>(c - 8),
-              static_cast<int>(c + 22), kEdge);
+              static_cast<int>(c + 22), kIconEdge);
 }
 
 void icon_create(Pixmap& p, double c) {
   paint_army(p, c - 4, 1.15);
-  ecircle(p, c + 16, c + 16, 10, kGreenInk, 2);
-  p.line(c + 10, c + 16, c + 22, c + 16, 4, kEdge);
-  p.line(c + 16, c + 10, c + 16, c + 22, 4, kEdge);
+  edged_circle(p, c + 16, c + 16, 10, kGreenInk, 2);
+  p.line(c + 10, c + 16, c + 22, c + 16, 4, kIconEdge);
+  p.line(c + 16, c + 10, c + 16, c + 22, 4, kIconEdge);
 }
 
 void icon_reinforce(Pixmap& p, double c) {
-  epolygon(p,
-           {{c, c - 24},
-            {c + 22, c - 16},
-            {c + 20, c + 6},
-            {c, c + 24},
-            {c - 20, c + 6},
-            {c - 22, c - 16}},
-           kInk);
+  edged_polygon(p,
+                {{c, c - 24},
+                 {c + 22, c - 16},
+                 {c + 20, c + 6},
+                 {c, c + 24},
+                 {c - 20, c + 6},
+                 {c - 22, c - 16}},
+                kIconInk);
   p.fill_polygon({{c - 4, c + 10},
                   {c - 4, c - 2},
                   {c - 12, c - 2},
@@ -280,34 +248,35 @@ void icon_reinforce(Pixmap& p, double c) {
 
 void icon_end_turn(Pixmap& p, double c) {
   // An hourglass with a turning arrow.
-  epolygon(p,
-           {{c - 16, c - 24},
-            {c + 16, c - 24},
-            {c + 2, c},
-            {c + 16, c + 24},
-            {c - 16, c + 24},
-            {c - 2, c}},
-           kInk);
-  p.fill_polygon({{c - 9, c - 18}, {c + 9, c - 18}, {c, c - 6}}, kBrass);
-  p.fill_polygon({{c, c + 8}, {c + 11, c + 20}, {c - 11, c + 20}}, kBrass);
+  edged_polygon(p,
+                {{c - 16, c - 24},
+                 {c + 16, c - 24},
+                 {c + 2, c},
+                 {c + 16, c + 24},
+                 {c - 16, c + 24},
+                 {c - 2, c}},
+                kIconInk);
+  p.fill_polygon({{c - 9, c - 18}, {c + 9, c - 18}, {c, c - 6}}, kIconBrass);
+  p.fill_polygon({{c, c + 8}, {c + 11, c + 20}, {c - 11, c + 20}}, kIconBrass);
 }
 
 void icon_victory(Pixmap& p, double c) {
   // A white flag of peace over a laurel.
-  eline(p, c - 14, c - 24, c - 14, c + 24, 4, make_colour(150, 110, 60));
-  epolygon(p,
-           {{c - 12, c - 22}, {c + 22, c - 18}, {c + 16, c - 8}, {c + 22, c + 2}, {c - 12, c - 2}},
-           kInk);
+  edged_line(p, c - 14, c - 24, c - 14, c + 24, 4, make_colour(150, 110, 60));
+  edged_polygon(
+      p, {{c - 12, c - 22}, {c + 22, c - 18}, {c + 16, c - 8}, {c + 22, c + 2}, {c - 12, c - 2}},
+      kIconInk);
   for (int i = 0; i < 4; ++i) {
-    ecircle(p, c - 4 + i * 7, c + 14 + (i % 2) * 3, 4, kGreenInk, 2);
+    edged_circle(p, c - 4 + i * 7, c + 14 + (i % 2) * 3, 4, kGreenInk, 2);
   }
 }
 
 void icon_surrender(Pixmap& p, double c) {
-  eline(p, c - 14, c - 24, c - 14, c + 24, 4, make_colour(150, 110, 60));
-  epolygon(p, {{c - 12, c - 22}, {c + 22, c - 22}, {c + 22, c + 2}, {c - 12, c + 2}}, kInk);
-  eline(p, c - 2, c - 18, c + 12, c - 2, 3, kRed, 1);
-  eline(p, c + 12, c - 18, c - 2, c - 2, 3, kRed, 1);
+  edged_line(p, c - 14, c - 24, c - 14, c + 24, 4, make_colour(150, 110, 60));
+  edged_polygon(p, {{c - 12, c - 22}, {c + 22, c - 22}, {c + 22, c + 2}, {c - 12, c + 2}},
+                kIconInk);
+  edged_line(p, c - 2, c - 18, c + 12, c - 2, 3, kIconRed, 1);
+  edged_line(p, c + 12, c - 18, c - 2, c - 2, 3, kIconRed, 1);
 }
 
 void paint_icon(Pixmap& p, const std::string& k) {

@@ -61,10 +61,7 @@ void paint_fog(Pixmap& p) {
 }
 
 void roof_house(Pixmap& p, double x, double y, double w, double h, int wall, int roof) {
-  p.fill_rect(static_cast<int>(x - 3), static_cast<int>(y - 3), static_cast<int>(x + w + 3),
-              static_cast<int>(y + h + 3), kDark);
-  p.fill_rect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + w),
-              static_cast<int>(y + h), wall);
+  edged_box(p, x, y, x + w, y + h, wall, 3, kDark);
   p.fill_polygon({{x - 8, y + 2}, {x + w / 2, y - h * 0.7}, {x + w + 8, y + 2}}, kDark);
   p.fill_polygon({{x - 3, y}, {x + w / 2, y - h * 0.6}, {x + w + 3, y}}, roof);
 }

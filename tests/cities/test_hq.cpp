@@ -1,6 +1,7 @@
 // Choosing a city on the national map (a tap on it, the TOWN button's markers) and what a city
 // does for the division standing in it: the occupied flag, the upgrade price and order, and the
 // picture of a division being formed or upgraded.
+#include "battle_control/button_art.h"
 #include "cities/selection.h"
 #include "city_fixture.h"
 #include "divisions/division.h"
@@ -170,6 +171,36 @@ TEST_F(CityHq, TheOrderReachesTheDivisionAndTheCityShowsItUntilTheTurnEnds) {
   EXPECT_EQ(d->N[0].Kollich_max, 4);
   EXPECT_EQ(g->Aktiv_Apgreid, 0);
   EXPECT_GT(g->apgr_PP, 0);
+}
+
+TEST_F(CityHq, ADivisionBeingFormedOrUpgradedShowsTheArmyIconOverTheCity) {
+  struct Case {
+    const char* what;
+    int forming, upgrading;
+    bool icon;
+  };
+  const Case cases[] = {
+      {"standing", 0, 0, false}, {"formed", 1, 0, true}, {"upgraded", 0, 1, true}};
+  ob_Osn_Gorod* g = city(0);
+  ob_Osn_Shtab* d = division_in(g);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    d->Aktiv_Stroika_Div = c.forming;
+    d->Aktiv_Apgreid_Div = c.upgrading;
+    h->frames(2);
+    ASSERT_EQ(g->Aktiv_Shtab_Gorod, 2);
+    h->record(true);
+    h->frames(1);
+    int icons = 0;
+    for (const DrawCall& call : h->game().canvas().calls())
+      if (call.kind == DrawCall::Sprite && call.what == battle_control::art::kIconArmy &&
+          call.x == g->x + cities::kHqX && call.y == g->y + cities::kHqY) {
+        ++icons;
+        EXPECT_DOUBLE_EQ(call.scale_x, cities::kArmyIconScale);
+      }
+    h->record(false);
+    EXPECT_EQ(icons, c.icon ? 1 : 0);
+  }
 }
 
 TEST_F(CityHq, ADivisionLeavingOrRemovedFreesTheCity) {

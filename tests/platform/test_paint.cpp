@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "platform/canvas.h"
@@ -67,6 +68,38 @@ TEST(PaintShapes, StarPointsAlternateFromTheTopPoint) {
   EXPECT_NEAR(pts[0].second, 30, 1e-9) << "the first point straight up";
   for (size_t i = 0; i < pts.size(); ++i)
     EXPECT_NEAR(std::hypot(pts[i].first - 50, pts[i].second - 50), i % 2 ? 8 : 20, 1e-9);
+}
+
+TEST(PaintShapes, EdgedShapesRingTheirFaceWithTheirEdge) {
+  // Every shape's face reaches 8 pixels right of (20, 20) and its edge 3 more.
+  const int face = make_colour(200, 40, 40), rim = make_colour(10, 20, 30);
+  struct Case {
+    const char* what;
+    std::function<void(Pixmap&)> paint;
+    int edge_colour;
+  };
+  const Case cases[] = {
+      {"circle", [&](Pixmap& p) { edged_circle(p, 20, 20, 8, face, 3, rim); }, rim},
+      {"circle with the icons' edge", [&](Pixmap& p) { edged_circle(p, 20, 20, 8, face); },
+       kIconEdge},
+      {"box", [&](Pixmap& p) { edged_box(p, 12, 12, 28, 28, face, 3, rim); }, rim},
+      {"polygon",
+       [&](Pixmap& p) {
+         edged_polygon(p, {{12, 12}, {28, 12}, {28, 28}, {12, 28}}, face, 3, rim);
+       },
+       rim},
+      {"line", [&](Pixmap& p) { edged_line(p, 20, 4, 20, 36, 16, face, 3, rim); }, rim},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Pixmap p(40, 40);
+    c.paint(p);
+    EXPECT_EQ(colour_of(p.get(20, 20)), face);
+    EXPECT_EQ(colour_of(p.get(25, 20)), face);
+    EXPECT_EQ(colour_of(p.get(29, 20)), c.edge_colour) << "the edge outside the face";
+    EXPECT_DOUBLE_EQ(alpha_at(p, 29, 20), 1);
+    EXPECT_DOUBLE_EQ(alpha_at(p, 33, 20), 0) << "nothing beyond the edge";
+  }
 }
 
 TEST(PaintParams, MissingNumbersTakeTheirDefault) {
