@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "battle_control/button_art.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/resources.h"
@@ -21,6 +22,7 @@
 using namespace stalvorn;
 namespace sm = strategic_map;
 namespace later = strategic_map::later;
+namespace icons = battle_control::art;
 
 namespace strategic_map {
 
@@ -143,10 +145,6 @@ std::vector<std::string> check_structures(const Registry& r) {
           (name.rfind("ris_Gorod_", 0) != 0 || r.find("ob_Osn_Gorod")))
         p.push_back(at + k.type + ": no picture " + name);
   }
-  // The icons are the campaign's, which pays the loot.
-  if (r.find("ob_Stat_Boia"))
-    for (const char* icon : {art::kStoreIndustry, art::kStoreArmy, art::kStoreScience})
-      if (r.assets().find_sprite(icon) < 0) p.push_back(at + "no picture " + icon);
   for (const char* spawner : {"ob_Sluch_Bonus", "ob_Sluch_Bonus_Peski"})
     if (!spawn_list(spawner)) p.push_back(at + spawner + " has no list");
   for (const SpawnList& l : table().lists)
@@ -188,8 +186,8 @@ const char* town_cell_picture(int type, double level) {
 
 namespace {
 
-// A picture of a later subsystem (the city's buildings, the resource icons): none in a game
-// built without it; the start-up check holds the full game to them.
+// A picture of a later subsystem (the city's buildings): none in a game built without it; the
+// start-up check holds the full game to them.
 int picture_named(std::string_view name) { return Assets::get().find_sprite(name); }
 
 int draw_store(World& w, const sm::StoreDraw& d) {
@@ -223,11 +221,11 @@ const TypeInfo& counter_type(int kind) {
 const char* loot_icon(int kind) {
   switch (kind) {
     case sm::kLootArmy:
-      return sm::art::kStoreArmy;
+      return icons::kIconArmy;
     case sm::kLootScience:
-      return sm::art::kStoreScience;
+      return icons::kIconScience;
     default:
-      return sm::art::kStoreIndustry;
+      return icons::kIconIndustry;
   }
 }
 
@@ -388,9 +386,9 @@ void ob_Osn_Vnech_Stroi::on_draw(Canvas& c) {
     const char* icon;
     double d;
   };
-  const Badge badges[3] = {{dox_Armi, sm::art::kStoreArmy, -40},
-                           {dox_Strk, sm::art::kStoreIndustry, 0},
-                           {dox_Nauk, sm::art::kStoreScience, 40}};
+  const Badge badges[3] = {{dox_Armi, icons::kIconArmy, -40},
+                           {dox_Strk, icons::kIconIndustry, 0},
+                           {dox_Nauk, icons::kIconScience, 40}};
   c.set_font(Text_15_M);
   c.set_halign(fa_center);
   c.set_valign(fa_top);
@@ -398,8 +396,7 @@ void ob_Osn_Vnech_Stroi::on_draw(Canvas& c) {
     if (b.amount <= 0) continue;
     c.draw_sprite_ext(spr(sm::art::kStoreBadge), 0, x + 55, y + b.d, razm_znach, razm_znach, 0,
                       c_white, 0.85);
-    if (const int icon = picture_named(b.icon); icon >= 0)
-      c.draw_sprite_ext(icon, 0, x + 40, y + b.d, razm_znach, razm_znach, 0, c_white, 1);
+    c.draw_sprite_ext(spr(b.icon), 0, x + 40, y + b.d, razm_znach, razm_znach, 0, c_white, 1);
     skr_Draw_Text(c, x + 75, y + b.d - 12, std::to_string(b.amount), c_white, c_black);
   }
   c.set_halign(fa_left);

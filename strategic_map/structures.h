@@ -69,10 +69,6 @@ inline constexpr const char* kRuin = "ris_Ten_VS";
 inline constexpr const char* kFire = "ris_Ogon_Zaxvat";
 inline constexpr const char* kEvacuation = "ris_Evakuator";
 inline constexpr const char* kStoreBadge = "ris_res_Zaxvat";
-// Drawn by name: the resource icons belong to an earlier subsystem's art.
-inline constexpr const char* kStoreIndustry = "ris_ZSG_Prom";
-inline constexpr const char* kStoreArmy = "ris_ZSG_Arm";
-inline constexpr const char* kStoreScience = "ris_ZSG_Nauk";
 inline constexpr const char* kFireSound = "sn_At_Plamia";
 void register_structure_art(stalvorn::Assets& a);
 }  // namespace art
