@@ -74,6 +74,9 @@ inline const LateField<int> Shtab_Proc_Pob{ob_Osn_Shtab, "Proc_Pob"};
 inline const LateField<int> Shtab_Signal_AI{ob_Osn_Shtab, "Signal_AI"};
 inline const LateField<int> Shtab_Blok_PX{ob_Osn_Shtab, "Blok_PX"};
 inline const LateField<int> Shtab_prikaz_Gotov{ob_Osn_Shtab, "prikaz_Gotov"};
+// What a computer division standing on a structure loses for the turn.
+inline const LateField<int> Shtab_Skor_Sch{ob_Osn_Shtab, "Skor_Sch"};
+inline const LateField<int> Shtab_Aktiv_Ataka{ob_Osn_Shtab, "Aktiv_Ataka"};
 inline const LateType ob_Osn_Znach_G{"divisions", "ob_Osn_Znach_G"};
 inline const LateField<int> Znach_G_Aktiv_D{ob_Osn_Znach_G, "Aktiv_D"};
 inline const LateType ob_Osn_Znach_At{"divisions", "ob_Osn_Znach_At"};

@@ -12,7 +12,8 @@ A map file:
 
     # Lines starting with # are kept as the room's heading.
     room Map_ZB_v1                  the room's name
-    ob_Karta_Pole 0 0               standing objects, copied as they are
+    ob_Karta_Pole 0 0               standing objects, copied as they are (a battle map's
+                                    arrival points and structure spawners are checked)
     terrain                         one line per hex row, top to bottom; a letter per hex
     xxxxxxxx                        (row 0, 2, 4 ... start at x 105, rows 1, 3 ... at x 210)
     ...
@@ -142,6 +143,55 @@ def arrival_points(room, objects, rows):
     return problems
 
 
+# One structure spawner for every 14 hexes inside the rocks of a battle map's frame.
+HEXES_PER_SPAWNER = 14
+ENTERABLE = "gsmat"  # open ground: neither rocks, forest, oasis nor water
+
+
+def spawners(room, objects, rows):
+    """A battle map is dotted with structure spawners, the desert maps' own kind on sand: as many
+    as its size asks, on open hex centres in both halves, none on or next to an arrival point or
+    another spawner."""
+    if not room.startswith("Map_ZB_"):
+        return []
+    problems = []
+    kind, other = "ob_Sluch_Bonus", "ob_Sluch_Bonus_Peski"
+    if room.startswith("Map_ZB_Pes_"):
+        kind, other = other, kind
+    if any(o.split()[0] == other for o in objects):
+        problems.append("%s: its spawners are %s" % (room, kind))
+    cols = len(rows[0])
+    want = (cols - 2) * (len(rows) - 2) // HEXES_PER_SPAWNER
+    centres = {(hex_x(c, r), hex_y(r)): ch for r, line in enumerate(rows) for c, ch in enumerate(line)}
+
+    def at(o):
+        try:
+            return (int(o.split()[1]), int(o.split()[2]))
+        except (ValueError, IndexError):
+            return None
+
+    points = [at(o) for o in objects if o.split()[0] == kind]
+    arrivals = [at(o) for o in objects if o.split()[0].startswith("ob_Visad_Terr_")]
+    if len(points) != want:
+        problems.append("%s: %d %s, not %d" % (room, want, kind, len(points)))
+
+    def near(a, b):  # the same hex or one of its six neighbours
+        return a and b and (a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2 <= HEX_ACROSS ** 2
+
+    for k, p in enumerate(points):
+        if centres.get(p, "x") not in ENTERABLE:
+            problems.append("%s: %s %s stands on the centre of an open hex" % (room, kind, p))
+        if any(near(p, a) for a in arrivals):
+            problems.append("%s: %s %s stands off the arrival points" % (room, kind, p))
+        if any(near(p, q) for q in points[k + 1:]):
+            problems.append("%s: %s %s stands off the other spawners" % (room, kind, p))
+    middle = (HEX_ACROSS * cols + HEX_ACROSS) / 2
+    left = sum(1 for p in points if p and p[0] < middle)
+    if want and min(left, len(points) - left) < want // 3:
+        problems.append("%s: the spawners are spread over both halves" % room)
+    return problems
+
+
 def main():
     check = "--check" in sys.argv[1:]
     problems = []
@@ -155,6 +205,7 @@ def main():
             continue
         problems += sound_map(room, rows)
         problems += arrival_points(room, objects, rows)
+        problems += spawners(room, objects, rows)
         text, _, _ = room_text(heading, room, objects, rows)
         path = os.path.join(ROOMS, room + ".room")
         written.add(room + ".room")

@@ -269,13 +269,16 @@ void ob_Osn_Celi::fields(Archive& a) {
 }
 
 // What lays targets while the walker looks for one: ruins and structures, every frame.
-void ob_Ten_VS::on_create() { mask_index = spr(sm::art::kAiPointMask); }
+void ob_Ten_VS::on_create() {
+  mask_index = spr(sm::art::kAiPointMask);
+  depth = -static_cast<int>(y);
+}
 
 void ob_Ten_VS::on_step() {
   if (walker_laying_targets(world())) world().create<ob_Celi_GK_1>(x, y);
 }
 
-void ob_Osn_Vnech_Stroi::on_step() {
+void ob_Osn_Vnech_Stroi::lay_ai_target() {
   if (walker_laying_targets(world())) world().create<ob_Celi_GK_1>(x, y);
 }
 

@@ -50,15 +50,3 @@ void ob_Karta_Pole::fields(Archive& a) {
   Instance::fields(a);
   STALVORN_FIELDS(a, klass_Ter);
 }
-
-void ob_Osn_Vnech_Stroi::on_create() { mask_index = spr(sm::art::kSightMask); }
-
-void ob_Osn_Vnech_Stroi::fields(Archive& a) {
-  Instance::fields(a);
-  STALVORN_FIELDS(a, Igrok, konec_xoda, dox_Armi, dox_Strk, dox_Nauk);
-}
-
-void ob_Vzit_Ress::fields(Archive& a) {
-  Instance::fields(a);
-  STALVORN_FIELDS(a, Vid_Ress, Ress_ob, Stop_G);
-}

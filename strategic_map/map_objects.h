@@ -1,8 +1,10 @@
 #pragma once
 // The strategic maps' standing objects: the plain ground with its hex grid, the ruin that is
-// always a target, and the map computer player with its walker.
+// always a target, the map computer player with its walker and the arrival points; the
+// structures are in structures.h.
 #include "platform/canvas.h"
 #include "platform/instance.h"
+#include "strategic_map/structures.h"
 
 namespace strategic_map {
 
@@ -39,13 +41,14 @@ class ob_Karta_Pole : public stalvorn::Instance {
   void fields(stalvorn::Archive& a) override;
 };
 
-// A ruin: a marker without fields of its own, a target of the map computer player.
+// A ruin: a marker without fields of its own, a target of the map computer player; it shows
+// the rubble a structure leaves.
 class ob_Ten_VS : public stalvorn::Instance {
   STALVORN_TYPE(ob_Ten_VS, stalvorn::Instance)
  public:
   void on_create() override;
   void on_step() override;
-  void on_draw(stalvorn::Canvas&) override {}
+  void on_draw(stalvorn::Canvas& c) override;
 };
 
 // The map computer player of a battle map; Xod_AI 1 hands it its turn, Aktiv_DAI 2 (a battle
@@ -138,20 +141,6 @@ class ob_Michonok_GK : public stalvorn::Instance {
   void fields(stalvorn::Archive& a) override;
 };
 
-// Parent of the battle map's structures: their owner and the turn's end, raised by End Turn.
-class ob_Osn_Vnech_Stroi : public stalvorn::Instance {
-  STALVORN_TYPE(ob_Osn_Vnech_Stroi, stalvorn::Instance)
- public:
-  int Igrok = 2;                                 // owner side
-  int konec_xoda = 0;                            // 1: do the turn's supply and plunder
-  int dox_Armi = 0, dox_Strk = 0, dox_Nauk = 0;  // stores
-
-  void on_create() override;  // its box clears the fog of its hex and the ring around it
-  void on_step() override;    // a target of the map computer player while it looks for one
-  void on_draw(stalvorn::Canvas&) override {}
-  void fields(stalvorn::Archive& a) override;
-};
-
 // The battle map's arrival points: divisions sent to its battle stand on the point of their
 // team's zone, 1 the defenders', 2 the attackers'. They only mark a place.
 class ob_Osn_Visad_Terr : public stalvorn::Instance {
@@ -164,16 +153,4 @@ class ob_Visad_Terr_1 : public ob_Osn_Visad_Terr {
 };
 class ob_Visad_Terr_2 : public ob_Osn_Visad_Terr {
   STALVORN_TYPE(ob_Visad_Terr_2, ob_Osn_Visad_Terr)
-};
-
-// A loot pick-up flying to its counter; Stop_G 1 makes it jump onto the counter.
-class ob_Vzit_Ress : public stalvorn::Instance {
-  STALVORN_TYPE(ob_Vzit_Ress, stalvorn::Instance)
- public:
-  int Vid_Ress = 1;  // Loot_Kind
-  int Ress_ob = 0;
-  int Stop_G = 0;
-
-  void on_draw(stalvorn::Canvas&) override {}
-  void fields(stalvorn::Archive& a) override;
 };

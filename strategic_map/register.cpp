@@ -6,6 +6,7 @@
 #include "strategic_map/bar_members.h"
 #include "strategic_map/loaders.h"
 #include "strategic_map/map_objects.h"
+#include "strategic_map/structures.h"
 #include "strategic_map/terrain.h"
 
 void strategic_map_resources();  // generated: the embedded rooms
@@ -14,11 +15,14 @@ void register_strategic_map(stalvorn::Registry& r) {
   strategic_map_resources();
   strategic_map::art::register_map_art(stalvorn::Assets::get());
   strategic_map::art::register_terrain_art(stalvorn::Assets::get());
+  strategic_map::art::register_structure_art(stalvorn::Assets::get());
   r.add_check("map terrain", [](const stalvorn::Registry& reg) {
     std::vector<std::string> out = strategic_map::check_terrain_kinds();
     if (out.empty()) out = strategic_map::check_map_rooms(reg);
     return out;
   });
+
+  r.add_check("map structures", strategic_map::check_structures);
 
   r.add<ob_MM_obnovit>();
   r.add<ob_Osnova_Menu_Map>();
@@ -71,7 +75,24 @@ void register_strategic_map(stalvorn::Registry& r) {
   r.add<ob_Celi_GK_1>();
   r.add<ob_Michonok_GK>();
   r.add<ob_Osn_Vnech_Stroi>();
+  r.add<ob_VS_Gorod_Myliag>();
+  r.add<ob_VS_Gorodok_1>();
+  r.add<ob_VS_Gorodok_2>();
+  r.add<ob_VS_Gorodok_3>();
+  r.add<ob_VS_Gorodok_4>();
+  r.add<ob_VS_Zerno>();
+  r.add<ob_VS_Givotn>();
+  r.add<ob_VS_Less>();
+  r.add<ob_VS_Chaxta>();
+  r.add<ob_VS_neft>();
+  r.add<ob_VS_Voen_Baza>();
+  r.add<ob_VS_Zavod>();
+  r.add<ob_VS_Laborat>();
+  r.add<ob_VS_Vinodel>();
+  r.add<ob_Sluch_Bonus>();
+  r.add<ob_Sluch_Bonus_Peski>();
   r.add<ob_Vzit_Ress>();
+  r.add<ob_Effekt_Smok>();
   r.add<ob_Osn_Visad_Terr>();
   r.add<ob_Visad_Terr_1>();
   r.add<ob_Visad_Terr_2>();

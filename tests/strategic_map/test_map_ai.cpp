@@ -122,6 +122,9 @@ struct Computer : ::testing::Test {
     h = std::make_unique<Harness>(HarnessOptions{});
     record = map_test::enter_map(*h, "Map_ZB_v1", 1, 1);
     ASSERT_EQ(h->world().room(), "Map_ZB_v1");
+    // The map's own structures would draw the computer: each test lays what it scores.
+    w().each<ob_Osn_Vnech_Stroi>([](ob_Osn_Vnech_Stroi& s) { s.destroy(); });
+    h->frames(1);
   }
   World& w() { return h->world(); }
 

@@ -214,7 +214,8 @@ TEST(MapFog, ClearedAroundWhatThePlayerOwnsAndNeverComesBack) {
     const int before = fog_around(*h, cx, cy);
     Instance* i = w.create(c.what, cx, cy);
     ASSERT_NE(i, nullptr);
-    h->set(c.what, "Igrok", std::to_string(c.owner));
+    // On this one only: the map's own structures keep their owner.
+    ASSERT_TRUE(set_field(*i, "Igrok", std::to_string(c.owner)));
     if (std::string(c.what) == "ob_Osn_Gorod") {
       // A city marks a national map; here only its owner is under test.
       i->destroy();

@@ -149,7 +149,7 @@ TEST_F(Turns, OnABattleMapTheComputerPlaysItsHalfAndHandsTheTurnBack) {
   auto* theirs = w.create<ob_Osn_Shtab>(-900, -600);
   theirs->Igrok = 2;
   auto* structure = w.create<ob_Osn_Vnech_Stroi>(-900, -300);
-  auto* pickup = w.create<ob_Vzit_Ress>(-600, -300);
+  w.create<ob_Vzit_Ress>(-600, -300)->Ress_ob = 5;
   auto* bar = w.first<ob_MM_Procent_Pobedi>();
   // Even sides: the bar decides nothing while the turn goes round.
   bar->Max_Vess_G1 = bar->Max_Vess_G2 = 50;
@@ -157,7 +157,9 @@ TEST_F(Turns, OnABattleMapTheComputerPlaysItsHalfAndHandsTheTurnBack) {
   EXPECT_EQ(record->Igrok, 2);
   EXPECT_EQ(w.first<ob_AI_Game_2>()->Xod_AI, 1);
   EXPECT_EQ(structure->konec_xoda, 1);
-  EXPECT_EQ(pickup->Stop_G, 1);
+  // Loot still flying jumps onto its counter.
+  EXPECT_EQ(h->count("ob_Vzit_Ress"), 0);
+  EXPECT_EQ(h->get("ob_Stat_Boia", "Grab_Str"), "5");
   EXPECT_EQ(ours->Perez_Xoda, 1);
   EXPECT_EQ(ours->Proc_Pob, 0) << "the victory sums wait for the whole turn";
   EXPECT_EQ(bar->Max_Vess_G1, 50);
