@@ -143,6 +143,15 @@ int main(int argc, char** argv) {
     } else if (c == "print" && w.size() == 3) {
       auto v = h.get(w[1], w[2]);
       std::printf("%s.%s = %s\n", w[1].c_str(), w[2].c_str(), v ? v->c_str() : "(none)");
+    } else if (c == "printall" && w.size() == 3) {
+      const TypeInfo* t = h.world().registry().find(w[1]);
+      if (!t) return fail(no, "no type " + w[1]);
+      std::string out;
+      h.world().each(*t, [&](Instance& i) {
+        auto v = get_field(i, w[2]);
+        out += " " + (v ? *v : std::string("(none)"));
+      });
+      std::printf("%s.%s =%s\n", w[1].c_str(), w[2].c_str(), out.c_str());
     } else if (c == "shot" && w.size() == 2) {
       std::string path = w[1][0] == '/' ? w[1] : out_dir + "/" + w[1];
       if (!h.shot(path)) return fail(no, "cannot write " + path);
