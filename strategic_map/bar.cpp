@@ -166,8 +166,6 @@ void ob_MM_obnovit::centre_view(double room_x, double room_y) {
 void ob_MM_obnovit::place_view_at_start() {
   World& w = world();
   view_placed = 1;
-  // The tutorial's pages point at places of the map as it first shows, unscrolled.
-  if (later::ob_Obuchenie_Osn.count(w) > 0) return;
   if (sm::on_national_map(w)) {
     Instance* city = nullptr;
     later::ob_Osn_Gorod.each(w, [&](Instance& c) {

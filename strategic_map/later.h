@@ -43,7 +43,6 @@ inline const LateField<int> World_Aktiv_D{ob_Kontr_World_Terr, "Aktiv_D"};
 inline const LateType ob_Osn_KonPer{"campaign", "ob_Osn_KonPer"};
 inline const LateField<int> KonPer_Aktiv_D{ob_Osn_KonPer, "Aktiv_D"};
 inline const LateType ob_Osn_Terr_GK{"campaign", "ob_Osn_Terr_GK"};
-inline const LateType ob_Obuchenie_Osn{"campaign", "ob_Obuchenie_Osn"};
 inline const LateType ob_Osn_GK_Miss{"campaign", "ob_Osn_GK_Miss"};
 inline const LateField<int> Data_Bitvi{ob_Osn_GK_Miss, "Data_Bitvi"};
 inline const LateType ob_Miss_Vstup_V_Boi{"campaign", "ob_Miss_Vstup_V_Boi"};

@@ -12,6 +12,7 @@
 #include "campaign/battle_result.h"
 #include "campaign/map_room.h"
 #include "campaign/territories.h"
+#include "campaign/tutorial.h"
 #include "campaign/world_panel.h"
 #include "cities/city.h"
 #include "divisions/division.h"
@@ -216,6 +217,55 @@ TEST_F(CampaignRoad, FromTheScenarioThroughABattleMapBackToTheCampaignMap) {
   EXPECT_EQ(w().first<ob_MM_Nauka>()->Nauk_Ig_1, science_pool + science);
   EXPECT_EQ(w().first<ob_MM_Stroit>()->Stroi_Ig_1, industry_pool + industry);
   EXPECT_EQ(w().first<ob_MM_Naim_Div>()->Ress_Ig_1, army_pool + army);
+}
+
+// TRAINING GLOBAL MAP from the menu: the map opens on the player's city and the lesson's box and
+// pointers follow the view, so every page's target can be seen and tapped.
+TEST_F(CampaignRoad, TheTutorialsFirstPagesPointAtWhatTheScreenShows) {
+  h.tap(560, 700);
+  h.frames(1);
+  h.tap(1040, 700);
+  h.frames(60);
+  ASSERT_TRUE(h.set("ob_Sozdanie_Game", "Menu", "50"));
+  ASSERT_TRUE(h.set("ob_Osn_MenuDelo", "Aktiv", "1"));
+  h.frames(60);
+  h.tap(1425, 155);
+  h.frames(60);
+  h.tap(1425, 155);
+  ASSERT_TRUE(until([&] { return w().count<ob_Osn_Zagr_Sxvatka>() == 1; }, 300));
+  h.frames(5);
+  auto* lesson = w().first<ob_Obuchenie_Osn>();
+  ASSERT_NE(lesson, nullptr);
+  const View& v = w().view;
+  auto on_screen = [&](double x, double y) {
+    return x >= v.x && x < v.x + v.w && y >= v.y && y < v.y + v.h;
+  };
+  auto box_on_screen = [&] {
+    return on_screen(v.x + lesson->text_x, v.y + lesson->text_y) &&
+           on_screen(v.x + lesson->text_x + 780, v.y + lesson->text_y + 520);
+  };
+  ASSERT_EQ(lesson->stranica, 1);
+  EXPECT_TRUE(on_screen(lesson->x, lesson->y));
+  EXPECT_TRUE(box_on_screen());
+
+  h.tap(lesson->x - v.x, lesson->y - v.y);
+  h.frames(2);
+  ASSERT_EQ(lesson->stranica, 2);
+  ob_Osn_Gorod* city = capital();
+  ASSERT_NE(city, nullptr);
+  EXPECT_EQ(lesson->x, city->x);
+  EXPECT_EQ(lesson->y, city->y);
+  EXPECT_TRUE(on_screen(city->x, city->y)) << "the city the lesson asks for is in view";
+  EXPECT_TRUE(box_on_screen());
+
+  // The city opens; the next page points at the window's header where the screen shows it.
+  h.tap(city->x - v.x, city->y - v.y);
+  h.frames(3);
+  ASSERT_EQ(bar()->Aktiv_M, strategic_map::kPageCity);
+  ASSERT_EQ(lesson->stranica, 3);
+  EXPECT_EQ(lesson->x - v.x, 450);
+  EXPECT_EQ(lesson->y - v.y, 30);
+  EXPECT_TRUE(box_on_screen());
 }
 
 }  // namespace
