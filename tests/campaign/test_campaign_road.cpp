@@ -217,6 +217,34 @@ TEST_F(CampaignRoad, FromTheScenarioThroughABattleMapBackToTheCampaignMap) {
   EXPECT_EQ(w().first<ob_MM_Nauka>()->Nauk_Ig_1, science_pool + science);
   EXPECT_EQ(w().first<ob_MM_Stroit>()->Stroi_Ig_1, industry_pool + industry);
   EXPECT_EQ(w().first<ob_MM_Naim_Div>()->Ress_Ig_1, army_pool + army);
+
+  // The next battle year: the computer attacks this time. With no division to send the player
+  // holds Surrender; the lost defence is applied on the campaign map and the territory the
+  // computer attacked changes hands.
+  const int next_year = w().first<ob_Osn_GK_Miss>()->Data_Bitvi;
+  EXPECT_GE(next_year, 1917);
+  EXPECT_LE(next_year, 1919);
+  for (int turn = 0; turn < 40 && bar()->Aktiv_M != strategic_map::kPageBattle; ++turn) {
+    tap<ob_MM_Konec_Xoda>();
+    h.frames(20);
+  }
+  ASSERT_EQ(bar()->Aktiv_M, strategic_map::kPageBattle);
+  EXPECT_EQ(w().first<ob_MM_Vremia_Game>()->God, next_year);
+  ob_Osn_Terr_GK* attacked = nullptr;
+  ASSERT_TRUE(h.hold_on("ob_Miss_Vstup_V_Boi", 31));
+  ASSERT_TRUE(until([&] { return w().count<ob_Osn_Terr_GK>() == 14; }, 120));
+  w().each<ob_Osn_Terr_GK>([&](ob_Osn_Terr_GK& t) {
+    if (t.Aktivir_Ataka != 0 && t.komanda == 1) attacked = &t;
+  });
+  ASSERT_NE(attacked, nullptr) << "the computer's target is one of the player's territories";
+  result = w().first<ob_Stat_Boia>();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->Pobeda_K, 2);
+  ASSERT_TRUE(until([&] { return result->oborot == 1; }, 60));
+  h.tap(800, 450);
+  ASSERT_TRUE(until([&] { return w().count<ob_Stat_Boia>() == 0; }, 60));
+  EXPECT_EQ(attacked->komanda, 2) << "the lost defence gave the territory up";
+  EXPECT_EQ(record()->God_AI, next_year);
 }
 
 // TRAINING GLOBAL MAP from the menu: the map opens on the player's city and the lesson's box and
