@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -15,8 +17,11 @@
 #include "campaign/tutorial.h"
 #include "campaign/world_panel.h"
 #include "cities/city.h"
+#include "divisions/autobattle.h"
 #include "divisions/division.h"
+#include "divisions/markers.h"
 #include "shell/game_parameters.h"
+#include "shell/settings.h"
 #include "strategic_map/bar.h"
 #include "strategic_map/bar_members.h"
 #include "strategic_map/loaders.h"
@@ -64,6 +69,87 @@ struct CampaignRoad : ::testing::Test {
     });
     return found;
   }
+  // The menu's scenario and nation, the first attack chosen, a division hired in the capital
+  // and sent from the battle page of the battle year, up to the battle map.
+  void reach_battle_map() {
+    // The first run's language and sound, then the modes page (no control of the top page opens it
+    // in this edition), GLOBAL MAP, DOMINATION and the USSR.
+    h.tap(560, 700);
+    h.frames(1);
+    h.tap(1040, 700);
+    h.frames(60);
+    ASSERT_TRUE(h.set("ob_Sozdanie_Game", "Menu", "2"));
+    ASSERT_TRUE(h.set("ob_Osn_MenuDelo", "Aktiv", "1"));
+    h.frames(50);
+    h.tap(1425, 155);
+    h.frames(50);
+    h.tap(1425, 475);
+    h.frames(50);
+    h.tap(1425, 155);
+    ASSERT_TRUE(until([&] { return w().count<ob_Osn_Zagr_Sxvatka>() == 1; }, 300));
+    h.frames(5);
+    ASSERT_NE(record(), nullptr);
+    EXPECT_EQ(record()->Slog, 3);
+    EXPECT_EQ(record()->Koord_Map, 101);
+
+    // End Turn before the first attack opens the world panel; MAP leads to the campaign map.
+    tap<ob_MM_Konec_Xoda>();
+    h.frames(3);
+    ASSERT_EQ(w().count<ob_Kontr_World_Terr>(), 1);
+    h.press(w().first<ob_Osn_KonPer>()->x - w().view.x, w().first<ob_Osn_KonPer>()->y - w().view.y);
+    ASSERT_TRUE(until([&] { return w().count<ob_Osn_Terr_GK>() == 14; }, 60));
+    h.frames(40);
+    auto* target = w().first<ob_Terr_GK_Germ_1>();
+    ASSERT_NE(target, nullptr);
+    tap(target);
+    h.frames(90);
+    EXPECT_EQ(record()->Igrok_Atak, 1);
+    tap<ob_Nazad_GK>();
+    ASSERT_TRUE(until([&] { return w().count<ob_Osn_Zagr_Sxvatka>() == 1; }, 60));
+    h.frames(3);
+    tap<ob_Osn_Kon_Otm>();
+    h.frames(5);
+    ASSERT_EQ(w().count<ob_Kontr_World_Terr>(), 0);
+
+    // A tank division hired in the capital: its models join it there, and it forms by next turn.
+    tap(capital());
+    h.frames(5);
+    ASSERT_EQ(bar()->Aktiv_M, strategic_map::kPageCity);
+    hired = w().create<ob_Osn_Div_Tank>(0, 0);
+    hired->id_1_div = 183;
+    hired->id_2_div = 186;
+    hired->id_3_div = 161;
+    hired->Igrok = 1;
+    h.frames(20);
+    tap<ob_MM_NAZAD>();
+    h.frames(10);
+    ASSERT_EQ(bar()->Aktiv_M, strategic_map::kPageMain);
+
+    // Turns pass until the battle year opens the battle page.
+    for (int turn = 0; turn < 40 && bar()->Aktiv_M != strategic_map::kPageBattle; ++turn) {
+      tap<ob_MM_Konec_Xoda>();
+      h.frames(20);
+    }
+    ASSERT_EQ(bar()->Aktiv_M, strategic_map::kPageBattle);
+    tap<ob_Miss_Div1>();
+    h.frames(2);
+    tap(capital());  // the division stands in the city
+    h.frames(3);
+    const int strength = hired->Max_Vess;
+    EXPECT_GT(strength, 0);
+    EXPECT_EQ(w().first<ob_Miss_Div1>()->Sila, strength);
+    science_pool = w().first<ob_MM_Nauka>()->Nauk_Ig_1;
+    industry_pool = w().first<ob_MM_Stroit>()->Stroi_Ig_1;
+    army_pool = w().first<ob_MM_Naim_Div>()->Ress_Ig_1;
+    tap<ob_Miss_Vstup_V_Boi>();
+
+    // The campaign map builds the computer's divisions and the game moves on to a battle map, the
+    // player's division with it.
+    ASSERT_TRUE(until([&] { return w().count<ob_Zagr_ZB>() == 1; }, 400));
+    h.frames(5);
+  }
+  int science_pool = 0, industry_pool = 0, army_pool = 0;
+  ob_Osn_Div_Tank* hired = nullptr;
   ob_Osn_Gorod* capital() {
     ob_Osn_Gorod* found = nullptr;
     w().each<ob_Osn_Gorod>([&](ob_Osn_Gorod& c) {
@@ -74,81 +160,8 @@ struct CampaignRoad : ::testing::Test {
 };
 
 TEST_F(CampaignRoad, FromTheScenarioThroughABattleMapBackToTheCampaignMap) {
-  // The first run's language and sound, then the modes page (no control of the top page opens it
-  // in this edition), GLOBAL MAP, DOMINATION and the USSR.
-  h.tap(560, 700);
-  h.frames(1);
-  h.tap(1040, 700);
-  h.frames(60);
-  ASSERT_TRUE(h.set("ob_Sozdanie_Game", "Menu", "2"));
-  ASSERT_TRUE(h.set("ob_Osn_MenuDelo", "Aktiv", "1"));
-  h.frames(50);
-  h.tap(1425, 155);
-  h.frames(50);
-  h.tap(1425, 475);
-  h.frames(50);
-  h.tap(1425, 155);
-  ASSERT_TRUE(until([&] { return w().count<ob_Osn_Zagr_Sxvatka>() == 1; }, 300));
-  h.frames(5);
-  ASSERT_NE(record(), nullptr);
-  EXPECT_EQ(record()->Slog, 3);
-  EXPECT_EQ(record()->Koord_Map, 101);
-
-  // End Turn before the first attack opens the world panel; MAP leads to the campaign map.
-  tap<ob_MM_Konec_Xoda>();
-  h.frames(3);
-  ASSERT_EQ(w().count<ob_Kontr_World_Terr>(), 1);
-  h.press(w().first<ob_Osn_KonPer>()->x - w().view.x, w().first<ob_Osn_KonPer>()->y - w().view.y);
-  ASSERT_TRUE(until([&] { return w().count<ob_Osn_Terr_GK>() == 14; }, 60));
-  h.frames(40);
-  auto* target = w().first<ob_Terr_GK_Germ_1>();
-  ASSERT_NE(target, nullptr);
-  tap(target);
-  h.frames(90);
-  EXPECT_EQ(record()->Igrok_Atak, 1);
-  tap<ob_Nazad_GK>();
-  ASSERT_TRUE(until([&] { return w().count<ob_Osn_Zagr_Sxvatka>() == 1; }, 60));
-  h.frames(3);
-  tap<ob_Osn_Kon_Otm>();
-  h.frames(5);
-  ASSERT_EQ(w().count<ob_Kontr_World_Terr>(), 0);
-
-  // A tank division hired in the capital: its models join it there, and it forms by next turn.
-  tap(capital());
-  h.frames(5);
-  ASSERT_EQ(bar()->Aktiv_M, strategic_map::kPageCity);
-  auto* hired = w().create<ob_Osn_Div_Tank>(0, 0);
-  hired->id_1_div = 183;
-  hired->id_2_div = 186;
-  hired->id_3_div = 161;
-  hired->Igrok = 1;
-  h.frames(20);
-  tap<ob_MM_NAZAD>();
-  h.frames(10);
-  ASSERT_EQ(bar()->Aktiv_M, strategic_map::kPageMain);
-
-  // Turns pass until the battle year opens the battle page.
-  for (int turn = 0; turn < 40 && bar()->Aktiv_M != strategic_map::kPageBattle; ++turn) {
-    tap<ob_MM_Konec_Xoda>();
-    h.frames(20);
-  }
-  ASSERT_EQ(bar()->Aktiv_M, strategic_map::kPageBattle);
-  tap<ob_Miss_Div1>();
-  h.frames(2);
-  tap(capital());  // the division stands in the city
-  h.frames(3);
-  const int strength = hired->Max_Vess;
-  EXPECT_GT(strength, 0);
-  EXPECT_EQ(w().first<ob_Miss_Div1>()->Sila, strength);
-  const int science_pool = w().first<ob_MM_Nauka>()->Nauk_Ig_1;
-  const int industry_pool = w().first<ob_MM_Stroit>()->Stroi_Ig_1;
-  const int army_pool = w().first<ob_MM_Naim_Div>()->Ress_Ig_1;
-  tap<ob_Miss_Vstup_V_Boi>();
-
-  // The campaign map builds the computer's divisions and the game moves on to a battle map, the
-  // player's division with it.
-  ASSERT_TRUE(until([&] { return w().count<ob_Zagr_ZB>() == 1; }, 400));
-  h.frames(5);
+  reach_battle_map();
+  if (HasFatalFailure()) return;
   ob_Osn_Shtab* own = own_division();
   ASSERT_NE(own, nullptr);
   EXPECT_EQ(own->Aktiv_Perexod, 3) << "the division reached its arrival point";
@@ -245,6 +258,67 @@ TEST_F(CampaignRoad, FromTheScenarioThroughABattleMapBackToTheCampaignMap) {
   ASSERT_TRUE(until([&] { return w().count<ob_Stat_Boia>() == 0; }, 60));
   EXPECT_EQ(attacked->komanda, 2) << "the lost defence gave the territory up";
   EXPECT_EQ(record()->God_AI, next_year);
+}
+
+// Auto-battle switched on in the battle map's menu: the player's attack on a computer division
+// next to it is settled by the computed fight, with losses on both sides, and the map goes on.
+TEST_F(CampaignRoad, APlayersAttackWithAutoBattleOnIsComputed) {
+  reach_battle_map();
+  if (HasFatalFailure()) return;
+  tap<ob_MM_Menu>();
+  h.frames(3);
+  tap<ob_MM_Avtoboi>();
+  h.frames(3);
+  tap<ob_MM_NAZAD>();
+  h.frames(3);
+  EXPECT_EQ(w().first<ob_Sistem>()->Avtoboi_ZB, 1);
+  EXPECT_EQ(bar()->Aktiv_M, strategic_map::kPageMain);
+  h.frames(2);
+  ob_Osn_Shtab* own = own_division();
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->Avtoboi, 1);
+
+  // Turns pass until a computer division stands next to the player's on the player's turn.
+  auto neighbour = [&]() -> ob_Osn_Shtab* {
+    ob_Osn_Shtab* n = nullptr;
+    w().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& d) {
+      if (d.Igrok == 2 && std::hypot(d.x - own->x, d.y - own->y) < 260) n = &d;
+    });
+    return n;
+  };
+  auto players_turn = [&] { return record()->Igrok == 1 && bar()->Aktiv_Blok == 0; };
+  for (int turn = 0; turn < 30 && !neighbour(); ++turn) {
+    ASSERT_TRUE(until(players_turn, 3000));
+    ASSERT_EQ(w().count("ob_FZB_7"), 0) << "with auto-battle on no tactical battle is played";
+    tap<ob_MM_Konec_Xoda>();
+    h.frames(3);
+    ASSERT_TRUE(until(players_turn, 3000));
+    own = own_division();
+    ASSERT_NE(own, nullptr);
+  }
+  ob_Osn_Shtab* enemy = neighbour();
+  ASSERT_NE(enemy, nullptr);
+  const int own_before = own->Max_Vess, enemy_before = enemy->Max_Vess;
+  const int enemy_id = enemy->id();
+  tap(own);
+  h.frames(3);
+  ASSERT_GT(w().count<ob_Osn_Znach_At>(), 0) << "an attack marker on the neighbour";
+  h.hold_on("ob_Osn_Znach_At", 1);
+  h.frames(3);
+  EXPECT_GT(w().count<ob_Osn_Avtoboi>(), 0);
+  ASSERT_TRUE(until([&] { return w().count<ob_Osn_Avtoboi>() == 0; }, 1500));
+  h.frames(30);
+  EXPECT_EQ(w().count("ob_FZB_7"), 0);
+  ASSERT_NE(own_division(), nullptr);
+  const auto* hit = dynamic_cast<ob_Osn_Shtab*>(w().find(enemy_id));
+  const int own_after = own_division()->Max_Vess, enemy_after = hit ? hit->Max_Vess : 0;
+  EXPECT_LE(own_after, own_before);
+  EXPECT_LE(enemy_after, enemy_before);
+  EXPECT_LT(own_after + enemy_after, own_before + enemy_before) << "the fight cost someone units";
+  // The map goes on: the player can end the turn and the computer plays its own.
+  ASSERT_TRUE(until(players_turn, 600));
+  tap<ob_MM_Konec_Xoda>();
+  EXPECT_TRUE(until([&] { return record()->Igrok == 2; }, 60));
 }
 
 // TRAINING GLOBAL MAP from the menu: the map opens on the player's city and the lesson's box and
