@@ -1,7 +1,8 @@
 // One global-map campaign played the way a player plays it, on the real rooms: the menu's
 // scenario and nation, the first attack chosen on the campaign map, a division hired in the
-// capital and sent from the battle page, the battle map and the computer's attack on it, the
-// tactical battle, the way back and the battle's result applied on the campaign map.
+// capital and sent from the battle page of the battle year, the battle map and the computer's
+// attack on it, the tactical battle, the way back and the battle's result applied on the
+// campaign map, the computer's attacks of the following years, and the campaign's end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "campaign/battle_page.h"
 #include "campaign/battle_result.h"
+#include "campaign/campaign_result.h"
 #include "campaign/map_room.h"
 #include "campaign/territories.h"
 #include "campaign/tutorial.h"
@@ -159,7 +161,7 @@ struct CampaignRoad : ::testing::Test {
   }
 };
 
-TEST_F(CampaignRoad, FromTheScenarioThroughABattleMapBackToTheCampaignMap) {
+TEST_F(CampaignRoad, FromTheScenarioChoiceToTheCampaignsEnd) {
   reach_battle_map();
   if (HasFatalFailure()) return;
   ob_Osn_Shtab* own = own_division();
@@ -258,6 +260,41 @@ TEST_F(CampaignRoad, FromTheScenarioThroughABattleMapBackToTheCampaignMap) {
   ASSERT_TRUE(until([&] { return w().count<ob_Stat_Boia>() == 0; }, 60));
   EXPECT_EQ(attacked->komanda, 2) << "the lost defence gave the territory up";
   EXPECT_EQ(record()->God_AI, next_year);
+
+  // Each lost defence costs a territory; the battle years go on until the player's team holds
+  // nothing and the campaign ends in defeat on its result screen.
+  for (int battle = 0; battle < 6 && w().count<ob_Stat_Kampanio>() == 0; ++battle) {
+    ASSERT_TRUE(
+        until([&] { return w().count<ob_Stat_Kampanio>() == 1 || w().first<ob_Nazad_GK>()->x > 0; },
+              300));
+    if (w().count<ob_Stat_Kampanio>() == 1) break;
+    tap<ob_Nazad_GK>();
+    ASSERT_TRUE(until([&] { return w().count<ob_Osn_Zagr_Sxvatka>() == 1; }, 60));
+    h.frames(3);
+    for (int turn = 0; turn < 40 && bar()->Aktiv_M != strategic_map::kPageBattle; ++turn) {
+      tap<ob_MM_Konec_Xoda>();
+      h.frames(20);
+    }
+    ASSERT_EQ(bar()->Aktiv_M, strategic_map::kPageBattle);
+    ASSERT_TRUE(h.hold_on("ob_Miss_Vstup_V_Boi", 31));
+    ASSERT_TRUE(until(
+        [&] { return w().count<ob_Stat_Boia>() == 1 && w().first<ob_Stat_Boia>()->oborot == 1; },
+        120));
+    h.tap(800, 450);
+    ASSERT_TRUE(until([&] { return w().count<ob_Stat_Boia>() == 0; }, 60));
+  }
+  ASSERT_TRUE(until([&] { return w().count<ob_Stat_Kampanio>() == 1; }, 300));
+  auto* end = w().first<ob_Stat_Kampanio>();
+  EXPECT_EQ(end->ProcPob, 0);
+  ASSERT_TRUE(until([&] { return end->oborot == 1; }, 120));
+  EXPECT_EQ(end->Pobeda_K, 2);
+  int held = 0;
+  w().each<ob_Osn_Terr_GK>([&](ob_Osn_Terr_GK& t) { held += t.komanda == 1; });
+  EXPECT_EQ(held, 0);
+  // Its tap ends the game: the main menu again, with no game running.
+  h.tap(800, 450);
+  EXPECT_TRUE(until([&] { return w().count("ob_Sozdanie_Game") == 1; }, 300));
+  EXPECT_EQ(w().count<ob_Osn_Terr_GK>(), 0);
 }
 
 // Auto-battle switched on in the battle map's menu: the player's attack on a computer division
