@@ -77,12 +77,16 @@ void ob_Obuchenie_Osn::on_draw(Canvas& c) {
     y = campaign::kTutorialParkY;
   };
   if (page->guard && page->guard->count(w) == 0) return park();
-  double tx = page->dx, ty = page->dy;
+  // A pointer at an object stands on it wherever it lies on the map; a pointer at a point names a
+  // place on the screen (a control of a bar or a window), so it moves with a scrolled view, and
+  // so does the box.
+  const double vx = w.view.x, vy = w.view.y;
+  double tx = vx + page->dx, ty = vy + page->dy;
   if (page->anchor) {
     const Instance* anchor = page->anchor->first(w);
     if (!anchor) return park();
-    tx += anchor->x;
-    ty += anchor->y;
+    tx = anchor->x + page->dx;
+    ty = anchor->y + page->dy;
   } else if (page->x_from_zone) {
     tx = x_ZV;
   }
@@ -90,12 +94,14 @@ void ob_Obuchenie_Osn::on_draw(Canvas& c) {
   y = ty;
   shown_page = stranica;
 
-  // The box goes into the quarter opposite the target; the rows split at 355, not mid-view.
-  text_x = x >= 800 ? 0 : 800;
-  text_y = y >= 355 ? 0 : 355;
+  // The box goes into the quarter of the screen opposite the target; the rows split at 355, not
+  // mid-view.
+  text_x = x - vx >= 800 ? 0 : 800;
+  text_y = y - vy >= 355 ? 0 : 355;
+  const double bx = vx + text_x, by = vy + text_y;
   const int board = spr("ris_Fon_Tabl_Miss");
-  c.draw_sprite(board, 0, text_x - 20, text_y - 20);
-  c.draw_sprite_ext(board, 0, text_x - 20, text_y - 20, 1, 1, 0, c_black, 0.5);
+  c.draw_sprite(board, 0, bx - 20, by - 20);
+  c.draw_sprite_ext(board, 0, bx - 20, by - 20, 1, 1, 0, c_black, 0.5);
 
   const auto* settings = w.first<ob_Sistem>();
   const int lang = settings ? settings->lang : 0;
@@ -108,7 +114,7 @@ void ob_Obuchenie_Osn::on_draw(Canvas& c) {
     c.set_alpha(1);
     c.set_halign(fa_left);
     c.set_valign(0);
-    c.draw_text(text_x + 25, text_y + 25, lang == 0 ? page->text_ru : page->text_en);
+    c.draw_text(bx + 25, by + 25, lang == 0 ? page->text_ru : page->text_en);
     c.set_font(font);
     c.set_colour(colour);
     c.set_alpha(alpha);

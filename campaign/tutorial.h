@@ -17,10 +17,10 @@ int tutorial_next_page(int page);
 class ob_Obuchenie_Osn : public stalvorn::Instance {
   STALVORN_TYPE(ob_Obuchenie_Osn, stalvorn::Instance)
  public:
-  int stranica = 1;  // Tutorial_Page
-  int x_ZV = 0;      // the lit landing zone's x, written by the zones
-  int wrachen = 0;   // the pointer's angle, 0 down to -359
-  int text_x = 0, text_y = 0;
+  int stranica = 1;            // Tutorial_Page
+  int x_ZV = 0;                // the lit landing zone's x, written by the zones
+  int wrachen = 0;             // the pointer's angle, 0 down to -359
+  int text_x = 0, text_y = 0;  // the box's corner on the screen (0 or 800, 0 or 355)
   int Cvet = stalvorn::c_white;
 
   // The page the last drawing showed (0: hidden or blank), and the page a press on the pointer

@@ -285,13 +285,14 @@ void World::frame(Canvas& canvas) {
   // Input reaches every instance under the pointer, not only the topmost one.
   size_t n = order_.size();
   const Pointer p = pointer_;
+  if (p.pressed) tap_cancelled_ = false;
   if (p.pressed || p.down || p.released || p.right_pressed) {
     for (size_t i = 0; i < n; ++i) {
       Instance* o = order_[i];
       if (!o->alive_ || !o->has_box() || !box_contains(o->box(), p.x, p.y)) continue;
       if (p.pressed && o->alive_) o->on_tap_pressed();
       if (p.down && o->alive_) o->on_tap_held();
-      if (p.released && o->alive_) o->on_tap_released();
+      if (p.released && o->alive_ && !tap_cancelled_) o->on_tap_released();
       if (p.right_pressed && o->alive_) o->on_right_pressed();
     }
     for (size_t i = 0; i < n; ++i) {
@@ -300,6 +301,7 @@ void World::frame(Canvas& canvas) {
       if (p.down && o->alive_) o->on_global_held();
       if (p.released && o->alive_) o->on_global_released();
     }
+    if (p.released) tap_cancelled_ = false;
   }
   for (Key k : keys_)
     for (size_t i = 0; i < n; ++i)

@@ -195,6 +195,10 @@ class World {
   const Pointer& pointer() const { return pointer_; }
   double pointer_view_x() const { return pointer_.x - view.x; }
   double pointer_view_y() const { return pointer_.y - view.y; }
+  // The press under way has become a drag (it scrolled the view): its release is no tap, so
+  // nothing under the pointer takes on_tap_released; global releases still come.
+  void cancel_tap() { tap_cancelled_ = true; }
+  bool tap_cancelled() const { return tap_cancelled_; }
   long frame_number() const { return frame_number_; }
   // What the last frame cost, for the benchmarks: input to end updates, then drawing.
   struct FrameCost {
@@ -276,6 +280,7 @@ class World {
   };
   std::map<std::string, Stash, std::less<>> stashes_;
   Pointer pointer_;
+  bool tap_cancelled_ = false;
   std::vector<Key> keys_;
   long frame_number_ = 0;
   FrameCost cost_;

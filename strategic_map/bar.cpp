@@ -1,6 +1,7 @@
 #include "strategic_map/bar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "catalogue/board.h"
 #include "platform/assets.h"
@@ -11,6 +12,7 @@
 #include "strategic_map/art.h"
 #include "strategic_map/later.h"
 #include "strategic_map/loaders.h"
+#include "strategic_map/map_objects.h"
 #include "strategic_map/panel.h"
 
 using namespace stalvorn;
@@ -87,6 +89,7 @@ bool ob_MM_obnovit::toggle_shown() const {
 
 void ob_MM_obnovit::on_step() {
   World& w = world();
+  if (view_placed == 0) place_view_at_start();
   if (toggle_shown()) {
     x = w.view.x + sm::slot_x(6);
     y = w.view.y + sm::kRowY;
@@ -134,9 +137,87 @@ void ob_MM_obnovit::on_draw(Canvas& c) {
   if (sm::on_national_map(world())) draw_header(c);
 }
 
+namespace {
+// A finger that moves less than this is still a tap; a key press moves the view this far.
+constexpr double kDragDeadZone = 24;
+constexpr double kKeyStep = 210;
+}  // namespace
+
+bool ob_MM_obnovit::view_scrolls() const {
+  const World& w = world();
+  if (w.room_width() <= w.view.w && w.room_height() <= w.view.h) return false;
+  if (later::ob_Osn_Terr_GK.count(w) > 0) return false;
+  return Aktiv_M == sm::kPageComputer || Aktiv_M == sm::kPageMain || Aktiv_M == sm::kPageArmy ||
+         Aktiv_M == sm::kPageBattle;
+}
+
+void ob_MM_obnovit::place_view(double vx, double vy) {
+  World& w = world();
+  w.view.x = std::clamp(vx, 0.0, std::max(0.0, w.room_width() - w.view.w));
+  w.view.y = std::clamp(vy, 0.0, std::max(0.0, w.room_height() - w.view.h));
+}
+
+void ob_MM_obnovit::centre_view(double room_x, double room_y) {
+  place_view(room_x - world().view.w / 2, room_y - world().view.h / 2);
+}
+
+// A map opens on the player's side of it: a national map on the player's first city, a battle
+// map on the player's team's arrival point (the zone its divisions are sent to).
+void ob_MM_obnovit::place_view_at_start() {
+  World& w = world();
+  view_placed = 1;
+  if (sm::on_national_map(w)) {
+    Instance* city = nullptr;
+    later::ob_Osn_Gorod.each(w, [&](Instance& c) {
+      if (!city && later::Gorod_Igrok.get(&c) == 1) city = &c;
+    });
+    if (city) centre_view(city->x, city->y);
+  } else if (sm::on_battle_map(w)) {
+    const auto* record = w.first<ob_Parametri_Games_Sxvatka>();
+    const int attacker = record ? record->Igrok_Atak : 0;
+    Instance* point = nullptr;
+    if (attacker == 1) point = w.first<ob_Visad_Terr_2>();
+    if (attacker == 2) point = w.first<ob_Visad_Terr_1>();
+    if (point) centre_view(point->x, point->y);
+  }
+}
+
+void ob_MM_obnovit::on_global_pressed() {
+  const World& w = world();
+  dragging = 0;
+  drag_sx = w.pointer_view_x();
+  drag_sy = w.pointer_view_y();
+  drag_vx = w.view.x;
+  drag_vy = w.view.y;
+}
+
+void ob_MM_obnovit::on_global_held() {
+  World& w = world();
+  if (!view_scrolls()) return;
+  const double dx = w.pointer_view_x() - drag_sx, dy = w.pointer_view_y() - drag_sy;
+  if (dragging == 0 && std::hypot(dx, dy) < kDragDeadZone) return;
+  if (dragging == 0) w.cancel_tap();
+  dragging = 1;
+  // The finger's screen point, measured against the view before this frame's move, keeps the
+  // room point it pressed under it.
+  place_view(drag_vx - dx, drag_vy - dy);
+}
+
+void ob_MM_obnovit::on_key_pressed(Key k) {
+  if (!view_scrolls()) return;
+  const World& w = world();
+  double vx = w.view.x, vy = w.view.y;
+  if (k == Key::Left) vx -= kKeyStep;
+  if (k == Key::Right) vx += kKeyStep;
+  if (k == Key::Up) vy -= kKeyStep;
+  if (k == Key::Down) vy += kKeyStep;
+  place_view(vx, vy);
+}
+
 void ob_MM_obnovit::fields(Archive& a) {
   Instance::fields(a);
-  STALVORN_FIELDS(a, Aktiv_M, Aktiv_Blok, Stolic_Ig_1, Name_ru, Name_en);
+  STALVORN_FIELDS(a, Aktiv_M, Aktiv_Blok, Stolic_Ig_1, Name_ru, Name_en, drag_sx, drag_sy, drag_vx,
+                  drag_vy, dragging, view_placed);
   a.sprite("izobr", izobr);
 }
 

@@ -58,13 +58,29 @@ class ob_MM_obnovit : public stalvorn::Instance {
   void on_step() override;
   void on_draw(stalvorn::Canvas& c) override;
   void on_tap_released() override;
+  void on_global_pressed() override;
+  void on_global_held() override;
+  void on_key_pressed(stalvorn::Key k) override;
   void fields(stalvorn::Archive& a) override;
 
   // The toggle stands on pages 1 and 2.
   bool toggle_shown() const;
+  // The map under the bar can be scrolled now: a map larger than the view, on a page that shows
+  // the map itself (the pages with panels laid out against the view hold it still).
+  bool view_scrolls() const;
+  // Centres the view on a room point, kept inside the room.
+  void centre_view(double room_x, double room_y);
+
+  // A drag of the map: where the press began on the screen, where the view stood then, and 1
+  // once the finger has left the dead zone (the press is then no tap).
+  double drag_sx = 0, drag_sy = 0, drag_vx = 0, drag_vy = 0;
+  int dragging = 0;
+  int view_placed = 0;  // 1 once the view has been brought to the player's side of this map
 
  private:
   void draw_header(stalvorn::Canvas& c);
+  void place_view(double vx, double vy);
+  void place_view_at_start();
 };
 
 // Parent of every bar button; never placed on its own.

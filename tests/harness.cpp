@@ -104,6 +104,17 @@ void Harness::hold(double x, double y, int n) {
   release(x, y);
 }
 
+void Harness::drag(double x0, double y0, double x1, double y1, int n) {
+  press(x0, y0);
+  for (int i = 1; i <= n; ++i) {
+    const double t = double(i) / n;
+    Pointer p = at(world(), x0 + (x1 - x0) * t, y0 + (y1 - y0) * t);
+    p.down = true;
+    step(p);
+  }
+  release(x1, y1);
+}
+
 void Harness::right(double x, double y) {
   Pointer p = at(world(), x, y);
   p.right_pressed = true;

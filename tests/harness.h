@@ -42,7 +42,9 @@ class Harness {
   void release(double x, double y);           // one frame
   void hold(double x, double y, int frames);  // press, then held frames, then release
   void right(double x, double y);             // one frame
-  bool tap_on(const std::string& type);       // centre of the first instance's box
+  // A finger pressed at (x0, y0), moved in n held frames to (x1, y1) and lifted there.
+  void drag(double x0, double y0, double x1, double y1, int n);
+  bool tap_on(const std::string& type);  // centre of the first instance's box
   bool hold_on(const std::string& type, int frames);
   void key(Key k);  // one frame
   void frames(int n);

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     for (std::string s; ws >> s;) w.push_back(s);
     if (w.empty() || w[0][0] == '#') continue;
     const std::string& c = w[0];
-    double a = 0, b = 0, n = 0;
+    double a = 0, b = 0, d = 0, e = 0, n = 0;
     if (c == "room" && w.size() == 2) {
       if (!h.room(w[1])) return fail(no, "no room " + w[1]);
     } else if (c == "create" && w.size() == 4 && num(w[2], a) && num(w[3], b)) {
@@ -113,6 +113,9 @@ int main(int argc, char** argv) {
       h.right(a, b);
     } else if (c == "hold" && w.size() == 4 && num(w[1], a) && num(w[2], b) && count(w[3], n)) {
       h.hold(a, b, static_cast<int>(n));
+    } else if (c == "drag" && w.size() == 6 && num(w[1], a) && num(w[2], b) && num(w[3], d) &&
+               num(w[4], e) && count(w[5], n) && n > 0) {
+      h.drag(a, b, d, e, static_cast<int>(n));
     } else if (c == "tapon" && w.size() == 2) {
       if (!h.tap_on(w[1])) return fail(no, "no tappable " + w[1]);
     } else if (c == "holdon" && w.size() == 3 && count(w[2], n)) {
@@ -140,13 +143,22 @@ int main(int argc, char** argv) {
     } else if (c == "print" && w.size() == 3) {
       auto v = h.get(w[1], w[2]);
       std::printf("%s.%s = %s\n", w[1].c_str(), w[2].c_str(), v ? v->c_str() : "(none)");
+    } else if (c == "printall" && w.size() == 3) {
+      const TypeInfo* t = h.world().registry().find(w[1]);
+      if (!t) return fail(no, "no type " + w[1]);
+      std::string out;
+      h.world().each(*t, [&](Instance& i) {
+        auto v = get_field(i, w[2]);
+        out += " " + (v ? *v : std::string("(none)"));
+      });
+      std::printf("%s.%s =%s\n", w[1].c_str(), w[2].c_str(), out.c_str());
     } else if (c == "shot" && w.size() == 2) {
       std::string path = w[1][0] == '/' ? w[1] : out_dir + "/" + w[1];
       if (!h.shot(path)) return fail(no, "cannot write " + path);
       std::printf("wrote %s\n", path.c_str());
     } else {
       return fail(no, "cannot read: " + line +
-                          (c == "frames" || c == "hold" || c == "holdon"
+                          (c == "frames" || c == "hold" || c == "holdon" || c == "drag"
                                ? " (frame counts are whole numbers from 0 to 100000)"
                                : ""));
     }

@@ -1,0 +1,410 @@
+// One global-map campaign played the way a player plays it, on the real rooms: the menu's
+// scenario and nation, the first attack chosen on the campaign map, a division hired in the
+// capital and sent from the battle page of the battle year, the battle map and the computer's
+// attack on it, the tactical battle, the way back and the battle's result applied on the
+// campaign map, the computer's attacks of the following years, and the campaign's end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "campaign/battle_page.h"
+#include "campaign/battle_result.h"
+#include "campaign/campaign_result.h"
+#include "campaign/map_room.h"
+#include "campaign/territories.h"
+#include "campaign/tutorial.h"
+#include "campaign/world_panel.h"
+#include "cities/city.h"
+#include "divisions/autobattle.h"
+#include "divisions/division.h"
+#include "divisions/markers.h"
+#include "shell/game_parameters.h"
+#include "shell/settings.h"
+#include "strategic_map/bar.h"
+#include "strategic_map/bar_members.h"
+#include "strategic_map/loaders.h"
+#include "tests/harness.h"
+
+namespace {
+
+using namespace stalvorn;
+
+struct CampaignRoad : ::testing::Test {
+  Harness h;
+  World& w() { return h.world(); }
+  ob_Parametri_Games_Sxvatka* record() { return w().first<ob_Parametri_Games_Sxvatka>(); }
+  ob_MM_obnovit* bar() { return w().first<ob_MM_obnovit>(); }
+
+  // Runs frames until the condition holds; false when it never did within the limit.
+  bool until(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      h.frames(1);
+    }
+    return done();
+  }
+  // Taps an instance where it stands on the screen (the view moved over it first when it is
+  // off the screen, as a player's drag would).
+  void tap(const Instance* i) {
+    ASSERT_NE(i, nullptr);
+    View& v = w().view;
+    if (i->x < v.x || i->x >= v.x + v.w || i->y < v.y || i->y >= v.y + v.h) {
+      const double vx = v.x, vy = v.y;
+      const double tx = std::clamp(i->x - 800, 0.0, std::max(0.0, w().room_width() - v.w));
+      const double ty = std::clamp(i->y - 450, 0.0, std::max(0.0, w().room_height() - v.h));
+      h.drag(800, 450, 800 - (tx - vx), 450 - (ty - vy), 10);
+    }
+    h.tap(i->x - v.x, i->y - v.y);
+  }
+  template <class T>
+  void tap() {
+    tap(w().first<T>());
+  }
+  ob_Osn_Shtab* own_division() {
+    ob_Osn_Shtab* found = nullptr;
+    w().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& d) {
+      if (!found && d.Igrok == 1) found = &d;
+    });
+    return found;
+  }
+  // The menu's scenario and nation, the first attack chosen, a division hired in the capital
+  // and sent from the battle page of the battle year, up to the battle map.
+  void reach_battle_map() {
+    // The first run's language and sound, then the modes page (no control of the top page opens it
+    // in this edition), GLOBAL MAP, DOMINATION and the USSR.
+    h.tap(560, 700);
+    h.frames(1);
+    h.tap(1040, 700);
+    h.frames(60);
+    ASSERT_TRUE(h.set("ob_Sozdanie_Game", "Menu", "2"));
+    ASSERT_TRUE(h.set("ob_Osn_MenuDelo", "Aktiv", "1"));
+    h.frames(50);
+    h.tap(1425, 155);
+    h.frames(50);
+    h.tap(1425, 475);
+    h.frames(50);
+    h.tap(1425, 155);
+    ASSERT_TRUE(until([&] { return w().count<ob_Osn_Zagr_Sxvatka>() == 1; }, 300));
+    h.frames(5);
+    ASSERT_NE(record(), nullptr);
+    EXPECT_EQ(record()->Slog, 3);
+    EXPECT_EQ(record()->Koord_Map, 101);
+
+    // End Turn before the first attack opens the world panel; MAP leads to the campaign map.
+    tap<ob_MM_Konec_Xoda>();
+    h.frames(3);
+    ASSERT_EQ(w().count<ob_Kontr_World_Terr>(), 1);
+    h.press(w().first<ob_Osn_KonPer>()->x - w().view.x, w().first<ob_Osn_KonPer>()->y - w().view.y);
+    ASSERT_TRUE(until([&] { return w().count<ob_Osn_Terr_GK>() == 14; }, 60));
+    h.frames(40);
+    auto* target = w().first<ob_Terr_GK_Germ_1>();
+    ASSERT_NE(target, nullptr);
+    tap(target);
+    h.frames(90);
+    EXPECT_EQ(record()->Igrok_Atak, 1);
+    tap<ob_Nazad_GK>();
+    ASSERT_TRUE(until([&] { return w().count<ob_Osn_Zagr_Sxvatka>() == 1; }, 60));
+    h.frames(3);
+    tap<ob_Osn_Kon_Otm>();
+    h.frames(5);
+    ASSERT_EQ(w().count<ob_Kontr_World_Terr>(), 0);
+
+    // A tank division hired in the capital: its models join it there, and it forms by next turn.
+    tap(capital());
+    h.frames(5);
+    ASSERT_EQ(bar()->Aktiv_M, strategic_map::kPageCity);
+    hired = w().create<ob_Osn_Div_Tank>(0, 0);
+    hired->id_1_div = 183;
+    hired->id_2_div = 186;
+    hired->id_3_div = 161;
+    hired->Igrok = 1;
+    h.frames(20);
+    tap<ob_MM_NAZAD>();
+    h.frames(10);
+    ASSERT_EQ(bar()->Aktiv_M, strategic_map::kPageMain);
+
+    // Turns pass until the battle year opens the battle page.
+    for (int turn = 0; turn < 40 && bar()->Aktiv_M != strategic_map::kPageBattle; ++turn) {
+      tap<ob_MM_Konec_Xoda>();
+      h.frames(20);
+    }
+    ASSERT_EQ(bar()->Aktiv_M, strategic_map::kPageBattle);
+    tap<ob_Miss_Div1>();
+    h.frames(2);
+    tap(capital());  // the division stands in the city
+    h.frames(3);
+    const int strength = hired->Max_Vess;
+    EXPECT_GT(strength, 0);
+    EXPECT_EQ(w().first<ob_Miss_Div1>()->Sila, strength);
+    science_pool = w().first<ob_MM_Nauka>()->Nauk_Ig_1;
+    industry_pool = w().first<ob_MM_Stroit>()->Stroi_Ig_1;
+    army_pool = w().first<ob_MM_Naim_Div>()->Ress_Ig_1;
+    tap<ob_Miss_Vstup_V_Boi>();
+
+    // The campaign map builds the computer's divisions and the game moves on to a battle map, the
+    // player's division with it.
+    ASSERT_TRUE(until([&] { return w().count<ob_Zagr_ZB>() == 1; }, 400));
+    h.frames(5);
+  }
+  int science_pool = 0, industry_pool = 0, army_pool = 0;
+  ob_Osn_Div_Tank* hired = nullptr;
+  ob_Osn_Gorod* capital() {
+    ob_Osn_Gorod* found = nullptr;
+    w().each<ob_Osn_Gorod>([&](ob_Osn_Gorod& c) {
+      if (!found && c.Igrok == 1) found = &c;
+    });
+    return found;
+  }
+};
+
+TEST_F(CampaignRoad, FromTheScenarioChoiceToTheCampaignsEnd) {
+  reach_battle_map();
+  if (HasFatalFailure()) return;
+  ob_Osn_Shtab* own = own_division();
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->Aktiv_Perexod, 3) << "the division reached its arrival point";
+  int enemies = 0;
+  w().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& d) { enemies += d.Igrok == 2; });
+  EXPECT_GT(enemies, 0);
+
+  // Turns on the battle map until the computer's divisions reach the player's and one attacks:
+  // the game goes into the tactical battle.
+  auto in_battle = [&] { return w().count("ob_FZB_7") == 1; };
+  for (int turn = 0; turn < 30 && !in_battle(); ++turn) {
+    if (record()->Igrok == 1 && bar()->Aktiv_Blok == 0 && w().first<ob_MM_Konec_Xoda>())
+      tap<ob_MM_Konec_Xoda>();
+    until(in_battle, 400);
+  }
+  ASSERT_TRUE(in_battle());
+  h.frames(60);
+  EXPECT_EQ(own_division()->Aktiv_Ob, 2) << "the computer attacked the player's division";
+
+  // The player gives the fight up; the game returns to the battle map without the division.
+  auto players_turn = [&] { return h.get("ob_IV_Obnovit", "funkc") == "0"; };
+  ASSERT_TRUE(until(players_turn, 4000)) << "the computer's first turn in the battle ended";
+  h.frames(5);
+  ASSERT_TRUE(h.hold_on("ob_FZB_6", 35));
+  ASSERT_TRUE(until([&] { return w().count<ob_Zagr_ZB>() == 1; }, 600));
+  h.frames(5);
+  ASSERT_EQ(w().count("ob_Statist_Boia"), 1) << "the battle's statistics on the battle map";
+  EXPECT_NE(own_division(), nullptr) << "the beaten division waits for the statistics";
+  ASSERT_TRUE(until([&] { return h.get("ob_Statist_Boia", "oborot") == "1"; }, 60));
+  h.tap(800, 450);
+  ASSERT_TRUE(until([&] { return w().count("ob_Statist_Boia") == 0; }, 120));
+  h.frames(30);
+  EXPECT_EQ(own_division(), nullptr) << "the division that gave up is gone";
+  auto* result = w().first<ob_Stat_Boia>();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->Pobeda_K, 0);
+  const int science = result->Grab_Nauk, industry = result->Grab_Str, army = result->Grab_Arm;
+
+  // With no division of the player's left the victory bar falls to nothing: the battle map is
+  // lost and the game goes back to the campaign map, where the result is shown, dismissed and
+  // applied.
+  ASSERT_TRUE(until([&] { return w().count<ob_Osn_Terr_GK>() == 14; }, 600));
+  result = w().first<ob_Stat_Boia>();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->Pobeda_K, 2);
+  ASSERT_TRUE(until([&] { return result->oborot == 1; }, 60));
+  h.tap(800, 450);
+  ASSERT_TRUE(until([&] { return w().count<ob_Stat_Boia>() == 0; }, 60));
+  EXPECT_EQ(w().count<ob_Peredat_Res_Igrok>(), 1);
+  EXPECT_EQ(w().first<ob_Terr_GK_Germ_1>()->komanda, 2) << "the attack failed";
+  // The enemy won, so the computer chooses the next battle's territory.
+  ASSERT_TRUE(until([&] { return w().first<AI_GK>()->Aktiv_Xod_AI == 2; }, 200));
+  EXPECT_EQ(record()->Igrok_Atak, 2);
+
+  // Back on the national map the battle's loot is paid once into the pools.
+  ASSERT_TRUE(until([&] { return w().first<ob_Nazad_GK>()->x > 0; }, 200));
+  auto* carrier = w().first<ob_Peredat_Res_Igrok>();
+  ASSERT_NE(carrier, nullptr);
+  EXPECT_EQ(carrier->Grab_Nauk, science);
+  EXPECT_EQ(carrier->Grab_Str, industry);
+  EXPECT_EQ(carrier->Grab_Arm, army);
+  tap<ob_Nazad_GK>();
+  ASSERT_TRUE(until([&] { return w().count<ob_Osn_Zagr_Sxvatka>() == 1; }, 60));
+  h.frames(3);
+  EXPECT_EQ(w().count<ob_Peredat_Res_Igrok>(), 0);
+  EXPECT_EQ(w().first<ob_MM_Nauka>()->Nauk_Ig_1, science_pool + science);
+  EXPECT_EQ(w().first<ob_MM_Stroit>()->Stroi_Ig_1, industry_pool + industry);
+  EXPECT_EQ(w().first<ob_MM_Naim_Div>()->Ress_Ig_1, army_pool + army);
+
+  // The next battle year: the computer attacks this time. With no division to send the player
+  // holds Surrender; the lost defence is applied on the campaign map and the territory the
+  // computer attacked changes hands.
+  const int next_year = w().first<ob_Osn_GK_Miss>()->Data_Bitvi;
+  EXPECT_GE(next_year, 1917);
+  EXPECT_LE(next_year, 1919);
+  for (int turn = 0; turn < 40 && bar()->Aktiv_M != strategic_map::kPageBattle; ++turn) {
+    tap<ob_MM_Konec_Xoda>();
+    h.frames(20);
+  }
+  ASSERT_EQ(bar()->Aktiv_M, strategic_map::kPageBattle);
+  EXPECT_EQ(w().first<ob_MM_Vremia_Game>()->God, next_year);
+  ob_Osn_Terr_GK* attacked = nullptr;
+  ASSERT_TRUE(h.hold_on("ob_Miss_Vstup_V_Boi", 31));
+  ASSERT_TRUE(until([&] { return w().count<ob_Osn_Terr_GK>() == 14; }, 120));
+  w().each<ob_Osn_Terr_GK>([&](ob_Osn_Terr_GK& t) {
+    if (t.Aktivir_Ataka != 0 && t.komanda == 1) attacked = &t;
+  });
+  ASSERT_NE(attacked, nullptr) << "the computer's target is one of the player's territories";
+  result = w().first<ob_Stat_Boia>();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->Pobeda_K, 2);
+  ASSERT_TRUE(until([&] { return result->oborot == 1; }, 60));
+  h.tap(800, 450);
+  ASSERT_TRUE(until([&] { return w().count<ob_Stat_Boia>() == 0; }, 60));
+  EXPECT_EQ(attacked->komanda, 2) << "the lost defence gave the territory up";
+  EXPECT_EQ(record()->God_AI, next_year);
+
+  // Each lost defence costs a territory; the battle years go on until the player's team holds
+  // nothing and the campaign ends in defeat on its result screen.
+  for (int battle = 0; battle < 6 && w().count<ob_Stat_Kampanio>() == 0; ++battle) {
+    ASSERT_TRUE(
+        until([&] { return w().count<ob_Stat_Kampanio>() == 1 || w().first<ob_Nazad_GK>()->x > 0; },
+              300));
+    if (w().count<ob_Stat_Kampanio>() == 1) break;
+    tap<ob_Nazad_GK>();
+    ASSERT_TRUE(until([&] { return w().count<ob_Osn_Zagr_Sxvatka>() == 1; }, 60));
+    h.frames(3);
+    for (int turn = 0; turn < 40 && bar()->Aktiv_M != strategic_map::kPageBattle; ++turn) {
+      tap<ob_MM_Konec_Xoda>();
+      h.frames(20);
+    }
+    ASSERT_EQ(bar()->Aktiv_M, strategic_map::kPageBattle);
+    ASSERT_TRUE(h.hold_on("ob_Miss_Vstup_V_Boi", 31));
+    ASSERT_TRUE(until(
+        [&] { return w().count<ob_Stat_Boia>() == 1 && w().first<ob_Stat_Boia>()->oborot == 1; },
+        120));
+    h.tap(800, 450);
+    ASSERT_TRUE(until([&] { return w().count<ob_Stat_Boia>() == 0; }, 60));
+  }
+  ASSERT_TRUE(until([&] { return w().count<ob_Stat_Kampanio>() == 1; }, 300));
+  auto* end = w().first<ob_Stat_Kampanio>();
+  EXPECT_EQ(end->ProcPob, 0);
+  ASSERT_TRUE(until([&] { return end->oborot == 1; }, 120));
+  EXPECT_EQ(end->Pobeda_K, 2);
+  int held = 0;
+  w().each<ob_Osn_Terr_GK>([&](ob_Osn_Terr_GK& t) { held += t.komanda == 1; });
+  EXPECT_EQ(held, 0);
+  // Its tap ends the game: the main menu again, with no game running.
+  h.tap(800, 450);
+  EXPECT_TRUE(until([&] { return w().count("ob_Sozdanie_Game") == 1; }, 300));
+  EXPECT_EQ(w().count<ob_Osn_Terr_GK>(), 0);
+}
+
+// Auto-battle switched on in the battle map's menu: the player's attack on a computer division
+// next to it is settled by the computed fight, with losses on both sides, and the map goes on.
+TEST_F(CampaignRoad, APlayersAttackWithAutoBattleOnIsComputed) {
+  reach_battle_map();
+  if (HasFatalFailure()) return;
+  tap<ob_MM_Menu>();
+  h.frames(3);
+  tap<ob_MM_Avtoboi>();
+  h.frames(3);
+  tap<ob_MM_NAZAD>();
+  h.frames(3);
+  EXPECT_EQ(w().first<ob_Sistem>()->Avtoboi_ZB, 1);
+  EXPECT_EQ(bar()->Aktiv_M, strategic_map::kPageMain);
+  h.frames(2);
+  ob_Osn_Shtab* own = own_division();
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->Avtoboi, 1);
+
+  // Turns pass until a computer division stands next to the player's on the player's turn.
+  auto neighbour = [&]() -> ob_Osn_Shtab* {
+    ob_Osn_Shtab* n = nullptr;
+    w().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& d) {
+      if (d.Igrok == 2 && std::hypot(d.x - own->x, d.y - own->y) < 260) n = &d;
+    });
+    return n;
+  };
+  auto players_turn = [&] { return record()->Igrok == 1 && bar()->Aktiv_Blok == 0; };
+  for (int turn = 0; turn < 30 && !neighbour(); ++turn) {
+    ASSERT_TRUE(until(players_turn, 3000));
+    ASSERT_EQ(w().count("ob_FZB_7"), 0) << "with auto-battle on no tactical battle is played";
+    tap<ob_MM_Konec_Xoda>();
+    h.frames(3);
+    ASSERT_TRUE(until(players_turn, 3000));
+    own = own_division();
+    ASSERT_NE(own, nullptr);
+  }
+  ob_Osn_Shtab* enemy = neighbour();
+  ASSERT_NE(enemy, nullptr);
+  const int own_before = own->Max_Vess, enemy_before = enemy->Max_Vess;
+  const int enemy_id = enemy->id();
+  tap(own);
+  h.frames(3);
+  ASSERT_GT(w().count<ob_Osn_Znach_At>(), 0) << "an attack marker on the neighbour";
+  h.hold_on("ob_Osn_Znach_At", 1);
+  h.frames(3);
+  EXPECT_GT(w().count<ob_Osn_Avtoboi>(), 0);
+  ASSERT_TRUE(until([&] { return w().count<ob_Osn_Avtoboi>() == 0; }, 1500));
+  h.frames(30);
+  EXPECT_EQ(w().count("ob_FZB_7"), 0);
+  ASSERT_NE(own_division(), nullptr);
+  const auto* hit = dynamic_cast<ob_Osn_Shtab*>(w().find(enemy_id));
+  const int own_after = own_division()->Max_Vess, enemy_after = hit ? hit->Max_Vess : 0;
+  EXPECT_LE(own_after, own_before);
+  EXPECT_LE(enemy_after, enemy_before);
+  EXPECT_LT(own_after + enemy_after, own_before + enemy_before) << "the fight cost someone units";
+  // The map goes on: the player can end the turn and the computer plays its own.
+  ASSERT_TRUE(until(players_turn, 600));
+  tap<ob_MM_Konec_Xoda>();
+  EXPECT_TRUE(until([&] { return record()->Igrok == 2; }, 60));
+}
+
+// TRAINING GLOBAL MAP from the menu: the map opens on the player's city and the lesson's box and
+// pointers follow the view, so every page's target can be seen and tapped.
+TEST_F(CampaignRoad, TheTutorialsFirstPagesPointAtWhatTheScreenShows) {
+  h.tap(560, 700);
+  h.frames(1);
+  h.tap(1040, 700);
+  h.frames(60);
+  ASSERT_TRUE(h.set("ob_Sozdanie_Game", "Menu", "50"));
+  ASSERT_TRUE(h.set("ob_Osn_MenuDelo", "Aktiv", "1"));
+  h.frames(60);
+  h.tap(1425, 155);
+  h.frames(60);
+  h.tap(1425, 155);
+  ASSERT_TRUE(until([&] { return w().count<ob_Osn_Zagr_Sxvatka>() == 1; }, 300));
+  h.frames(5);
+  auto* lesson = w().first<ob_Obuchenie_Osn>();
+  ASSERT_NE(lesson, nullptr);
+  const View& v = w().view;
+  auto on_screen = [&](double x, double y) {
+    return x >= v.x && x < v.x + v.w && y >= v.y && y < v.y + v.h;
+  };
+  auto box_on_screen = [&] {
+    return on_screen(v.x + lesson->text_x, v.y + lesson->text_y) &&
+           on_screen(v.x + lesson->text_x + 780, v.y + lesson->text_y + 520);
+  };
+  ASSERT_EQ(lesson->stranica, 1);
+  EXPECT_TRUE(on_screen(lesson->x, lesson->y));
+  EXPECT_TRUE(box_on_screen());
+
+  h.tap(lesson->x - v.x, lesson->y - v.y);
+  h.frames(2);
+  ASSERT_EQ(lesson->stranica, 2);
+  ob_Osn_Gorod* city = capital();
+  ASSERT_NE(city, nullptr);
+  EXPECT_EQ(lesson->x, city->x);
+  EXPECT_EQ(lesson->y, city->y);
+  EXPECT_TRUE(on_screen(city->x, city->y)) << "the city the lesson asks for is in view";
+  EXPECT_TRUE(box_on_screen());
+
+  // The city opens; the next page points at the window's header where the screen shows it.
+  h.tap(city->x - v.x, city->y - v.y);
+  h.frames(3);
+  ASSERT_EQ(bar()->Aktiv_M, strategic_map::kPageCity);
+  ASSERT_EQ(lesson->stranica, 3);
+  EXPECT_EQ(lesson->x - v.x, 450);
+  EXPECT_EQ(lesson->y - v.y, 30);
+  EXPECT_TRUE(box_on_screen());
+}
+
+}  // namespace
