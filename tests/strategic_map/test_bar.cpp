@@ -112,7 +112,8 @@ TEST(Bar, PageButtonsWaitForTheLockAndThePlayersTurn) {
     auto h = game(d);
     ob_Parametri_Games_Sxvatka* record = enter_map(*h, kNational);
     Instance* b = h->first(c.type);
-    const double bx = b->x, by = b->y;
+    // The map opens on the player's city: the button stands where the view puts it.
+    const double bx = b->x - h->world().view.x, by = b->y - h->world().view.y;
     // A division still walking keeps the lock up: the tap does nothing.
     for (int k = 0; k < 3; ++k) {
       hub(*h)->Aktiv_Blok = 3;
@@ -166,7 +167,7 @@ TEST(Bar, DeleteFiresOnlyWhenHeldThirtyOneFramesWhileArmed) {
   hub(*h)->Aktiv_M = sm::kPageArmy;
   h->frames(1);
   auto* del = h->world().first<ob_MM_Udalit_Div>();
-  const double x = del->x, y = del->y;
+  const double x = del->x - h->world().view.x, y = del->y - h->world().view.y;
   auto requests = [&] {
     int n = 0;
     h->world().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& s) { n += s.Prov_Aktiv_D == 2; });

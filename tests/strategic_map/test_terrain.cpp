@@ -284,7 +284,8 @@ TEST(GrassTile, ShowsTheCountrysideBuildingOfItsMarkAtTwoPlaces) {
   World& w = h->world();
   ob_Terr_Trava_1* grass = nullptr;
   w.each<ob_Terr_Trava_1>([&](ob_Terr_Trava_1& g) {
-    if (!grass && g.x > 400 && g.x < 1200 && g.y > 200 && g.y < 600) grass = &g;
+    const double vx = g.x - w.view.x, vy = g.y - w.view.y;
+    if (!grass && vx > 400 && vx < 1200 && vy > 200 && vy < 600) grass = &g;
   });
   ASSERT_NE(grass, nullptr) << "a grass tile in view";
   EXPECT_EQ(grass->stroika_N1, 0);
