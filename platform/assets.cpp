@@ -269,6 +269,7 @@ void Assets::add_family(const std::string& family, SpritePainter painter, bool i
 }
 
 void Assets::add_sound_family(const std::string& family, SoundSynth synth) {
+  std::lock_guard<std::mutex> lock(mu_);
   for (auto& f : sound_families_)
     if (f.first == family) {
       f.second = std::move(synth);
@@ -361,11 +362,13 @@ bool Assets::claim(State& state, std::unique_lock<std::mutex>& lock) {
 
 const Pixmap& Assets::pixels(int id, int frame) { return picture(id, frame, true); }
 
+// Rows are read under the lock, since they may still be added while the first pictures are made;
+// a row itself never changes once added, and stays where it is.
 const Pixmap& Assets::picture(int id, int frame, bool count) {
-  const AssetRow& r = sprites_.at(static_cast<size_t>(id));
-  frame = ((frame % r.frames) + r.frames) % r.frames;
   const auto t0 = std::chrono::steady_clock::now();
   std::unique_lock<std::mutex> lock(mu_);
+  const int frames = sprites_.at(static_cast<size_t>(id)).frames;
+  frame = ((frame % frames) + frames) % frames;
   Picture& slot = painted_[id][frame];
   if (slot.state == State::Made) return *slot.pm;
   if (claim(slot.state, lock)) {
@@ -384,7 +387,12 @@ const Pixmap& Assets::picture(int id, int frame, bool count) {
 // painting it took long enough to be worth it).
 std::unique_ptr<Pixmap> Assets::paint(int id, int frame) {
   const auto t0 = std::chrono::steady_clock::now();
-  const AssetRow& r = sprites_[id];
+  const AssetRow* row;
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    row = &sprites_[id];
+  }
+  const AssetRow& r = *row;
   auto pm = std::make_unique<Pixmap>(r.width, r.height);
   if (ArtCache::get().load(r, frame, *pm)) return pm;
   pm->clear();  // a damaged entry may have filled part of it
@@ -482,9 +490,9 @@ void Assets::make_sound(int id) {
   std::unique_lock<std::mutex> lock(mu_);
   Sound& slot = synthesised_[id];
   if (!claim(slot.state, lock)) return;
+  const AssetRow& r = sounds_[id];
   lock.unlock();
   const auto t0 = std::chrono::steady_clock::now();
-  const AssetRow& r = sounds_[id];
   auto s = std::make_unique<std::vector<float>>();
   if (!ArtCache::get().load(r, *s)) {
     SoundSynth synth;
@@ -506,27 +514,41 @@ void Assets::make_ahead(std::string_view name, bool for_first_frames) {
   const int sprite = find_sprite(name), sound = find_sound(name);
   if (sprite < 0 && sound < 0)
     table_fault("made ahead, but no sprite or sound is named " + std::string(name));
-  std::lock_guard<std::mutex> lock(mu_);
-  ahead_.push_back({sprite < 0, sprite < 0 ? sound : sprite, for_first_frames});
+  const Ahead a{sprite < 0, sprite < 0 ? sound : sprite, for_first_frames};
+  std::unique_lock<std::mutex> lock(mu_);
+  // Named after start_ahead() began its kind (the game starts it before it registers): queued
+  // at once, so the first pictures are made while the rest registers.
+  if (queued_ == 2 || (queued_ == 1 && for_first_frames)) {
+    queue_ahead(a);
+    lock.unlock();
+    work_.notify_all();
+    return;
+  }
+  ahead_.push_back(a);
+}
+
+// mu_ held.
+void Assets::queue_ahead(const Ahead& a) {
+  auto& queue = tasks_[a.first ? 0 : 1];
+  if (a.sound) {
+    queue.push_back([this, id = a.id] { make_sound(id); });
+  } else {
+    for (int f = 0; f < sprites_[a.id].frames; ++f)
+      queue.push_back([this, id = a.id, f] { picture(id, f, false); });
+  }
 }
 
 void Assets::start_ahead() {
   std::unique_lock<std::mutex> lock(mu_);
   run_threads();
   if (threads_.empty()) return;  // made when first wanted, as without
-  const bool all = first_queued_;
-  first_queued_ = true;
+  queued_ = std::min(queued_ + 1, 2);
   std::vector<Ahead> later;
   for (const Ahead& a : ahead_) {
-    auto& queue = tasks_[a.first ? 0 : 1];
-    if (!all && !a.first) {
+    if (queued_ == 1 && !a.first)
       later.push_back(a);
-    } else if (a.sound) {
-      queue.push_back([this, id = a.id] { make_sound(id); });
-    } else {
-      for (int f = 0; f < sprites_[a.id].frames; ++f)
-        queue.push_back([this, id = a.id, f] { picture(id, f, false); });
-    }
+    else
+      queue_ahead(a);
   }
   ahead_ = std::move(later);
   lock.unlock();

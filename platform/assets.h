@@ -113,7 +113,8 @@ class Assets {
   // Unknown family or a duplicate name is a fault of the table: reported at once, never at draw.
   void add(AssetRow row);
   void add_table(const std::vector<AssetRow>& rows);
-  // Rows are added while the game registers, before anything is made on other threads.
+  // Rows may be added while the first pictures are made on other threads (the game registers
+  // on one thread); a row never changes once added.
 
   int sprite(std::string_view name) const;       // fatal when unknown
   int find_sprite(std::string_view name) const;  // -1 when unknown
@@ -131,7 +132,8 @@ class Assets {
   // Pictures and sounds (every frame of them) that take long to make and are wanted soon: once
   // start_ahead() is called they are made on threads of their own, in the order named, so that
   // the frame that first shows one finds it made. Those for the first frames are made from the
-  // first call on, the others from the next. An unknown name is a fault of the table.
+  // first call on (also those named after it), the others from the next. An unknown name is a
+  // fault of the table.
   // The others (for rooms not yet on screen) are made on threads of lowered priority, so that
   // they take no time from the frames being drawn meanwhile.
   void make_ahead(std::string_view name, bool for_first_frames = false);
@@ -208,7 +210,8 @@ class Assets {
     bool first;
   };
   std::vector<Ahead> ahead_;  // in the order named, until queued
-  bool first_queued_ = false;
+  int queued_ = 0;            // start_ahead() calls: 1 those for the first frames, 2 all
+  void queue_ahead(const Ahead& a);
 };
 
 // Shorthand for game code: the id of a sprite or background by name.

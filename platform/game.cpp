@@ -57,12 +57,12 @@ Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
   }
   // The subsystems register their assets into this game's own table. Registration is the
   // game's own data and touches no window: it runs on a thread of its own while SDL loads the
-  // graphics driver and opens the window, and what the first frames show starts being made as
-  // soon as it is done.
+  // graphics driver and opens the window, and each picture the first frames show starts being
+  // made as soon as it is named.
   Assets::make_current(&registry_.assets());
   std::thread registering([this, &reg, ahead = cfg.make_ahead] {
-    reg(registry_);
     if (ahead) registry_.assets().start_ahead();
+    reg(registry_);
   });
   if (cfg.headless) {
     backend_.reset(Backend::headless(1600, 900));

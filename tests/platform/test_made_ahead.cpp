@@ -236,6 +236,25 @@ TEST(MadeAhead, LaterRoomsWaitForTheFirstFrameOfARoomThatStaysAndYieldToIt) {
 #endif
 }
 
+// A picture for the first frames is made as soon as it is named, while the subsystems after it
+// still register (and the window opens meanwhile).
+TEST(MadeAhead, APictureForTheFirstFramesIsMadeWhileTheRestRegisters) {
+  static std::atomic<bool> made_while_registering{false};
+  made_while_registering = false;
+  HarnessOptions o;
+  o.make_ahead = true;
+  o.start = false;
+  o.registration = [](Registry& r) {
+    start_order_registration(r);
+    Assets& a = Assets::get();
+    made_while_registering = wait_until([&] { return a.made(a.sprite("spr_soon"), 0); });
+    a.add({"spr_named_after", AssetKind::Sprite, 8, 8, 1, 0, 0, "start_probe", {}});
+  };
+  Harness h(o);
+  EXPECT_TRUE(made_while_registering);
+  EXPECT_GE(Assets::get().find_sprite("spr_named_after"), 0);
+}
+
 // ---- Sounds played before they are made ----
 
 namespace {
