@@ -4,10 +4,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 #include "platform/art_cache.h"
 #include "platform/fonts.h"
@@ -222,6 +229,9 @@ static double ms_since(std::chrono::steady_clock::time_point t0) {
 
 namespace {
 std::atomic<Assets*> current_assets{nullptr};
+// Which work a thread serves: 0 the frames being drawn, 1 rooms not yet on screen. The bands of
+// a picture are handed to threads of the same priority as the one painting it.
+thread_local int t_lane = 0;
 }  // namespace
 
 Assets::Assets() { register_platform_generators(*this); }
@@ -230,11 +240,11 @@ Assets::~Assets() {
   {
     std::lock_guard<std::mutex> lock(mu_);
     stopping_ = true;
-    tasks_.clear();
-    bands_.clear();
+    for (int lane : {0, 1}) tasks_[lane].clear(), bands_[lane].clear();
   }
   work_.notify_all();
   for (std::thread& t : threads_) t.join();
+  for (std::thread& t : later_threads_) t.join();
 }
 
 Assets& Assets::get() {
@@ -259,6 +269,7 @@ void Assets::add_family(const std::string& family, SpritePainter painter, bool i
 }
 
 void Assets::add_sound_family(const std::string& family, SoundSynth synth) {
+  std::lock_guard<std::mutex> lock(mu_);
   for (auto& f : sound_families_)
     if (f.first == family) {
       f.second = std::move(synth);
@@ -332,14 +343,16 @@ bool Assets::claim(State& state, std::unique_lock<std::mutex>& lock) {
     state = State::Making;
     return true;
   }
-  // Meanwhile the bands of pictures being painted are helped along: the one waited for may be one.
+  // Meanwhile the bands of pictures being painted are helped along: the one waited for may be one,
+  // of either priority.
   while (state != State::Made) {
-    if (bands_.empty()) {
+    auto& from = bands_[0].empty() ? bands_[1] : bands_[0];
+    if (from.empty()) {
       made_.wait(lock);
       continue;
     }
-    std::function<void()> task = std::move(bands_.front());
-    bands_.pop_front();
+    std::function<void()> task = std::move(from.front());
+    from.pop_front();
     lock.unlock();
     task();
     lock.lock();
@@ -349,11 +362,13 @@ bool Assets::claim(State& state, std::unique_lock<std::mutex>& lock) {
 
 const Pixmap& Assets::pixels(int id, int frame) { return picture(id, frame, true); }
 
+// Rows are read under the lock, since they may still be added while the first pictures are made;
+// a row itself never changes once added, and stays where it is.
 const Pixmap& Assets::picture(int id, int frame, bool count) {
-  const AssetRow& r = sprites_.at(static_cast<size_t>(id));
-  frame = ((frame % r.frames) + r.frames) % r.frames;
   const auto t0 = std::chrono::steady_clock::now();
   std::unique_lock<std::mutex> lock(mu_);
+  const int frames = sprites_.at(static_cast<size_t>(id)).frames;
+  frame = ((frame % frames) + frames) % frames;
   Picture& slot = painted_[id][frame];
   if (slot.state == State::Made) return *slot.pm;
   if (claim(slot.state, lock)) {
@@ -372,7 +387,12 @@ const Pixmap& Assets::picture(int id, int frame, bool count) {
 // painting it took long enough to be worth it).
 std::unique_ptr<Pixmap> Assets::paint(int id, int frame) {
   const auto t0 = std::chrono::steady_clock::now();
-  const AssetRow& r = sprites_[id];
+  const AssetRow* row;
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    row = &sprites_[id];
+  }
+  const AssetRow& r = *row;
   auto pm = std::make_unique<Pixmap>(r.width, r.height);
   if (ArtCache::get().load(r, frame, *pm)) return pm;
   pm->clear();  // a damaged entry may have filled part of it
@@ -425,7 +445,7 @@ void Assets::paint_bands(const Family& f, const AssetRow& r, int frame, Pixmap& 
     std::lock_guard<std::mutex> lock(mu_);
     run_threads();
     for (int i = 1; i < std::min<int>(job->bands, static_cast<int>(threads_.size()) + 1); ++i)
-      bands_.push_back(help);
+      bands_[t_lane].push_back(help);
   }
   work_.notify_all();
   made_.notify_all();  // whoever waits for a picture helps
@@ -447,13 +467,32 @@ const std::vector<float>& Assets::samples(int id) {
   return *slot.s;
 }
 
+const std::vector<float>* Assets::samples_if_made(int id) {
+  std::unique_lock<std::mutex> lock(mu_);
+  Sound& slot = synthesised_.at(static_cast<size_t>(id));
+  if (slot.state == State::Made) return slot.s.get();
+  if (!slot.asked) {
+    slot.asked = true;
+    run_threads();
+    if (threads_.empty()) {
+      lock.unlock();
+      return &samples(id);
+    }
+    // Ahead of what is made for the first frames: it is wanted now.
+    tasks_[0].push_front([this, id] { make_sound(id); });
+    lock.unlock();
+    work_.notify_all();
+  }
+  return nullptr;
+}
+
 void Assets::make_sound(int id) {
   std::unique_lock<std::mutex> lock(mu_);
   Sound& slot = synthesised_[id];
   if (!claim(slot.state, lock)) return;
+  const AssetRow& r = sounds_[id];
   lock.unlock();
   const auto t0 = std::chrono::steady_clock::now();
-  const AssetRow& r = sounds_[id];
   auto s = std::make_unique<std::vector<float>>();
   if (!ArtCache::get().load(r, *s)) {
     SoundSynth synth;
@@ -475,26 +514,41 @@ void Assets::make_ahead(std::string_view name, bool for_first_frames) {
   const int sprite = find_sprite(name), sound = find_sound(name);
   if (sprite < 0 && sound < 0)
     table_fault("made ahead, but no sprite or sound is named " + std::string(name));
-  std::lock_guard<std::mutex> lock(mu_);
-  ahead_.push_back({sprite < 0, sprite < 0 ? sound : sprite, for_first_frames});
+  const Ahead a{sprite < 0, sprite < 0 ? sound : sprite, for_first_frames};
+  std::unique_lock<std::mutex> lock(mu_);
+  // Named after start_ahead() began its kind (the game starts it before it registers): queued
+  // at once, so the first pictures are made while the rest registers.
+  if (queued_ == 2 || (queued_ == 1 && for_first_frames)) {
+    queue_ahead(a);
+    lock.unlock();
+    work_.notify_all();
+    return;
+  }
+  ahead_.push_back(a);
+}
+
+// mu_ held.
+void Assets::queue_ahead(const Ahead& a) {
+  auto& queue = tasks_[a.first ? 0 : 1];
+  if (a.sound) {
+    queue.push_back([this, id = a.id] { make_sound(id); });
+  } else {
+    for (int f = 0; f < sprites_[a.id].frames; ++f)
+      queue.push_back([this, id = a.id, f] { picture(id, f, false); });
+  }
 }
 
 void Assets::start_ahead() {
   std::unique_lock<std::mutex> lock(mu_);
   run_threads();
   if (threads_.empty()) return;  // made when first wanted, as without
-  const bool all = first_queued_;
-  first_queued_ = true;
+  queued_ = std::min(queued_ + 1, 2);
   std::vector<Ahead> later;
   for (const Ahead& a : ahead_) {
-    if (!all && !a.first) {
+    if (queued_ == 1 && !a.first)
       later.push_back(a);
-    } else if (a.sound) {
-      tasks_.push_back([this, id = a.id] { make_sound(id); });
-    } else {
-      for (int f = 0; f < sprites_[a.id].frames; ++f)
-        tasks_.push_back([this, id = a.id, f] { picture(id, f, false); });
-    }
+    else
+      queue_ahead(a);
   }
   ahead_ = std::move(later);
   lock.unlock();
@@ -532,15 +586,31 @@ void Assets::run_threads() {
   if (thread_count_ < 0)
     thread_count_ = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 4);
   while (static_cast<int>(threads_.size()) < thread_count_)
-    threads_.emplace_back([this] { worker(); });
+    threads_.emplace_back([this] { worker(false); });
+  while (static_cast<int>(later_threads_.size()) < thread_count_)
+    later_threads_.emplace_back([this] { worker(true); });
 }
 
-void Assets::worker() {
+void Assets::worker(bool later) {
+  const int lane = later ? 1 : 0;
+  t_lane = lane;
+#ifdef __linux__
+  // Ten steps nicer than the game, on this thread alone (Linux gives each thread its own): the
+  // frames on screen and the work they wait for come first, on a machine shared with other
+  // programs too.
+  if (later) {
+    const auto self = static_cast<id_t>(syscall(SYS_gettid));
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, self);
+    if (errno == 0) setpriority(PRIO_PROCESS, self, std::min(19, nice + 10));
+  }
+#endif
   std::unique_lock<std::mutex> lock(mu_);
   for (;;) {
-    work_.wait(lock, [&] { return stopping_ || !tasks_.empty() || !bands_.empty(); });
+    work_.wait(lock, [&] { return stopping_ || !tasks_[lane].empty() || !bands_[lane].empty(); });
     if (stopping_) return;
-    auto& from = bands_.empty() ? tasks_ : bands_;  // bands first: someone may wait for them
+    // Bands first: someone may wait for them.
+    auto& from = bands_[lane].empty() ? tasks_[lane] : bands_[lane];
     std::function<void()> task = std::move(from.front());
     from.pop_front();
     lock.unlock();

@@ -113,7 +113,8 @@ class Assets {
   // Unknown family or a duplicate name is a fault of the table: reported at once, never at draw.
   void add(AssetRow row);
   void add_table(const std::vector<AssetRow>& rows);
-  // Rows are added while the game registers, before anything is made on other threads.
+  // Rows may be added while the first pictures are made on other threads (the game registers
+  // on one thread); a row never changes once added.
 
   int sprite(std::string_view name) const;       // fatal when unknown
   int find_sprite(std::string_view name) const;  // -1 when unknown
@@ -131,9 +132,15 @@ class Assets {
   // Pictures and sounds (every frame of them) that take long to make and are wanted soon: once
   // start_ahead() is called they are made on threads of their own, in the order named, so that
   // the frame that first shows one finds it made. Those for the first frames are made from the
-  // first call on, the others from the next. An unknown name is a fault of the table.
+  // first call on (also those named after it), the others from the next. An unknown name is a
+  // fault of the table.
+  // The others (for rooms not yet on screen) are made on threads of lowered priority, so that
+  // they take no time from the frames being drawn meanwhile.
   void make_ahead(std::string_view name, bool for_first_frames = false);
   void start_ahead();
+  // The samples when made; else nullptr, and the sound is made on a thread from now on (at
+  // once on the calling thread when there are none), for a caller that can start it later.
+  const std::vector<float>* samples_if_made(int sound_id);
   // Whether a picture's frame is made already (tests).
   bool made(int sprite_id, int frame);
   // Whether a picture's family paints in bands; its painter run on the calling thread into out
@@ -159,6 +166,7 @@ class Assets {
   struct Sound {
     std::unique_ptr<std::vector<float>> s;
     State state = State::Missing;
+    bool asked = false;  // queued by samples_if_made
   };
   struct Family {
     std::string name;
@@ -172,7 +180,7 @@ class Assets {
   std::unique_ptr<Pixmap> paint(int id, int frame);
   void paint_bands(const Family& f, const AssetRow& r, int frame, Pixmap& out);
   void run_threads();
-  void worker();
+  void worker(bool later);
   void make_sound(int id);
 
   // Deques: a slot stays where it is while rows are added.
@@ -186,11 +194,14 @@ class Assets {
   double generation_ms_ = 0;
 
   mutable std::mutex mu_;
-  std::condition_variable made_;             // a picture or sound was made
-  std::condition_variable work_;             // a task was queued, or the threads are to stop
-  std::deque<std::function<void()>> tasks_;  // what is made ahead
-  std::deque<std::function<void()>> bands_;  // help with a picture painted in bands
+  std::condition_variable made_;  // a picture or sound was made
+  std::condition_variable work_;  // a task was queued, or the threads are to stop
+  // Work for the frames being drawn ([0]) and for rooms not yet on screen ([1]), each served by
+  // threads of its own.
+  std::deque<std::function<void()>> tasks_[2];  // what is made ahead
+  std::deque<std::function<void()>> bands_[2];  // help with a picture painted in bands
   std::vector<std::thread> threads_;
+  std::vector<std::thread> later_threads_;
   int thread_count_ = -1;  // -1: chosen from the machine on first need
   bool stopping_ = false;
   struct Ahead {
@@ -199,7 +210,8 @@ class Assets {
     bool first;
   };
   std::vector<Ahead> ahead_;  // in the order named, until queued
-  bool first_queued_ = false;
+  int queued_ = 0;            // start_ahead() calls: 1 those for the first frames, 2 all
+  void queue_ahead(const Ahead& a);
 };
 
 // Shorthand for game code: the id of a sprite or background by name.

@@ -39,6 +39,12 @@ void Audio::tick(int fps) {
   double dt = 1.0 / std::max(1, fps);
   for (auto& c : ch_) {
     if (c.sound < 0) continue;
+    if (c.waiting) {
+      // Its clock starts once it is heard.
+      if (const std::vector<float>* s = Assets::get().samples_if_made(c.sound))
+        begin(static_cast<int>(&c - ch_), *s);
+      continue;
+    }
     if (device_) {
       int idx = static_cast<int>(&c - ch_);
       if (!Mix_Playing(idx)) c.sound = -1;
@@ -46,8 +52,10 @@ void Audio::tick(int fps) {
     }
     c.left -= dt;
     if (c.left <= 0) {
-      if (c.loop) c.left += std::max(0.01, Assets::get().samples(c.sound).size() / double(kSoundRate));
-      else c.sound = -1;
+      if (c.loop)
+        c.left += std::max(0.01, Assets::get().samples(c.sound).size() / double(kSoundRate));
+      else
+        c.sound = -1;
     }
   }
 }
@@ -68,10 +76,21 @@ int Audio::play(std::string_view name, bool loop) {
     for (int i = 0; i < kAudioChannels && free_ch < 0; ++i)
       if (!ch_[i].loop) free_ch = i;
   if (free_ch < 0) return -1;
-  const std::vector<float>& s = Assets::get().samples(id);
-  ch_[free_ch] = Channel{id, loop, std::max(0.01, s.size() / double(kSoundRate))};
+  if (device_) Mix_HaltChannel(free_ch);  // what played there gives way now, not when this starts
+  ch_[free_ch] = Channel{id, loop, true, 0};
   started_.push_back(row.name);
   if (started_.size() > 1000) started_.erase(started_.begin(), started_.begin() + 500);
+  if (const std::vector<float>* s =
+          wait_ ? &Assets::get().samples(id) : Assets::get().samples_if_made(id))
+    begin(free_ch, *s);
+  return free_ch;
+}
+
+void Audio::begin(int channel, const std::vector<float>& s) {
+  Channel& c = ch_[channel];
+  const int id = c.sound;
+  c.waiting = false;
+  c.left = std::max(0.01, s.size() / double(kSoundRate));
   if (device_) {
     if (chunks_.size() < static_cast<size_t>(Assets::get().sound_count()))
       chunks_.resize(Assets::get().sound_count(), nullptr);
@@ -84,9 +103,9 @@ int Audio::play(std::string_view name, bool loop) {
       if (ch) ch->allocated = 1;  // the mixer frees the samples with the chunk
       chunks_[id] = ch;
     }
-    if (chunks_[id]) Mix_PlayChannel(free_ch, static_cast<Mix_Chunk*>(chunks_[id]), loop ? -1 : 0);
+    if (chunks_[id])
+      Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(chunks_[id]), c.loop ? -1 : 0);
   }
-  return free_ch;
 }
 
 void Audio::stop(std::string_view name) {

@@ -19,6 +19,9 @@ class Audio {
 
   // Returns the channel, or -1 when the sound's group is not loaded (or no channel is free).
   int play(std::string_view sound, bool loop = false);
+  // With this on, a sound not yet synthesised does not hold up the frame that plays it: it is
+  // made on a thread and heard from the first frame after (it counts as playing meanwhile).
+  void set_waits_for_synthesis(bool wait) { wait_ = wait; }
   void stop(std::string_view sound);
   void stop_all();
   bool is_playing(std::string_view sound) const;
@@ -38,11 +41,15 @@ class Audio {
   struct Channel {
     int sound = -1;
     bool loop = false;
-    double left = 0;  // seconds
+    bool waiting = false;  // for its samples
+    double left = 0;       // seconds
   };
+  // Starts the channel's sound from its samples.
+  void begin(int channel, const std::vector<float>& samples);
   Channel ch_[kAudioChannels];
   bool groups_[3] = {true, false, false};
   bool device_ = false;
+  bool wait_ = true;
   std::vector<void*> chunks_;  // per sound id, loaded lazily
   std::vector<std::string> started_;
 };

@@ -58,7 +58,20 @@ Backend* Backend::window(int w, int h, std::string* error) {
     delete b;
     return nullptr;
   }
-  b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED);
+  // SDL's OpenGL ES 2 renderer compiles only the shaders the game draws with, when first drawn;
+  // the desktop OpenGL one compiles every one it has as it opens. Without a graphics card
+  // (the driver compiles every shader on the processor) that is a large part of a first start.
+  // It is preferred unless the player chose a renderer (SDL_RENDER_DRIVER); where it cannot
+  // open, SDL's own choice follows.
+  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers() && !b->renderer_; ++i) {
+      SDL_RendererInfo driver{};
+      if (SDL_GetRenderDriverInfo(i, &driver) == 0 && driver.name &&
+          std::strcmp(driver.name, "opengles2") == 0)
+        b->renderer_ = SDL_CreateRenderer(b->window_, i, SDL_RENDERER_ACCELERATED);
+    }
+  }
+  if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED);
   if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!b->renderer_) {
     if (error) *error = SDL_GetError();

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -54,23 +55,31 @@ Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
       return;
     }
   }
-  // The subsystems register their assets into this game's own table.
+  // The subsystems register their assets into this game's own table. Registration is the
+  // game's own data and touches no window: it runs on a thread of its own while SDL loads the
+  // graphics driver and opens the window, and each picture the first frames show starts being
+  // made as soon as it is named.
   Assets::make_current(&registry_.assets());
-  reg(registry_);
-  if (cfg.make_ahead) registry_.assets().start_ahead();
-  world_ = std::make_unique<World>(registry_);
+  std::thread registering([this, &reg, ahead = cfg.make_ahead] {
+    if (ahead) registry_.assets().start_ahead();
+    reg(registry_);
+  });
   if (cfg.headless) {
     backend_.reset(Backend::headless(1600, 900));
   } else {
     backend_.reset(Backend::window(1600, 900, &error_));
-    if (!backend_) {
-      ok_ = false;
-      error_ = "cannot open a window: " + error_;
-      return;
-    }
+  }
+  registering.join();
+  world_ = std::make_unique<World>(registry_);
+  if (!backend_) {
+    ok_ = false;
+    error_ = "cannot open a window: " + error_;
+    return;
   }
   canvas_ = std::make_unique<Canvas>(backend_.get());
   audio_ = std::make_unique<Audio>();
+  // Where pictures are made ahead on threads, so are sounds played before they are made.
+  audio_->set_waits_for_synthesis(!cfg.make_ahead);
   if (!cfg.headless && cfg.audio_device) audio_->open_device();
   particles_ = std::make_unique<Particles>();
   particles_->set_random(&world_->rng());
@@ -112,12 +121,18 @@ void Game::start() {
 void Game::frame(const Pointer& p, std::vector<Key> keys) {
   Assets::make_current(&registry_.assets());
   world_->set_input(p, std::move(keys));
+  const bool before = cfg_.make_ahead && !ahead_after_first_frame_;
+  const std::string drawn = before ? world_->room() : std::string();
   world_->frame(*canvas_);
-  // What later rooms want is made once the first frame is shown, not against it.
-  if (cfg_.make_ahead && !ahead_after_first_frame_) {
+  if (!cfg_.make_ahead) return;
+  // What later rooms want is made once the first frame of a room that stays is shown, not
+  // against it: a start room that leaves at once for the menu leaves the menu's first frame
+  // to be drawn first.
+  if (before) {
+    if (world_->room() != drawn) return;
     ahead_after_first_frame_ = true;
     registry_.assets().start_ahead();
-  } else if (cfg_.make_ahead) {
+  } else {
     warm_fonts();
   }
 }

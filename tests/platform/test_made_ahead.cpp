@@ -1,10 +1,21 @@
 // Pictures painted in bands on several threads, or made ahead while other rooms run, are the
-// same pixels as painted whole when first drawn; a picture nobody can see is not made at all.
+// same pixels as painted whole when first drawn; a picture nobody can see is not made at all;
+// what later rooms want waits for the first frame, and a sound being made does not hold it up.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/backend.h"
@@ -147,4 +158,184 @@ TEST(MadeAhead, APictureWhollyOutsideTheViewIsNotMadeAndOneThatReachesIntoItIs) 
   for (int i = 0; i < 8; ++i)
     EXPECT_EQ(Assets::get().made(spr("spr_cull_" + std::to_string(i)), 0), cases[i].made)
         << "case " << i;
+}
+
+// ---- The order of the start: what the first frame draws first, the rest after it ----
+
+namespace {
+
+// What the probe family saw when it painted a picture (-100: not painted yet).
+std::atomic<int> soon_nice{-100}, later_nice{-100};
+
+int this_thread_nice() {
+#ifdef __linux__
+  return getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+#else
+  return 0;
+#endif
+}
+
+// The start room leaves for the other room during its creation, as the game's does once its
+// first-run questions are answered.
+class ob_Leave_At_Once : public Instance {
+  STALVORN_TYPE(ob_Leave_At_Once, Instance)
+ public:
+  void on_create() override { world().goto_room("rm_Stays"); }
+};
+
+void start_order_registration(Registry& r) {
+  Assets& a = Assets::get();
+  a.add_family("start_probe", [](Pixmap& pm, const AssetRow& row, int) {
+    (row.name == "spr_soon" ? soon_nice : later_nice) = this_thread_nice();
+    pm.clear(c_red, 1);
+  });
+  for (const char* name : {"spr_soon", "spr_later"})
+    a.add({name, AssetKind::Sprite, 64, 64, 1, 0, 0, "start_probe", {}});
+  a.make_ahead("spr_soon", true);
+  a.make_ahead("spr_later");
+  r.add<ob_Leave_At_Once>();
+  RoomDef leaves;
+  leaves.name = "rm_Leaves";
+  leaves.placements.push_back({"ob_Leave_At_Once", 0, 0, {}, 1});
+  r.add_room(leaves);
+  RoomDef stays;
+  stays.name = "rm_Stays";
+  r.add_room(stays);
+}
+
+bool wait_until(const std::function<bool()>& done) {
+  for (int i = 0; i < 1000 && !done(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return done();
+}
+
+}  // namespace
+
+// Pictures for the first frames are made from the start at the game's own priority; those for
+// later rooms only once a room that stays has drawn its first frame (not after the frame of a
+// start room that leaves at once), and on threads of lower priority.
+TEST(MadeAhead, LaterRoomsWaitForTheFirstFrameOfARoomThatStaysAndYieldToIt) {
+  soon_nice = later_nice = -100;
+  HarnessOptions o;
+  o.registration = start_order_registration;
+  o.make_ahead = true;
+  Harness h(o);
+  Assets& a = Assets::get();
+  ASSERT_TRUE(wait_until([&] { return a.made(spr("spr_soon"), 0); }));
+  EXPECT_EQ(soon_nice, this_thread_nice());
+
+  h.frames(1);  // the start room's frame: it leaves
+  ASSERT_EQ(h.world().room(), "rm_Stays");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(a.made(spr("spr_later"), 0)) << "made before the first frame of a room that stays";
+
+  h.frames(1);
+  ASSERT_TRUE(wait_until([&] { return a.made(spr("spr_later"), 0); }));
+#ifdef __linux__
+  EXPECT_TRUE(later_nice > this_thread_nice() || this_thread_nice() >= 19) << later_nice;
+#endif
+}
+
+// A picture for the first frames is made as soon as it is named, while the subsystems after it
+// still register (and the window opens meanwhile).
+TEST(MadeAhead, APictureForTheFirstFramesIsMadeWhileTheRestRegisters) {
+  static std::atomic<bool> made_while_registering{false};
+  made_while_registering = false;
+  HarnessOptions o;
+  o.make_ahead = true;
+  o.start = false;
+  o.registration = [](Registry& r) {
+    start_order_registration(r);
+    Assets& a = Assets::get();
+    made_while_registering = wait_until([&] { return a.made(a.sprite("spr_soon"), 0); });
+    a.add({"spr_named_after", AssetKind::Sprite, 8, 8, 1, 0, 0, "start_probe", {}});
+  };
+  Harness h(o);
+  EXPECT_TRUE(made_while_registering);
+  EXPECT_GE(Assets::get().find_sprite("spr_named_after"), 0);
+}
+
+// ---- Sounds played before they are made ----
+
+namespace {
+
+// The slow sound's synthesis waits until the test lets it finish.
+std::atomic<bool> synthesis_may_finish{false};
+std::atomic<int> syntheses{0};
+
+void slow_sound_registration(Registry& r) {
+  Assets& a = Assets::get();
+  a.add_sound_family("slow_probe", [](const AssetRow& row) {
+    ++syntheses;
+    for (int i = 0; i < 1000 && !synthesis_may_finish; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // A tenth of a second, or two seconds for the looping one.
+    return std::vector<float>(row.params[0] * kSoundRate, 0.25f);
+  });
+  a.add({"sn_slow", AssetKind::Sound, 1, 1, 1, 0, 0, "slow_probe", {0.1}});
+  a.add({"sn_slow_loop", AssetKind::Sound, 1, 1, 1, 0, 0, "slow_probe", {2}});
+  RoomDef d;
+  d.name = "rm_Quiet";
+  r.add_room(d);
+}
+
+}  // namespace
+
+// With pictures made on threads, a sound not yet synthesised neither holds up the frame that
+// plays it nor is lost: it counts as playing at once, is heard (its clock runs) once made, and
+// one stopped meanwhile stays stopped.
+TEST(SoundMadeLater, PlayingASoundBeingMadeReturnsAtOnceAndItIsHeardOnceMade) {
+  struct Case {
+    const char* what;
+    const char* sound;
+    bool loop;
+    bool stop_while_made;
+    bool playing_at_end;  // after two seconds of frames once made
+  } cases[] = {
+      {"short", "sn_slow", false, false, false},  // heard, then over
+      {"looping", "sn_slow_loop", true, false, true},
+      {"stopped before it was made", "sn_slow", false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    synthesis_may_finish = false;
+    syntheses = 0;
+    HarnessOptions o;
+    o.registration = slow_sound_registration;
+    o.make_ahead = true;
+    Harness h(o);
+    Audio& audio = h.game().audio();
+    ASSERT_GE(audio.play(c.sound, c.loop), 0);
+    // Back before its synthesis could finish: it counts as playing, and frames run meanwhile
+    // without its clock running out.
+    EXPECT_TRUE(audio.is_playing(c.sound));
+    EXPECT_EQ(audio.started().back(), c.sound);
+    h.frames(10);
+    EXPECT_TRUE(audio.is_playing(c.sound));
+    EXPECT_FALSE(Assets::get().samples_if_made(Assets::get().sound(c.sound)));
+    if (c.stop_while_made) audio.stop(c.sound);
+    synthesis_may_finish = true;
+    ASSERT_TRUE(
+        wait_until([&] { return Assets::get().samples_if_made(Assets::get().sound(c.sound)); }));
+    h.frames(1);
+    EXPECT_EQ(audio.is_playing(c.sound), !c.stop_while_made) << "right after it was made";
+    h.frames(60);
+    EXPECT_EQ(audio.is_playing(c.sound), c.playing_at_end);
+    EXPECT_EQ(syntheses, 1) << "made once, however often it was asked for";
+  }
+}
+
+// Without threads for pictures (tests, tools) a sound is made by the frame that plays it and is
+// heard from that frame on.
+TEST(SoundMadeLater, WithoutThreadsASoundIsMadeWhenPlayed) {
+  synthesis_may_finish = true;
+  syntheses = 0;
+  HarnessOptions o;
+  o.registration = slow_sound_registration;
+  Harness h(o);
+  ASSERT_GE(h.game().audio().play("sn_slow"), 0);
+  EXPECT_EQ(syntheses, 1);
+  EXPECT_TRUE(Assets::get().samples_if_made(Assets::get().sound("sn_slow")));
+  h.frames(10);  // a tenth of a second at 30 frames a second, and a little more
+  EXPECT_FALSE(h.game().audio().is_playing("sn_slow"));
 }
