@@ -77,6 +77,7 @@ Backend* Backend::window(int w, int h, std::string* error) {
 
 Backend::~Backend() {
   flush();
+  for (auto& [k, t] : scratch_) SDL_DestroyTexture(t);
   for (auto& [k, t] : particles_) SDL_DestroyTexture(t);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -244,6 +245,20 @@ SDL_Texture* Backend::particle_texture(int shape) {
     }
   SDL_Texture* t = upload(renderer_, pm);
   particles_[shape] = t;
+  return t;
+}
+
+SDL_Texture* Backend::scratch_target(int w, int h) {
+  auto it = scratch_.find({w, h});
+  if (it != scratch_.end()) return it->second;
+  // Rooms use a few sizes of layer; a run that went through many starts afresh.
+  if (scratch_.size() >= 8) {
+    for (auto& [k, t] : scratch_) SDL_DestroyTexture(t);
+    scratch_.clear();
+  }
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (t) scratch_[{w, h}] = t;
   return t;
 }
 

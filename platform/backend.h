@@ -57,6 +57,9 @@ class Backend {
     int w = 0, h = 0;
   };
   Layer& layer(uint64_t key) { return layers_[key]; }
+  // A render target of w by h for painting a layer that is then read back into its own texture;
+  // shared by every layer of that size, and kept when the room changes.
+  SDL_Texture* scratch_target(int w, int h);
   void flush();  // frees cached textures (before room changes)
   bool write_png(const std::string& path);
   void present();
@@ -71,6 +74,7 @@ class Backend {
   std::map<std::pair<int, std::string>, TextRun> texts_;
   std::map<int, SDL_Texture*> particles_;
   std::map<uint64_t, Layer> layers_;
+  std::map<std::pair<int, int>, SDL_Texture*> scratch_;
   std::set<SDL_Texture*> opaque_;
   bool software_ = false;
   struct Tint {

@@ -4,6 +4,8 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -93,6 +95,7 @@ Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
 }
 
 Game::~Game() {
+  for (char* b : reserve_) std::free(b);
   world_.reset();
   audio_.reset();
   canvas_.reset();
@@ -119,7 +122,35 @@ void Game::frame(const Pointer& p, std::vector<Key> keys) {
     registry_.assets().start_ahead();
   } else if (cfg_.make_ahead) {
     warm_fonts();
+    fault_in_reserve();
   }
+}
+
+// A room's first frame makes its layers and textures, tens of megabytes; memory new to the
+// process costs that frame a page fault for every four kilobytes. So while the first rooms run,
+// a reserve is taken from the heap in blocks it keeps (below the size the allocator would map
+// on its own), touched a few megabytes a frame, and handed back: the heap keeps it faulted in
+// (see keep_freed_memory), and the next rooms' textures are made in it.
+void Game::fault_in_reserve() {
+#ifdef __GLIBC__
+  constexpr size_t kBlock = 24 << 20, kBlocks = 4, kPerFrame = 4 << 20;
+  if (reserve_done_) return;
+  if (reserve_.empty()) {
+    for (size_t i = 0; i < kBlocks; ++i)
+      if (void* b = std::malloc(kBlock)) reserve_.push_back(static_cast<char*>(b));
+    if (reserve_.empty()) reserve_done_ = true;
+    return;
+  }
+  const size_t block = reserve_touched_ / kBlock;
+  if (block < reserve_.size()) {
+    std::memset(reserve_[block] + reserve_touched_ % kBlock, 0, kPerFrame);
+    reserve_touched_ += kPerFrame;
+    return;
+  }
+  for (char* b : reserve_) std::free(b);
+  reserve_.clear();
+  reserve_done_ = true;
+#endif
 }
 
 namespace {
