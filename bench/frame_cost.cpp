@@ -86,13 +86,17 @@ Cost measure(Harness& h, int frames) {
 }  // namespace
 
 // FRAME_COST_PERF=CTL,ACK (the fifos of `perf record --control fifo:CTL,ACK -D -1`) profiles
-// the warm entries alone: perf is enabled from the room's creation to the end of its first frame.
-static void perf_control(const char* start, const char* what) {
+// the warm entries alone, from the room's creation to the end of its first frame;
+// FRAME_COST_PERF=CTL,ACK,after profiles the ten frames after it instead.
+static void perf_control(const char* start, bool after, const char* what) {
   const char* env = std::getenv("FRAME_COST_PERF");
   if (!env || std::strcmp(start, "warm") != 0) return;
-  const std::string fifos = env;
+  std::string fifos = env;
   const size_t comma = fifos.find(',');
   if (comma == std::string::npos) return;
+  const size_t second = fifos.find(',', comma + 1);
+  if ((second != std::string::npos && fifos.substr(second + 1) == "after") != after) return;
+  if (second != std::string::npos) fifos.resize(second);
   const std::string line = std::string(what) + "\n";
   const int ctl = open(fifos.substr(0, comma).c_str(), O_WRONLY);
   if (ctl < 0) return;
@@ -135,7 +139,7 @@ int room_cost(const std::string& room, int frames, const std::string& cache, con
     h.frames(1);
     std::this_thread::sleep_until(next);
   }
-  perf_control(start, "enable");
+  perf_control(start, false, "enable");
   const auto t0 = Clock::now();
   const double art0 = Assets::get().generation_ms();
   if (room != "rm_Osn_Menu") h.room(room);
@@ -143,7 +147,8 @@ int room_cost(const std::string& room, int frames, const std::string& cache, con
   h.frames(1);
   const double entry = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
   const double entry_art = Assets::get().generation_ms() - art0;
-  perf_control(start, "disable");
+  perf_control(start, false, "disable");
+  perf_control(start, true, "enable");
   // Slides and fades settle; the slowest of these frames is the entry's second cost (what the
   // first frame leaves to the next ones).
   double settling = 0;
@@ -153,6 +158,7 @@ int room_cost(const std::string& room, int frames, const std::string& cache, con
     settling =
         std::max(settling, std::chrono::duration<double, std::milli>(Clock::now() - f0).count());
   }
+  perf_control(start, true, "disable");
   double sum = 0, worst = 0, update = 0;
   for (int i = 0; i < frames; ++i) {
     h.frames(1);

@@ -189,10 +189,15 @@ void Canvas::draw_rectangle_colour(double x1, double y1, double x2, double y2, i
   SDL_FRect r{
       static_cast<float>(std::min(x1, x2) - vx_), static_cast<float>(std::min(y1, y2) - vy_),
       static_cast<float>(std::fabs(x2 - x1) + 1), static_cast<float>(std::fabs(y2 - y1) + 1)};
-  if (outline)
+  if (outline) {
     SDL_RenderDrawRectF(backend_->renderer(), &r);
-  else
-    SDL_RenderFillRectF(backend_->renderer(), &r);
+    return;
+  }
+  // An opaque colour blended gives the colour itself: filled plainly it costs the software
+  // renderer a fraction of the blend (a field piece's ground is such a rectangle).
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(backend_->renderer(), SDL_BLENDMODE_NONE);
+  SDL_RenderFillRectF(backend_->renderer(), &r);
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(backend_->renderer(), SDL_BLENDMODE_BLEND);
 }
 
 static void fill_geometry(SDL_Renderer* r, const std::vector<std::pair<double, double>>& pts,
