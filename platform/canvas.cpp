@@ -48,6 +48,18 @@ SDL_Texture* sprite_for(Backend& b, int sprite, int frame, int colour, double al
   blend_for(b, t, alpha, angle);
   return t;
 }
+// A channel multiplied by its coverage, divided back: by_alpha[a][c] = min(255, c * 255 / a),
+// rounded, for every coverage a layer's read-back pixels may hold (a divide a channel was the
+// most of a layer's reading back).
+struct Unmultiply {
+  uint8_t by_alpha[256][256] = {};
+  constexpr Unmultiply() {
+    for (uint32_t a = 1; a < 256; ++a)
+      for (uint32_t c = 0; c < 256; ++c)
+        by_alpha[a][c] = static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a));
+  }
+};
+const Unmultiply kUnmultiply;
 }  // namespace
 
 int merge_colour(int a, int b, double t) {
@@ -477,10 +489,9 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
           if (a == 255) continue;
           all_opaque = false;
           if (a == 0) continue;
-          auto ch = [&](int sh) {
-            return std::min<uint32_t>(255, (((*p >> sh) & 255) * 255 + a / 2) / a) << sh;
-          };
-          *p = (a << 24) | ch(16) | ch(8) | ch(0);
+          const uint8_t* div = kUnmultiply.by_alpha[a];
+          *p = (a << 24) | uint32_t{div[(*p >> 16) & 255]} << 16 |
+               uint32_t{div[(*p >> 8) & 255]} << 8 | div[*p & 255];
         }
       }
       SDL_UnlockTexture(l.shown);
