@@ -477,6 +477,7 @@ void Assets::make_ahead(std::string_view name, bool for_first_frames) {
     table_fault("made ahead, but no sprite or sound is named " + std::string(name));
   std::lock_guard<std::mutex> lock(mu_);
   ahead_.push_back({sprite < 0, sprite < 0 ? sound : sprite, for_first_frames});
+  if (sprite >= 0) ahead_sprites_.push_back(sprite);
 }
 
 void Assets::start_ahead() {

@@ -134,6 +134,8 @@ class Assets {
   // first call on, the others from the next. An unknown name is a fault of the table.
   void make_ahead(std::string_view name, bool for_first_frames = false);
   void start_ahead();
+  // The pictures named to make_ahead, in the order named (their textures are made ahead too).
+  const std::vector<int>& ahead_sprites() const { return ahead_sprites_; }
   // Whether a picture's frame is made already (tests).
   bool made(int sprite_id, int frame);
   // Whether a picture's family paints in bands; its painter run on the calling thread into out
@@ -199,6 +201,7 @@ class Assets {
     bool first;
   };
   std::vector<Ahead> ahead_;  // in the order named, until queued
+  std::vector<int> ahead_sprites_;
   bool first_queued_ = false;
 };
 

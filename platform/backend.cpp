@@ -262,10 +262,26 @@ SDL_Texture* Backend::scratch_target(int w, int h) {
   return t;
 }
 
+bool Backend::texture_ahead(int sprite, int frame) {
+  const auto key = std::make_pair(sprite, frame);
+  if (!sprites_.count(key) && !Assets::get().made(sprite, frame)) return false;
+  sprite_texture(sprite, frame);
+  kept_.insert(key);
+  return true;
+}
+
 void Backend::flush() {
-  for (auto& [k, t] : sprites_) SDL_DestroyTexture(t);
-  sprites_.clear();
-  opaque_.clear();
+  std::set<SDL_Texture*> kept_opaque;
+  for (auto it = sprites_.begin(); it != sprites_.end();) {
+    if (kept_.count(it->first)) {
+      if (opaque(it->second)) kept_opaque.insert(it->second);
+      ++it;
+      continue;
+    }
+    SDL_DestroyTexture(it->second);
+    it = sprites_.erase(it);
+  }
+  opaque_ = std::move(kept_opaque);
   for (auto& [k, run] : texts_) SDL_DestroyTexture(run.tex);
   texts_.clear();
   drop_tinted();

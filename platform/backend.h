@@ -23,6 +23,9 @@ class Backend {
   int width() const { return w_; }  // of the view
   int height() const { return h_; }
   SDL_Texture* sprite_texture(int sprite, int frame);
+  // Makes a picture's texture ahead of the room that shows it, and keeps it when rooms change:
+  // false while the picture itself is not made yet (nothing waits for it).
+  bool texture_ahead(int sprite, int frame);
   // Whether the pixels are drawn by SDL's software renderer (headless, or a window without a
   // graphics driver).
   bool software() const { return software_; }
@@ -71,6 +74,7 @@ class Backend {
   SDL_Surface* surface_ = nullptr;
   int w_ = 0, h_ = 0;
   std::map<std::pair<int, int>, SDL_Texture*> sprites_;
+  std::set<std::pair<int, int>> kept_;  // sprites_ made ahead, kept over room changes
   std::map<std::pair<int, std::string>, TextRun> texts_;
   std::map<int, SDL_Texture*> particles_;
   std::map<uint64_t, Layer> layers_;

@@ -123,6 +123,23 @@ void Game::frame(const Pointer& p, std::vector<Key> keys) {
   } else if (cfg_.make_ahead) {
     warm_fonts();
     fault_in_reserve();
+    textures_ahead();
+  }
+}
+
+// The textures of the pictures made ahead, a few a frame (about a millisecond and a half) as
+// their pictures are made, kept over room changes: the first frame of the room that shows one
+// finds it made instead of copying a desk or a field's ground into a texture.
+void Game::textures_ahead() {
+  const std::vector<int>& ahead = registry_.assets().ahead_sprites();
+  if (!backend_ || !backend_->renderer() || ahead_texture_ >= ahead.size()) return;
+  const auto t0 = std::chrono::steady_clock::now();
+  while (ahead_texture_ < ahead.size() &&
+         std::chrono::steady_clock::now() - t0 < std::chrono::microseconds(1500)) {
+    const int sprite = ahead[ahead_texture_];
+    if (!backend_->texture_ahead(sprite, ahead_frame_)) return;  // not painted yet: next frame
+    if (++ahead_frame_ >= registry_.assets().sprite_row(sprite).frames)
+      ahead_frame_ = 0, ++ahead_texture_;
   }
 }
 

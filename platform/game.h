@@ -68,6 +68,10 @@ class Game {
   size_t reserve_touched_ = 0;
   bool reserve_done_ = false;
   void fault_in_reserve();
+  // The next picture made ahead whose texture is to be made, and its frame.
+  size_t ahead_texture_ = 0;
+  int ahead_frame_ = 0;
+  void textures_ahead();
   std::string error_;
   Registry registry_;
   std::unique_ptr<World> world_;
