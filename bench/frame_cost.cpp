@@ -2,19 +2,25 @@
 // headless and rasterised, so that heavy screens can be measured the same way later.
 // One instance in ten takes part in overlaps, as markers and probes do in the game.
 // frame_cost rooms [FRAMES]: the game's heavy rooms (the main menu, every research board, the
-// battle room and two mission rooms), each in a fresh process entered from the menu as a player
-// does, after half a second there (what is made ahead is made meanwhile): the entry (the room's
-// creation and its first frame, with the art it paints), then the mean and worst drawing of
-// the frames after it, headless with software drawing.
+// battle room, two mission rooms, a national map, a battle map and the campaign map), each in a
+// fresh process entered from the menu as a player does, after half a second there (what is made
+// ahead is made meanwhile): the entry (the room's creation and its first frame, with the art it
+// paints), the slowest of the ten frames after it, then the mean and worst drawing of the frames
+// after those, headless with software drawing.
 // frame_cost ROOM [FRAMES]: one of them.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "bench/child.h"
@@ -79,6 +85,30 @@ Cost measure(Harness& h, int frames) {
 
 }  // namespace
 
+// FRAME_COST_PERF=CTL,ACK (the fifos of `perf record --control fifo:CTL,ACK -D -1`) profiles
+// the warm entries alone, from the room's creation to the end of its first frame;
+// FRAME_COST_PERF=CTL,ACK,after profiles the ten frames after it instead.
+static void perf_control(const char* start, bool after, const char* what) {
+  const char* env = std::getenv("FRAME_COST_PERF");
+  if (!env || std::strcmp(start, "warm") != 0) return;
+  std::string fifos = env;
+  const size_t comma = fifos.find(',');
+  if (comma == std::string::npos) return;
+  const size_t second = fifos.find(',', comma + 1);
+  if ((second != std::string::npos && fifos.substr(second + 1) == "after") != after) return;
+  if (second != std::string::npos) fifos.resize(second);
+  const std::string line = std::string(what) + "\n";
+  const int ctl = open(fifos.substr(0, comma).c_str(), O_WRONLY);
+  if (ctl < 0) return;
+  const bool sent = write(ctl, line.data(), line.size()) > 0;
+  close(ctl);
+  const int ack = sent ? open(fifos.substr(comma + 1).c_str(), O_RDONLY) : -1;
+  if (ack < 0) return;
+  char reply[16];
+  if (read(ack, reply, sizeof reply) < 0) std::fprintf(stderr, "frame_cost: no reply from perf\n");
+  close(ack);
+}
+
 // The heavy rooms, from the menu; the figures of one room come from a process of its own, so
 // that art painted for one room is not counted as free in the next.
 int room_cost(const std::string& room, int frames, const std::string& cache, const char* start) {
@@ -92,12 +122,24 @@ int room_cost(const std::string& room, int frames, const std::string& cache, con
     std::fprintf(stderr, "frame_cost: no room %s\n", room.c_str());
     return 1;
   }
+  // The strategic maps are entered with a global-map game running, as from the game's setup.
+  if (room.starts_with("karta_") || room.starts_with("Map_") || room == "rm_Kamp_GK") {
+    h.world().create("ob_Parametri_Games_Sxvatka", 0, 0);
+    for (auto [field, value] : {std::pair{"SXVATKA", "0"},
+                                {"Slog", "2"},
+                                {"Igrok", "1"},
+                                {"Epoxa", "1"},
+                                {"Koord_Map", "102"},
+                                {"Aktiv_Perexod", "0"}})
+      h.set("ob_Parametri_Games_Sxvatka", field, value);
+  }
   // Half a second in the menu at 60 frames a second, as a window shows it, before the room.
   for (int i = 0; i < (room == "rm_Osn_Menu" ? 0 : 30); ++i) {
     const auto next = Clock::now() + std::chrono::microseconds(16667);
     h.frames(1);
     std::this_thread::sleep_until(next);
   }
+  perf_control(start, false, "enable");
   const auto t0 = Clock::now();
   const double art0 = Assets::get().generation_ms();
   if (room != "rm_Osn_Menu") h.room(room);
@@ -105,7 +147,18 @@ int room_cost(const std::string& room, int frames, const std::string& cache, con
   h.frames(1);
   const double entry = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
   const double entry_art = Assets::get().generation_ms() - art0;
-  h.frames(10);  // slides and fades settle
+  perf_control(start, false, "disable");
+  perf_control(start, true, "enable");
+  // Slides and fades settle; the slowest of these frames is the entry's second cost (what the
+  // first frame leaves to the next ones).
+  double settling = 0;
+  for (int i = 0; i < 10; ++i) {
+    const auto f0 = Clock::now();
+    h.frames(1);
+    settling =
+        std::max(settling, std::chrono::duration<double, std::milli>(Clock::now() - f0).count());
+  }
+  perf_control(start, true, "disable");
   double sum = 0, worst = 0, update = 0;
   for (int i = 0; i < frames; ++i) {
     h.frames(1);
@@ -114,14 +167,14 @@ int room_cost(const std::string& room, int frames, const std::string& cache, con
     sum += d;
     worst = std::max(worst, d);
   }
-  std::printf("%-14s %-6s %10.1f %10.1f %10.1f %12.2f %12.2f %12.2f\n", room.c_str(), start, entry,
-              creation, entry_art, sum / frames, update / frames, worst);
+  std::printf("%-22s %-6s %10.1f %10.1f %10.1f %12.2f %12.2f %12.2f %10.1f\n", room.c_str(), start,
+              entry, creation, entry_art, sum / frames, update / frames, worst, settling);
   return 0;
 }
 
 int rooms(const std::vector<std::string>& names, int frames) {
-  std::printf("%-14s %-6s %10s %10s %10s %12s %12s %12s\n", "room", "cache", "entry ms", "creation",
-              "entry art", "frame ms", "of it update", "worst ms");
+  std::printf("%-22s %-6s %10s %10s %10s %12s %12s %12s %10s\n", "room", "cache", "entry ms",
+              "creation", "entry art", "frame ms", "of it update", "worst ms", "frames 2-11");
   int rc = 0;
   // Cold: nothing made yet, as on the very first start. Warm: the art cache of an earlier start.
   std::string cache = (std::filesystem::temp_directory_path() / "stalvorn-bench-XXXXXX").string();
@@ -138,9 +191,10 @@ int main(int argc, char** argv) {
     const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 120;
     std::string which = argv[1];
     if (which == "rooms")
-      return rooms({"rm_Osn_Menu", "rm_ZN_A", "rm_ZN_F", "rm_ZN_G", "rm_ZN_R", "rm_ZN_W",
-                    "Zona_Boia", "ZB_Miss_Ob1", "ZB_Miss_R1"},
-                   frames);
+      return rooms(
+          {"rm_Osn_Menu", "rm_ZN_A", "rm_ZN_F", "rm_ZN_G", "rm_ZN_R", "rm_ZN_W", "Zona_Boia",
+           "ZB_Miss_Ob1", "ZB_Miss_R1", "karta_Kampain_GK_Germ", "Map_ZB_v1", "rm_Kamp_GK"},
+          frames);
     return rooms({which}, frames);
   }
   const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;

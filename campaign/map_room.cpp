@@ -134,20 +134,30 @@ const std::vector<Lane>& lanes() {
 }  // namespace
 
 void ob_Osn_GK::on_draw(Canvas& c) {
-  c.draw_sprite_ext(spr(campaign::art::kSea), 0, 0, 0, 10, 10, 0, c_white, 0.75);
-  // Dashed lanes: every other piece of each lane.
-  c.set_colour(make_colour(214, 232, 226));
-  c.set_alpha(0.55);
-  for (const Lane& l : lanes()) {
-    constexpr int kPieces = 40;
-    for (int k = 0; k < kPieces; k += 2) {
-      const auto [x1, y1] = on_lane(l, double(k) / kPieces);
-      const auto [x2, y2] = on_lane(l, double(k + 1) / kPieces);
-      c.draw_line(x1, y1, x2, y2, 3);
-    }
-  }
-  c.set_alpha(1);
-  c.set_colour(c_white);
+  const World& w = world();
+  const int rw = w.room_width(), rh = w.room_height();
+  // The sea and its lanes never change: one layer, painted once over the room's own colour (so
+  // that it is opaque and shown by a plain copy) instead of an enlarged, blended sea a frame.
+  c.cached_layer(
+      static_cast<uint64_t>(id()), 1, 0, 0, rw, rh,
+      [&] {
+        c.draw_rectangle_colour(0, 0, rw - 1, rh - 1, w.background_colour(), 1, false);
+        c.draw_sprite_ext(spr(campaign::art::kSea), 0, 0, 0, 10, 10, 0, c_white, 0.75);
+        // Dashed lanes: every other piece of each lane.
+        c.set_colour(make_colour(214, 232, 226));
+        c.set_alpha(0.55);
+        for (const Lane& l : lanes()) {
+          constexpr int kPieces = 40;
+          for (int k = 0; k < kPieces; k += 2) {
+            const auto [x1, y1] = on_lane(l, double(k) / kPieces);
+            const auto [x2, y2] = on_lane(l, double(k + 1) / kPieces);
+            c.draw_line(x1, y1, x2, y2, 3);
+          }
+        }
+        c.set_alpha(1);
+        c.set_colour(c_white);
+      },
+      true);
 }
 
 void ob_Osn_GK::fields(Archive& a) {

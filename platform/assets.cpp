@@ -516,6 +516,7 @@ void Assets::make_ahead(std::string_view name, bool for_first_frames) {
     table_fault("made ahead, but no sprite or sound is named " + std::string(name));
   const Ahead a{sprite < 0, sprite < 0 ? sound : sprite, for_first_frames};
   std::unique_lock<std::mutex> lock(mu_);
+  if (sprite >= 0) ahead_sprites_.push_back(sprite);
   // Named after start_ahead() began its kind (the game starts it before it registers): queued
   // at once, so the first pictures are made while the rest registers.
   if (queued_ == 2 || (queued_ == 1 && for_first_frames)) {

@@ -141,6 +141,8 @@ class Assets {
   // The samples when made; else nullptr, and the sound is made on a thread from now on (at
   // once on the calling thread when there are none), for a caller that can start it later.
   const std::vector<float>* samples_if_made(int sound_id);
+  // The pictures named to make_ahead, in the order named (their textures are made ahead too).
+  const std::vector<int>& ahead_sprites() const { return ahead_sprites_; }
   // Whether a picture's frame is made already (tests).
   bool made(int sprite_id, int frame);
   // Whether a picture's family paints in bands; its painter run on the calling thread into out
@@ -212,6 +214,7 @@ class Assets {
   std::vector<Ahead> ahead_;  // in the order named, until queued
   int queued_ = 0;            // start_ahead() calls: 1 those for the first frames, 2 all
   void queue_ahead(const Ahead& a);
+  std::vector<int> ahead_sprites_;
 };
 
 // Shorthand for game code: the id of a sprite or background by name.

@@ -90,6 +90,7 @@ Backend* Backend::window(int w, int h, std::string* error) {
 
 Backend::~Backend() {
   flush();
+  for (auto& [k, t] : scratch_) SDL_DestroyTexture(t);
   for (auto& [k, t] : particles_) SDL_DestroyTexture(t);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -260,10 +261,40 @@ SDL_Texture* Backend::particle_texture(int shape) {
   return t;
 }
 
+SDL_Texture* Backend::scratch_target(int w, int h) {
+  auto it = scratch_.find({w, h});
+  if (it != scratch_.end()) return it->second;
+  // Rooms use a few sizes of layer; a run that went through many starts afresh.
+  if (scratch_.size() >= 8) {
+    for (auto& [k, t] : scratch_) SDL_DestroyTexture(t);
+    scratch_.clear();
+  }
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (t) scratch_[{w, h}] = t;
+  return t;
+}
+
+bool Backend::texture_ahead(int sprite, int frame) {
+  const auto key = std::make_pair(sprite, frame);
+  if (!sprites_.count(key) && !Assets::get().made(sprite, frame)) return false;
+  sprite_texture(sprite, frame);
+  kept_.insert(key);
+  return true;
+}
+
 void Backend::flush() {
-  for (auto& [k, t] : sprites_) SDL_DestroyTexture(t);
-  sprites_.clear();
-  opaque_.clear();
+  std::set<SDL_Texture*> kept_opaque;
+  for (auto it = sprites_.begin(); it != sprites_.end();) {
+    if (kept_.count(it->first)) {
+      if (opaque(it->second)) kept_opaque.insert(it->second);
+      ++it;
+      continue;
+    }
+    SDL_DestroyTexture(it->second);
+    it = sprites_.erase(it);
+  }
+  opaque_ = std::move(kept_opaque);
   for (auto& [k, run] : texts_) SDL_DestroyTexture(run.tex);
   texts_.clear();
   drop_tinted();

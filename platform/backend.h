@@ -23,6 +23,9 @@ class Backend {
   int width() const { return w_; }  // of the view
   int height() const { return h_; }
   SDL_Texture* sprite_texture(int sprite, int frame);
+  // Makes a picture's texture ahead of the room that shows it, and keeps it when rooms change:
+  // false while the picture itself is not made yet (nothing waits for it).
+  bool texture_ahead(int sprite, int frame);
   // Whether the pixels are drawn by SDL's software renderer (headless, or a window without a
   // graphics driver).
   bool software() const { return software_; }
@@ -57,6 +60,9 @@ class Backend {
     int w = 0, h = 0;
   };
   Layer& layer(uint64_t key) { return layers_[key]; }
+  // A render target of w by h for painting a layer that is then read back into its own texture;
+  // shared by every layer of that size, and kept when the room changes.
+  SDL_Texture* scratch_target(int w, int h);
   void flush();  // frees cached textures (before room changes)
   bool write_png(const std::string& path);
   void present();
@@ -68,9 +74,11 @@ class Backend {
   SDL_Surface* surface_ = nullptr;
   int w_ = 0, h_ = 0;
   std::map<std::pair<int, int>, SDL_Texture*> sprites_;
+  std::set<std::pair<int, int>> kept_;  // sprites_ made ahead, kept over room changes
   std::map<std::pair<int, std::string>, TextRun> texts_;
   std::map<int, SDL_Texture*> particles_;
   std::map<uint64_t, Layer> layers_;
+  std::map<std::pair<int, int>, SDL_Texture*> scratch_;
   std::set<SDL_Texture*> opaque_;
   bool software_ = false;
   struct Tint {

@@ -48,6 +48,18 @@ SDL_Texture* sprite_for(Backend& b, int sprite, int frame, int colour, double al
   blend_for(b, t, alpha, angle);
   return t;
 }
+// A channel multiplied by its coverage, divided back: by_alpha[a][c] = min(255, c * 255 / a),
+// rounded, for every coverage a layer's read-back pixels may hold (a divide a channel was the
+// most of a layer's reading back).
+struct Unmultiply {
+  uint8_t by_alpha[256][256] = {};
+  constexpr Unmultiply() {
+    for (uint32_t a = 1; a < 256; ++a)
+      for (uint32_t c = 0; c < 256; ++c)
+        by_alpha[a][c] = static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a));
+  }
+};
+const Unmultiply kUnmultiply;
 }  // namespace
 
 int merge_colour(int a, int b, double t) {
@@ -189,10 +201,15 @@ void Canvas::draw_rectangle_colour(double x1, double y1, double x2, double y2, i
   SDL_FRect r{
       static_cast<float>(std::min(x1, x2) - vx_), static_cast<float>(std::min(y1, y2) - vy_),
       static_cast<float>(std::fabs(x2 - x1) + 1), static_cast<float>(std::fabs(y2 - y1) + 1)};
-  if (outline)
+  if (outline) {
     SDL_RenderDrawRectF(backend_->renderer(), &r);
-  else
-    SDL_RenderFillRectF(backend_->renderer(), &r);
+    return;
+  }
+  // An opaque colour blended gives the colour itself: filled plainly it costs the software
+  // renderer a fraction of the blend (a field piece's ground is such a rectangle).
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(backend_->renderer(), SDL_BLENDMODE_NONE);
+  SDL_RenderFillRectF(backend_->renderer(), &r);
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(backend_->renderer(), SDL_BLENDMODE_BLEND);
 }
 
 static void fill_geometry(SDL_Renderer* r, const std::vector<std::pair<double, double>>& pts,
@@ -404,23 +421,27 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
   version ^= std::hash<double>{}(x - ox) * 31 + std::hash<double>{}(y - oy) + (opaque ? 7 : 0);
   Backend::Layer& l = backend_->layer(key);
   SDL_Texture* screen = SDL_GetRenderTarget(r);
-  const bool repaint =
-      !l.target || (!opaque && !l.shown) || l.version != version || l.w != w || l.h != h;
+  SDL_Texture*& kept = opaque ? l.target : l.shown;
+  const bool repaint = !kept || l.version != version || l.w != w || l.h != h;
   if (repaint) {
-    if (l.w != w || l.h != h) {
-      if (l.target) backend_->set_opaque(l.target, false), SDL_DestroyTexture(l.target);
-      if (l.shown) backend_->set_opaque(l.shown, false), SDL_DestroyTexture(l.shown);
-      l.target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-      l.shown = nullptr;
-      l.w = w, l.h = h;
+    auto drop = [&](SDL_Texture*& t) {
+      if (t) backend_->set_opaque(t, false), SDL_DestroyTexture(t);
+      t = nullptr;
+    };
+    if (l.w != w || l.h != h) drop(l.target), drop(l.shown);
+    drop(opaque ? l.shown : l.target);  // a layer that stopped or started being opaque
+    l.w = w, l.h = h;
+    // An opaque layer is painted into the texture it is shown from. Any other is painted into a
+    // scratch texture its size shares with every such layer, and read back into its own, so that
+    // a dozen pieces of fog cost one painting texture rather than a dozen.
+    if (!kept) {
+      kept =
+          SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888,
+                            opaque ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING, w, h);
+      if (kept && !opaque) SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_BLEND);
     }
-    // An opaque layer is shown from its target: the texture it is read back into is made only
-    // for a layer that needs one (a large texture costs a frame's time to make).
-    if (!opaque && !l.shown) {
-      l.shown = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-      if (l.shown) SDL_SetTextureBlendMode(l.shown, SDL_BLENDMODE_BLEND);
-    }
-    if (!l.target || (!opaque && !l.shown) || SDL_SetRenderTarget(r, l.target) != 0) {
+    SDL_Texture* into = opaque ? l.target : backend_->scratch_target(w, h);
+    if (!kept || !into || SDL_SetRenderTarget(r, into) != 0) {
       paint();  // no layers on this renderer: drawn as it is
       restore();
       return;
@@ -453,29 +474,35 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
     return;
   }
   if (repaint) {
-    std::vector<uint32_t> px(static_cast<size_t>(w) * h);
-    const bool read =
-        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool read = SDL_LockTexture(l.shown, nullptr, &pixels, &pitch) == 0;
+    if (read) {
+      read = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+      // Drawing onto a clear texture leaves colours multiplied by their coverage; shown through
+      // the ordinary blend they would be multiplied twice, so edges are divided back.
+      bool all_opaque = true;
+      for (int row = 0; read && row < h; ++row) {
+        uint32_t* p = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + row * pitch);
+        for (uint32_t* end = p + w; p != end; ++p) {
+          const uint32_t a = *p >> 24;
+          if (a == 255) continue;
+          all_opaque = false;
+          if (a == 0) continue;
+          const uint8_t* div = kUnmultiply.by_alpha[a];
+          *p = (a << 24) | uint32_t{div[(*p >> 16) & 255]} << 16 |
+               uint32_t{div[(*p >> 8) & 255]} << 8 | div[*p & 255];
+        }
+      }
+      SDL_UnlockTexture(l.shown);
+      backend_->set_opaque(l.shown, read && all_opaque);
+    }
     SDL_SetRenderTarget(r, screen);
     if (!read) {
       paint();
       restore();
       return;
     }
-    // Drawing onto a clear texture leaves colours multiplied by their coverage; shown through
-    // the ordinary blend they would be multiplied twice, so edges are divided back.
-    bool opaque = true;
-    for (uint32_t& p : px) {
-      const uint32_t a = p >> 24;
-      opaque = opaque && a == 255;
-      if (a == 0 || a == 255) continue;
-      auto ch = [&](int sh) {
-        return std::min<uint32_t>(255, (((p >> sh) & 255) * 255 + a / 2) / a) << sh;
-      };
-      p = (a << 24) | ch(16) | ch(8) | ch(0);
-    }
-    SDL_UpdateTexture(l.shown, nullptr, px.data(), w * 4);
-    backend_->set_opaque(l.shown, opaque);
     l.version = version;
     ++layers_painted_;
   }

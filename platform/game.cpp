@@ -4,6 +4,8 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -102,6 +104,7 @@ Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
 }
 
 Game::~Game() {
+  for (char* b : reserve_) std::free(b);
   world_.reset();
   audio_.reset();
   canvas_.reset();
@@ -134,7 +137,52 @@ void Game::frame(const Pointer& p, std::vector<Key> keys) {
     registry_.assets().start_ahead();
   } else {
     warm_fonts();
+    fault_in_reserve();
+    textures_ahead();
   }
+}
+
+// The textures of the pictures made ahead, a few a frame (about a millisecond and a half) as
+// their pictures are made, kept over room changes: the first frame of the room that shows one
+// finds it made instead of copying a desk or a field's ground into a texture.
+void Game::textures_ahead() {
+  const std::vector<int>& ahead = registry_.assets().ahead_sprites();
+  if (!backend_ || !backend_->renderer() || ahead_texture_ >= ahead.size()) return;
+  const auto t0 = std::chrono::steady_clock::now();
+  while (ahead_texture_ < ahead.size() &&
+         std::chrono::steady_clock::now() - t0 < std::chrono::microseconds(1500)) {
+    const int sprite = ahead[ahead_texture_];
+    if (!backend_->texture_ahead(sprite, ahead_frame_)) return;  // not painted yet: next frame
+    if (++ahead_frame_ >= registry_.assets().sprite_row(sprite).frames)
+      ahead_frame_ = 0, ++ahead_texture_;
+  }
+}
+
+// A room's first frame makes its layers and textures, tens of megabytes; memory new to the
+// process costs that frame a page fault for every four kilobytes. So while the first rooms run,
+// a reserve is taken from the heap in blocks it keeps (below the size the allocator would map
+// on its own), touched a few megabytes a frame, and handed back: the heap keeps it faulted in
+// (see keep_freed_memory), and the next rooms' textures are made in it.
+void Game::fault_in_reserve() {
+#ifdef __GLIBC__
+  constexpr size_t kBlock = 24 << 20, kBlocks = 4, kPerFrame = 4 << 20;
+  if (reserve_done_) return;
+  if (reserve_.empty()) {
+    for (size_t i = 0; i < kBlocks; ++i)
+      if (void* b = std::malloc(kBlock)) reserve_.push_back(static_cast<char*>(b));
+    if (reserve_.empty()) reserve_done_ = true;
+    return;
+  }
+  const size_t block = reserve_touched_ / kBlock;
+  if (block < reserve_.size()) {
+    std::memset(reserve_[block] + reserve_touched_ % kBlock, 0, kPerFrame);
+    reserve_touched_ += kPerFrame;
+    return;
+  }
+  for (char* b : reserve_) std::free(b);
+  reserve_.clear();
+  reserve_done_ = true;
+#endif
 }
 
 namespace {

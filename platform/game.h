@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/assets.h"
 #include "platform/audio.h"
@@ -62,6 +63,15 @@ class Game {
   int warm_font_ = 0;
   size_t warm_at_ = 0;
   void warm_fonts();
+  // Memory faulted in ahead for the next rooms' textures.
+  std::vector<char*> reserve_;
+  size_t reserve_touched_ = 0;
+  bool reserve_done_ = false;
+  void fault_in_reserve();
+  // The next picture made ahead whose texture is to be made, and its frame.
+  size_t ahead_texture_ = 0;
+  int ahead_frame_ = 0;
+  void textures_ahead();
   std::string error_;
   Registry registry_;
   std::unique_ptr<World> world_;

@@ -16,6 +16,12 @@ void register_strategic_map(stalvorn::Registry& r) {
   strategic_map::art::register_map_art(stalvorn::Assets::get());
   strategic_map::art::register_terrain_art(stalvorn::Assets::get());
   strategic_map::art::register_structure_art(stalvorn::Assets::get());
+  // What every map shows at once, made ahead while the menu runs: each is quick, but together
+  // they cost a map's first frame milliseconds.
+  namespace art = strategic_map::art;
+  for (const char* name : {art::kGround, art::kFogPicture, art::kBlockedHex, art::kHeader,
+                           art::kPlate, art::kCaption, art::kIconWorld})
+    stalvorn::Assets::get().make_ahead(name);
   r.add_check("map terrain", [](const stalvorn::Registry& reg) {
     std::vector<std::string> out = strategic_map::check_terrain_kinds();
     if (out.empty()) out = strategic_map::check_map_rooms(reg);

@@ -57,16 +57,20 @@ void draw_pieces(World& w, Canvas& c, uint64_t key_base, const std::vector<T*>& 
       }
       const uint64_t key = key_base + static_cast<uint64_t>(top / kPiece) * 4096 +
                            static_cast<uint64_t>(left / kPiece);
-      c.cached_layer(key, sig.h, left, top, cw, ch, [&] {
-        if (ground_frame >= 0) {
-          // Beyond the map's ragged edges the plain ground lies in shadow.
-          const int ground = spr(art::kGround);
-          for (int ty = top - top % 256; ty < top + ch; ty += 256)
-            for (int tx = left - left % 256; tx < left + cw; tx += 256)
-              c.draw_sprite_ext(ground, ground_frame, tx, ty, 1, 1, 0, make_colour(64, 64, 64), 1);
-        }
-        for (T* t : here) paint_one(*t);
-      });
+      c.cached_layer(
+          key, sig.h, left, top, cw, ch,
+          [&] {
+            if (ground_frame >= 0) {
+              // Beyond the map's ragged edges the plain ground lies in shadow.
+              const int ground = spr(art::kGround);
+              for (int ty = top - top % 256; ty < top + ch; ty += 256)
+                for (int tx = left - left % 256; tx < left + cw; tx += 256)
+                  c.draw_sprite_ext(ground, ground_frame, tx, ty, 1, 1, 0, make_colour(64, 64, 64),
+                                    1);
+            }
+            for (T* t : here) paint_one(*t);
+          },
+          ground_frame >= 0);  // the ground covers the whole piece
     }
   }
 }

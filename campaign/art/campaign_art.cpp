@@ -337,6 +337,10 @@ void register_campaign_art(Assets& a) {
   rows.push_back(
       {"sn_Stavka_GK", AssetKind::Sound, 1, 1, 1, 0, 0, "tone", {150, 0.35, 0, 0.8, 70}});
   a.add_table(rows);
+  // The campaign map's pictures, made ahead while the menu runs: each is quick, but together
+  // they cost the map's first frame several milliseconds.
+  for (const AssetRow& r : rows)
+    if (r.kind != AssetKind::Sound) a.make_ahead(r.name);
 }
 
 }  // namespace campaign::art

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/art_cache.h"
 #include "platform/backend.h"
@@ -127,6 +128,41 @@ TEST(Layers, AnOpaqueLayerShowsWhatOneReadBackShowsAndIsPaintedOnlyWhenItChanges
   h.frames(1);
   EXPECT_EQ(card->paints, paints + 1);
   EXPECT_FALSE(h.screen_pixels() == opaque);
+  h.game().canvas().set_raster(false);
+}
+
+// Layers that are read back are painted in one texture their size shares: each still shows its
+// own picture, whichever of them was painted last, and in a room entered later.
+TEST(Layers, LayersOfOneSizeEachShowTheirOwnPicture) {
+  HarnessOptions o;
+  o.registration = layered_registration;
+  Harness h(o);
+  h.game().canvas().set_raster(true);
+  auto direct_then_layered = [&](const std::vector<ob_Layered*>& cards) {
+    for (ob_Layered* c : cards) c->through_layer = false;
+    h.frames(1);
+    const auto direct = h.screen_pixels();
+    for (ob_Layered* c : cards) c->through_layer = true;
+    h.frames(1);
+    return differing_pixels(h.screen_pixels(), direct);
+  };
+  for (int visit = 0; visit < 2; ++visit) {
+    if (visit == 1) {
+      ASSERT_TRUE(h.room("rm_Layers"));  // entered again: its layers start afresh
+    }
+    auto* a = h.world().create<ob_Layered>(200, 300);
+    auto* b = h.world().create<ob_Layered>(600, 300);
+    b->shade = 1;
+    auto* backed = h.world().create<ob_Layered>(1000, 300);
+    backed->backed = true;
+    EXPECT_EQ(direct_then_layered({a, b, backed}), 0) << "visit " << visit;
+    a->shade = 1;  // painted again over what b was painted in; b is shown as it was
+    EXPECT_EQ(direct_then_layered({a, b, backed}), 0) << "visit " << visit;
+    backed->opaque_layer = true;  // read back, then shown from its own texture, then read back
+    EXPECT_EQ(direct_then_layered({a, b, backed}), 0) << "visit " << visit;
+    backed->opaque_layer = false;
+    EXPECT_EQ(direct_then_layered({a, b, backed}), 0) << "visit " << visit;
+  }
   h.game().canvas().set_raster(false);
 }
 
