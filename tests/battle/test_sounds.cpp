@@ -102,8 +102,13 @@ TEST(MoveSound, VariantsByClassWithTheirShares) {
   EXPECT_EQ(move_sound(0, 22, draw), 22);
 }
 
+// The battle's sounds in the asset table once, however many of these tests one process runs.
+static void battle_sounds() {
+  if (stalvorn::Assets::get().find_sound("sn_At_6") < 0) register_battle_sounds();
+}
+
 TEST(BattleSounds, EveryChoiceNamesASound) {
-  register_battle_sounds();
+  battle_sounds();
   auto& a = stalvorn::Assets::get();
   for (int s = kSoundRifle; s <= kSoundSuperHeavy; ++s)
     EXPECT_GE(a.find_sound(shot_sound_name(s)), 0) << shot_sound_name(s);
@@ -163,7 +168,7 @@ Heard listen(std::string_view name) {
 
 // A player hears a rifle from a heavy gun: the heavier the grade, the deeper and the longer.
 TEST(BattleSounds, HeavierShotsSoundDeeperAndLonger) {
-  register_battle_sounds();
+  battle_sounds();
   const Heard rifle = listen("sn_At_6"), mg = listen("sn_At_7"), smg = listen("sn_At_8"),
               light = listen("sn_At_11"), heavy = listen("sn_At_12"),
               super_heavy = listen("sn_At_13");
@@ -180,7 +185,7 @@ TEST(BattleSounds, HeavierShotsSoundDeeperAndLonger) {
 }
 
 TEST(BattleSounds, NoTwoNumbersShareARecording) {
-  register_battle_sounds();
+  battle_sounds();
   auto& a = stalvorn::Assets::get();
   std::set<std::vector<float>> recordings;
   for (int s = kSoundRifle; s <= kSoundSuperHeavy; ++s)
