@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+#include "battle/units.h"
+#include "battle_control/ai_objects.h"
 #include "campaign/battle_page.h"
 #include "campaign/battle_result.h"
 #include "campaign/campaign_result.h"
@@ -295,6 +297,82 @@ TEST_F(CampaignRoad, FromTheScenarioChoiceToTheCampaignsEnd) {
   h.tap(800, 450);
   EXPECT_TRUE(until([&] { return w().count("ob_Sozdanie_Game") == 1; }, 300));
   EXPECT_EQ(w().count<ob_Osn_Terr_GK>(), 0);
+}
+
+// The player wins: every computer division that attacks is beaten in its tactical battle (the
+// computer's battle HQ shot down through the battle's own hit points) and leaves the battle map;
+// with the enemy gone the victory bar reaches 100 %, WORLD takes the win to the campaign map, the
+// territory is captured and the battle's loot is paid into the pools.
+TEST_F(CampaignRoad, BeatingEveryAttackWinsTheBattleMapAndTheTerritory) {
+  reach_battle_map();
+  if (HasFatalFailure()) return;
+  auto enemies = [&] {
+    int n = 0;
+    w().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& d) { n += d.Igrok == 2; });
+    return n;
+  };
+  ASSERT_GT(enemies(), 0);
+  auto in_battle = [&] { return w().count("ob_FZB_7") == 1; };
+  auto map_players_turn = [&] {
+    return !in_battle() && w().count<ob_Zagr_ZB>() == 1 && record()->Igrok == 1 &&
+           bar()->Aktiv_Blok == 0 && w().first<ob_MM_Konec_Xoda>() != nullptr;
+  };
+  for (int battle = 0; battle < 6 && enemies() > 0; ++battle) {
+    const int before = enemies();
+    for (int turn = 0; turn < 30 && !in_battle(); ++turn) {
+      if (map_players_turn()) tap<ob_MM_Konec_Xoda>();
+      until(in_battle, 400);
+    }
+    ASSERT_TRUE(in_battle()) << "a computer division attacked";
+    h.frames(30);
+    // The side the battle computer plays is the computer's; its HQ falls.
+    const int enemy_side = w().count<ob_AI_Atak>() > 0 ? 1 : 2;
+    ASSERT_TRUE(until([&] { return battle::battle_hq(w(), enemy_side) != nullptr; }, 600));
+    battle::battle_hq(w(), enemy_side)->HP = 0;
+    ASSERT_TRUE(until([&] { return w().count<ob_Zagr_ZB>() == 1; }, 3000));
+    h.frames(5);
+    ASSERT_EQ(w().count("ob_Statist_Boia"), 1);
+    ASSERT_TRUE(until([&] { return h.get("ob_Statist_Boia", "oborot") == "1"; }, 60));
+    h.tap(800, 450);
+    ASSERT_TRUE(until([&] { return w().count("ob_Statist_Boia") == 0; }, 120));
+    h.frames(30);
+    ASSERT_NE(own_division(), nullptr) << "the winner stays on the map";
+    EXPECT_EQ(enemies(), before - 1) << "the beaten division is gone";
+  }
+  ASSERT_EQ(enemies(), 0);
+
+  // The victory bar weighs the sides once per whole turn: then WORLD stands armed.
+  auto* world_button = w().first<ob_Pobeda_VGK>();
+  ASSERT_NE(world_button, nullptr);
+  for (int turn = 0; turn < 3 && world_button->Aktiv_P != 1; ++turn) {
+    ASSERT_TRUE(until(map_players_turn, 3000));
+    tap<ob_MM_Konec_Xoda>();
+    until([&] { return world_button->Aktiv_P == 1 && map_players_turn(); }, 3000);
+  }
+  ASSERT_EQ(world_button->Aktiv_P, 1);
+  EXPECT_EQ(w().first<ob_MM_Procent_Pobedi>()->Proc_Pob, 100);
+  tap(world_button);
+
+  // The campaign map shows the win, and its dismissal captures the territory.
+  ASSERT_TRUE(until([&] { return w().count<ob_Osn_Terr_GK>() == 14; }, 600));
+  auto* result = w().first<ob_Stat_Boia>();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->Pobeda_K, 1);
+  const int loot_science = result->Grab_Nauk, loot_industry = result->Grab_Str,
+            loot_army = result->Grab_Arm;
+  ASSERT_TRUE(until([&] { return result->oborot == 1; }, 60));
+  h.tap(800, 450);
+  ASSERT_TRUE(until([&] { return w().count<ob_Stat_Boia>() == 0; }, 60));
+  EXPECT_EQ(w().first<ob_Terr_GK_Germ_1>()->komanda, 1) << "the territory is the player's";
+
+  // Back on the national map the loot is paid into the pools.
+  ASSERT_TRUE(until([&] { return w().first<ob_Nazad_GK>()->x > 0; }, 200));
+  tap<ob_Nazad_GK>();
+  ASSERT_TRUE(until([&] { return w().count<ob_Osn_Zagr_Sxvatka>() == 1; }, 60));
+  h.frames(3);
+  EXPECT_EQ(w().first<ob_MM_Nauka>()->Nauk_Ig_1, science_pool + loot_science);
+  EXPECT_EQ(w().first<ob_MM_Stroit>()->Stroi_Ig_1, industry_pool + loot_industry);
+  EXPECT_EQ(w().first<ob_MM_Naim_Div>()->Ress_Ig_1, army_pool + loot_army);
 }
 
 // Auto-battle switched on in the battle map's menu: the player's attack on a computer division
