@@ -29,6 +29,7 @@
 #include "strategic_map/bar.h"
 #include "strategic_map/bar_members.h"
 #include "strategic_map/loaders.h"
+#include "strategic_map/structures.h"
 #include "tests/harness.h"
 
 namespace {
@@ -373,6 +374,102 @@ TEST_F(CampaignRoad, BeatingEveryAttackWinsTheBattleMapAndTheTerritory) {
   EXPECT_EQ(w().first<ob_MM_Nauka>()->Nauk_Ig_1, science_pool + loot_science);
   EXPECT_EQ(w().first<ob_MM_Stroit>()->Stroi_Ig_1, industry_pool + loot_industry);
   EXPECT_EQ(w().first<ob_MM_Naim_Div>()->Ress_Ig_1, army_pool + loot_army);
+}
+
+// On the battle map the player's division walks, hex by hex over its turns, onto one of the
+// defending enemy's structures and plunders it: the stores fly to the bar's loot counters turn by
+// turn until nothing is left, and once the battle map is given up the campaign pays that loot
+// into the pools. Auto-battle keeps the computer's attacks off the tactical battle.
+TEST_F(CampaignRoad, APlunderedEnemyStructurePaysItsStoresIntoThePools) {
+  reach_battle_map();
+  if (HasFatalFailure()) return;
+  tap<ob_MM_Menu>();
+  h.frames(3);
+  tap<ob_MM_Avtoboi>();
+  h.frames(3);
+  tap<ob_MM_NAZAD>();
+  h.frames(3);
+  ob_Osn_Shtab* own = own_division();
+  ASSERT_NE(own, nullptr);
+  const int own_id = own->id();
+  auto dist = [](const Instance& a, const Instance& b) { return std::hypot(a.x - b.x, a.y - b.y); };
+  ob_Osn_Vnech_Stroi* target = nullptr;
+  w().each<ob_Osn_Vnech_Stroi>([&](ob_Osn_Vnech_Stroi& st) {
+    if (st.Igrok != 2 || st.dox_Armi + st.dox_Strk + st.dox_Nauk <= 0) return;
+    if (!target || dist(st, *own) < dist(*target, *own)) target = &st;
+  });
+  ASSERT_NE(target, nullptr) << "the defending enemy's structures stand on the map";
+  const int target_id = target->id();
+  const int stores[3] = {target->dox_Nauk, target->dox_Strk, target->dox_Armi};
+  auto still_own = [&] { return w().find(own_id) != nullptr; };
+  auto players_turn = [&] { return record()->Igrok == 1 && bar()->Aktiv_Blok == 0; };
+  auto on_target = [&] { return target->ochki_Zaxvata > 0; };
+
+  // Each turn the division takes the move marker nearest the structure while it can move.
+  for (int turn = 0; turn < 25 && !on_target(); ++turn) {
+    ASSERT_TRUE(until(players_turn, 3000));
+    ASSERT_TRUE(still_own()) << "the division was beaten on its way";
+    for (int step = 0; step < 6 && !on_target(); ++step) {
+      tap(own);
+      h.frames(3);
+      ob_Osn_Znach_G* best = nullptr;
+      w().each<ob_Osn_Znach_G>([&](ob_Osn_Znach_G& m) {
+        if (!best || dist(m, *target) < dist(*best, *target)) best = &m;
+      });
+      if (!best) break;  // no moves left this turn
+      tap(best);
+      ASSERT_TRUE(until(players_turn, 600));
+      h.frames(3);
+    }
+    if (on_target()) break;
+    tap<ob_MM_Konec_Xoda>();
+    h.frames(3);
+  }
+  ASSERT_TRUE(on_target()) << "the division stands on the structure";
+  EXPECT_EQ(target->ochki_Zaxvata, 1);
+
+  // Turn by turn its stores fly off to the counters until the structure is razed.
+  auto* result = w().first<ob_Stat_Boia>();
+  ASSERT_NE(result, nullptr);
+  const int science0 = result->Grab_Nauk, industry0 = result->Grab_Str, army0 = result->Grab_Arm;
+  int last = science0 + industry0 + army0;
+  for (int turn = 0; turn < 15 && w().find(target_id); ++turn) {
+    ASSERT_TRUE(until(players_turn, 3000));
+    ASSERT_TRUE(still_own());
+    tap<ob_MM_Konec_Xoda>();
+    ASSERT_TRUE(until([&] { return record()->Igrok == 2 || !w().find(target_id); }, 60));
+    ASSERT_TRUE(until([&] { return w().count<ob_Vzit_Ress>() == 0; }, 400));
+    const int now = result->Grab_Nauk + result->Grab_Str + result->Grab_Arm;
+    EXPECT_GE(now, last) << "loot only grows";
+    last = now;
+  }
+  ASSERT_EQ(w().find(target_id), nullptr) << "plundered to nothing, the structure is gone";
+  ASSERT_TRUE(until([&] { return w().count<ob_Vzit_Ress>() == 0; }, 400));
+  EXPECT_GE(result->Grab_Nauk - science0, stores[0]);
+  EXPECT_GE(result->Grab_Str - industry0, stores[1]);
+  EXPECT_GE(result->Grab_Arm - army0, stores[2]);
+  const int science = result->Grab_Nauk, industry = result->Grab_Str, army = result->Grab_Arm;
+
+  // SURRENDER: the battle map is lost, but what was taken is paid on the national map.
+  ASSERT_TRUE(until(players_turn, 3000));
+  ASSERT_TRUE(h.hold_on("ob_MM_Otstup_GK", 40));
+  ASSERT_TRUE(until([&] { return w().count<ob_Osn_Terr_GK>() == 14; }, 600));
+  result = w().first<ob_Stat_Boia>();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->Pobeda_K, 2);
+  EXPECT_EQ(result->Grab_Nauk, science);
+  EXPECT_EQ(result->Grab_Str, industry);
+  EXPECT_EQ(result->Grab_Arm, army);
+  ASSERT_TRUE(until([&] { return result->oborot == 1; }, 60));
+  h.tap(800, 450);
+  ASSERT_TRUE(until([&] { return w().count<ob_Stat_Boia>() == 0; }, 60));
+  ASSERT_TRUE(until([&] { return w().first<ob_Nazad_GK>()->x > 0; }, 200));
+  tap<ob_Nazad_GK>();
+  ASSERT_TRUE(until([&] { return w().count<ob_Osn_Zagr_Sxvatka>() == 1; }, 60));
+  h.frames(3);
+  EXPECT_EQ(w().first<ob_MM_Nauka>()->Nauk_Ig_1, science_pool + science);
+  EXPECT_EQ(w().first<ob_MM_Stroit>()->Stroi_Ig_1, industry_pool + industry);
+  EXPECT_EQ(w().first<ob_MM_Naim_Div>()->Ress_Ig_1, army_pool + army);
 }
 
 // Auto-battle switched on in the battle map's menu: the player's attack on a computer division
