@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "battle/units.h"
 #include "battle_control/ai_objects.h"
@@ -152,6 +155,31 @@ struct CampaignRoad : ::testing::Test {
     // player's division with it.
     ASSERT_TRUE(until([&] { return w().count<ob_Zagr_ZB>() == 1; }, 400));
     h.frames(5);
+  }
+  // One step of the player's division toward a goal: it is selected and takes the move marker
+  // nearest the goal, a hex stood on before only when nothing else is offered (the way round
+  // what blocks the straight line). False when it has no move left.
+  std::set<std::pair<long, long>> visited;
+  static double dist(const Instance& a, const Instance& b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+  }
+  bool step_towards(const Instance& goal) {
+    ob_Osn_Shtab* own = own_division();
+    if (!own) return false;
+    tap(own);
+    h.frames(3);
+    visited.insert({std::lround(own->x), std::lround(own->y)});
+    auto score = [&](const ob_Osn_Znach_G& m) {
+      const bool seen = visited.count({std::lround(m.x), std::lround(m.y)}) > 0;
+      return dist(m, goal) + (seen ? 100000 : 0);
+    };
+    ob_Osn_Znach_G* best = nullptr;
+    w().each<ob_Osn_Znach_G>([&](ob_Osn_Znach_G& m) {
+      if (!best || score(m) < score(*best)) best = &m;
+    });
+    if (!best) return false;
+    tap(best);
+    return until([&] { return record()->Igrok == 1 && bar()->Aktiv_Blok == 0; }, 600);
   }
   int science_pool = 0, industry_pool = 0, army_pool = 0;
   ob_Osn_Div_Tank* hired = nullptr;
@@ -320,11 +348,34 @@ TEST_F(CampaignRoad, BeatingEveryAttackWinsTheBattleMapAndTheTerritory) {
   };
   for (int battle = 0; battle < 6 && enemies() > 0; ++battle) {
     const int before = enemies();
+    SCOPED_TRACE(testing::Message() << "battle " << battle << ", enemies " << before);
+    // The player goes at the nearest computer division and attacks it once next to it, unless
+    // one attacks first.
     for (int turn = 0; turn < 30 && !in_battle(); ++turn) {
-      if (map_players_turn()) tap<ob_MM_Konec_Xoda>();
+      if (map_players_turn()) {
+        ob_Osn_Shtab* nearest = nullptr;
+        w().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& d) {
+          if (d.Igrok == 2 &&
+              (!nearest || dist(d, *own_division()) < dist(*nearest, *own_division())))
+            nearest = &d;
+        });
+        for (int step = 0; nearest && step < 6 && !in_battle(); ++step) {
+          tap(own_division());
+          h.frames(3);
+          if (w().count<ob_Osn_Znach_At>() > 0) {
+            h.hold_on("ob_Osn_Znach_At", 1);
+            until(in_battle, 400);
+            break;
+          }
+          tap(own_division());  // deselected again: the step selects it afresh
+          h.frames(2);
+          if (!step_towards(*nearest)) break;
+        }
+        if (!in_battle() && map_players_turn()) tap<ob_MM_Konec_Xoda>();
+      }
       until(in_battle, 400);
     }
-    ASSERT_TRUE(in_battle()) << "a computer division attacked";
+    ASSERT_TRUE(in_battle()) << "the two sides met";
     h.frames(30);
     // The side the battle computer plays is the computer's; its HQ falls.
     const int enemy_side = w().count<ob_AI_Atak>() > 0 ? 1 : 2;
@@ -365,6 +416,22 @@ TEST_F(CampaignRoad, BeatingEveryAttackWinsTheBattleMapAndTheTerritory) {
   h.tap(800, 450);
   ASSERT_TRUE(until([&] { return w().count<ob_Stat_Boia>() == 0; }, 60));
   EXPECT_EQ(w().first<ob_Terr_GK_Germ_1>()->komanda, 1) << "the territory is the player's";
+  EXPECT_EQ(w().count<ob_Peredat_Res_Igrok>(), 1);
+
+  // The winner chooses the next attack: one of the enemy's territories it can reach.
+  h.frames(40);
+  EXPECT_EQ(w().first<AI_GK>()->Aktiv_Xod_Igrok, 1);
+  std::vector<ob_Osn_Terr_GK*> enemy_land;
+  w().each<ob_Osn_Terr_GK>([&](ob_Osn_Terr_GK& t) {
+    if (t.komanda == 2) enemy_land.push_back(&t);
+  });
+  for (ob_Osn_Terr_GK* t : enemy_land) {
+    if (w().first<AI_GK>()->Aktiv_Xod_Igrok != 1) break;
+    tap(t);
+    h.frames(5);
+  }
+  h.frames(90);
+  EXPECT_EQ(record()->Igrok_Atak, 1);
 
   // Back on the national map the loot is paid into the pools.
   ASSERT_TRUE(until([&] { return w().first<ob_Nazad_GK>()->x > 0; }, 200));
@@ -392,7 +459,6 @@ TEST_F(CampaignRoad, APlunderedEnemyStructurePaysItsStoresIntoThePools) {
   ob_Osn_Shtab* own = own_division();
   ASSERT_NE(own, nullptr);
   const int own_id = own->id();
-  auto dist = [](const Instance& a, const Instance& b) { return std::hypot(a.x - b.x, a.y - b.y); };
   ob_Osn_Vnech_Stroi* target = nullptr;
   w().each<ob_Osn_Vnech_Stroi>([&](ob_Osn_Vnech_Stroi& st) {
     if (st.Igrok != 2 || st.dox_Armi + st.dox_Strk + st.dox_Nauk <= 0) return;
@@ -404,28 +470,21 @@ TEST_F(CampaignRoad, APlunderedEnemyStructurePaysItsStoresIntoThePools) {
   auto still_own = [&] { return w().find(own_id) != nullptr; };
   auto players_turn = [&] { return record()->Igrok == 1 && bar()->Aktiv_Blok == 0; };
   auto on_target = [&] { return target->ochki_Zaxvata > 0; };
+  std::set<std::pair<long, long>> visited;
 
   // Each turn the division takes the move marker nearest the structure while it can move.
   for (int turn = 0; turn < 25 && !on_target(); ++turn) {
     ASSERT_TRUE(until(players_turn, 3000));
     ASSERT_TRUE(still_own()) << "the division was beaten on its way";
     for (int step = 0; step < 6 && !on_target(); ++step) {
-      tap(own);
-      h.frames(3);
-      ob_Osn_Znach_G* best = nullptr;
-      w().each<ob_Osn_Znach_G>([&](ob_Osn_Znach_G& m) {
-        if (!best || dist(m, *target) < dist(*best, *target)) best = &m;
-      });
-      if (!best) break;  // no moves left this turn
-      tap(best);
-      ASSERT_TRUE(until(players_turn, 600));
+      if (!step_towards(*target)) break;
       h.frames(3);
     }
     if (on_target()) break;
     tap<ob_MM_Konec_Xoda>();
     h.frames(3);
   }
-  ASSERT_TRUE(on_target()) << "the division stands on the structure";
+  ASSERT_TRUE(on_target()) << "the division stands on the structure " << dist(*own, *target);
   EXPECT_EQ(target->ochki_Zaxvata, 1);
 
   // Turn by turn its stores fly off to the counters until the structure is razed.
