@@ -531,6 +531,108 @@ TEST_F(CampaignRoad, APlunderedEnemyStructurePaysItsStoresIntoThePools) {
   EXPECT_EQ(w().first<ob_MM_Naim_Div>()->Ress_Ig_1, army_pool + army);
 }
 
+// The computer attacks a territory the player defends: the battle map's structures are then the
+// player's, and a computer division that ends its walk on one stops there while it burns the
+// stores, which pay the player nothing.
+TEST_F(CampaignRoad, AComputerDivisionStopsOnAPlayersStructure) {
+  reach_battle_map();
+  if (HasFatalFailure()) return;
+  // This battle map is given up at once: the computer chooses the next battle's territory.
+  ASSERT_TRUE(until([&] { return record()->Igrok == 1 && bar()->Aktiv_Blok == 0; }, 600));
+  ASSERT_TRUE(h.hold_on("ob_MM_Otstup_GK", 40));
+  ASSERT_TRUE(until([&] { return w().count<ob_Osn_Terr_GK>() == 14; }, 600));
+  ASSERT_TRUE(until([&] { return w().first<ob_Stat_Boia>()->oborot == 1; }, 60));
+  h.tap(800, 450);
+  ASSERT_TRUE(until([&] { return w().first<ob_Nazad_GK>()->x > 0; }, 300));
+  EXPECT_EQ(record()->Igrok_Atak, 2);
+  tap<ob_Nazad_GK>();
+  ASSERT_TRUE(until([&] { return w().count<ob_Osn_Zagr_Sxvatka>() == 1; }, 60));
+  h.frames(3);
+
+  // A new division in the capital, sent to the defence in the next battle year.
+  if (!own_division()) {
+    tap(capital());
+    h.frames(5);
+    ASSERT_EQ(bar()->Aktiv_M, strategic_map::kPageCity);
+    hired = w().create<ob_Osn_Div_Tank>(0, 0);
+    hired->id_1_div = 183;
+    hired->id_2_div = 186;
+    hired->id_3_div = 161;
+    hired->Igrok = 1;
+    h.frames(20);
+    tap<ob_MM_NAZAD>();
+    h.frames(10);
+  }
+  for (int turn = 0; turn < 40 && bar()->Aktiv_M != strategic_map::kPageBattle; ++turn) {
+    tap<ob_MM_Konec_Xoda>();
+    h.frames(20);
+  }
+  ASSERT_EQ(bar()->Aktiv_M, strategic_map::kPageBattle);
+  tap<ob_Miss_Div1>();
+  h.frames(2);
+  tap(capital());
+  h.frames(3);
+  tap<ob_Miss_Vstup_V_Boi>();
+  ASSERT_TRUE(until([&] { return w().count<ob_Zagr_ZB>() == 1; }, 400));
+  h.frames(5);
+  EXPECT_EQ(record()->Igrok_Atak, 2);
+  int players_structures = 0;
+  w().each<ob_Osn_Vnech_Stroi>(
+      [&](ob_Osn_Vnech_Stroi& st) { players_structures += st.Igrok == 1; });
+  ASSERT_GT(players_structures, 0) << "the defender's structures stand on the map";
+  tap<ob_MM_Menu>();
+  h.frames(3);
+  tap<ob_MM_Avtoboi>();
+  h.frames(3);
+  tap<ob_MM_NAZAD>();
+  h.frames(3);
+
+  // Turns pass until a computer division stands on one of them.
+  auto raided = [&]() -> ob_Osn_Vnech_Stroi* {
+    ob_Osn_Vnech_Stroi* r = nullptr;
+    w().each<ob_Osn_Vnech_Stroi>([&](ob_Osn_Vnech_Stroi& st) {
+      if (st.Igrok == 1 && st.ochki_Zaxvata > 0) r = &st;
+    });
+    return r;
+  };
+  auto players_turn = [&] { return record()->Igrok == 1 && bar()->Aktiv_Blok == 0; };
+  for (int turn = 0; turn < 30 && !raided(); ++turn) {
+    ASSERT_TRUE(until(players_turn, 3000));
+    if (raided()) break;
+    tap<ob_MM_Konec_Xoda>();
+    h.frames(3);
+    ASSERT_TRUE(until(players_turn, 3000));
+  }
+  ob_Osn_Vnech_Stroi* target = raided();
+  ASSERT_NE(target, nullptr) << "a computer division reached a structure of the player's";
+  const int target_id = target->id();
+  const double sx = target->x, sy = target->y;
+  ob_Osn_Shtab* raider = nullptr;
+  w().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& d) {
+    if (d.Igrok == 2 && std::hypot(d.x - sx, d.y - sy) < 30) raider = &d;
+  });
+  ASSERT_NE(raider, nullptr);
+  const int raider_id = raider->id();
+  const int stores = target->dox_Armi + target->dox_Strk + target->dox_Nauk;
+  const auto* result = w().first<ob_Stat_Boia>();
+  const int loot = result->Grab_Nauk + result->Grab_Str + result->Grab_Arm;
+  for (int turn = 0; turn < 3 && w().find(target_id); ++turn) {
+    tap<ob_MM_Konec_Xoda>();
+    h.frames(3);
+    ASSERT_TRUE(until(players_turn, 3000));
+    auto* d = dynamic_cast<ob_Osn_Shtab*>(w().find(raider_id));
+    ASSERT_NE(d, nullptr);
+    EXPECT_NEAR(d->x, sx, 1) << "the raider stays on the structure";
+    EXPECT_NEAR(d->y, sy, 1);
+  }
+  auto* left = dynamic_cast<ob_Osn_Vnech_Stroi*>(w().find(target_id));
+  if (left) {
+    EXPECT_LT(left->dox_Armi + left->dox_Strk + left->dox_Nauk, stores) << "it burns";
+  }
+  EXPECT_EQ(result->Grab_Nauk + result->Grab_Str + result->Grab_Arm, loot)
+      << "what the computer burns is nobody's loot";
+}
+
 // Auto-battle switched on in the battle map's menu: the player's attack on a computer division
 // next to it is settled by the computed fight, with losses on both sides, and the map goes on.
 TEST_F(CampaignRoad, APlayersAttackWithAutoBattleOnIsComputed) {
