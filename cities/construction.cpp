@@ -301,7 +301,7 @@ void ob_Osn_Stroi_Klet::on_step() {
 void ob_Osn_Stroi_Klet::on_tap_released() {
   World& w = world();
   ob_Kontakt_Gorord* win = window();
-  if (!win) return;
+  if (!win || !on_city_page()) return;
   if (Aktiv_Destroi == 1) {
     if (kletka > 0) {
       if (sound_on(w)) w.audio().play(art::kDemolishSound);
@@ -413,7 +413,16 @@ void ob_Osn_Stroi_Klet::draw_label(Canvas& c) const {
   icon_row(c, lx, ly, label);
 }
 
+// The cells wait under the hiring page with their selections and demolition mode, out of sight
+// and out of reach: that page is the templates' and their model sheets', and a tap there must not
+// pull a building down.
+bool ob_Osn_Stroi_Klet::on_city_page() const {
+  const auto* bar = world().first<ob_MM_obnovit>();
+  return !bar || bar->Aktiv_M == sm::kPageCity;
+}
+
 void ob_Osn_Stroi_Klet::on_draw(Canvas& c) {
+  if (!on_city_page()) return;
   const int plate = spr(art::kCellPlate);
   c.draw_sprite(plate, 0, x, y);
   const double scale = Klass_Klet == cities::kCountryside && kletka + exo_kletka > 0 &&

@@ -68,6 +68,7 @@ class ob_Osn_Stroi_Klet : public stalvorn::Instance {
 
  private:
   ob_Kontakt_Gorord* window() const;
+  bool on_city_page() const;  // the map bar shows the city page (or there is no bar)
   bool city_building() const;
   void ask_demolition(ob_Kontakt_Gorord& w);
   void step_workers(ob_Kontakt_Gorord& w);

@@ -54,7 +54,12 @@ void ob_Vibor_Goroda::on_tap_released() {
   w.each<ob_Vibor_Goroda>([](ob_Vibor_Goroda& m) { m.Aktiv_D = 2; });
   // Two markers under one tap would open two windows.
   if (w.count<ob_Kontakt_Gorord>() > 0) return;
-  if (auto* bar = w.first<ob_MM_obnovit>()) bar->Aktiv_M = sm::kPageCity;
+  if (auto* bar = w.first<ob_MM_obnovit>()) {
+    bar->Aktiv_M = sm::kPageCity;
+    // The chosen city comes to the middle of the screen: the window's screen is laid out
+    // against the view it opens on, and the player comes back to the city chosen.
+    bar->centre_view(x, y);
+  }
   w.create<ob_Kontakt_Gorord>(x, y);
 }
 

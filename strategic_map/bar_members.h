@@ -22,6 +22,9 @@ class ob_MM_Stroit : public ob_Osnova_Menu_Map {
  protected:
   bool on_page(int page) const override;
   void released() override;
+
+ private:
+  static void bring_a_city_into_view(stalvorn::World& w);
 };
 
 // SCIENCE: holds the Science_Points.

@@ -36,6 +36,29 @@ void ob_MM_Stroit::released() {
   later::Shtab_Aktiv.set_all(w, 0);
   // Each city shows its chooser; those over another owner's city remove themselves.
   later::Aktiv_Stroi.set_all(w, 1);
+  bring_a_city_into_view(w);
+}
+
+// On a scrolled map the choosers may all stand off the screen: the view then moves to the city
+// of the side to move nearest to it, so that TOWN always shows something to choose.
+void ob_MM_Stroit::bring_a_city_into_view(World& w) {
+  const int side = sm::side_to_move(w);
+  const View& v = w.view;
+  const double cx = v.x + v.w / 2, cy = v.y + v.h / 2;
+  Instance* nearest = nullptr;
+  double best = 0;
+  bool in_view = false;
+  later::ob_Osn_Gorod.each(w, [&](Instance& c) {
+    if (later::Gorod_Igrok.get(&c) != side) return;
+    if (c.x >= v.x && c.x < v.x + v.w && c.y >= v.y && c.y < v.y + v.h) in_view = true;
+    const double d = (c.x - cx) * (c.x - cx) + (c.y - cy) * (c.y - cy);
+    if (!nearest || d < best) {
+      nearest = &c;
+      best = d;
+    }
+  });
+  ob_MM_obnovit* h = w.first<ob_MM_obnovit>();
+  if (!in_view && nearest && h) h->centre_view(nearest->x, nearest->y);
 }
 
 void ob_MM_Stroit::on_step() {

@@ -213,6 +213,29 @@ TEST_F(Construction, DestroyArmsTheCellsAndATapDemolishesButNeverTheCapital) {
   EXPECT_EQ(row(), (std::array<int, 5>{1, 3, 12, 6, 2}));
 }
 
+// Under the hiring page the armed cells wait out of reach: a tap where one stands pulls nothing
+// down, and BACK finds demolition mode as it was left.
+TEST_F(Construction, DemolitionWaitsUnderTheHiringPage) {
+  g->slot[3] = {12, 0, 0, 0, 0};
+  open_city();
+  tap_at(w().first<ob_MM_Destroi_STR>());
+  h->frames(1);
+  ASSERT_EQ(cell(3)->Aktiv_Destroi, 1);
+  tap_at(w().first<ob_MM_Naim_Div>());
+  h->frames(2);
+  ASSERT_EQ(bar()->Aktiv_M, strategic_map::kPageHire);
+  tap_cell(3);
+  h->frames(1);
+  EXPECT_EQ(g->slot[3].kletka, 12);
+  tap_at(w().first<ob_MM_NAZAD>());
+  h->frames(2);
+  ASSERT_EQ(bar()->Aktiv_M, strategic_map::kPageCity);
+  EXPECT_EQ(cell(3)->Aktiv_Destroi, 1);
+  tap_cell(3);
+  h->frames(1);
+  EXPECT_EQ(g->slot[3].kletka, 0);
+}
+
 }  // namespace
 }  // namespace city_test
 
