@@ -28,6 +28,7 @@
 #include "strategic_map/bar_members.h"
 #include "strategic_map/map_objects.h"
 #include "strategic_map/structures.h"
+#include "strategic_map/terrain.h"
 #include "tests/harness.h"
 
 namespace map_soak_test {
@@ -35,24 +36,39 @@ namespace {
 
 using namespace stalvorn;
 
-// Watches the loot pick-ups from inside the frame: one that is gone since the last frame has
-// reached its counter (that is the only way a pick-up leaves).
+// Watches the loot from inside the frame. A pick-up that is gone since the last frame has reached
+// its counter (that is the only way a pick-up leaves); science may also come straight from an
+// auto-battle, so a rise of the science counter that no pick-up explains is booked to the fights
+// while a resolver stands, and as stray otherwise.
 class Loot_Watch : public Instance {
   STALVORN_TYPE(Loot_Watch, Instance)
  public:
-  int arrived = 0;
+  int arrived[4] = {0, 0, 0, 0};  // by Loot_Kind
+  int from_fights = 0, stray = 0;
   void on_step() override {
-    for (const auto& [id, amount] : flying_) {
-      const Instance* p = world().find(id);
-      if (!p || !p->alive()) arrived += amount;
+    World& w = world();
+    for (const auto& [id, p] : flying_) {
+      const Instance* i = w.find(id);
+      if (!i || !i->alive()) arrived[p.first] += p.second;
     }
     flying_.clear();
-    world().each<ob_Vzit_Ress>([&](ob_Vzit_Ress& p) { flying_[p.id()] = p.Ress_ob; });
+    w.each<ob_Vzit_Ress>([&](ob_Vzit_Ress& p) {
+      if (p.Vid_Ress >= 1 && p.Vid_Ress <= 3) flying_[p.id()] = {p.Vid_Ress, p.Ress_ob};
+    });
+    const bool fighting = w.count<ob_Osn_Avtoboi>() > 0;
+    if (const auto* result = w.first<ob_Stat_Boia>()) {
+      const int gap = result->Grab_Nauk - arrived[strategic_map::kLootScience];
+      if (seen_ && gap != gap_) ((fighting || fought_) ? from_fights : stray) += gap - gap_;
+      gap_ = gap, seen_ = true;
+    }
+    fought_ = fighting;
   }
   void on_draw(Canvas&) override {}
 
  private:
-  std::map<int, int> flying_;
+  std::map<int, std::pair<int, int>> flying_;  // id -> kind, amount
+  int gap_ = 0;
+  bool seen_ = false, fought_ = false;
 };
 
 void register_with_watch(Registry& r) {
@@ -77,7 +93,7 @@ std::vector<std::string> battle_maps() {
 }
 
 struct Figures {
-  bool ended = false;
+  bool ended = false, won = false;
   int turns = 0, razed = 0, evacuated = 0, loot = 0;
 };
 
@@ -110,13 +126,16 @@ class MapSoak {
         const int* m = kModels[(seed_ + side + k) % 3];
         d->id_1_div = m[0], d->id_2_div = m[1], d->id_3_div = m[2];
         d->Igrok = side;
+        // Side 1's are hired in its cities: they follow the menu's auto-battle switch.
+        d->Storona_A = side == 1 ? 1 : 0;
       }
     if (!until([&] { return arrived(); }, 600))
       return fail("the divisions never arrived"), figures_;
     h_->frames(5);
     w.each<ob_Osn_Vnech_Stroi>([&](ob_Osn_Vnech_Stroi& s) { structures_[s.id()] = {s.x, s.y}; });
     const auto* result = w.first<ob_Stat_Boia>();
-    if (result) loot_start_ = result->Grab_Str + result->Grab_Arm + result->Grab_Nauk;
+    if (result)
+      start_[0] = result->Grab_Str, start_[1] = result->Grab_Arm, start_[2] = result->Grab_Nauk;
 
     int last_side = record_->Igrok, still = 0;
     while (figures_.turns < max_turns_ && !ended()) {
@@ -136,6 +155,7 @@ class MapSoak {
       }
     }
     figures_.ended = ended();
+    figures_.won = figures_.ended && on_map();
     if (!figures_.ended && !failed_) check();
     return figures_;
   }
@@ -144,7 +164,11 @@ class MapSoak {
   World& w() { return h_->world(); }
   bool on_map() { return w().room() == room_; }
   bool ended() {
-    if (!on_map()) return true;
+    if (!on_map()) {
+      // With the auto-battle on the map is left only for the campaign map.
+      if (w().room() != "rm_Kamp_GK" && !failed_) fail("the game went to " + w().room());
+      return true;
+    }
     bool won = false;
     w().each<ob_Pobeda_VGK>([&](ob_Pobeda_VGK& b) { won = won || b.Aktiv_P == 1; });
     return won;
@@ -196,6 +220,7 @@ class MapSoak {
   }
   // One action of a division; false when it had none to take.
   bool act(int id) {
+    steps_.clear();
     {
       auto* d = dynamic_cast<ob_Osn_Shtab*>(w().find(id));
       if (!d || ended() || failed_) return false;
@@ -243,17 +268,42 @@ class MapSoak {
       std::printf("  division %d side %d at %.0f,%.0f strength %d points %d attack %d\n", d.id(),
                   d.Igrok, d.x, d.y, d.Max_Vess, d.Skor_Sch, d.Aktiv_Ataka);
     });
+    w().each<ob_Osn_Vnech_Stroi>([&](ob_Osn_Vnech_Stroi& s) {
+      std::printf("  structure %d side %d at %.0f,%.0f stores %d/%d/%d supply %d plunder %d\n",
+                  s.id(), s.Igrok, s.x, s.y, s.dox_Armi, s.dox_Strk, s.dox_Nauk, s.ochki_Snab,
+                  s.ochki_Zaxvata);
+    });
     if (auto* bar = w().first<ob_MM_Procent_Pobedi>())
       std::printf("  victory %d: %d against %d\n", bar->Proc_Pob, bar->Max_Vess_G1,
                   bar->Max_Vess_G2);
   }
+  // Steps from a hex to the nearest enemy over the hexes a division can enter, so that the
+  // player walks round forests and walls; far off when no enemy can be reached.
   double nearest_enemy(double x, double y) {
-    double best = 1e17;
-    w().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& e) {
-      if (e.Igrok == 2 && e.Aktiv_Perexod != 1 && e.Aktiv_Perexod != 2)
-        best = std::min(best, std::hypot(e.x - x, e.y - y));
-    });
-    return best;
+    auto key = [](double px, double py) {
+      return std::make_pair(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
+    };
+    if (steps_.empty()) {
+      std::set<std::pair<int, int>> open;
+      w().each<ob_Osn_Terr_Map>([&](ob_Osn_Terr_Map& t) {
+        if (t.Rashod_Xoda < strategic_map::kBlockedCost) open.insert(key(t.x, t.y));
+      });
+      std::vector<std::pair<int, int>> queue;
+      w().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& e) {
+        if (e.Igrok == 2 && e.Aktiv_Perexod == 3 && steps_.emplace(key(e.x, e.y), 0).second)
+          queue.push_back(key(e.x, e.y));
+      });
+      for (size_t i = 0; i < queue.size(); ++i) {
+        const auto at = queue[i];
+        for (const divisions::Neighbour& n : divisions::kNeighbours) {
+          const auto next = key(at.first + n.dx, at.second + n.dy);
+          if (open.count(next) && steps_.emplace(next, steps_[at] + 1).second)
+            queue.push_back(next);
+        }
+      }
+    }
+    const auto it = steps_.find(key(x, y));
+    return it == steps_.end() ? 1e9 : it->second;
   }
 
   void check() {
@@ -285,10 +335,17 @@ class MapSoak {
     }
     figures_.razed = razed, figures_.evacuated = evacuated;
     if (const auto* result = w().first<ob_Stat_Boia>()) {
-      const int counted = result->Grab_Str + result->Grab_Arm + result->Grab_Nauk - loot_start_;
-      figures_.loot = counted;
-      if (counted != watch_->arrived)
-        bad << "loot counters " << counted << " but pick-ups brought " << watch_->arrived << "; ";
+      const int* got = watch_->arrived;
+      const int industry = result->Grab_Str - start_[0], army = result->Grab_Arm - start_[1],
+                science = result->Grab_Nauk - start_[2];
+      figures_.loot = industry + army + science;
+      if (industry != got[strategic_map::kLootIndustry] || army != got[strategic_map::kLootArmy] ||
+          science != got[strategic_map::kLootScience] + watch_->from_fights)
+        bad << "loot counters " << industry << "/" << army << "/" << science
+            << " but pick-ups brought " << got[strategic_map::kLootIndustry] << "/"
+            << got[strategic_map::kLootArmy] << "/" << got[strategic_map::kLootScience]
+            << " and fights " << watch_->from_fights << "; ";
+      if (watch_->stray != 0) bad << "science " << watch_->stray << " from nowhere; ";
     }
     if (!bad.str().empty()) fail(bad.str());
   }
@@ -301,8 +358,9 @@ class MapSoak {
   ob_Parametri_Games_Sxvatka* record_ = nullptr;
   std::map<int, std::pair<double, double>> structures_;
   std::map<int, int> last_supply_;
+  std::map<std::pair<int, int>, int> steps_;  // the player's distance field, laid each action
   Loot_Watch* watch_ = nullptr;
-  int loot_start_ = 0;
+  int start_[3] = {0, 0, 0};  // industry, army, science loot before the first turn
   bool failed_ = false;
   Figures figures_;
 };
@@ -313,18 +371,19 @@ TEST(MapSoak, EveryBattleMapPlaysWithItsBooksInOrder) {
   const int turns = env_int("STALVORN_SOAK_TURNS", std::getenv("STALVORN_SOAK_SEEDS") ? 60 : 6);
   const char* only = std::getenv("STALVORN_SOAK_ONLY");
   const auto start = std::chrono::steady_clock::now();
-  int played = 0, ended = 0, all_turns = 0, razed = 0, evacuated = 0, loot = 0;
-  std::printf("map | ended | average turns | razed+evacuated | loot\n");
+  int played = 0, ended = 0, won = 0, all_turns = 0, razed = 0, evacuated = 0, loot = 0;
+  std::printf("map | ended | won | average turns | razed+evacuated | loot\n");
   for (const std::string& room : battle_maps()) {
     if (only && room != only) continue;
-    int e = 0, t = 0, r = 0, l = 0;
+    int e = 0, v = 0, t = 0, r = 0, l = 0;
     for (int s = 1; s <= seeds; ++s) {
       const Figures f = MapSoak(room, static_cast<uint64_t>(s), turns).play();
-      e += f.ended, t += f.turns, r += f.razed + f.evacuated, l += f.loot;
+      e += f.ended, v += f.won, t += f.turns, r += f.razed + f.evacuated, l += f.loot;
       evacuated += f.evacuated, razed += f.razed;
     }
-    played += seeds, ended += e, all_turns += t, loot += l;
-    std::printf("%s | %d/%d | %.1f | %d | %d\n", room.c_str(), e, seeds, t / 2.0 / seeds, r, l);
+    played += seeds, ended += e, won += v, all_turns += t, loot += l;
+    std::printf("%s | %d/%d | %d | %.1f | %d | %d\n", room.c_str(), e, seeds, v, t / 2.0 / seeds, r,
+                l);
     std::fflush(stdout);
   }
   const double secs =
