@@ -97,11 +97,11 @@ struct Figures {
   int turns = 0, razed = 0, evacuated = 0, loot = 0;
 };
 
-// One battle map played for up to `max_turns` turns; failures are added with the map and seed.
+// One battle map played for up to `max_turns` whole turns; failures name the map and seed.
 class MapSoak {
  public:
-  MapSoak(const std::string& room, uint64_t seed, int max_turns)
-      : room_(room), seed_(seed), max_turns_(max_turns) {
+  MapSoak(const std::string& room, uint64_t seed, int attacker, int max_turns)
+      : room_(room), seed_(seed), attacker_(attacker), max_turns_(max_turns) {
     HarnessOptions o;
     o.seed = seed;
     o.data_dir = dir_.path();
@@ -111,8 +111,7 @@ class MapSoak {
 
   Figures play() {
     World& w = h_->world();
-    // The attacker alternates with the seed: the arrival zones swap with it.
-    record_ = map_test::enter_map(*h_, room_, 1, seed_ % 2 == 1 ? 1 : 2);
+    record_ = map_test::enter_map(*h_, room_, 1, attacker_);
     if (w.room() != room_) return fail("the map did not open"), figures_;
     watch_ = w.create<Loot_Watch>(-5000, -5000);
     w.first<ob_Sistem>()->Avtoboi_ZB = 1;
@@ -138,7 +137,7 @@ class MapSoak {
       start_[0] = result->Grab_Str, start_[1] = result->Grab_Arm, start_[2] = result->Grab_Nauk;
 
     int last_side = record_->Igrok, still = 0;
-    while (figures_.turns < max_turns_ && !ended()) {
+    while (figures_.turns < 2 * max_turns_ && !ended()) {
       if (record_->Igrok == 1 && players_turn()) {
         play_side_1();
         if (ended() || failed_) break;
@@ -311,8 +310,12 @@ class MapSoak {
     if (!on_map()) return;
     std::ostringstream bad;
     std::set<int> ids;
+    std::map<std::pair<double, double>, int> side_at;  // a hex holds one side's divisions
     w().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& d) {
       if (!ids.insert(d.id()).second) bad << "division " << d.id() << " twice; ";
+      if (d.Aktiv_D != 0) return;  // dying
+      const int side = side_at.emplace(std::pair{d.x, d.y}, d.Igrok).first->second;
+      if (side != d.Igrok) bad << "both sides at " << d.x << "," << d.y << "; ";
     });
     w().each<ob_Osn_Vnech_Stroi>([&](ob_Osn_Vnech_Stroi& s) {
       if (s.dox_Armi < 0 || s.dox_Strk < 0 || s.dox_Nauk < 0)
@@ -354,7 +357,7 @@ class MapSoak {
   std::unique_ptr<Harness> h_;
   std::string room_;
   uint64_t seed_;
-  int max_turns_;
+  int attacker_, max_turns_;
   ob_Parametri_Games_Sxvatka* record_ = nullptr;
   std::map<int, std::pair<double, double>> structures_;
   std::map<int, int> last_supply_;
@@ -368,16 +371,21 @@ class MapSoak {
 // The default run plays one seed of each map for a few turns; the soak label plays more.
 TEST(MapSoak, EveryBattleMapPlaysWithItsBooksInOrder) {
   const int seeds = env_int("STALVORN_SOAK_SEEDS", 1);
-  const int turns = env_int("STALVORN_SOAK_TURNS", std::getenv("STALVORN_SOAK_SEEDS") ? 60 : 6);
+  const int turns = env_int("STALVORN_SOAK_TURNS", std::getenv("STALVORN_SOAK_SEEDS") ? 30 : 3);
   const char* only = std::getenv("STALVORN_SOAK_ONLY");
   const auto start = std::chrono::steady_clock::now();
   int played = 0, ended = 0, won = 0, all_turns = 0, razed = 0, evacuated = 0, loot = 0;
   std::printf("map | ended | won | average turns | razed+evacuated | loot\n");
-  for (const std::string& room : battle_maps()) {
+  const std::vector<std::string> rooms = battle_maps();
+  for (size_t m = 0; m < rooms.size(); ++m) {
+    const std::string& room = rooms[m];
     if (only && room != only) continue;
     int e = 0, v = 0, t = 0, r = 0, l = 0;
     for (int s = 1; s <= seeds; ++s) {
-      const Figures f = MapSoak(room, static_cast<uint64_t>(s), turns).play();
+      // The attacker alternates with the seed and the map: the arrival points and the
+      // structures' owner swap with it.
+      const int attacker = (s + static_cast<int>(m)) % 2 == 1 ? 1 : 2;
+      const Figures f = MapSoak(room, static_cast<uint64_t>(s), attacker, turns).play();
       e += f.ended, v += f.won, t += f.turns, r += f.razed + f.evacuated, l += f.loot;
       evacuated += f.evacuated, razed += f.razed;
     }
