@@ -62,7 +62,15 @@ class Loot_Watch : public Instance {
       gap_ = gap, seen_ = true;
     }
     fought_ = fighting;
+    // Each side's strength on the map, kept by the soak past the map's end.
+    if (strength) {
+      strength[0] = strength[1] = 0;
+      w.each<ob_Osn_Shtab>([&](ob_Osn_Shtab& d) {
+        if (d.Aktiv_D == 0 && (d.Igrok == 1 || d.Igrok == 2)) strength[d.Igrok - 1] += d.Max_Vess;
+      });
+    }
   }
+  int* strength = nullptr;  // side 1, side 2
   void on_draw(Canvas&) override {}
 
  private:
@@ -114,6 +122,7 @@ class MapSoak {
     record_ = map_test::enter_map(*h_, room_, 1, attacker_);
     if (w.room() != room_) return fail("the map did not open"), figures_;
     watch_ = w.create<Loot_Watch>(-5000, -5000);
+    watch_->strength = strength_;
     w.first<ob_Sistem>()->Avtoboi_ZB = 1;
     // Each side's divisions come as the campaign sends them: built from their models off the
     // map, then riding to their side's arrival point.
@@ -155,6 +164,10 @@ class MapSoak {
     }
     figures_.ended = ended();
     figures_.won = figures_.ended && on_map();
+    // The map ends in defeat only with side 1 beaten, and is won only with side 2 beaten.
+    if (figures_.ended && !failed_ && strength_[figures_.won ? 1 : 0] != 0)
+      fail(std::string(figures_.won ? "won" : "lost") + " with strengths " +
+           std::to_string(strength_[0]) + " against " + std::to_string(strength_[1]));
     if (!figures_.ended && !failed_) check();
     return figures_;
   }
@@ -363,6 +376,7 @@ class MapSoak {
   std::map<int, int> last_supply_;
   std::map<std::pair<int, int>, int> steps_;  // the player's distance field, laid each action
   Loot_Watch* watch_ = nullptr;
+  int strength_[2] = {0, 0};
   int start_[3] = {0, 0, 0};  // industry, army, science loot before the first turn
   bool failed_ = false;
   Figures figures_;
