@@ -44,7 +44,7 @@ class Loot_Watch : public Instance {
   STALVORN_TYPE(Loot_Watch, Instance)
  public:
   int arrived[4] = {0, 0, 0, 0};  // by Loot_Kind
-  int from_fights = 0, stray = 0;
+  int from_fights = 0, stray = 0, fights = 0;
   void on_step() override {
     World& w = world();
     for (const auto& [id, p] : flying_) {
@@ -61,6 +61,7 @@ class Loot_Watch : public Instance {
       if (seen_ && gap != gap_) ((fighting || fought_) ? from_fights : stray) += gap - gap_;
       gap_ = gap, seen_ = true;
     }
+    fights += fighting && !fought_;
     fought_ = fighting;
     // Each side's strength on the map, kept by the soak past the map's end.
     if (strength) {
@@ -274,11 +275,19 @@ class MapSoak {
   }
   // A line per division and the victory bar, to follow a replay.
   void trace() {
-    std::printf("turn %d room %s side %d\n", figures_.turns, w().room().c_str(), record_->Igrok);
+    std::printf("turn %d room %s side %d fights %d\n", figures_.turns, w().room().c_str(),
+                record_->Igrok, on_map() ? watch_->fights : -1);
     if (!on_map()) return;
     w().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& d) {
       std::printf("  division %d side %d at %.0f,%.0f strength %d points %d attack %d\n", d.id(),
                   d.Igrok, d.x, d.y, d.Max_Vess, d.Skor_Sch, d.Aktiv_Ataka);
+      for (int k = 0; k < divisions::kSlotCount; ++k)
+        if (const divisions::UnitSlot& g = d.N[k]; g.Klass > 0)
+          std::printf(
+              "    group %d class %d artillery %d units %d/%d attack %d BB %d speed %d hp %d "
+              "armour %d skills %d %d\n",
+              k + 1, g.Klass, g.Arta, g.Kollich, g.Kollich_max, g.Atak, g.BB, g.Skor, g.HP, g.Bron,
+              g.Skil_1, g.Skil_2);
     });
     w().each<ob_Osn_Vnech_Stroi>([&](ob_Osn_Vnech_Stroi& s) {
       std::printf("  structure %d side %d at %.0f,%.0f stores %d/%d/%d supply %d plunder %d\n",
