@@ -21,6 +21,7 @@
 #include "divisions/autobattle.h"
 #include "divisions/division.h"
 #include "divisions/markers.h"
+#include "divisions/slots.h"
 #include "map_fixture.h"
 #include "shell/game_parameters.h"
 #include "shell/settings.h"
@@ -336,6 +337,14 @@ class MapSoak {
     w().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& d) {
       if (!ids.insert(d.id()).second) bad << "division " << d.id() << " twice; ";
       if (d.Aktiv_D != 0) return;  // dying
+      // Between turns every fight is over: the strength the victory bar adds is the groups'.
+      if (d.Aktiv_Perexod == 3 && w().count<ob_Osn_Avtoboi>() == 0) {
+        const int groups = divisions::strength(d.N);
+        if (d.Max_Vess != groups)
+          bad << "division " << d.id() << " strength " << d.Max_Vess << " but its groups " << groups
+              << "; ";
+        if (groups == 0) bad << "division " << d.id() << " has no units and stands; ";
+      }
       const int side = side_at.emplace(std::pair{d.x, d.y}, d.Igrok).first->second;
       if (side != d.Igrok) bad << "both sides at " << d.x << "," << d.y << "; ";
     });
@@ -395,7 +404,10 @@ class MapSoak {
 TEST(MapSoak, EveryBattleMapPlaysWithItsBooksInOrder) {
   const int seeds = env_int("STALVORN_SOAK_SEEDS", 1);
   const int turns = env_int("STALVORN_SOAK_TURNS", std::getenv("STALVORN_SOAK_SEEDS") ? 30 : 3);
+  // A replay: STALVORN_SOAK_ONLY=Map_ZB_v2 plays that map only, STALVORN_SOAK_SEED=2 that seed.
   const char* only = std::getenv("STALVORN_SOAK_ONLY");
+  const int first_seed = env_int("STALVORN_SOAK_SEED", 1);
+  const int last_seed = std::getenv("STALVORN_SOAK_SEED") ? first_seed : seeds;
   const auto start = std::chrono::steady_clock::now();
   int played = 0, ended = 0, won = 0, all_turns = 0, razed = 0, evacuated = 0, loot = 0;
   std::printf("map | ended | won | average turns | razed+evacuated | loot\n");
@@ -404,7 +416,7 @@ TEST(MapSoak, EveryBattleMapPlaysWithItsBooksInOrder) {
     const std::string& room = rooms[m];
     if (only && room != only) continue;
     int e = 0, v = 0, t = 0, r = 0, l = 0;
-    for (int s = 1; s <= seeds; ++s) {
+    for (int s = first_seed; s <= last_seed; ++s) {
       // The attacker alternates with the seed and the map: the arrival points and the
       // structures' owner swap with it.
       const int attacker = (s + static_cast<int>(m)) % 2 == 1 ? 1 : 2;
@@ -412,9 +424,9 @@ TEST(MapSoak, EveryBattleMapPlaysWithItsBooksInOrder) {
       e += f.ended, v += f.won, t += f.turns, r += f.razed + f.evacuated, l += f.loot;
       evacuated += f.evacuated, razed += f.razed;
     }
-    played += seeds, ended += e, won += v, all_turns += t, loot += l;
-    std::printf("%s | %d/%d | %d | %.1f | %d | %d\n", room.c_str(), e, seeds, v, t / 2.0 / seeds, r,
-                l);
+    const int n = last_seed - first_seed + 1;
+    played += n, ended += e, won += v, all_turns += t, loot += l;
+    std::printf("%s | %d/%d | %d | %.1f | %d | %d\n", room.c_str(), e, n, v, t / 2.0 / n, r, l);
     std::fflush(stdout);
   }
   const double secs =
