@@ -154,7 +154,9 @@ void ob_Osn_Avtoboi_B::send_volleys() {
 
 void ob_Osn_Avtoboi::on_overlap(Instance& other) {
   auto* d = dynamic_cast<ob_Osn_Shtab*>(&other);
-  if (!d) return;
+  // Divisions of a zone arrive stacked on one hex: the copy fights for the first of them alone,
+  // whose groups it loaded, and the others on the hex take no part.
+  if (!d || d != division_below()) return;
   if (Aktiv_AvB == dv::kAvbLoad) {
     load(*d);
     Aktiv_AvB = dv::kAvbLoaded;

@@ -323,3 +323,42 @@ TEST_F(AutoBattle, ALoneCopyGivesUp) {
 
 }  // namespace
 }  // namespace division_test
+
+namespace division_test {
+namespace {
+
+// Divisions of one zone arrive on the same hex, so an attack can meet a stack: one division of
+// it fights, and the other neither takes hits nor loses units nor keeps a stale strength.
+TEST_F(AutoBattle, AStackedDefenderFightsWithOneDivisionOnly) {
+  struct Case {
+    const char* what;
+    int atak, hp, bron;  // of the attacker's group
+  };
+  const Case cases[] = {
+      {"nobody dies", 2, 5, 50},
+      {"the front division is wiped out", 40, 10, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    fill(ours->N[0], 11, c.atak, 4, c.hp, c.bron);
+    fill(theirs->N[0], 1, 2, 2, 3, c.bron);
+    ob_Osn_Shtab* behind = division(1, 2, kCol + 1, kRow);
+    fill(behind->N[0], 1, 2, 3, 3, c.bron);
+    behind->Max_Vess = 30;
+    const int front = theirs->id();
+    attack();
+    run_out();
+    h->frames(2);
+    EXPECT_EQ(behind->N[0].Kollich, 3) << "the division behind lost nothing";
+    EXPECT_EQ(behind->Max_Vess, dv::strength(behind->N));
+    if (auto* d = dynamic_cast<ob_Osn_Shtab*>(w().find(front))) {
+      EXPECT_EQ(d->Max_Vess, dv::strength(d->N));
+    }
+    EXPECT_EQ(record->k2_Inf, c.bron == 0 ? 2 : 0) << "only the front division's losses count";
+    EXPECT_EQ(w().count<ob_Osn_Avtoboi>(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace division_test
