@@ -140,7 +140,39 @@ def arrival_points(room, objects, rows):
             at = None
         if centres.get(at, "x") not in "gwsmat":
             problems.append("%s: %s stands on the centre of an open hex" % (room, kind))
+    # The armies must be able to meet, and to reach every structure: one piece of open ground
+    # holds both points and every spawner.
+    def at(o):
+        try:
+            return (int(o.split()[1]), int(o.split()[2]))
+        except (ValueError, IndexError):
+            return None
+
+    starts = [at(o) for o in objects if o.split()[0].startswith("ob_Visad_Terr_")]
+    if starts and starts[0] in centres:
+        reached = open_ground_from(starts[0], centres)
+        for o in objects:
+            name = o.split()[0]
+            if (name.startswith("ob_Visad_Terr_") or name.startswith("ob_Sluch_Bonus")) and \
+                    at(o) not in reached:
+                problems.append("%s: %s %s is reached over open ground from the defenders' point"
+                                % (room, name, at(o)))
     return problems
+
+
+def open_ground_from(start, centres):
+    """The hex centres a division can walk to from start: hexes a division may enter (cost 1 in
+    the terrain table: no rocks, forest or oasis), each next to the one before."""
+    seen, todo = {start}, [start]
+    while todo:
+        x, y = todo.pop()
+        for dx, dy in ((HEX_ACROSS, 0), (-HEX_ACROSS, 0), (HEX_OFFSET, HEX_ROW),
+                       (-HEX_OFFSET, HEX_ROW), (HEX_OFFSET, -HEX_ROW), (-HEX_OFFSET, -HEX_ROW)):
+            n = (x + dx, y + dy)
+            if n not in seen and centres.get(n, "x") in "gwsmat":
+                seen.add(n)
+                todo.append(n)
+    return seen
 
 
 # One structure spawner for every 14 hexes inside the rocks of a battle map's frame.
