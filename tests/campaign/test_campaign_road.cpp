@@ -182,6 +182,16 @@ struct CampaignRoad : ::testing::Test {
     return until([&] { return record()->Igrok == 1 && bar()->Aktiv_Blok == 0; }, 600);
   }
   int science_pool = 0, industry_pool = 0, army_pool = 0;
+  // From the campaign map back to the national map, where the battle's loot is then in the pools
+  // (the pools as they stood when the division was sent, plus the loot).
+  void expect_home_with_loot(int science, int industry, int army) {
+    tap<ob_Nazad_GK>();
+    ASSERT_TRUE(until([&] { return w().count<ob_Osn_Zagr_Sxvatka>() == 1; }, 60));
+    h.frames(3);
+    EXPECT_EQ(w().first<ob_MM_Nauka>()->Nauk_Ig_1, science_pool + science);
+    EXPECT_EQ(w().first<ob_MM_Stroit>()->Stroi_Ig_1, industry_pool + industry);
+    EXPECT_EQ(w().first<ob_MM_Naim_Div>()->Ress_Ig_1, army_pool + army);
+  }
   ob_Osn_Div_Tank* hired = nullptr;
   ob_Osn_Gorod* capital() {
     ob_Osn_Gorod* found = nullptr;
@@ -256,13 +266,9 @@ TEST_F(CampaignRoad, FromTheScenarioChoiceToTheCampaignsEnd) {
   EXPECT_EQ(carrier->Grab_Nauk, science);
   EXPECT_EQ(carrier->Grab_Str, industry);
   EXPECT_EQ(carrier->Grab_Arm, army);
-  tap<ob_Nazad_GK>();
-  ASSERT_TRUE(until([&] { return w().count<ob_Osn_Zagr_Sxvatka>() == 1; }, 60));
-  h.frames(3);
+  expect_home_with_loot(science, industry, army);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(w().count<ob_Peredat_Res_Igrok>(), 0);
-  EXPECT_EQ(w().first<ob_MM_Nauka>()->Nauk_Ig_1, science_pool + science);
-  EXPECT_EQ(w().first<ob_MM_Stroit>()->Stroi_Ig_1, industry_pool + industry);
-  EXPECT_EQ(w().first<ob_MM_Naim_Div>()->Ress_Ig_1, army_pool + army);
 
   // The next battle year: the computer attacks this time. With no division to send the player
   // holds Surrender; the lost defence is applied on the campaign map and the territory the
@@ -435,12 +441,7 @@ TEST_F(CampaignRoad, BeatingEveryAttackWinsTheBattleMapAndTheTerritory) {
 
   // Back on the national map the loot is paid into the pools.
   ASSERT_TRUE(until([&] { return w().first<ob_Nazad_GK>()->x > 0; }, 200));
-  tap<ob_Nazad_GK>();
-  ASSERT_TRUE(until([&] { return w().count<ob_Osn_Zagr_Sxvatka>() == 1; }, 60));
-  h.frames(3);
-  EXPECT_EQ(w().first<ob_MM_Nauka>()->Nauk_Ig_1, science_pool + loot_science);
-  EXPECT_EQ(w().first<ob_MM_Stroit>()->Stroi_Ig_1, industry_pool + loot_industry);
-  EXPECT_EQ(w().first<ob_MM_Naim_Div>()->Ress_Ig_1, army_pool + loot_army);
+  expect_home_with_loot(loot_science, loot_industry, loot_army);
 }
 
 // On the battle map the player's division walks, hex by hex over its turns, onto one of the
@@ -523,12 +524,7 @@ TEST_F(CampaignRoad, APlunderedEnemyStructurePaysItsStoresIntoThePools) {
   h.tap(800, 450);
   ASSERT_TRUE(until([&] { return w().count<ob_Stat_Boia>() == 0; }, 60));
   ASSERT_TRUE(until([&] { return w().first<ob_Nazad_GK>()->x > 0; }, 200));
-  tap<ob_Nazad_GK>();
-  ASSERT_TRUE(until([&] { return w().count<ob_Osn_Zagr_Sxvatka>() == 1; }, 60));
-  h.frames(3);
-  EXPECT_EQ(w().first<ob_MM_Nauka>()->Nauk_Ig_1, science_pool + science);
-  EXPECT_EQ(w().first<ob_MM_Stroit>()->Stroi_Ig_1, industry_pool + industry);
-  EXPECT_EQ(w().first<ob_MM_Naim_Div>()->Ress_Ig_1, army_pool + army);
+  expect_home_with_loot(science, industry, army);
 }
 
 // The computer attacks a territory the player defends: the battle map's structures are then the
