@@ -77,18 +77,23 @@ struct CampaignRoad : ::testing::Test {
     });
     return found;
   }
-  // The menu's scenario and nation, the first attack chosen, a division hired in the capital
-  // and sent from the battle page of the battle year, up to the battle map.
-  void reach_battle_map() {
-    // The first run's language and sound, then the modes page (no control of the top page opens it
-    // in this edition), GLOBAL MAP, DOMINATION and the USSR.
+  // Past the first run's language and sound questions, the menu on `page`, its planks in.
+  void open_menu_page(const char* page) {
     h.tap(560, 700);
     h.frames(1);
     h.tap(1040, 700);
     h.frames(60);
-    ASSERT_TRUE(h.set("ob_Sozdanie_Game", "Menu", "2"));
+    ASSERT_TRUE(h.set("ob_Sozdanie_Game", "Menu", page));
     ASSERT_TRUE(h.set("ob_Osn_MenuDelo", "Aktiv", "1"));
-    h.frames(50);
+    h.frames(60);
+  }
+  // The menu's scenario and nation, the first attack chosen, a division hired in the capital
+  // and sent from the battle page of the battle year, up to the battle map.
+  void reach_battle_map() {
+    // The modes page (no control of the top page opens it in this edition), GLOBAL MAP,
+    // DOMINATION and the USSR.
+    open_menu_page("2");
+    if (HasFatalFailure()) return;
     h.tap(1425, 155);
     h.frames(50);
     h.tap(1425, 475);
@@ -693,13 +698,8 @@ TEST_F(CampaignRoad, APlayersAttackWithAutoBattleOnIsComputed) {
 // TRAINING GLOBAL MAP from the menu: the map opens on the player's city and the lesson's box and
 // pointers follow the view, so every page's target can be seen and tapped.
 TEST_F(CampaignRoad, TheTutorialsFirstPagesPointAtWhatTheScreenShows) {
-  h.tap(560, 700);
-  h.frames(1);
-  h.tap(1040, 700);
-  h.frames(60);
-  ASSERT_TRUE(h.set("ob_Sozdanie_Game", "Menu", "50"));
-  ASSERT_TRUE(h.set("ob_Osn_MenuDelo", "Aktiv", "1"));
-  h.frames(60);
+  open_menu_page("50");
+  if (HasFatalFailure()) return;
   h.tap(1425, 155);
   h.frames(60);
   h.tap(1425, 155);
