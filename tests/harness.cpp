@@ -32,10 +32,11 @@ Harness::Harness(HarnessOptions o) {
     ArtCache::get().set_dir(cache_dir_);
   }
   // Headless runs touch no display or sound device, whatever the machine has.
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  if (!o.window || (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")))
+    setenv("SDL_VIDEODRIVER", o.window ? "offscreen" : "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   GameConfig cfg;
-  cfg.headless = true;
+  cfg.headless = !o.window;
   cfg.seed = o.seed ? o.seed : 1;
   cfg.data_dir = data_dir_;
   cfg.ads_ready = o.ads_ready;
@@ -43,7 +44,7 @@ Harness::Harness(HarnessOptions o) {
   cfg.make_ahead = o.make_ahead;
   game_ = std::make_unique<Game>(cfg, o.registration ? o.registration : RegisterFn(register_game));
   // Headless frames are not rasterised unless a screenshot asks for one.
-  game_->canvas().set_raster(false);
+  if (!o.window) game_->canvas().set_raster(false);
   if (o.start) game_->start();
 }
 

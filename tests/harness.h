@@ -17,6 +17,7 @@ struct HarnessOptions {
   RegisterFn registration;  // empty: the whole game
   bool start = true;        // enter the start room at once
   bool make_ahead = false;
+  bool window = false;    // a real window (SDL's offscreen driver without a display)
   std::string cache_dir;  // empty: a fresh art cache, removed afterwards  // slow pictures made on
                           // threads from the start, as in the game
 };
