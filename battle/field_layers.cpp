@@ -75,6 +75,7 @@ void draw_field_layer(World& w, Canvas& c) {
   // again only the pieces it reaches into, and a piece out of view is not painted at all.
   const int rw = w.room_width(), rh = w.room_height(), n = chunk_size;
   const View& v = w.view;
+  std::vector<Canvas::Layer> layers;
   for (int top = 0; top < rh; top += n) {
     if (top + n <= v.y || top >= v.y + v.h) continue;
     for (int left = 0; left < rw; left += n) {
@@ -102,27 +103,28 @@ void draw_field_layer(World& w, Canvas& c) {
       }
       const uint64_t key = kFieldLayerKey + 1 + static_cast<uint64_t>(top / n) * 4096 +
                            static_cast<uint64_t>(left / n);
-      // The ground rectangle covers each piece: it is opaque.
-      c.cached_layer(
-          key, sig.h, left, top, cw, ch,
-          [&] {
-            // The ground covers the room: the room's own colour shows only at its ragged edges.
-            c.draw_rectangle_colour(left, top, left + cw, top + ch, w.background_colour(), 1,
-                                    false);
-            for (const Piece* p : here) {
-              if (p->kind == 0) {
-                const auto& g = static_cast<const ob_Osn_Tekstur&>(*p->tile);
-                paint_ground(c, g.osn_Fon_KT, g.left_sp, g.x, g.y);
-              } else if (p->kind == 1) {
-                static_cast<const ob_Teksyra_Miss_Osn&>(*p->tile).paint(c);
-              } else {
-                static_cast<const ob_ZB_Tuman_Voini&>(*p->tile).paint(c);
-              }
-            }
-          },
-          true);
+      const int back = w.background_colour();
+      // The ground rectangle covers each piece: it is opaque. The pieces are painted side by
+      // side, so each reads only its tiles, which nothing changes meanwhile.
+      layers.push_back({key, sig.h, double(left), double(top), cw, ch, true,
+                        [here = std::move(here), left, top, cw, ch, back](Canvas& c) {
+                          // The ground covers the room: the room's own colour shows only at
+                          // its ragged edges.
+                          c.draw_rectangle_colour(left, top, left + cw, top + ch, back, 1, false);
+                          for (const Piece* p : here) {
+                            if (p->kind == 0) {
+                              const auto& g = static_cast<const ob_Osn_Tekstur&>(*p->tile);
+                              paint_ground(c, g.osn_Fon_KT, g.left_sp, g.x, g.y);
+                            } else if (p->kind == 1) {
+                              static_cast<const ob_Teksyra_Miss_Osn&>(*p->tile).paint(c);
+                            } else {
+                              static_cast<const ob_ZB_Tuman_Voini&>(*p->tile).paint(c);
+                            }
+                          }
+                        }});
     }
   }
+  c.cached_layers(layers);
 }
 
 bool hidden_by_fog(const Instance& i) {

@@ -133,6 +133,11 @@ void Backend::drop_tinted() {
   tinted_.clear();
   for (auto& [k, t] : tinted_texts_) set_opaque(t, false), SDL_DestroyTexture(t);
   tinted_texts_.clear();
+  for (auto it = surfaces_.begin(); it != surfaces_.end();)
+    if (!it->second.tinted.empty())
+      SDL_FreeSurface(it->second.surface.s), it = surfaces_.erase(it);
+    else
+      ++it;
   tinted_bytes_ = 0;
 }
 
@@ -145,10 +150,9 @@ bool Backend::room_for_tinted(size_t pixels) {
 
 // Colour and alpha folded in as SDL's software blend folds them before blending: each channel
 // times its modulation, divided by 255. The plain blend then rounds a step apart at most.
-SDL_Texture* Backend::tinted_copy(const uint32_t* in, int w, int h, SDL_Color c) {
-  const size_t n = static_cast<size_t>(w) * h;
-  Pixmap out(w, h);
-  uint32_t* px = out.data();
+namespace {
+// Pixels with a colour and alpha folded in; true when every one is opaque.
+bool fold_tint(const uint32_t* in, uint32_t* px, size_t n, SDL_Color c) {
   bool opaque = true;
   for (size_t i = 0; i < n; ++i) {
     const uint32_t p = in[i];
@@ -157,9 +161,40 @@ SDL_Texture* Backend::tinted_copy(const uint32_t* in, int w, int h, SDL_Color c)
     opaque = opaque && a == 255;
     px[i] = a << 24 | r << 16 | g << 8 | b;
   }
+  return opaque;
+}
+}  // namespace
+
+SDL_Texture* Backend::tinted_copy(const uint32_t* in, int w, int h, SDL_Color c) {
+  Pixmap out(w, h);
+  const bool opaque = fold_tint(in, out.data(), static_cast<size_t>(w) * h, c);
   SDL_Texture* t = upload(renderer_, out);
   if (t && opaque) opaque_.insert(t);
   return t;
+}
+
+Backend::SpriteSurface Backend::sprite_surface(int sprite, int frame, SDL_Color c) {
+  const Tint key{sprite, frame, rgba_key(c)};
+  auto it = surfaces_.find(key);
+  if (it != surfaces_.end()) return it->second.surface;
+  const Pixmap& pm = Assets::get().pixels(sprite, frame);
+  const size_t n = static_cast<size_t>(pm.width()) * pm.height();
+  Wrapped w;
+  const uint32_t* px = pm.data();
+  if ((c.r & c.g & c.b & c.a) != 255) {
+    if (!room_for_tinted(n)) return {};
+    w.tinted.resize(n);
+    tinted_bytes_ += n * 4;
+    w.surface.opaque = fold_tint(px, w.tinted.data(), n, c);
+    px = w.tinted.data();
+  } else {
+    w.surface.opaque = std::all_of(px, px + n, [](uint32_t p) { return (p >> 24) == 255; });
+  }
+  w.surface.s =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(px), pm.width(), pm.height(), 32,
+                                         pm.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!w.surface.s) return {};
+  return surfaces_.emplace(key, std::move(w)).first->second.surface;
 }
 
 SDL_Texture* Backend::tinted_texture(int sprite, int frame, SDL_Color c) {
@@ -303,6 +338,17 @@ void Backend::flush() {
     if (l.shown) SDL_DestroyTexture(l.shown);
   }
   layers_.clear();
+  for (auto& [k, w] : surfaces_) SDL_FreeSurface(w.surface.s);
+  surfaces_.clear();
+  helpers_.clear();
+}
+
+Backend* Backend::helper(size_t slot, int w, int h) {
+  if (helpers_.size() <= slot) helpers_.resize(slot + 1);
+  std::unique_ptr<Backend>& b = helpers_[slot];
+  if (!b || b->w_ < w || b->h_ < h)
+    b.reset(headless(std::max(w, b ? b->w_ : 0), std::max(h, b ? b->h_ : 0)));
+  return b->renderer() && b->surface() ? b.get() : nullptr;
 }
 
 bool Backend::write_png(const std::string& path) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -20,7 +21,8 @@ class Backend {
 
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Window* sdl_window() const { return window_; }
-  int width() const { return w_; }  // of the view
+  SDL_Surface* surface() const { return surface_; }  // headless: what the renderer draws onto
+  int width() const { return w_; }                   // of the view
   int height() const { return h_; }
   SDL_Texture* sprite_texture(int sprite, int frame);
   // Makes a picture's texture ahead of the room that shows it, and keeps it when rooms change:
@@ -64,6 +66,17 @@ class Backend {
   // shared by every layer of that size, and kept when the room changes.
   SDL_Texture* scratch_target(int w, int h);
   void flush();  // frees cached textures (before room changes)
+  // For a helper canvas: a sprite's frame as a surface over the picture's own pixels, or over a
+  // copy with the colour and alpha folded in, so that painting side by side copies no picture
+  // into textures of its own. Null when a tinted copy would be too large.
+  struct SpriteSurface {
+    SDL_Surface* s = nullptr;
+    bool opaque = false;
+  };
+  SpriteSurface sprite_surface(int sprite, int frame, SDL_Color c);
+  // Software canvases that paint layers side by side, one a thread (slot), at least w by h and
+  // kept with their own pictures until the room changes.
+  Backend* helper(size_t slot, int w, int h);
   bool write_png(const std::string& path);
   void present();
 
@@ -80,6 +93,7 @@ class Backend {
   std::map<uint64_t, Layer> layers_;
   std::map<std::pair<int, int>, SDL_Texture*> scratch_;
   std::set<SDL_Texture*> opaque_;
+  std::vector<std::unique_ptr<Backend>> helpers_;
   bool software_ = false;
   struct Tint {
     int sprite, frame;
@@ -89,6 +103,11 @@ class Backend {
     }
   };
   std::map<Tint, SDL_Texture*> tinted_;
+  struct Wrapped {
+    SpriteSurface surface;
+    std::vector<uint32_t> tinted;  // empty: the surface shows the picture's own pixels
+  };
+  std::map<Tint, Wrapped> surfaces_;
   std::map<std::tuple<int, std::string, uint32_t>, SDL_Texture*> tinted_texts_;
   size_t tinted_bytes_ = 0;
   // Makes room for a tinted copy of so many pixels: false when it is too large for one.

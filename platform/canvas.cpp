@@ -1,7 +1,13 @@
 #include "platform/canvas.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <thread>
 
 #include "platform/assets.h"
 #include "platform/backend.h"
@@ -129,10 +135,13 @@ void Canvas::draw_sprite_ext(int sprite, double frame, double x, double y, doubl
   double oy = (ys < 0 ? r.height - r.yorig : r.yorig) * ay;
   // A picture that cannot be seen is not even made: what slides in later is made later.
   if (off_target(x - vx_ - ox, y - vy_ - oy, r.width * ax, r.height * ay, ox, oy, angle)) return;
-  SDL_Texture* t = sprite_for(*backend_, sprite, f, colour, alpha, angle);
-  if (!t) return;
   SDL_FRect dst{static_cast<float>(x - vx_ - ox), static_cast<float>(y - vy_ - oy),
                 static_cast<float>(r.width * ax), static_cast<float>(r.height * ay)};
+  if (direct_ && xs > 0 && ys > 0 && std::fmod(angle, 360) == 0 &&
+      blit_direct(sprite, f, colour, alpha, nullptr, dst))
+    return;
+  SDL_Texture* t = sprite_for(*backend_, sprite, f, colour, alpha, angle);
+  if (!t) return;
   SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
   int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
   SDL_RenderCopyExF(backend_->renderer(), t, nullptr, &dst, -angle, &centre,
@@ -160,12 +169,13 @@ void Canvas::draw_sprite_part(int sprite, double frame, double left, double top,
     calls_.push_back(std::move(d));
   }
   if (!raster_ || !backend_ || !backend_->renderer() || alpha <= 0) return;
-  SDL_Texture* t = sprite_for(*backend_, sprite, f, colour, alpha, 0);
-  if (!t) return;
   SDL_Rect src{static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
                static_cast<int>(h)};
   SDL_FRect dst{static_cast<float>(x - vx_), static_cast<float>(y - vy_),
                 static_cast<float>(w * std::fabs(xs)), static_cast<float>(h * std::fabs(ys))};
+  if (direct_ && xs > 0 && ys > 0 && blit_direct(sprite, f, colour, alpha, &src, dst)) return;
+  SDL_Texture* t = sprite_for(*backend_, sprite, f, colour, alpha, 0);
+  if (!t) return;
   int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
   SDL_RenderCopyExF(backend_->renderer(), t, &src, &dst, 0, nullptr,
                     static_cast<SDL_RendererFlip>(flip));
@@ -178,11 +188,57 @@ void Canvas::draw_sprite_stretched(int sprite, double frame, double x, double y,
   const int f = wrap_frame(r, frame);
   record(DrawCall::Sprite, r.name, x, y, f, w / r.width, h / r.height);
   if (!raster_ || !backend_ || !backend_->renderer()) return;
-  SDL_Texture* t = sprite_for(*backend_, sprite, f, colour, alpha, 0);
-  if (!t) return;
   SDL_FRect dst{static_cast<float>(x - vx_), static_cast<float>(y - vy_), static_cast<float>(w),
                 static_cast<float>(h)};
+  if (direct_ && blit_direct(sprite, f, colour, alpha, nullptr, dst)) return;
+  SDL_Texture* t = sprite_for(*backend_, sprite, f, colour, alpha, 0);
+  if (!t) return;
   SDL_RenderCopyF(backend_->renderer(), t, nullptr, &dst);
+}
+
+bool Canvas::blit_direct(int sprite, int frame, int colour, double alpha, const SDL_Rect* src,
+                         const SDL_FRect& dst) {
+  const Backend::SpriteSurface from =
+      backend_->sprite_surface(sprite, frame, sdl_colour(colour, alpha));
+  SDL_Surface* target = backend_->surface();
+  if (!from.s || !target) return false;
+  // What the renderer holds is drawn first, so that the order of the calls stays.
+  SDL_RenderFlush(backend_->renderer());
+  SDL_Rect sr{0, 0, from.s->w, from.s->h};
+  if (src && !SDL_IntersectRect(src, &sr, &sr)) return true;
+  // The software renderer cuts a destination to whole pixels this way.
+  SDL_Rect dr{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+              static_cast<int>(dst.h)};
+  SDL_SetSurfaceColorMod(from.s, 255, 255, 255);
+  SDL_SetSurfaceAlphaMod(from.s, 255);
+  SDL_SetSurfaceBlendMode(from.s, from.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (sr.w == dr.w && sr.h == dr.h) {
+    SDL_BlitSurface(from.s, &sr, target, &dr);
+    return true;
+  }
+  if (dr.w <= 0 || dr.h <= 0) return true;
+  const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+  const bool linear =
+      quality && (std::strcmp(quality, "linear") == 0 || std::strcmp(quality, "1") == 0);
+  const bool inside =
+      dr.x >= 0 && dr.y >= 0 && dr.x + dr.w <= target->w && dr.y + dr.h <= target->h;
+  if (inside && !linear) {
+    SDL_BlitScaled(from.s, &sr, target, &dr);
+    return true;
+  }
+  // Scaled across the edge (or smoothly): scaled whole into a picture of its own, then blended,
+  // so that clipping does not change the proportions.
+  SDL_Surface* tmp = SDL_CreateRGBSurfaceWithFormat(0, dr.w, dr.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!tmp) return false;
+  SDL_SetSurfaceBlendMode(from.s, SDL_BLENDMODE_NONE);
+  if (linear)
+    SDL_SoftStretchLinear(from.s, &sr, tmp, nullptr);
+  else
+    SDL_BlitScaled(from.s, &sr, tmp, nullptr);
+  SDL_SetSurfaceBlendMode(tmp, from.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_BlitSurface(tmp, nullptr, target, &dr);
+  SDL_FreeSurface(tmp);
+  return true;
 }
 
 void Canvas::draw_rectangle(double x1, double y1, double x2, double y2, bool outline) {
@@ -511,6 +567,158 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
   SDL_FRect dst{static_cast<float>(ox - vx_), static_cast<float>(oy - vy_), static_cast<float>(w),
                 static_cast<float>(h)};
   SDL_RenderCopyF(r, l.shown, nullptr, &dst);
+}
+
+void Canvas::cached_layers(const std::vector<Layer>& layers) {
+  SDL_Renderer* r = raster_ && backend_ ? backend_->renderer() : nullptr;
+  bool recorded = false;
+  auto one_by_one = [&](const Layer& l) {
+    const bool rec = recording_;
+    recording_ = rec && !recorded;
+    cached_layer(
+        l.key, l.version, l.x, l.y, l.w, l.h, [&] { l.paint(*this); }, l.opaque);
+    recording_ = rec;
+  };
+  // A frame that does not rasterise paints them where they are.
+  if (!r) {
+    for (const Layer& l : layers) one_by_one(l);
+    return;
+  }
+  if (recording_) {  // the calls are recorded as drawn; the pixels come from the layers
+    const int colour = colour_;
+    const double alpha = alpha_;
+    const Font font = font_;
+    const int halign = halign_, valign = valign_;
+    raster_ = false;
+    for (const Layer& l : layers) {
+      l.paint(*this);
+      colour_ = colour, alpha_ = alpha, font_ = font, halign_ = halign, valign_ = valign;
+    }
+    raster_ = true;
+    recorded = true;
+  }
+  struct Job {
+    const Layer* in;
+    double ox, oy;
+    uint64_t version;
+    bool repaint;
+    std::vector<uint32_t> pixels;
+    bool as_is = false;  // too large for a texture of its own: painted as it is drawn
+    bool all_opaque = false, painted = false;
+  };
+  std::vector<Job> jobs;
+  jobs.reserve(layers.size());
+  for (const Layer& l : layers) {
+    if (l.w <= 0 || l.h <= 0 || l.w > 4096 || l.h > 4096) {
+      jobs.push_back({&l, 0, 0, 0, false});
+      jobs.back().as_is = true;
+      continue;
+    }
+    const double ox = std::floor(l.x), oy = std::floor(l.y);
+    if (off_target(ox - vx_, oy - vy_, l.w, l.h, 0, 0, 0)) continue;
+    const uint64_t version = l.version ^ (std::hash<double>{}(l.x - ox) * 31 +
+                                          std::hash<double>{}(l.y - oy) + (l.opaque ? 7 : 0));
+    const Backend::Layer& kept = backend_->layer(l.key);
+    const bool repaint = !kept.shown || kept.version != version || kept.w != l.w || kept.h != l.h;
+    jobs.push_back({&l, ox, oy, version, repaint});
+  }
+  // Each piece on a software canvas of its own, with this canvas's drawing state.
+  auto paint_apart = [&](Job& j, Backend* b) {
+    const Layer& l = *j.in;
+    if (!b) return;
+    SDL_Surface* s = b->surface();
+    // What the last piece painted there is cleared away unless this one covers it.
+    if (!l.opaque)
+      for (int row = 0; row < l.h; ++row)
+        std::memset(static_cast<uint8_t*>(s->pixels) + row * s->pitch, 0, l.w * 4u);
+    Canvas c(b);
+    c.direct_ = true;
+    c.vx_ = j.ox, c.vy_ = j.oy, c.target_w_ = l.w, c.target_h_ = l.h;
+    c.colour_ = colour_, c.alpha_ = alpha_, c.font_ = font_, c.halign_ = halign_,
+    c.valign_ = valign_;
+    l.paint(c);
+    SDL_RenderFlush(b->renderer());
+    j.pixels.resize(static_cast<size_t>(l.w) * l.h);
+    bool all_opaque = true;
+    for (int row = 0; row < l.h; ++row) {
+      uint32_t* p = j.pixels.data() + static_cast<size_t>(row) * l.w;
+      std::memcpy(p, static_cast<const uint8_t*>(s->pixels) + row * s->pitch, l.w * 4u);
+      if (l.opaque) continue;
+      // Painted onto a clear surface, colours come multiplied by their coverage: divided back,
+      // as a layer read back from the screen's renderer is.
+      for (uint32_t* end = p + l.w; p != end; ++p) {
+        const uint32_t a = *p >> 24;
+        if (a == 255) continue;
+        all_opaque = false;
+        if (a == 0) continue;
+        const uint8_t* div = kUnmultiply.by_alpha[a];
+        *p = (a << 24) | uint32_t{div[(*p >> 16) & 255]} << 16 |
+             uint32_t{div[(*p >> 8) & 255]} << 8 | div[*p & 255];
+      }
+    }
+    j.all_opaque = l.opaque || all_opaque;
+    j.painted = true;
+  };
+  std::vector<Job*> todo;
+  for (Job& j : jobs)
+    if (j.repaint) todo.push_back(&j);
+  const size_t threads =
+      std::min<size_t>({todo.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+  // The canvases are made here, on this thread, the largest piece deciding their size.
+  int most_w = 0, most_h = 0;
+  for (const Job* j : todo)
+    most_w = std::max(most_w, j->in->w), most_h = std::max(most_h, j->in->h);
+  std::vector<Backend*> helpers(threads);
+  for (size_t t = 0; t < threads; ++t) helpers[t] = backend_->helper(t, most_w, most_h);
+  std::atomic<size_t> next{0};
+  auto work = [&](Backend* b) {
+    for (size_t i; (i = next++) < todo.size();) paint_apart(*todo[i], b);
+  };
+  std::vector<std::thread> pool;
+  for (size_t t = 1; t < threads; ++t) pool.emplace_back(work, helpers[t]);
+  if (threads > 0) work(helpers[0]);
+  for (std::thread& t : pool) t.join();
+  for (Job& j : jobs) {
+    const Layer& l = *j.in;
+    if (j.as_is) {
+      one_by_one(l);
+      continue;
+    }
+    Backend::Layer& kept = backend_->layer(l.key);
+    if (j.repaint) {
+      auto drop = [&](SDL_Texture*& t) {
+        if (t) backend_->set_opaque(t, false), SDL_DestroyTexture(t);
+        t = nullptr;
+      };
+      drop(kept.target);  // painted on this renderer before: these pieces are shown from `shown`
+      // A graphics driver may wait for the frames that still draw a texture before it takes new
+      // pixels into it: a new one is made instead, except on the software renderer.
+      if (kept.w != l.w || kept.h != l.h || !backend_->software()) drop(kept.shown);
+      if (!j.painted) {
+        drop(kept.shown);
+        one_by_one(l);
+        continue;
+      }
+      if (!kept.shown) {
+        kept.shown =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, l.w, l.h);
+        if (kept.shown) SDL_SetTextureBlendMode(kept.shown, SDL_BLENDMODE_BLEND);
+      }
+      if (!kept.shown || SDL_UpdateTexture(kept.shown, nullptr, j.pixels.data(), l.w * 4) != 0) {
+        drop(kept.shown);
+        one_by_one(l);
+        continue;
+      }
+      backend_->set_opaque(kept.shown, j.all_opaque);
+      kept.w = l.w, kept.h = l.h, kept.version = j.version;
+      ++layers_painted_;
+    }
+    tint(kept.shown, c_white, 1);
+    blend_for(*backend_, kept.shown, 1, 0);
+    SDL_FRect dst{static_cast<float>(j.ox - vx_), static_cast<float>(j.oy - vy_),
+                  static_cast<float>(l.w), static_cast<float>(l.h)};
+    SDL_RenderCopyF(r, kept.shown, nullptr, &dst);
+  }
 }
 
 void Canvas::draw_particle(int shape, double x, double y, double size, double xs, double ys,

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+struct SDL_Rect;
+struct SDL_FRect;
+
 namespace stalvorn {
 
 enum Font { Text_11_T, Text_12_T, Text_15_M, Text_20_C, Text_25_C, Text_Ob_S, kFontCount };
@@ -93,6 +96,19 @@ class Canvas {
   // a field's ground): such a layer costs less to paint.
   void cached_layer(uint64_t key, uint64_t version, double x, double y, int w, int h,
                     const std::function<void()>& paint, bool opaque = false);
+  // Many layers at once, shown in the order given as cached_layer shows each: those that must be
+  // painted are painted side by side on threads, each onto a software canvas of its own that
+  // `paint` is handed (it must draw only through that canvas, and only pictures and text), and
+  // their pixels then become their textures. A field of a dozen pieces, all new when a room
+  // opens, costs the time of its slowest piece rather than of all of them.
+  struct Layer {
+    uint64_t key = 0, version = 0;
+    double x = 0, y = 0;
+    int w = 0, h = 0;
+    bool opaque = false;
+    std::function<void(Canvas&)> paint;
+  };
+  void cached_layers(const std::vector<Layer>& layers);
   // How many layers were painted (not shown from their texture) so far, for tests and benchmarks.
   int layers_painted() const { return layers_painted_; }
 
@@ -124,6 +140,12 @@ class Canvas {
   // Whether a picture of w by h with its top-left corner at (x, y) on the target, turned by
   // angle about (x + ox, y + oy), misses the target altogether.
   bool off_target(double x, double y, double w, double h, double ox, double oy, double angle) const;
+  // A helper canvas blits pictures straight from their pixels onto its surface, as SDL's
+  // software renderer would copy them from its textures: false where it cannot (turned or
+  // flipped, a tinted copy too large), and the renderer draws it.
+  bool blit_direct(int sprite, int frame, int colour, double alpha, const SDL_Rect* src,
+                   const SDL_FRect& dst);
+  bool direct_ = false;
   int target_w_ = 0, target_h_ = 0;  // the screen's or a layer's size; 0 before the first frame
   bool recording_ = false;
   bool raster_ = true;

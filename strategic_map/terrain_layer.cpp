@@ -42,6 +42,7 @@ void draw_pieces(World& w, Canvas& c, uint64_t key_base, const std::vector<T*>& 
                  int ground_frame, Sign sign, Paint paint_one) {
   const int rw = w.room_width(), rh = w.room_height();
   const View& v = w.view;
+  std::vector<Canvas::Layer> layers;
   for (int top = 0; top < rh; top += kPiece) {
     if (top + kPiece <= v.y || top >= v.y + v.h) continue;
     for (int left = 0; left < rw; left += kPiece) {
@@ -57,22 +58,24 @@ void draw_pieces(World& w, Canvas& c, uint64_t key_base, const std::vector<T*>& 
       }
       const uint64_t key = key_base + static_cast<uint64_t>(top / kPiece) * 4096 +
                            static_cast<uint64_t>(left / kPiece);
-      c.cached_layer(
-          key, sig.h, left, top, cw, ch,
-          [&] {
-            if (ground_frame >= 0) {
-              // Beyond the map's ragged edges the plain ground lies in shadow.
-              const int ground = spr(art::kGround);
-              for (int ty = top - top % 256; ty < top + ch; ty += 256)
-                for (int tx = left - left % 256; tx < left + cw; tx += 256)
-                  c.draw_sprite_ext(ground, ground_frame, tx, ty, 1, 1, 0, make_colour(64, 64, 64),
-                                    1);
-            }
-            for (T* t : here) paint_one(*t);
-          },
-          ground_frame >= 0);  // the ground covers the whole piece
+      // Painted side by side: each piece reads only its own tiles, which nothing changes
+      // meanwhile. The ground covers the whole piece.
+      layers.push_back(
+          {key, sig.h, double(left), double(top), cw, ch, ground_frame >= 0,
+           [here = std::move(here), left, top, cw, ch, ground_frame, paint_one](Canvas& k) {
+             if (ground_frame >= 0) {
+               // Beyond the map's ragged edges the plain ground lies in shadow.
+               const int ground = spr(art::kGround);
+               for (int ty = top - top % 256; ty < top + ch; ty += 256)
+                 for (int tx = left - left % 256; tx < left + cw; tx += 256)
+                   k.draw_sprite_ext(ground, ground_frame, tx, ty, 1, 1, 0, make_colour(64, 64, 64),
+                                     1);
+             }
+             for (T* t : here) paint_one(k, *t);
+           }});
     }
   }
+  c.cached_layers(layers);
 }
 
 }  // namespace
@@ -93,7 +96,7 @@ void draw_terrain_layer(World& w, Canvas& c, int ground_frame) {
           s.add(g->mesto);
         }
       },
-      [&](const ob_Osn_Terr_Map& t) { t.paint(c); });
+      [](Canvas& k, const ob_Osn_Terr_Map& t) { t.paint(k); });
 }
 
 void draw_fog_layer(World& w, Canvas& c) {
@@ -101,7 +104,7 @@ void draw_fog_layer(World& w, Canvas& c) {
   w.each<ob_KF_Tuman>([&](ob_KF_Tuman& t) { fog.push_back(&t); });
   draw_pieces(
       w, c, kFogKey, fog, -1, [](const ob_KF_Tuman&, Signature&) {},
-      [&](const ob_KF_Tuman& t) { t.paint(c); });
+      [](Canvas& k, const ob_KF_Tuman& t) { t.paint(k); });
 }
 
 }  // namespace strategic_map

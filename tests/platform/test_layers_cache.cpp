@@ -23,28 +23,48 @@ class ob_Layered : public Instance {
   STALVORN_TYPE(ob_Layered, Instance)
  public:
   bool through_layer = true;
+  bool side_by_side = false;  // painted on helper canvases, several at once
   bool backed = false;        // an opaque backing under it all, wider than the layer
   bool opaque_layer = false;  // and the layer told so
+  bool edges = false;         // pictures scaled, tinted, cut and stretched, some over the edge
+  int copies = 1;             // cards in a row, 140 pixels apart
   int shade = 0;
   int paints = 0;
   void on_draw(Canvas& c) override {
-    auto paint = [&] {
+    auto paint = [&](Canvas& k, double x, double y) {
       ++paints;
-      c.set_alpha(1);
-      if (backed) c.draw_rectangle_colour(x - 4, y - 4, x + 125, y + 105, c_gray, 1, false);
-      c.draw_sprite(spr("spr_layer_card"), 0, x, y);
-      c.draw_sprite_ext(spr("spr_layer_disc"), 0, x + 30, y + 20, 1, 1, 0, c_white, 0.6);
-      c.set_colour(shade ? c_red : c_yellow);
-      c.set_alpha(0.5);
-      c.draw_rectangle(x + 5, y + 60, x + 90, y + 70, false);
-      c.set_font(Text_12_T);
-      c.draw_text(x + 8, y + 75, "Танк 1939");
+      k.set_alpha(1);
+      if (backed) k.draw_rectangle_colour(x - 4, y - 4, x + 125, y + 105, c_gray, 1, false);
+      k.draw_sprite(spr("spr_layer_card"), 0, x, y);
+      k.draw_sprite_ext(spr("spr_layer_disc"), 0, x + 30, y + 20, 1, 1, 0, c_white, 0.6);
+      if (edges) {
+        k.draw_sprite_ext(spr("spr_layer_disc"), 0, x + 100, y + 80, 0.8, 0.8, 0, c_black, 1);
+        k.draw_sprite_ext(spr("spr_layer_disc"), 0, x - 20.5, y + 40, 1.5, 0.7, 0, c_white, 1);
+        k.draw_sprite_part(spr("spr_layer_card"), 0, 10, 10, 50, 30, x + 60.5, y + 5);
+        k.draw_sprite_stretched(spr("spr_layer_disc"), 0, x + 2, y + 2, 20, 60, c_aqua, 0.8);
+        k.draw_sprite_ext(spr("spr_layer_disc"), 0, x + 60, y + 60, -1, 1, 30, c_white, 1);
+      }
+      k.set_colour(shade ? c_red : c_yellow);
+      k.set_alpha(0.5);
+      k.draw_rectangle(x + 5, y + 60, x + 90, y + 70, false);
+      k.set_font(Text_12_T);
+      k.draw_text(x + 8, y + 75, "Танк 1939");
     };
-    if (through_layer)
-      c.cached_layer(static_cast<uint64_t>(id()), shade, x - 4, y - 4, 130, 110, paint,
-                     opaque_layer);
-    else
-      paint();
+    std::vector<Canvas::Layer> layers;
+    for (int i = 0; i < copies; ++i) {
+      const double at = x + 140 * i;
+      // Keys of their own, so that neither way shows what the other painted.
+      const uint64_t key = static_cast<uint64_t>(id()) * 64 + i + (side_by_side ? 32 : 0);
+      if (side_by_side)
+        layers.push_back({key, static_cast<uint64_t>(shade), at - 4, y - 4, 130, 110, opaque_layer,
+                          [&, at](Canvas& k) { paint(k, at, y); }});
+      else if (through_layer)
+        c.cached_layer(
+            key, shade, at - 4, y - 4, 130, 110, [&] { paint(c, at, y); }, opaque_layer);
+      else
+        paint(c, at, y);
+    }
+    if (side_by_side) c.cached_layers(layers);
   }
 };
 
@@ -163,6 +183,46 @@ TEST(Layers, LayersOfOneSizeEachShowTheirOwnPicture) {
     backed->opaque_layer = false;
     EXPECT_EQ(direct_then_layered({a, b, backed}), 0) << "visit " << visit;
   }
+  h.game().canvas().set_raster(false);
+}
+
+// Layers painted side by side on helper canvases show what the same layers painted on the
+// screen's renderer show, opaque or read back, also where pictures are scaled, tinted, cut or
+// reach over the layer's edge; and they too are painted again only when they change.
+TEST(Layers, LayersPaintedSideBySideShowWhatTheRendererPaints) {
+  HarnessOptions o;
+  o.registration = layered_registration;
+  Harness h(o);
+  auto* cards = h.world().create<ob_Layered>(100.5, 300);
+  cards->copies = 9;
+  cards->edges = true;
+  h.game().canvas().set_raster(true);
+  for (bool backed : {false, true}) {
+    SCOPED_TRACE(backed ? "opaque layers" : "read-back layers");
+    cards->backed = cards->opaque_layer = backed;
+    cards->side_by_side = false;
+    h.frames(1);
+    const auto painted_here = h.screen_pixels();
+    cards->side_by_side = true;
+    const int before = h.game().canvas().layers_painted();
+    h.frames(1);
+    EXPECT_EQ(h.game().canvas().layers_painted() - before, 9);
+    EXPECT_EQ(differing_pixels(h.screen_pixels(), painted_here), 0);
+    const int paints = cards->paints;
+    h.frames(2);
+    EXPECT_EQ(cards->paints, paints) << "shown from their textures";
+    cards->shade = !cards->shade;
+    h.frames(1);
+    EXPECT_EQ(cards->paints, paints + 9);
+    const auto changed = h.screen_pixels();
+    cards->side_by_side = false;
+    h.frames(1);
+    EXPECT_EQ(differing_pixels(changed, h.screen_pixels()), 0) << "changed";
+  }
+  // Recording frames list every call, as with a single layer.
+  h.record(true);
+  h.frames(1);
+  EXPECT_TRUE(h.game().canvas().drew_text("Танк 1939"));
   h.game().canvas().set_raster(false);
 }
 
