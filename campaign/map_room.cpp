@@ -134,15 +134,27 @@ const std::vector<Lane>& lanes() {
 }  // namespace
 
 void ob_Osn_GK::on_draw(Canvas& c) {
-  const World& w = world();
-  const int rw = w.room_width(), rh = w.room_height();
-  // The sea and its lanes never change: one layer, painted once over the room's own colour (so
-  // that it is opaque and shown by a plain copy) instead of an enlarged, blended sea a frame.
+  World& w = world();
+  // The sea, its lanes and the land under every territory's marks: one opaque layer shown by a
+  // plain copy, painted again only when a territory changes hands. The land lies lower than any
+  // mark, so that the territories' own drawing keeps only what moves or fades.
+  std::vector<const ob_Osn_Terr_GK*> land;
+  uint64_t version = 1;
+  w.each<ob_Osn_Terr_GK>([&](ob_Osn_Terr_GK& t) {
+    land.push_back(&t);
+    for (const uint64_t v :
+         {uint64_t(t.id()), uint64_t(uint32_t(t.Cvet_Rassi_1a)), uint64_t(int64_t(t.x)),
+          uint64_t(int64_t(t.y)), uint64_t(uint32_t(t.spr_Osn_Terr))})
+      version = version * 1000003 ^ v;
+  });
+  // Drawn as the room draws them, from the top of the map down.
+  std::stable_sort(land.begin(), land.end(),
+                   [](const ob_Osn_Terr_GK* a, const ob_Osn_Terr_GK* b) { return a->y < b->y; });
   c.cached_layer(
-      static_cast<uint64_t>(id()), 1, 0, 0, rw, rh,
+      static_cast<uint64_t>(id()), version, 0, 0, w.room_width(), w.room_height(),
       [&] {
-        c.draw_rectangle_colour(0, 0, rw - 1, rh - 1, w.background_colour(), 1, false);
-        c.draw_sprite_ext(spr(campaign::art::kSea), 0, 0, 0, 10, 10, 0, c_white, 0.75);
+        // Opaque and as large as the room, over the room's own colour.
+        c.draw_sprite(spr(campaign::art::kSea), 0, 0, 0);
         // Dashed lanes: every other piece of each lane.
         c.set_colour(make_colour(214, 232, 226));
         c.set_alpha(0.55);
@@ -156,6 +168,7 @@ void ob_Osn_GK::on_draw(Canvas& c) {
         }
         c.set_alpha(1);
         c.set_colour(c_white);
+        for (const ob_Osn_Terr_GK* t : land) t->draw_land(c);
       },
       true);
 }
@@ -212,9 +225,22 @@ void ob_Obvodka_GK::on_step() {
 
 void ob_Obvodka_GK::on_draw(Canvas& c) {
   if (anim > 5) return;
-  // Four times enlarged, stretched the last few pixels so that the strip covers the view.
-  c.draw_sprite_stretched(spr(campaign::art::kOpening), anim, world().view.x, world().view.y,
-                          world().view.w, world().view.h);
+  // The strip stretched over the view: outside its lens's box plainly dark, four flat fills
+  // round the box's picture, which is painted at the size it is shown.
+  const campaign::art::OpeningBox b = campaign::art::opening_box(anim);
+  if (b.w <= 0) return;
+  const double vx = world().view.x, vy = world().view.y;
+  const int vw = campaign::art::kViewW, vh = campaign::art::kViewH,
+            dark = campaign::art::kOpeningDark;
+  if (b.y > 0) c.draw_rectangle_colour(vx, vy, vx + vw - 1, vy + b.y - 1, dark, 1, false);
+  if (b.y + b.h < vh)
+    c.draw_rectangle_colour(vx, vy + b.y + b.h, vx + vw - 1, vy + vh - 1, dark, 1, false);
+  if (b.x > 0)
+    c.draw_rectangle_colour(vx, vy + b.y, vx + b.x - 1, vy + b.y + b.h - 1, dark, 1, false);
+  if (b.x + b.w < vw)
+    c.draw_rectangle_colour(vx + b.x + b.w, vy + b.y, vx + vw - 1, vy + b.y + b.h - 1, dark, 1,
+                            false);
+  c.draw_sprite(spr(campaign::art::opening_sprite(anim)), 0, vx + b.x, vy + b.y);
 }
 
 void ob_Obvodka_GK::fields(Archive& a) {

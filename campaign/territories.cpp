@@ -268,10 +268,21 @@ void ob_Osn_Terr_GK::apply_result() {
   }
 }
 
-void ob_Osn_Terr_GK::on_draw(Canvas& c) {
+void ob_Osn_Terr_GK::draw_land(Canvas& c) const {
   if (spr_Osn_Terr < 0) return;
+  // The shape tinted three quarters by the holder's colour: a picture of its own for each
+  // nation's colour, else drawn twice as it reads.
+  const int land = campaign::art::land_sprite(flag_index(), Cvet_Rassi_1a);
+  if (land >= 0) {
+    c.draw_sprite(land, 0, x, y);
+    return;
+  }
   c.draw_sprite_ext(spr_Osn_Terr, 0, x, y, 1, 1, 0, c_white, 1);
   c.draw_sprite_ext(spr_Osn_Terr, 0, x, y, 1, 1, 0, Cvet_Rassi_1a, 0.75);
+}
+
+void ob_Osn_Terr_GK::on_draw(Canvas& c) {
+  if (spr_Osn_Terr < 0) return;
   if (Plotnost_EXO > 0) c.draw_sprite_ext(spr_Osn_Terr, 0, x, y, 1, 1, 0, cvet_EXO, Plotnost_EXO);
 
   const int centre = spr(campaign::art::kCentre), sign = spr(campaign::art::kAttack);

@@ -43,6 +43,9 @@ class ob_Osn_Terr_GK : public stalvorn::Instance {
   void on_overlap(stalvorn::Instance& other) override;
   void on_draw(stalvorn::Canvas& c) override;
   void fields(stalvorn::Archive& a) override;
+  // The land in its holder's colour; the controller draws it into the map's layer, under the
+  // marks of every territory.
+  void draw_land(stalvorn::Canvas& c) const;
 
   // The adjacency flags in the order of campaign::kFlagOrder.
   std::array<int*, 14> adjacency();

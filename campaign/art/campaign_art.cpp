@@ -3,6 +3,7 @@
 // a dark edge, so that the game tints them green, red or white as it needs.
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/canvas.h"
 #include "platform/paint.h"
 #include "platform/random.h"
+#include "shell/nation_style.h"
 
 using namespace stalvorn;
 
@@ -27,9 +29,9 @@ const char* const kShapeNames[kTerritories] = {
     "ris_Terr_GK_Germ_3", "ris_Terr_GK_WB_1",   "ris_Terr_GK_WB_2",   "ris_Terr_GK_WB_3",
     "ris_Terr_GK_Frac_1", "ris_Terr_GK_Frac_2"};
 
-// ---- the sea (160 x 90, shown ten times larger) ----
+// ---- the sea (painted at 160 x 90, shown ten times larger) ----
 
-void paint_sea(Pixmap& p) {
+void paint_small_sea(Pixmap& p) {
   p.gradient_v(0, 0, p.width() - 1, p.height() - 1, make_colour(46, 92, 112),
                make_colour(22, 52, 74));
   Random rng(41);
@@ -42,12 +44,58 @@ void paint_sea(Pixmap& p) {
   for (int y = 0; y < p.height(); y += 15) p.fill_rect(0, y, p.width() - 1, y, kInk, 0.06);
 }
 
+// The source pixel of a picture stretched from `from` to `to` pixels at pixel i of the stretch,
+// as SDL's software renderer picks it: the pictures below are painted at the size they are
+// shown, with the pixels the stretch showed.
+int stretched(int i, int from, int to) {
+  const int step = (from << 16) / to;
+  return std::min(from - 1, (step / 2 + i * step) >> 16);
+}
+
+// A straight-alpha pixel drawn over an opaque one with SDL's blend (colour by alpha over 255).
+uint32_t over(uint32_t src, uint32_t dst) {
+  const uint32_t a = src >> 24;
+  uint32_t out = 0xff000000u;  // over an opaque ground
+  for (int sh : {0, 8, 16}) {
+    const uint32_t s = ((src >> sh) & 255) * a / 255, d = (dst >> sh) & 255;
+    out |= std::min<uint32_t>(255, s + (255 - a) * d / 255) << sh;
+  }
+  return out;
+}
+
+const Pixmap& small_sea() {
+  static const Pixmap sea = [] {
+    Pixmap p(kSeaW / kSeaScale, kSeaH / kSeaScale);
+    paint_small_sea(p);
+    return p;
+  }();
+  return sea;
+}
+
+// The sea at its shown size, three quarters over the room's own colour: opaque, so that it is
+// copied rather than blended.
+void paint_sea(Pixmap& p) {
+  const Pixmap& small = small_sea();
+  const uint32_t a = 191u << 24;  // three quarters
+  const int g = kSeaGround;
+  const uint32_t ground = 0xff000000u | uint32_t(g & 255) << 16 | uint32_t((g >> 8) & 255) << 8 |
+                          uint32_t((g >> 16) & 255);
+  for (int y = p.first_row(); y < p.end_row(); ++y) {
+    const int sy = stretched(y, small.height(), p.height());
+    uint32_t* row = p.data() + static_cast<size_t>(y - p.first_row()) * p.width();
+    for (int x = 0; x < p.width(); ++x)
+      row[x] =
+          over((small.get(stretched(x, small.width(), p.width()), sy) & 0xffffffu) | a, ground);
+  }
+}
+
 // ---- the territories ----
 
 struct Shape {
   Outline outline;
   int w = 0, h = 0, ox = 0, oy = 0;
   int terrain = 1;
+  int nation = 0;  // its holder at the start
 };
 
 const std::vector<Shape>& shapes() {
@@ -65,6 +113,7 @@ const std::vector<Shape>& shapes() {
       s.w = s.ox + static_cast<int>(std::ceil(r)) + 4;
       s.h = s.oy + static_cast<int>(std::ceil(b)) + 4;
       s.terrain = t.rows[i].terrain;
+      s.nation = t.rows[i].nation;
       v[static_cast<size_t>(t.rows[i].flag_index)] = std::move(s);
     }
     return v;
@@ -112,6 +161,46 @@ void paint_shape(Pixmap& p, const AssetRow& r) {
   for (size_t i = 0; i < pts.size(); ++i) {
     const auto a = pts[i], b = pts[(i + 1) % pts.size()];
     p.line(a.first, a.second, b.first, b.second, 2.4, make_colour(70, 62, 48), 0.9);
+  }
+}
+
+// The land as the map shows it: the shape drawn plainly, then tinted by its holder's colour
+// at three quarters over it, folded into one picture.
+void paint_land(Pixmap& p, const AssetRow& r) {
+  paint_shape(p, r);
+  const int c = iparam(r, 1, c_white);
+  const uint32_t tint[3] = {uint32_t((c >> 16) & 255), uint32_t((c >> 8) & 255),
+                            uint32_t(c & 255)};  // blue, green, red: the stored order
+  uint32_t* px = p.data();
+  const size_t n = static_cast<size_t>(p.width()) * (p.end_row() - p.first_row());
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t s = px[i], a = s >> 24;
+    if (a == 0) continue;
+    // The tinted copy: colour times tint, alpha times three quarters, each over 255.
+    uint32_t tinted = (a * 191 / 255) << 24;
+    for (int k = 0; k < 3; ++k) tinted |= (((s >> (8 * k)) & 255) * tint[k] / 255) << (8 * k);
+    uint32_t o = 0;
+    if (a == 255) {
+      // Inland the plain shape covers the ground: the tint is blended over it as SDL's software
+      // blend does it, each share rounded down apart.
+      const uint32_t ta = tinted >> 24;
+      o = 0xff000000u;
+      for (int k = 0; k < 3; ++k) {
+        const uint32_t d = (s >> (8 * k)) & 255, t = (tinted >> (8 * k)) & 255;
+        o |= ((t * ta >> 8) + (d * (255 - ta) >> 8)) << (8 * k);
+      }
+    } else {
+      // On the coast both lie over an unknown ground: the plain shape's share that survives the
+      // tint's alpha, and the tint's.
+      const double a1 = a / 255.0, a2 = (tinted >> 24) / 255.0, out = 1 - (1 - a1) * (1 - a2);
+      o = static_cast<uint32_t>(std::lround(out * 255)) << 24;
+      for (int k = 0; k < 3; ++k) {
+        const double v =
+            (((s >> (8 * k)) & 255) * a1 * (1 - a2) + ((tinted >> (8 * k)) & 255) * a2) / out;
+        o |= static_cast<uint32_t>(std::clamp(std::lround(v), 0l, 255l)) << (8 * k);
+      }
+    }
+    px[i] = o;
   }
 }
 
@@ -254,17 +343,24 @@ void paint_card(Pixmap& p) {
 }
 
 // The opening strip: a lens that opens on the map; frame 0 closed, frame 5 all but open.
-void paint_opening(Pixmap& p, int frame) {
-  const double w = p.width(), h = p.height(), cx = w / 2, cy = h / 2;
+// Painted at 378 by 220 and shown stretched over the view.
+constexpr int kOpeningW = 378, kOpeningH = 220;
+
+double opening_radius(int frame) {  // in half-widths
   const double open = frame / 5.0;
-  const double r = 0.05 + 1.2 * open * open + 0.15 * open;  // in half-widths
+  return 0.05 + 1.2 * open * open + 0.15 * open;
+}
+
+void paint_small_opening(Pixmap& p, int frame) {
+  const double w = p.width(), h = p.height(), cx = w / 2, cy = h / 2;
+  const double r = opening_radius(frame);
   for (int y = p.first_row(); y < p.end_row(); ++y)
     for (int x = 0; x < p.width(); ++x) {
       const double dx = (x + 0.5 - cx) / cx, dy = (y + 0.5 - cy) / cx;
       const double d = std::hypot(dx, dy);
       if (d < r) continue;
       const double shade = std::min(1.0, (d - r) * 6);
-      p.set(x, y, merge_colour(make_colour(60, 52, 36), make_colour(12, 12, 10), shade), 1);
+      p.set(x, y, merge_colour(make_colour(60, 52, 36), kOpeningDark, shade), 1);
     }
   if (frame < 5) {
     p.ring(cx, cy, r * cx + 3, 5, make_colour(236, 178, 54), 0.9);
@@ -278,10 +374,65 @@ void paint_opening(Pixmap& p, int frame) {
   }
 }
 
-void paint(Pixmap& p, const AssetRow& r, int frame) {
+// The part of a frame of the strip, stretched over the view, that is not its plain dark: the
+// lens and the shading round it.
+OpeningBox opening_box_of(int frame) {
+  constexpr double cx = kOpeningW / 2.0, cy = kOpeningH / 2.0;
+  const double r = opening_radius(frame);
+  // Open past the strip's corners with no ring left: nothing of the strip shows.
+  if (frame >= 5 && std::hypot(cx, cy) / cx < r) return {};
+  // The shading reaches the plain dark a sixth of a half-width out; the ring and its ticks lie
+  // within that. Two pixels spare for the edges' smoothing.
+  const double reach = (r + 1 / 6.0) * cx + 2;
+  const int sx0 = std::max(0, static_cast<int>(std::floor(cx - reach))),
+            sx1 = std::min(kOpeningW - 1, static_cast<int>(std::ceil(cx + reach))),
+            sy0 = std::max(0, static_cast<int>(std::floor(cy - reach))),
+            sy1 = std::min(kOpeningH - 1, static_cast<int>(std::ceil(cy + reach)));
+  // The view's pixels that show those source pixels.
+  OpeningBox b;
+  int x0 = -1, x1 = -1, y0 = -1, y1 = -1;
+  for (int x = 0; x < kViewW; ++x) {
+    const int s = stretched(x, kOpeningW, kViewW);
+    if (s >= sx0 && s <= sx1) x1 = x, x0 = x0 < 0 ? x : x0;
+  }
+  for (int y = 0; y < kViewH; ++y) {
+    const int s = stretched(y, kOpeningH, kViewH);
+    if (s >= sy0 && s <= sy1) y1 = y, y0 = y0 < 0 ? y : y0;
+  }
+  if (x0 < 0 || y0 < 0) return {};
+  b.x = x0, b.y = y0, b.w = x1 - x0 + 1, b.h = y1 - y0 + 1;
+  return b;
+}
+
+const Pixmap& small_opening(int frame) {
+  static const std::vector<Pixmap> all = [] {
+    std::vector<Pixmap> v;
+    for (int f = 0; f < kOpeningFrames; ++f) {
+      v.emplace_back(kOpeningW, kOpeningH);
+      paint_small_opening(v.back(), f);
+    }
+    return v;
+  }();
+  return all[static_cast<size_t>(frame)];
+}
+
+// A frame's box at its shown size, with the pixels the stretch over the view showed.
+void paint_opening(Pixmap& p, const AssetRow& r) {
+  const int frame = iparam(r, 0, 0);
+  const OpeningBox b = opening_box(frame);
+  const Pixmap& small = small_opening(frame);
+  for (int y = p.first_row(); y < p.end_row(); ++y) {
+    const int sy = stretched(b.y + y, kOpeningH, kViewH);
+    uint32_t* row = p.data() + static_cast<size_t>(y - p.first_row()) * p.width();
+    for (int x = 0; x < p.width(); ++x)
+      row[x] = small.get(stretched(b.x + x, kOpeningW, kViewW), sy);
+  }
+}
+
+void paint(Pixmap& p, const AssetRow& r, int) {
   const std::string& k = r.text;
-  if (k == "sea") return paint_sea(p);
   if (k == "shape") return paint_shape(p, r);
+  if (k == "land") return paint_land(p, r);
   if (k == "centre") return paint_centre(p);
   if (k == "attack") return paint_attack(p);
   if (k == "badge") return paint_badge(p, iparam(r, 0, 1));
@@ -289,7 +440,6 @@ void paint(Pixmap& p, const AssetRow& r, int frame) {
   if (k == "glow") return paint_glow(p);
   if (k == "battle") return paint_battle_icon(p);
   if (k == "surrender") return paint_surrender_icon(p);
-  if (k == "opening") return paint_opening(p, frame);
   if (k == "mask") p.fill_rect(0, 0, p.width() - 1, p.height() - 1, c_white);
 }
 
@@ -298,26 +448,64 @@ AssetRow row(const char* name, int w, int h, int frames, std::string kind,
   return centred_sprite(name, "campaign_map", w, h, frames, std::move(kind), std::move(params));
 }
 
+// The pictures as large as the view, painted in bands on several threads.
+void paint_large(Pixmap& p, const AssetRow& r, int) {
+  if (r.text == "sea") return paint_sea(p);
+  if (r.text == "opening") return paint_opening(p, r);
+}
+
+std::string land_name(int flag_index, int nation) {
+  return std::string(kShapeNames[flag_index]) + "_" +
+         std::string(shell::kNationStyle[nation].letter);
+}
+
 }  // namespace
 
 const char* shape_sprite(int flag_index) {
   return flag_index >= 0 && flag_index < kTerritories ? kShapeNames[flag_index] : "";
 }
 
+int land_sprite(int flag_index, int colour) {
+  if (flag_index < 0 || flag_index >= kTerritories) return -1;
+  for (int n = 1; n <= 5; ++n)
+    if (shell::kNationStyle[n].colour_a == colour)
+      return Assets::get().find_sprite(land_name(flag_index, n));
+  return -1;
+}
+
+OpeningBox opening_box(int frame) {
+  static const std::vector<OpeningBox> boxes = [] {
+    std::vector<OpeningBox> v;
+    for (int f = 0; f < kOpeningFrames; ++f) v.push_back(opening_box_of(f));
+    return v;
+  }();
+  return frame >= 0 && frame < kOpeningFrames ? boxes[static_cast<size_t>(frame)] : OpeningBox{};
+}
+
+std::string opening_sprite(int frame) {
+  return std::string(kOpening) + "_" + std::to_string(frame);
+}
+
 void register_campaign_art(Assets& a) {
   a.add_family("campaign_map", paint);
+  a.add_family("campaign_map_large", paint_large, true);
   std::vector<AssetRow> rows = {
       row(kCentre, 24, 24, 1, "centre"),
       row(kAttack, 256, 256, 1, "attack"),
       row(kCard, 330, 200, 1, "card"),
       row(kTargetMask, 8, 8, 1, "mask"),
   };
-  AssetRow sea = row(kSea, 160, 90, 1, "sea");
+  AssetRow sea = centred_sprite(kSea, "campaign_map_large", kSeaW, kSeaH, 1, "sea");
   sea.xorig = sea.yorig = 0;
   rows.push_back(sea);
-  AssetRow opening = row(kOpening, 378, 220, 6, "opening");
-  opening.xorig = opening.yorig = 0;
-  rows.push_back(opening);
+  for (int f = 0; f < kOpeningFrames; ++f) {
+    const OpeningBox b = opening_box(f);
+    if (b.w <= 0) continue;  // open wide: nothing of the strip to show
+    AssetRow opening = centred_sprite(opening_sprite(f), "campaign_map_large", b.w, b.h, 1,
+                                      "opening", {double(f)});
+    opening.xorig = opening.yorig = 0;
+    rows.push_back(opening);
+  }
   AssetRow veil = row(kVeil, 8, 8, 1, "mask");
   veil.xorig = veil.yorig = 0;
   rows.push_back(veil);
@@ -325,6 +513,7 @@ void register_campaign_art(Assets& a) {
   rows.push_back(row(kIconBattle, 64, 64, 1, "battle"));
   rows.push_back(row(kIconSurrender, 64, 64, 1, "surrender"));
   for (int k = 0; k <= 4; ++k) rows.push_back(row(kBadge[k], 120, 120, 1, "badge", {double(k)}));
+  std::set<std::string> later;
   for (int i = 0; i < kTerritories; ++i) {
     const Shape& s = shapes()[static_cast<size_t>(i)];
     if (s.w <= 0) continue;  // a faulty table: its check stops the start
@@ -332,15 +521,25 @@ void register_campaign_art(Assets& a) {
     r.xorig = s.ox;
     r.yorig = s.oy;
     rows.push_back(r);
+    // The land in each nation's colour, as its holders show it; only its first holder's is
+    // made ahead (the others a few milliseconds each when first shown, then kept in the cache).
+    for (int n = 1; n <= 5; ++n) {
+      AssetRow land = r;
+      land.name = land_name(i, n);
+      land.text = "land";
+      land.params = {double(i), double(shell::kNationStyle[n].colour_a)};
+      rows.push_back(land);
+      if (n != s.nation) later.insert(land.name);
+    }
   }
   // The stake on a territory: a low drum beat.
   rows.push_back(
       {"sn_Stavka_GK", AssetKind::Sound, 1, 1, 1, 0, 0, "tone", {150, 0.35, 0, 0.8, 70}});
   a.add_table(rows);
   // The campaign map's pictures, made ahead while the menu runs: each is quick, but together
-  // they cost the map's first frame several milliseconds.
+  // they cost the map's first frame several milliseconds (the sea and the opening far more).
   for (const AssetRow& r : rows)
-    if (r.kind != AssetKind::Sound) a.make_ahead(r.name);
+    if (r.kind != AssetKind::Sound && !later.count(r.name)) a.make_ahead(r.name);
 }
 
 }  // namespace campaign::art

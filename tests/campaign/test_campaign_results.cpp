@@ -73,6 +73,46 @@ TEST(BattleResult, TheTerritoryChangesHandsOnlyWhenTheAttackerWon) {
   }
 }
 
+// What the screen shows at a room point of the map, and the pixel of a picture drawn there.
+uint32_t shown(Harness& h, int x, int y) {
+  return h.screen_pixels()[static_cast<size_t>(y) * 1600 + static_cast<size_t>(x)];
+}
+uint32_t painted(const std::string& sprite, const ob_Osn_Terr_GK& t, int x, int y) {
+  const AssetRow& row = Assets::get().sprite_row(spr(sprite));
+  return Assets::get()
+      .pixels(spr(sprite), 0)
+      .get(x - static_cast<int>(t.x) + row.xorig, y - static_cast<int>(t.y) + row.yorig);
+}
+
+TEST(BattleResult, TheLandIsPaintedAgainOnlyWhenATerritoryChangesHands) {
+  auto h = game();
+  start_game(*h, 1, kWithGermany);
+  Canvas& canvas = h->game().canvas();
+  canvas.set_raster(true);
+  enter_campaign_map(*h);
+  h->frames(25);  // the opening gone
+  ob_Osn_Terr_GK* france = territory<ob_Terr_GK_Frac_1>(*h);
+  // Inland, clear of France's flag, name and marks.
+  const int px = static_cast<int>(france->x) - 60, py = static_cast<int>(france->y) + 70;
+  ASSERT_EQ(painted("ris_Terr_GK_Frac_1_F", *france, px, py) >> 24, 255u);
+  EXPECT_EQ(shown(*h, px, py) & 0xffffffu,
+            painted("ris_Terr_GK_Frac_1_F", *france, px, py) & 0xffffffu);
+  const int settled = canvas.layers_painted();
+  h->frames(30);  // flags bob and the attack signs turn
+  EXPECT_EQ(canvas.layers_painted(), settled) << "steady frames paint no layer";
+
+  commit(*h, *france, 1);
+  arrive(*h, 1);
+  h->tap(800, 450);
+  ASSERT_EQ(france->komanda, 1);
+  h->frames(100);  // the shutters open and the highlight fades
+  EXPECT_EQ(canvas.layers_painted(), settled + 1) << "painted once more, for the new holder";
+  EXPECT_EQ(shown(*h, px, py) & 0xffffffu,
+            painted("ris_Terr_GK_Frac_1_R", *france, px, py) & 0xffffffu)
+      << "the land in the USSR's colour";
+  canvas.set_raster(false);
+}
+
 TEST(BattleResult, AHeldDefenceLetsThePlayerChooseAtOnce) {
   auto h = game();
   start_game(*h, 1, kWithGermany);
