@@ -464,6 +464,29 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
     restore();
     return;
   }
+  // On a graphics card every layer is painted on a helper canvas too: painting into a render
+  // target there, or reading one back, waits for all the drawing queued before it.
+  if ((apart_ || !backend_->software()) && !on_renderer_) {
+    auto onto_helper = [&](Canvas& k) {
+      if (&k == this) {  // recorded only
+        paint();
+        return;
+      }
+      // The layer's calls go to this canvas, which draws onto the helper's surface meanwhile.
+      Backend* own = backend_;
+      const double vx = vx_, vy = vy_;
+      const int tw = target_w_, th = target_h_;
+      const bool direct = direct_;
+      backend_ = k.backend_, vx_ = k.vx_, vy_ = k.vy_, target_w_ = k.target_w_,
+      target_h_ = k.target_h_, direct_ = true;
+      paint();
+      backend_ = own, vx_ = vx, vy_ = vy, target_w_ = tw, target_h_ = th, direct_ = direct;
+      restore();
+    };
+    cached_layers({{key, version, x, y, w, h, opaque, onto_helper}});
+    restore();
+    return;
+  }
   if (recording_) {  // the calls are recorded as drawn; the pixels come from the layer
     raster_ = false;
     paint();
@@ -575,8 +598,10 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
   auto one_by_one = [&](const Layer& l) {
     const bool rec = recording_;
     recording_ = rec && !recorded;
+    on_renderer_ = true;  // what could not be painted apart is painted here
     cached_layer(
         l.key, l.version, l.x, l.y, l.w, l.h, [&] { l.paint(*this); }, l.opaque);
+    on_renderer_ = false;
     recording_ = rec;
   };
   // A frame that does not rasterise paints them where they are.

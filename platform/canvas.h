@@ -109,6 +109,9 @@ class Canvas {
     std::function<void(Canvas&)> paint;
   };
   void cached_layers(const std::vector<Layer>& layers);
+  // Every layer painted on a helper canvas, as on a graphics card (tests of the software
+  // renderer).
+  void set_layers_apart(bool on) { apart_ = on; }
   // How many layers were painted (not shown from their texture) so far, for tests and benchmarks.
   int layers_painted() const { return layers_painted_; }
 
@@ -146,6 +149,8 @@ class Canvas {
   bool blit_direct(int sprite, int frame, int colour, double alpha, const SDL_Rect* src,
                    const SDL_FRect& dst);
   bool direct_ = false;
+  bool apart_ = false;
+  bool on_renderer_ = false;         // a layer that could not be painted apart
   int target_w_ = 0, target_h_ = 0;  // the screen's or a layer's size; 0 before the first frame
   bool recording_ = false;
   bool raster_ = true;

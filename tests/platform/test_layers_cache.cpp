@@ -28,6 +28,7 @@ class ob_Layered : public Instance {
   bool opaque_layer = false;  // and the layer told so
   bool edges = false;         // pictures scaled, tinted, cut and stretched, some over the edge
   int copies = 1;             // cards in a row, 140 pixels apart
+  bool fresh_keys = false;    // layers of keys not used before
   int shade = 0;
   int paints = 0;
   void on_draw(Canvas& c) override {
@@ -54,7 +55,8 @@ class ob_Layered : public Instance {
     for (int i = 0; i < copies; ++i) {
       const double at = x + 140 * i;
       // Keys of their own, so that neither way shows what the other painted.
-      const uint64_t key = static_cast<uint64_t>(id()) * 64 + i + (side_by_side ? 32 : 0);
+      const uint64_t key =
+          static_cast<uint64_t>(id()) * 64 + i + (side_by_side ? 32 : 0) + (fresh_keys ? 16 : 0);
       if (side_by_side)
         layers.push_back({key, static_cast<uint64_t>(shade), at - 4, y - 4, 130, 110, opaque_layer,
                           [&, at](Canvas& k) { paint(k, at, y); }});
@@ -186,9 +188,10 @@ TEST(Layers, LayersOfOneSizeEachShowTheirOwnPicture) {
   h.game().canvas().set_raster(false);
 }
 
-// Layers painted side by side on helper canvases show what the same layers painted on the
-// screen's renderer show, opaque or read back, also where pictures are scaled, tinted, cut or
-// reach over the layer's edge; and they too are painted again only when they change.
+// Layers painted side by side on helper canvases (or one by one, as a graphics card has them)
+// show what the same layers painted on the screen's renderer show, opaque or read back, also where
+// pictures are scaled, tinted, cut or reach over the layer's edge; and they too are painted again
+// only when they change.
 TEST(Layers, LayersPaintedSideBySideShowWhatTheRendererPaints) {
   HarnessOptions o;
   o.registration = layered_registration;
@@ -218,6 +221,17 @@ TEST(Layers, LayersPaintedSideBySideShowWhatTheRendererPaints) {
     cards->side_by_side = false;
     h.frames(1);
     EXPECT_EQ(differing_pixels(changed, h.screen_pixels()), 0) << "changed";
+    // One layer at a time on a helper canvas, as a graphics card has them painted.
+    h.game().canvas().set_layers_apart(true);
+    cards->fresh_keys = true;
+    const int apart_before = h.game().canvas().layers_painted();
+    h.frames(1);
+    EXPECT_EQ(differing_pixels(changed, h.screen_pixels()), 0) << "one by one apart";
+    EXPECT_EQ(h.game().canvas().layers_painted() - apart_before, 9);
+    h.frames(1);
+    EXPECT_EQ(h.game().canvas().layers_painted() - apart_before, 9) << "kept";
+    h.game().canvas().set_layers_apart(false);
+    cards->fresh_keys = false;
   }
   // Recording frames list every call, as with a single layer.
   h.record(true);
