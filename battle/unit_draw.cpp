@@ -165,6 +165,20 @@ void skill_badges(Canvas& c, const ob_Osn_Units& u) {
   }
 }
 
+// A unit under the fog: its picture and badges are made on threads meanwhile, rather than in
+// the frame in which it comes out.
+void ask_for_pictures(const ob_Osn_Units& u) {
+  if (u.picture_asked == u.ris_Ob_Issledovania) return;
+  u.picture_asked = u.ris_Ob_Issledovania;
+  stalvorn::Assets& a = stalvorn::Assets::get();
+  a.make_soon(u.ris_Ob_Issledovania);
+  for (const char* badge : {"ris_ZU_HP", "ris_ZU_Bron", "ris_ZU_Skor", "ris_ZU_Skor_Not",
+                            "ris_ZU_Vistr", "ris_ZU_BB", "ris_ZU_At_Un"})
+    a.make_soon(sprite_of(badge));
+  for (const int skill : {u.Skil_1, u.Skil_2})
+    if (skill > 0) a.make_soon(sprite_of(skill_badge_sprite(skill)));
+}
+
 void state_badges(Canvas& c, const ob_Osn_Units& u) {
   const int white = stalvorn::c_white;
   if (u.Dzot == 1) {
@@ -255,7 +269,10 @@ bool is_grenade_skill(int skill) {
 }
 
 void draw_unit(Canvas& c, const ob_Osn_Units& u) {
-  if (u.Aktiv_Vid_Tumsn_Voini != 1) return;
+  if (u.Aktiv_Vid_Tumsn_Voini != 1) {
+    ask_for_pictures(u);
+    return;
+  }
   if (!within_drawing_distance(u)) return;
   c.set_font(stalvorn::Text_20_C);
   c.set_halign(stalvorn::fa_center);

@@ -82,6 +82,9 @@ class ob_Osn_Units : public stalvorn::Instance {
   // The drawing depth of a unit at rest (lower on the field is drawn over higher).
   int resting_depth() const;
   static constexpr int kMovingDepth = -100000;
+  // The picture a unit under the fog will show, asked to be made meanwhile (not saved: a
+  // loaded game asks again).
+  mutable int picture_asked = -1;
 
  protected:
   void move_step();

@@ -366,5 +366,6 @@ void register_mission_art() {
   });
   // The briefing's notebook and generals, made ahead while the menu runs.
   a.make_ahead("ris_fon_Blaknot");
+  a.make_ahead("ris_fon_Blaknot_B");
   a.make_ahead("ris_Generals_Tabl");
 }

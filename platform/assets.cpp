@@ -556,6 +556,27 @@ void Assets::start_ahead() {
   work_.notify_all();
 }
 
+void Assets::make_soon(int id) {
+  std::unique_lock<std::mutex> lock(mu_);
+  // A game that makes nothing ahead (most tests) makes it when drawn.
+  if (queued_ == 0 || id < 0 || static_cast<size_t>(id) >= painted_.size()) return;
+  std::vector<Picture>& frames = painted_[id];
+  bool queued = false;
+  for (int f = 0; f < static_cast<int>(frames.size()); ++f) {
+    Picture& p = frames[f];
+    if (p.state != State::Missing || p.soon) continue;
+    if (!queued) {
+      run_threads();
+      if (threads_.empty()) return;
+    }
+    p.soon = queued = true;
+    // Ahead of what is made for rooms not yet shown: it is wanted in a frame or two.
+    tasks_[0].push_back([this, id, f] { picture(id, f, false); });
+  }
+  lock.unlock();
+  if (queued) work_.notify_all();
+}
+
 bool Assets::made(int id, int frame) {
   std::lock_guard<std::mutex> lock(mu_);
   const auto& frames = painted_.at(static_cast<size_t>(id));

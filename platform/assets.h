@@ -143,6 +143,10 @@ class Assets {
   const std::vector<float>* samples_if_made(int sound_id);
   // The pictures named to make_ahead, in the order named (their textures are made ahead too).
   const std::vector<int>& ahead_sprites() const { return ahead_sprites_; }
+  // A picture that will be drawn in a frame or two (a unit still under the fog): every frame of
+  // it not made yet is made on a thread from now on, so that the frame that shows it finds it
+  // made. Cheap to repeat. Without threads it is made when first drawn, as any other.
+  void make_soon(int sprite_id);
   // Whether a picture's frame is made already (tests).
   bool made(int sprite_id, int frame);
   // Whether a picture's family paints in bands; its painter run on the calling thread into out
@@ -164,6 +168,7 @@ class Assets {
   struct Picture {
     std::unique_ptr<Pixmap> pm;
     State state = State::Missing;
+    bool soon = false;  // queued by make_soon
   };
   struct Sound {
     std::unique_ptr<std::vector<float>> s;

@@ -9,11 +9,16 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -64,7 +69,47 @@ std::string format_number(double v) {
   return buf;
 }
 
-Files::Files(std::string dir) : dir_(std::move(dir)) {}
+// The writes handed over and the one thread making them; the thread ends when none is left.
+struct Files::Later {
+  std::mutex mu;
+  std::condition_variable idle;
+  std::deque<std::pair<std::string, std::string>> queue;
+  bool busy = false;  // a thread is making the queue's writes
+  std::thread thread;
+};
+
+Files::Files(std::string dir) : dir_(std::move(dir)), later_(std::make_unique<Later>()) {}
+
+Files::~Files() {
+  wait_for_writes();
+  if (later_->thread.joinable()) later_->thread.join();
+}
+
+void Files::write_atomic_later(std::string_view name, std::string data) {
+  std::unique_lock<std::mutex> lock(later_->mu);
+  later_->queue.emplace_back(std::string(name), std::move(data));
+  if (later_->busy) return;
+  // A thread that found the queue empty has ended or is ending without the lock.
+  if (later_->thread.joinable()) later_->thread.join();
+  later_->busy = true;
+  later_->thread = std::thread([this] {
+    std::unique_lock<std::mutex> l(later_->mu);
+    while (!later_->queue.empty()) {
+      const std::pair<std::string, std::string> job = std::move(later_->queue.front());
+      later_->queue.pop_front();
+      l.unlock();
+      write_now(job.first, job.second, true);
+      l.lock();
+    }
+    later_->busy = false;
+    later_->idle.notify_all();
+  });
+}
+
+void Files::wait_for_writes() const {
+  std::unique_lock<std::mutex> lock(later_->mu);
+  later_->idle.wait(lock, [&] { return !later_->busy; });
+}
 
 std::string Files::path(std::string_view name) const {
   // Only plain file names: a name can never reach outside the data directory.
@@ -75,12 +120,14 @@ std::string Files::path(std::string_view name) const {
 }
 
 bool Files::exists(std::string_view name) const {
+  wait_for_writes();
   std::string p = path(name);
   std::error_code ec;
   return !p.empty() && fs::is_regular_file(p, ec);
 }
 
 std::optional<std::string> Files::read(std::string_view name) const {
+  wait_for_writes();
   std::string p = path(name);
   if (p.empty()) return std::nullopt;
   std::error_code ec;
@@ -124,6 +171,11 @@ bool write_all(int fd, std::string_view data) {
 }  // namespace
 
 bool Files::write_atomic(std::string_view name, std::string_view data, bool durable) const {
+  wait_for_writes();
+  return write_now(name, data, durable);
+}
+
+bool Files::write_now(std::string_view name, std::string_view data, bool durable) const {
   std::string p = path(name);
   if (p.empty()) {
     log_line("cannot write \"" + std::string(name) + "\": not a plain file name");
@@ -184,6 +236,7 @@ int Files::remove_stale_temporaries() const {
 }
 
 bool Files::remove(std::string_view name) const {
+  wait_for_writes();
   std::string p = path(name);
   std::error_code ec;
   return !p.empty() && fs::remove(p, ec);

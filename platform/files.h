@@ -21,6 +21,9 @@ std::string format_number(double v);
 class Files {
  public:
   explicit Files(std::string dir);
+  ~Files();  // waits for the writes handed to write_atomic_later
+  Files(const Files&) = delete;
+  Files& operator=(const Files&) = delete;
   const std::string& dir() const { return dir_; }
   std::string path(std::string_view name) const;  // names with '/' or ".." are refused: ""
   bool exists(std::string_view name) const;
@@ -29,6 +32,12 @@ class Files {
   // file. A failure is logged once, naming the file and the reason, and returns false. Files
   // that only save time (caches) need not wait for the disk: durable false.
   bool write_atomic(std::string_view name, std::string_view data, bool durable = true) const;
+  // The same write made on a thread of its own, for a frame that must not wait for the disk.
+  // Such writes are made in the order handed over, and every other call of this Files (a read,
+  // a write, a removal) and its destruction first wait for them, so that nobody sees an older
+  // file and no write is lost when the game ends at once. A failure is logged.
+  void write_atomic_later(std::string_view name, std::string data);
+  void wait_for_writes() const;
   // Removes temporaries left by a game that was killed mid-write; returns how many.
   int remove_stale_temporaries() const;
   bool remove(std::string_view name) const;
@@ -62,7 +71,10 @@ class Files {
   Writer open_write(std::string_view name) const;
 
  private:
+  bool write_now(std::string_view name, std::string_view data, bool durable) const;
+  struct Later;
   std::string dir_;
+  std::unique_ptr<Later> later_;
 };
 
 }  // namespace stalvorn

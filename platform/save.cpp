@@ -17,8 +17,11 @@ namespace {
 
 const char* kMagic = "STALVORN-SAVE 1";
 
-std::string escape(std::string_view s) {
-  std::string out;
+void escape_onto(std::string& out, std::string_view s) {
+  if (s.empty()) {
+    out += '%';  // a lone % is the empty text
+    return;
+  }
   static const char* hex = "0123456789abcdef";
   for (unsigned char c : s) {
     if (c <= 0x20 || c == '%' || c == 0x7f) {
@@ -29,7 +32,6 @@ std::string escape(std::string_view s) {
       out += static_cast<char>(c);
     }
   }
-  return out.empty() ? "%" : out;  // a lone % is the empty text
 }
 
 bool unescape(std::string_view s, std::string& out) {
@@ -52,23 +54,41 @@ bool unescape(std::string_view s, std::string& out) {
   return true;
 }
 
+// Writes straight onto the save's text: a map's save is taken in the frame that enters it.
 class Writer : public Archive {
  public:
-  std::string out;
-  void put(const char* n, const std::string& v) {
-    out += "f ";
-    out += n;
-    out += ' ';
-    out += escape(v);
-    out += '\n';
+  explicit Writer(std::string& out) : out_(out) {}
+  void put(const char* n, std::string_view v) {
+    out_ += "f ";
+    out_ += n;
+    out_ += ' ';
+    escape_onto(out_, v);
+    out_ += '\n';
   }
-  void field(const char* n, int& v) override { put(n, std::to_string(v)); }
-  void field(const char* n, double& v) override { put(n, format_number(v)); }
+  void whole(const char* n, long long v) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    put(n, std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
+  }
+  void field(const char* n, int& v) override { whole(n, v); }
+  void field(const char* n, double& v) override {
+    // Whole numbers as format_number writes them, without its string.
+    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9e15)
+      whole(n, static_cast<long long>(v));
+    else
+      put(n, format_number(v));
+  }
   void field(const char* n, bool& v) override { put(n, v ? "1" : "0"); }
   void field(const char* n, std::string& v) override { put(n, v); }
   void sprite(const char* n, int& v) override {
-    put(n, v >= 0 && v < Assets::get().sprite_count() ? Assets::get().sprite_row(v).name : "-1");
+    if (v >= 0 && v < Assets::get().sprite_count())
+      put(n, Assets::get().sprite_row(v).name);
+    else
+      put(n, "-1");
   }
+
+ private:
+  std::string& out_;
 };
 
 struct SavedField {
@@ -125,10 +145,13 @@ std::vector<std::string_view> words(std::string_view line) {
 
 struct SaveCodec {
   static void write_instance(std::string& out, Instance& i) {
-    out += "i " + i.type().name + " " + std::to_string(i.id()) + "\n";
-    Writer w;
+    out += "i ";
+    out += i.type().name;
+    out += ' ';
+    out += std::to_string(i.id());
+    out += '\n';
+    Writer w(out);
     i.fields(w);
-    out += w.out;
   }
 
   static bool parse(std::string_view text, const Registry& reg, SavedGame& g, std::string& err) {
@@ -230,7 +253,10 @@ struct SaveCodec {
 };
 
 std::string World::save_state() const {
-  std::string out = std::string(kMagic) + "\n";
+  std::string out;
+  out.reserve(64 * 1024 + 400 * order_.size());  // a battle map's save: some 100 kB
+  out += kMagic;
+  out += '\n';
   out += "room " + room_ + "\n";
   out += "view " + format_number(view.x) + " " + format_number(view.y) + "\n";
   out += "rng " + rng_.state() + "\n";

@@ -38,14 +38,25 @@ std::array<SlotStyle, 5> slot_styles(int nation) {
   return out;
 }
 
-bool write_autosave(World& w) {
+namespace {
+void mark_settings_for_saving(World& w) {
   if (ob_Sistem* s = w.first<ob_Sistem>()) {
     s->VERSION_Save = s->VERSION;
     s->Save_parametri = 1;
   }
+}
+}  // namespace
+
+bool write_autosave(World& w) {
+  mark_settings_for_saving(w);
   if (w.files().write_atomic(kAutosaveFile, w.save_state())) return true;
   log_line(std::string("map: the autosave ") + kAutosaveFile + " was not written");
   return false;
+}
+
+void write_autosave_later(World& w) {
+  mark_settings_for_saving(w);
+  w.files().write_atomic_later(kAutosaveFile, w.save_state());
 }
 
 }  // namespace strategic_map
@@ -193,7 +204,9 @@ void ob_Zagr_ZB::on_create() {
 void ob_Zagr_ZB::on_step() {
   if (control_zagr != 1) return;
   control_zagr = 0;
-  sm::write_autosave(world());
+  // The state is taken now; the disk is left to a thread, so that the map's first frame does
+  // not wait for it.
+  sm::write_autosave_later(world());
 }
 
 void ob_Zagr_ZB::fields(Archive& a) {

@@ -24,6 +24,9 @@ inline constexpr const char* kAutosaveFile = "avtoSK.save";
 // Writes it as every writer does: the version into the settings, a settings save requested,
 // then the world's whole state. False when the file could not be written.
 bool write_autosave(stalvorn::World& w);
+// The same save taken now and written on a thread (Files::write_atomic_later); a failure is
+// logged.
+void write_autosave_later(stalvorn::World& w);
 
 }  // namespace strategic_map
 

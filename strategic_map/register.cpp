@@ -1,5 +1,6 @@
 #include "strategic_map/register.h"
 
+#include "battle_control/button_art.h"
 #include "platform/assets.h"
 #include "strategic_map/art.h"
 #include "strategic_map/bar.h"
@@ -21,6 +22,14 @@ void register_strategic_map(stalvorn::Registry& r) {
   namespace art = strategic_map::art;
   for (const char* name : {art::kGround, art::kFogPicture, art::kBlockedHex, art::kHeader,
                            art::kPlate, art::kCaption, art::kIconWorld})
+    stalvorn::Assets::get().make_ahead(name);
+  // What a battle map shows at once besides: its bar and its structures with their stores (the
+  // towns' houses are the cities' own, made ahead there).
+  for (const char* name :
+       {art::kIconArmy, art::kIconMenu, art::kIconEndTurn, art::kIconVictory, art::kIconSurrender,
+        art::kResource, art::kGrainFarm, art::kCattleFarm, art::kSawmill, art::kMine,
+        art::kOilField, art::kWinery, art::kStoreBadge, battle_control::art::kIconArmy,
+        battle_control::art::kIconIndustry, battle_control::art::kIconScience})
     stalvorn::Assets::get().make_ahead(name);
   r.add_check("map terrain", [](const stalvorn::Registry& reg) {
     std::vector<std::string> out = strategic_map::check_terrain_kinds();

@@ -255,6 +255,9 @@ void register_building_art(Assets& a) {
   };
   for (const auto& [name, kind] : named) a.add(row(std::string(name), kind));
   for (int n = 1; n <= 7; ++n) a.add(row(extra_building(n), 8 + n));
+  // The mission fields' buildings, made ahead while the menu runs.
+  for (const auto& [name, kind] : named) a.make_ahead(name);
+  for (int n = 1; n <= 7; ++n) a.make_ahead(extra_building(n));
 }
 
 }  // namespace battle::art

@@ -142,8 +142,11 @@ void register_field_art() {
        0},
       {"sn_Visadka", Snd, 1, 1, 1, 0, 0, "noise", {0.5, 0.7, 0.18, 4}, "", 0},
   });
-  // The grounds a field is laid from, made ahead while the menu runs.
-  for (int i = 0; has_ground_background(i); ++i) a.make_ahead(ground_background_name(i));
+  // The grounds and decorations a field is laid from and its fog, made ahead while the menu
+  // runs. The ground numbers have gaps.
+  for (int i = 0; i <= kLastGroundBackground; ++i)
+    if (has_ground_background(i)) a.make_ahead(ground_background_name(i));
+  a.make_ahead("ris_Fon_KF_TumanVoini");
 }
 
 }  // namespace battle::art

@@ -7,6 +7,7 @@
 namespace battle::art {
 
 std::string ground_background_name(int index);  // "fon_ZB_<index>"
+inline constexpr int kLastGroundBackground = 19;
 void register_ground_art(stalvorn::Assets& a);
 void register_building_art(stalvorn::Assets& a);
 

@@ -490,6 +490,8 @@ void register_button_art(Assets& a) {
   for (int v = 1; v <= 11; ++v)
     rows.push_back(row(kAbility[v - 1], 72, 72, 1, "ability" + std::to_string(v)));
   a.add_table(rows);
+  // The buttons a mission's field shows from its first frame, made ahead while the menu runs.
+  for (const char* name : {kMenu, kCross, kMission, kMap, kSurrender, kPlate}) a.make_ahead(name);
 }
 
 }  // namespace battle_control::art

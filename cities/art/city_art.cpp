@@ -383,6 +383,10 @@ void register_city_art(Assets& a) {
   rows.push_back({kBuildSound, AssetKind::Sound, 1, 1, 1, 0, 0, "noise", {0.3, 0.7, 0.3, 12}});
   rows.push_back({kDemolishSound, AssetKind::Sound, 1, 1, 1, 0, 0, "noise", {0.9, 0.8, 0.12, 3}});
   a.add_table(rows);
+  // What the battle maps' towns and bases show at once, made ahead while the menu runs.
+  for (const char* name :
+       {kHouses[0], kHouses[1], kHouses[2], kCapital, kMilitaryBase, kPlant, kLaboratory})
+    a.make_ahead(name);
 }
 
 }  // namespace cities::art

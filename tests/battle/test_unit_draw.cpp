@@ -4,10 +4,13 @@
 // calls of a frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "battle/camera.h"
@@ -306,6 +309,32 @@ TEST(UnitDrawing, AnUnseenUnitDrawsNothingNotEvenItsBadges) {
   u->Oborona_Aktiv = 1;
   u->Aktiv_Vid_Tumsn_Voini = 0;
   EXPECT_TRUE(frame_of(t).empty());
+}
+
+// A unit under the fog has its picture made on a thread before it comes out, so that the frame
+// that shows it does not paint it; a game that makes nothing ahead leaves it to that frame.
+TEST(UnitDrawing, AnUnseenUnitsPictureIsMadeBeforeItComesOut) {
+  for (const bool ahead : {true, false}) {
+    SCOPED_TRACE(ahead ? "made ahead" : "made when drawn");
+    stalvorn::HarnessOptions o;
+    o.make_ahead = ahead;
+    stalvorn::Harness h(o);
+    ASSERT_TRUE(h.room("ZB_Miss_R1"));
+    h.frames(1);
+    stalvorn::Assets& a = stalvorn::Assets::get();
+    std::vector<int> unseen;
+    h.world().each<ob_Osn_Units>([&](ob_Osn_Units& u) {
+      if (u.Aktiv_Vid_Tumsn_Voini != 1 && u.ris_Ob_Issledovania >= 0)
+        unseen.push_back(u.ris_Ob_Issledovania);
+    });
+    ASSERT_FALSE(unseen.empty());
+    auto all_made = [&] {
+      return std::all_of(unseen.begin(), unseen.end(), [&](int s) { return a.made(s, 0); });
+    };
+    for (int i = 0; i < 500 && !all_made(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(all_made(), ahead);
+  }
 }
 
 TEST(UnitDrawing, SkillBadgeTable) {

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -107,6 +109,55 @@ TEST(FileWrites, AFailedWriteIsLoggedOnceWithFileAndReason) {
     h.frames(2);
     EXPECT_EQ(h.world().room(), "rm_A");
   }
+  fs::remove_all(dir);
+}
+
+// A write handed to the thread is never overtaken: whatever comes after it in this game (a read,
+// a write, a removal, the end of the game) finds it made first.
+TEST(FileWrites, AWriteLeftToAThreadIsMadeBeforeAnythingThatFollowsIt) {
+  const std::string big(400000, 'a'), small = "b\n";
+  struct Case {
+    const char* what;
+    std::function<void(Files&)> then;
+    std::optional<std::string> on_disk;
+  };
+  const Case cases[] = {
+      {"read", [&](Files& f) { EXPECT_EQ(f.read("avto.save"), big); }, big},
+      {"write", [&](Files& f) { EXPECT_TRUE(f.write_atomic("avto.save", small)); }, small},
+      {"second later write", [&](Files& f) { f.write_atomic_later("avto.save", small); }, small},
+      {"removal", [&](Files& f) { EXPECT_TRUE(f.remove("avto.save")); }, std::nullopt},
+      {"end of the game", [](Files&) {}, big},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string dir = (fs::temp_directory_path() / "stalvorn-later-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    {
+      Files f(dir);
+      f.write_atomic_later("avto.save", big);
+      c.then(f);
+    }
+    std::optional<std::string> found;
+    if (std::ifstream in(dir + "/avto.save", std::ios::binary); in)
+      found = std::string(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(found, c.on_disk);
+    EXPECT_EQ(files_in(dir).size(), c.on_disk ? 1u : 0u) << "no temporary left behind";
+    fs::remove_all(dir);
+  }
+}
+
+TEST(FileWrites, AWriteLeftToAThreadThatFailsIsLogged) {
+  std::string dir = (fs::temp_directory_path() / "stalvorn-later-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  fs::create_directory(dir + "/avto.save");  // a directory in the file's place
+  clear_log();
+  {
+    Files f(dir);
+    f.write_atomic_later("avto.save", "1\n");
+    f.wait_for_writes();
+    EXPECT_TRUE(logged(dir + "/avto.save", "write failed")) << logged_lines().size();
+  }
+  EXPECT_TRUE(fs::is_directory(dir + "/avto.save"));
   fs::remove_all(dir);
 }
 

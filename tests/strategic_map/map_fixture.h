@@ -80,9 +80,9 @@ inline std::unique_ptr<Harness> game(const DataDir& d, bool stand_ins = true) {
   return std::make_unique<Harness>(o);
 }
 
-// A global-map game whose side to move is `side`, entered on `room`; its first frame has run.
 // A running global-map game entering `room` with `side` to move; `attacker`, when given, is the
-// side attacking on a battle map.
+// side attacking on a battle map. Its first frame has run and what that frame wrote (a battle
+// map's autosave, written on a thread) is on disk.
 inline ob_Parametri_Games_Sxvatka* enter_map(Harness& h, const std::string& room, int side = 1,
                                              int attacker = 0) {
   auto* record = h.world().create<ob_Parametri_Games_Sxvatka>(0, 0);
@@ -94,6 +94,7 @@ inline ob_Parametri_Games_Sxvatka* enter_map(Harness& h, const std::string& room
   record->Aktiv_Perexod = 0;
   EXPECT_TRUE(h.room(room)) << room;
   h.frames(1);
+  h.world().files().wait_for_writes();
   return record;
 }
 

@@ -175,7 +175,7 @@ TEST(BattleMap, FirstFrameOfANewMapIsSavedAndAReturnIsNot) {
   h->frames(2);
   ASSERT_TRUE(h->room("Map_ZB_v7"));
   h->frames(3);
-  EXPECT_FALSE(d.exists(strategic_map::kAutosaveFile));
+  EXPECT_FALSE(h->world().files().exists(strategic_map::kAutosaveFile));
   EXPECT_EQ(hub(*h)->Aktiv_M, strategic_map::kPageArmy);
   EXPECT_EQ(h->count("ob_Ten_VS"), 1);
 
@@ -185,7 +185,7 @@ TEST(BattleMap, FirstFrameOfANewMapIsSavedAndAReturnIsNot) {
   h->frames(1);
   ASSERT_TRUE(h->room("Map_ZB_v7"));
   h->frames(1);
-  EXPECT_TRUE(d.exists(strategic_map::kAutosaveFile));
+  EXPECT_TRUE(h->world().files().exists(strategic_map::kAutosaveFile));
   EXPECT_EQ(hub(*h)->Aktiv_M, strategic_map::kPageMain);
 
   // The save brings the battle map back.
@@ -194,6 +194,30 @@ TEST(BattleMap, FirstFrameOfANewMapIsSavedAndAReturnIsNot) {
   ASSERT_TRUE(h->world().load_state(*saved));
   EXPECT_EQ(h->world().room(), "Map_ZB_v7");
   EXPECT_EQ(h->count("ob_Zagr_ZB"), 1);
+  EXPECT_EQ(h->count("ob_MM_obnovit"), 1);
+}
+
+// The first frame's save is written on a thread: a game closed right after that frame still
+// leaves the whole save, and it brings the new map back.
+TEST(BattleMap, TheFirstFramesSaveIsWholeWhenTheGameEndsRightAfterIt) {
+  DataDir d;
+  {
+    auto h = game(d);
+    auto* record = h->world().create<ob_Parametri_Games_Sxvatka>(0, 0);
+    record->Slog = 2;
+    record->Igrok = 1;
+    record->Epoxa = 1;
+    ASSERT_TRUE(h->room("Map_ZB_v1"));
+    h->frames(1);
+  }
+  ASSERT_TRUE(d.exists(strategic_map::kAutosaveFile));
+  auto h = game(d);
+  const std::optional<std::string> saved = h->world().files().read(strategic_map::kAutosaveFile);
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(saved->ends_with("\nend\n"));
+  ASSERT_TRUE(h->world().load_state(*saved));
+  EXPECT_EQ(h->world().room(), "Map_ZB_v1");
+  EXPECT_EQ(h->world().first<ob_Zagr_ZB>()->control_zagr, 0);
   EXPECT_EQ(h->count("ob_MM_obnovit"), 1);
 }
 
