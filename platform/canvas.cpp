@@ -66,6 +66,22 @@ struct Unmultiply {
   }
 };
 const Unmultiply kUnmultiply;
+// A row painted onto a clear texture holds colours multiplied by their coverage; shown through
+// the ordinary blend they would be multiplied twice, so they are divided back. False when a
+// pixel of it is not opaque.
+bool unmultiply_row(uint32_t* p, int w) {
+  bool all_opaque = true;
+  for (uint32_t* end = p + w; p != end; ++p) {
+    const uint32_t a = *p >> 24;
+    if (a == 255) continue;
+    all_opaque = false;
+    if (a == 0) continue;
+    const uint8_t* div = kUnmultiply.by_alpha[a];
+    *p = (a << 24) | uint32_t{div[(*p >> 16) & 255]} << 16 | uint32_t{div[(*p >> 8) & 255]} << 8 |
+         div[*p & 255];
+  }
+  return all_opaque;
+}
 }  // namespace
 
 int merge_colour(int a, int b, double t) {
@@ -558,21 +574,10 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
     bool read = SDL_LockTexture(l.shown, nullptr, &pixels, &pitch) == 0;
     if (read) {
       read = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
-      // Drawing onto a clear texture leaves colours multiplied by their coverage; shown through
-      // the ordinary blend they would be multiplied twice, so edges are divided back.
       bool all_opaque = true;
-      for (int row = 0; read && row < h; ++row) {
-        uint32_t* p = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + row * pitch);
-        for (uint32_t* end = p + w; p != end; ++p) {
-          const uint32_t a = *p >> 24;
-          if (a == 255) continue;
-          all_opaque = false;
-          if (a == 0) continue;
-          const uint8_t* div = kUnmultiply.by_alpha[a];
-          *p = (a << 24) | uint32_t{div[(*p >> 16) & 255]} << 16 |
-               uint32_t{div[(*p >> 8) & 255]} << 8 | div[*p & 255];
-        }
-      }
+      for (int row = 0; read && row < h; ++row)
+        all_opaque &= unmultiply_row(
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + row * pitch), w);
       SDL_UnlockTexture(l.shown);
       backend_->set_opaque(l.shown, read && all_opaque);
     }
@@ -668,18 +673,7 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     for (int row = 0; row < l.h; ++row) {
       uint32_t* p = j.pixels.data() + static_cast<size_t>(row) * l.w;
       std::memcpy(p, static_cast<const uint8_t*>(s->pixels) + row * s->pitch, l.w * 4u);
-      if (l.opaque) continue;
-      // Painted onto a clear surface, colours come multiplied by their coverage: divided back,
-      // as a layer read back from the screen's renderer is.
-      for (uint32_t* end = p + l.w; p != end; ++p) {
-        const uint32_t a = *p >> 24;
-        if (a == 255) continue;
-        all_opaque = false;
-        if (a == 0) continue;
-        const uint8_t* div = kUnmultiply.by_alpha[a];
-        *p = (a << 24) | uint32_t{div[(*p >> 16) & 255]} << 16 |
-             uint32_t{div[(*p >> 8) & 255]} << 8 | div[*p & 255];
-      }
+      if (!l.opaque) all_opaque &= unmultiply_row(p, l.w);
     }
     j.all_opaque = l.opaque || all_opaque;
     j.painted = true;
