@@ -90,6 +90,8 @@ Backend* Backend::window(int w, int h, std::string* error) {
 
 Backend::~Backend() {
   flush();
+  for (auto& [size, spare] : spare_layers_)
+    for (SDL_Texture* t : spare) SDL_DestroyTexture(t);
   for (auto& [k, t] : scratch_) SDL_DestroyTexture(t);
   for (auto& [k, t] : particles_) SDL_DestroyTexture(t);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -333,14 +335,40 @@ void Backend::flush() {
   for (auto& [k, run] : texts_) SDL_DestroyTexture(run.tex);
   texts_.clear();
   drop_tinted();
+  // Layers' own textures of the software renderer wait for the next room's layers, up to a
+  // few screens' worth; on a graphics card one may still be drawn from, so it goes.
+  constexpr size_t kSpareBytes = 32u << 20;
   for (auto& [k, l] : layers_) {
     if (l.target) SDL_DestroyTexture(l.target);
-    if (l.shown) SDL_DestroyTexture(l.shown);
+    if (!l.shown) continue;
+    const size_t bytes = static_cast<size_t>(l.w) * l.h * 4;
+    if (software_ && spare_bytes_ + bytes <= kSpareBytes) {
+      set_opaque(l.shown, false);
+      spare_layers_[{l.w, l.h}].push_back(l.shown);
+      spare_bytes_ += bytes;
+    } else {
+      SDL_DestroyTexture(l.shown);
+    }
   }
   layers_.clear();
   for (auto& [k, w] : surfaces_) SDL_FreeSurface(w.surface.s);
   surfaces_.clear();
-  helpers_.clear();
+  for (auto& h : helpers_)
+    if (h) h->flush();  // the canvases stay; the pictures they wrapped go
+}
+
+SDL_Texture* Backend::layer_texture(int w, int h) {
+  auto it = spare_layers_.find({w, h});
+  if (it != spare_layers_.end() && !it->second.empty()) {
+    SDL_Texture* t = it->second.back();
+    it->second.pop_back();
+    spare_bytes_ -= static_cast<size_t>(w) * h * 4;
+    return t;
+  }
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
 }
 
 Backend* Backend::helper(size_t slot, int w, int h) {

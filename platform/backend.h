@@ -77,6 +77,9 @@ class Backend {
   // Software canvases that paint layers side by side, one a thread (slot), at least w by h and
   // kept with their own pictures until the room changes.
   Backend* helper(size_t slot, int w, int h);
+  // A streaming texture of w by h for a layer's pixels: one left by an earlier room's layers
+  // where the software renderer has one of that size (made anew it is cleared and faulted in).
+  SDL_Texture* layer_texture(int w, int h);
   bool write_png(const std::string& path);
   void present();
 
@@ -94,6 +97,8 @@ class Backend {
   std::map<std::pair<int, int>, SDL_Texture*> scratch_;
   std::set<SDL_Texture*> opaque_;
   std::vector<std::unique_ptr<Backend>> helpers_;
+  std::map<std::pair<int, int>, std::vector<SDL_Texture*>> spare_layers_;
+  size_t spare_bytes_ = 0;
   bool software_ = false;
   struct Tint {
     int sprite, frame;

@@ -529,12 +529,9 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
     // An opaque layer is painted into the texture it is shown from. Any other is painted into a
     // scratch texture its size shares with every such layer, and read back into its own, so that
     // a dozen pieces of fog cost one painting texture rather than a dozen.
-    if (!kept) {
-      kept =
-          SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888,
-                            opaque ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING, w, h);
-      if (kept && !opaque) SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_BLEND);
-    }
+    if (!kept)
+      kept = opaque ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h)
+                    : backend_->layer_texture(w, h);
     SDL_Texture* into = opaque ? l.target : backend_->scratch_target(w, h);
     if (!kept || !into || SDL_SetRenderTarget(r, into) != 0) {
       paint();  // no layers on this renderer: drawn as it is
@@ -681,8 +678,8 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
   std::vector<Job*> todo;
   for (Job& j : jobs)
     if (j.repaint) todo.push_back(&j);
-  const size_t threads =
-      std::min<size_t>({todo.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+  const size_t threads = std::min<size_t>(
+      {todo.size(), std::max(1u, std::thread::hardware_concurrency()), kLayerThreads});
   // The canvases are made here, on this thread, the largest piece deciding their size.
   int most_w = 0, most_h = 0;
   for (const Job* j : todo)
@@ -718,11 +715,7 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
         one_by_one(l);
         continue;
       }
-      if (!kept.shown) {
-        kept.shown =
-            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, l.w, l.h);
-        if (kept.shown) SDL_SetTextureBlendMode(kept.shown, SDL_BLENDMODE_BLEND);
-      }
+      if (!kept.shown) kept.shown = backend_->layer_texture(l.w, l.h);
       if (!kept.shown || SDL_UpdateTexture(kept.shown, nullptr, j.pixels.data(), l.w * 4) != 0) {
         drop(kept.shown);
         one_by_one(l);

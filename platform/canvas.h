@@ -109,6 +109,9 @@ class Canvas {
     std::function<void(Canvas&)> paint;
   };
   void cached_layers(const std::vector<Layer>& layers);
+  // At most so many threads paint side by side, on helper canvases made ahead this large.
+  static constexpr size_t kLayerThreads = 8;
+  static constexpr int kLayerPiece = 512;
   // Every layer painted on a helper canvas, as on a graphics card (tests of the software
   // renderer).
   void set_layers_apart(bool on) { apart_ = on; }

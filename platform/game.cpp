@@ -139,7 +139,15 @@ void Game::frame(const Pointer& p, std::vector<Key> keys) {
     warm_fonts();
     fault_in_reserve();
     textures_ahead();
+    helpers_ahead();
   }
+}
+
+void Game::helpers_ahead() {
+  if (!backend_ || !backend_->renderer() || !canvas_->raster() ||
+      helpers_made_ >= Canvas::kLayerThreads)
+    return;
+  backend_->helper(helpers_made_++, Canvas::kLayerPiece, Canvas::kLayerPiece);
 }
 
 // The textures of the pictures made ahead, a few a frame (about a millisecond and a half) as

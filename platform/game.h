@@ -72,6 +72,9 @@ class Game {
   size_t ahead_texture_ = 0;
   int ahead_frame_ = 0;
   void textures_ahead();
+  // The helper canvases that paint layers side by side, made one a frame before a room wants them.
+  size_t helpers_made_ = 0;
+  void helpers_ahead();
   std::string error_;
   Registry registry_;
   std::unique_ptr<World> world_;
