@@ -371,6 +371,17 @@ SDL_Texture* Backend::layer_texture(int w, int h) {
   return t;
 }
 
+void Backend::layer_texture_ahead(int w, int h, size_t most) {
+  std::vector<SDL_Texture*>& spare = spare_layers_[{w, h}];
+  if (!software_ || spare.size() >= most) return;
+  if (SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, w, h)) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    spare.push_back(t);
+    spare_bytes_ += static_cast<size_t>(w) * h * 4;
+  }
+}
+
 Backend* Backend::helper(size_t slot, int w, int h) {
   if (helpers_.size() <= slot) helpers_.resize(slot + 1);
   std::unique_ptr<Backend>& b = helpers_[slot];

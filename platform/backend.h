@@ -80,6 +80,8 @@ class Backend {
   // A streaming texture of w by h for a layer's pixels: one left by an earlier room's layers
   // where the software renderer has one of that size (made anew it is cleared and faulted in).
   SDL_Texture* layer_texture(int w, int h);
+  // Makes one more such texture of w by h ahead, up to `most` of them (software renderer only).
+  void layer_texture_ahead(int w, int h, size_t most);
   bool write_png(const std::string& path);
   void present();
 

@@ -618,6 +618,7 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     const int halign = halign_, valign = valign_;
     raster_ = false;
     for (const Layer& l : layers) {
+      if (!l.draw) continue;  // recorded when it is drawn
       l.paint(*this);
       colour_ = colour, alpha_ = alpha, font_ = font, halign_ = halign, valign_ = valign;
     }
@@ -629,8 +630,9 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     double ox, oy;
     uint64_t version;
     bool repaint;
-    std::vector<uint32_t> pixels;
-    bool as_is = false;  // too large for a texture of its own: painted as it is drawn
+    uint32_t* pixels = nullptr;  // the layer's texture, locked for the painting
+    int pitch = 0;               // in pixels
+    bool as_is = false;          // too large for a texture of its own: painted as it is drawn
     bool all_opaque = false, painted = false;
   };
   std::vector<Job> jobs;
@@ -665,19 +667,36 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     c.valign_ = valign_;
     l.paint(c);
     SDL_RenderFlush(b->renderer());
-    j.pixels.resize(static_cast<size_t>(l.w) * l.h);
     bool all_opaque = true;
     for (int row = 0; row < l.h; ++row) {
-      uint32_t* p = j.pixels.data() + static_cast<size_t>(row) * l.w;
+      uint32_t* p = j.pixels + static_cast<size_t>(row) * j.pitch;
       std::memcpy(p, static_cast<const uint8_t*>(s->pixels) + row * s->pitch, l.w * 4u);
       if (!l.opaque) all_opaque &= unmultiply_row(p, l.w);
     }
     j.all_opaque = l.opaque || all_opaque;
     j.painted = true;
   };
+  // Each piece is painted straight into its texture, locked here: new pieces take a texture left
+  // by an earlier room where there is one. A graphics driver may wait for the frames that still
+  // draw a texture before it takes new pixels into it, so there a new one is made each time.
+  auto drop = [&](SDL_Texture*& t) {
+    if (t) backend_->set_opaque(t, false), SDL_DestroyTexture(t);
+    t = nullptr;
+  };
   std::vector<Job*> todo;
-  for (Job& j : jobs)
-    if (j.repaint) todo.push_back(&j);
+  for (Job& j : jobs) {
+    if (!j.repaint) continue;
+    const Layer& l = *j.in;
+    Backend::Layer& kept = backend_->layer(l.key);
+    drop(kept.target);  // painted on this renderer before: these pieces are shown from `shown`
+    if (kept.w != l.w || kept.h != l.h || !backend_->software()) drop(kept.shown);
+    if (!kept.shown) kept.shown = backend_->layer_texture(l.w, l.h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!kept.shown || SDL_LockTexture(kept.shown, nullptr, &pixels, &pitch) != 0) continue;
+    j.pixels = static_cast<uint32_t*>(pixels), j.pitch = pitch / 4;
+    todo.push_back(&j);
+  }
   const size_t threads = std::min<size_t>(
       {todo.size(), std::max(1u, std::thread::hardware_concurrency()), kLayerThreads});
   // The canvases are made here, on this thread, the largest piece deciding their size.
@@ -697,34 +716,22 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
   for (Job& j : jobs) {
     const Layer& l = *j.in;
     if (j.as_is) {
-      one_by_one(l);
+      if (l.draw) one_by_one(l);
       continue;
     }
     Backend::Layer& kept = backend_->layer(l.key);
     if (j.repaint) {
-      auto drop = [&](SDL_Texture*& t) {
-        if (t) backend_->set_opaque(t, false), SDL_DestroyTexture(t);
-        t = nullptr;
-      };
-      drop(kept.target);  // painted on this renderer before: these pieces are shown from `shown`
-      // A graphics driver may wait for the frames that still draw a texture before it takes new
-      // pixels into it: a new one is made instead, except on the software renderer.
-      if (kept.w != l.w || kept.h != l.h || !backend_->software()) drop(kept.shown);
-      if (!j.painted) {
+      if (j.pixels) SDL_UnlockTexture(kept.shown);
+      if (!j.painted) {  // no canvas or texture for it: painted on this renderer
         drop(kept.shown);
-        one_by_one(l);
-        continue;
-      }
-      if (!kept.shown) kept.shown = backend_->layer_texture(l.w, l.h);
-      if (!kept.shown || SDL_UpdateTexture(kept.shown, nullptr, j.pixels.data(), l.w * 4) != 0) {
-        drop(kept.shown);
-        one_by_one(l);
+        if (l.draw) one_by_one(l);
         continue;
       }
       backend_->set_opaque(kept.shown, j.all_opaque);
       kept.w = l.w, kept.h = l.h, kept.version = j.version;
       ++layers_painted_;
     }
+    if (!l.draw) continue;
     tint(kept.shown, c_white, 1);
     blend_for(*backend_, kept.shown, 1, 0);
     SDL_FRect dst{static_cast<float>(j.ox - vx_), static_cast<float>(j.oy - vy_),

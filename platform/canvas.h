@@ -107,6 +107,7 @@ class Canvas {
     int w = 0, h = 0;
     bool opaque = false;
     std::function<void(Canvas&)> paint;
+    bool draw = true;  // false: only painted when it must be, to be shown by a later call
   };
   void cached_layers(const std::vector<Layer>& layers);
   // At most so many threads paint side by side, on helper canvases made ahead this large.

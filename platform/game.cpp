@@ -145,9 +145,15 @@ void Game::frame(const Pointer& p, std::vector<Key> keys) {
 
 void Game::helpers_ahead() {
   if (!backend_ || !backend_->renderer() || !canvas_->raster() ||
-      helpers_made_ >= Canvas::kLayerThreads)
+      helpers_made_ >= 3 * Canvas::kLayerThreads)
     return;
-  backend_->helper(helpers_made_++, Canvas::kLayerPiece, Canvas::kLayerPiece);
+  // The canvases first, then textures for a screen's worth of a field's and its fog's pieces.
+  if (helpers_made_ < Canvas::kLayerThreads)
+    backend_->helper(helpers_made_, Canvas::kLayerPiece, Canvas::kLayerPiece);
+  else
+    backend_->layer_texture_ahead(Canvas::kLayerPiece, Canvas::kLayerPiece,
+                                  2 * Canvas::kLayerThreads);
+  ++helpers_made_;
 }
 
 // The textures of the pictures made ahead, a few a frame (about a millisecond and a half) as

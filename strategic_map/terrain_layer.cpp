@@ -36,13 +36,14 @@ bool reaches(const Instance& t, int left, int top, int w, int h) {
          t.y - kReach < top + h;
 }
 
-// Paints every piece in view; `paint_one` draws one instance, `sign` adds what it shows.
+// Every piece in view, added to `layers`; `paint_one` draws one instance, `sign` adds what it
+// shows; `draw`: shown now, else only painted when it must be (to be shown later in the frame).
 template <class T, class Sign, class Paint>
-void draw_pieces(World& w, Canvas& c, uint64_t key_base, const std::vector<T*>& items,
-                 int ground_frame, Sign sign, Paint paint_one) {
+void add_pieces(World& w, std::vector<Canvas::Layer>& layers, uint64_t key_base,
+                const std::vector<T*>& items, int ground_frame, bool draw, Sign sign,
+                Paint paint_one) {
   const int rw = w.room_width(), rh = w.room_height();
   const View& v = w.view;
-  std::vector<Canvas::Layer> layers;
   for (int top = 0; top < rh; top += kPiece) {
     if (top + kPiece <= v.y || top >= v.y + v.h) continue;
     for (int left = 0; left < rw; left += kPiece) {
@@ -72,10 +73,18 @@ void draw_pieces(World& w, Canvas& c, uint64_t key_base, const std::vector<T*>& 
                                      1);
              }
              for (T* t : here) paint_one(k, *t);
-           }});
+           },
+           draw});
     }
   }
-  c.cached_layers(layers);
+}
+
+void add_fog_pieces(World& w, std::vector<Canvas::Layer>& layers, std::vector<ob_KF_Tuman*>& fog,
+                    bool draw) {
+  w.each<ob_KF_Tuman>([&](ob_KF_Tuman& t) { fog.push_back(&t); });
+  add_pieces(
+      w, layers, kFogKey, fog, -1, draw, [](const ob_KF_Tuman&, Signature&) {},
+      [](Canvas& k, const ob_KF_Tuman& t) { t.paint(k); });
 }
 
 }  // namespace
@@ -86,8 +95,9 @@ void draw_terrain_layer(World& w, Canvas& c, int ground_frame) {
   // Top rows first: a decoration reaches up over the row above.
   std::stable_sort(tiles.begin(), tiles.end(),
                    [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
-  draw_pieces(
-      w, c, kTerrainKey, tiles, ground_frame,
+  std::vector<Canvas::Layer> layers;
+  add_pieces(
+      w, layers, kTerrainKey, tiles, ground_frame, true,
       [](const ob_Osn_Terr_Map& t, Signature& s) {
         for (double val : {double(t.osn_Fon_KT), double(t.Dop_Fon_SP), double(t.Rashod_Xoda)})
           s.add(val);
@@ -97,14 +107,17 @@ void draw_terrain_layer(World& w, Canvas& c, int ground_frame) {
         }
       },
       [](Canvas& k, const ob_Osn_Terr_Map& t) { t.paint(k); });
+  // The fog's pieces, shown later over the map's objects, are painted along with these.
+  std::vector<ob_KF_Tuman*> fog;
+  add_fog_pieces(w, layers, fog, false);
+  c.cached_layers(layers);
 }
 
 void draw_fog_layer(World& w, Canvas& c) {
+  std::vector<Canvas::Layer> layers;
   std::vector<ob_KF_Tuman*> fog;
-  w.each<ob_KF_Tuman>([&](ob_KF_Tuman& t) { fog.push_back(&t); });
-  draw_pieces(
-      w, c, kFogKey, fog, -1, [](const ob_KF_Tuman&, Signature&) {},
-      [](Canvas& k, const ob_KF_Tuman& t) { t.paint(k); });
+  add_fog_pieces(w, layers, fog, true);
+  c.cached_layers(layers);
 }
 
 }  // namespace strategic_map

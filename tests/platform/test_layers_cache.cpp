@@ -29,6 +29,7 @@ class ob_Layered : public Instance {
   bool edges = false;         // pictures scaled, tinted, cut and stretched, some over the edge
   int copies = 1;             // cards in a row, 140 pixels apart
   bool fresh_keys = false;    // layers of keys not used before
+  bool prepared = false;      // side by side: painted by an earlier call of the frame
   int shade = 0;
   int paints = 0;
   void on_draw(Canvas& c) override {
@@ -65,6 +66,11 @@ class ob_Layered : public Instance {
             key, shade, at - 4, y - 4, 130, 110, [&] { paint(c, at, y); }, opaque_layer);
       else
         paint(c, at, y);
+    }
+    if (side_by_side && prepared) {  // painted first, shown by the second call
+      std::vector<Canvas::Layer> ahead = layers;
+      for (Canvas::Layer& l : ahead) l.draw = false;
+      c.cached_layers(ahead);
     }
     if (side_by_side) c.cached_layers(layers);
   }
@@ -221,6 +227,16 @@ TEST(Layers, LayersPaintedSideBySideShowWhatTheRendererPaints) {
     cards->side_by_side = false;
     h.frames(1);
     EXPECT_EQ(differing_pixels(changed, h.screen_pixels()), 0) << "changed";
+    // Painted by a call that does not show them, then shown by the next one: painted once.
+    cards->prepared = true;
+    cards->shade = !cards->shade;
+    const int prepared_paints = cards->paints;
+    h.frames(1);
+    EXPECT_EQ(cards->paints, prepared_paints + 9);
+    cards->prepared = false;
+    cards->shade = !cards->shade;
+    h.frames(1);
+    EXPECT_EQ(differing_pixels(changed, h.screen_pixels()), 0) << "painted ahead";
     // One layer at a time on a helper canvas, as a graphics card has them painted.
     h.game().canvas().set_layers_apart(true);
     cards->fresh_keys = true;
