@@ -74,8 +74,16 @@ struct Files::Later {
   std::mutex mu;
   std::condition_variable idle;
   std::deque<std::pair<std::string, std::string>> queue;
-  bool busy = false;  // a thread is making the queue's writes
+  bool busy = false;    // a thread is making the queue's writes
+  std::string writing;  // the file it is writing now
   std::thread thread;
+  bool pending(std::string_view name) const {
+    if (name.empty()) return false;  // no file has it
+    if (writing == name) return true;
+    for (const auto& job : queue)
+      if (job.first == name) return true;
+    return false;
+  }
 };
 
 Files::Files(std::string dir) : dir_(std::move(dir)), later_(std::make_unique<Later>()) {}
@@ -97,9 +105,12 @@ void Files::write_atomic_later(std::string_view name, std::string data) {
     while (!later_->queue.empty()) {
       const std::pair<std::string, std::string> job = std::move(later_->queue.front());
       later_->queue.pop_front();
+      later_->writing = job.first;
       l.unlock();
       write_now(job.first, job.second, true);
       l.lock();
+      later_->writing.clear();
+      later_->idle.notify_all();
     }
     later_->busy = false;
     later_->idle.notify_all();
@@ -111,6 +122,11 @@ void Files::wait_for_writes() const {
   later_->idle.wait(lock, [&] { return !later_->busy; });
 }
 
+void Files::wait_for_writes(std::string_view name) const {
+  std::unique_lock<std::mutex> lock(later_->mu);
+  later_->idle.wait(lock, [&] { return !later_->pending(name); });
+}
+
 std::string Files::path(std::string_view name) const {
   // Only plain file names: a name can never reach outside the data directory.
   if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
@@ -120,14 +136,14 @@ std::string Files::path(std::string_view name) const {
 }
 
 bool Files::exists(std::string_view name) const {
-  wait_for_writes();
+  wait_for_writes(name);
   std::string p = path(name);
   std::error_code ec;
   return !p.empty() && fs::is_regular_file(p, ec);
 }
 
 std::optional<std::string> Files::read(std::string_view name) const {
-  wait_for_writes();
+  wait_for_writes(name);
   std::string p = path(name);
   if (p.empty()) return std::nullopt;
   std::error_code ec;
@@ -171,7 +187,7 @@ bool write_all(int fd, std::string_view data) {
 }  // namespace
 
 bool Files::write_atomic(std::string_view name, std::string_view data, bool durable) const {
-  wait_for_writes();
+  wait_for_writes(name);
   return write_now(name, data, durable);
 }
 
@@ -236,7 +252,7 @@ int Files::remove_stale_temporaries() const {
 }
 
 bool Files::remove(std::string_view name) const {
-  wait_for_writes();
+  wait_for_writes(name);
   std::string p = path(name);
   std::error_code ec;
   return !p.empty() && fs::remove(p, ec);

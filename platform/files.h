@@ -33,11 +33,13 @@ class Files {
   // that only save time (caches) need not wait for the disk: durable false.
   bool write_atomic(std::string_view name, std::string_view data, bool durable = true) const;
   // The same write made on a thread of its own, for a frame that must not wait for the disk.
-  // Such writes are made in the order handed over, and every other call of this Files (a read,
-  // a write, a removal) and its destruction first wait for them, so that nobody sees an older
-  // file and no write is lost when the game ends at once. A failure is logged.
+  // Such writes are made in the order handed over; every other call of this Files on the same
+  // file (a read, a write, a removal) first waits for its writes, and the destruction for all,
+  // so that nobody sees an older file and no write is lost when the game ends at once. A call on
+  // another file does not wait. A failure is logged.
   void write_atomic_later(std::string_view name, std::string data);
-  void wait_for_writes() const;
+  void wait_for_writes() const;                       // all of them
+  void wait_for_writes(std::string_view name) const;  // those of one file
   // Removes temporaries left by a game that was killed mid-write; returns how many.
   int remove_stale_temporaries() const;
   bool remove(std::string_view name) const;

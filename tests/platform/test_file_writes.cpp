@@ -146,6 +146,25 @@ TEST(FileWrites, AWriteLeftToAThreadIsMadeBeforeAnythingThatFollowsIt) {
   }
 }
 
+// Calls on one file wait only for that file's writes, whether being made or still queued
+// behind another file's.
+TEST(FileWrites, EachFileFindsItsOwnWritesLeftToTheThread) {
+  std::string dir = (fs::temp_directory_path() / "stalvorn-later-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  const std::string big(400000, 'a');
+  {
+    Files f(dir);
+    f.write_atomic_later("avto.save", big);
+    f.write_atomic_later("D3DX9.dp", "1\n");
+    f.write_atomic_later("avto.save", "2\n");
+    EXPECT_EQ(f.read("D3DX9.dp"), "1\n");
+    EXPECT_EQ(f.read("avto.save"), "2\n");
+    EXPECT_TRUE(f.write_atomic("D3DX9.dp", "3\n"));
+    EXPECT_EQ(f.read("D3DX9.dp"), "3\n");
+  }
+  fs::remove_all(dir);
+}
+
 TEST(FileWrites, AWriteLeftToAThreadThatFailsIsLogged) {
   std::string dir = (fs::temp_directory_path() / "stalvorn-later-XXXXXX").string();
   ASSERT_NE(mkdtemp(dir.data()), nullptr);
