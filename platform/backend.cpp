@@ -365,6 +365,10 @@ SDL_Texture* Backend::layer_texture(int w, int h) {
     spare_bytes_ -= static_cast<size_t>(w) * h * 4;
     return t;
   }
+  return new_layer_texture(w, h);
+}
+
+SDL_Texture* Backend::new_layer_texture(int w, int h) {
   SDL_Texture* t =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
   if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -374,9 +378,7 @@ SDL_Texture* Backend::layer_texture(int w, int h) {
 void Backend::layer_texture_ahead(int w, int h, size_t most) {
   std::vector<SDL_Texture*>& spare = spare_layers_[{w, h}];
   if (!software_ || spare.size() >= most) return;
-  if (SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STREAMING, w, h)) {
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  if (SDL_Texture* t = new_layer_texture(w, h)) {
     spare.push_back(t);
     spare_bytes_ += static_cast<size_t>(w) * h * 4;
   }

@@ -74,8 +74,8 @@ class Backend {
     bool opaque = false;
   };
   SpriteSurface sprite_surface(int sprite, int frame, SDL_Color c);
-  // Software canvases that paint layers side by side, one a thread (slot), at least w by h and
-  // kept with their own pictures until the room changes.
+  // Software canvases that paint layers side by side, one a thread (slot), at least w by h; kept
+  // over room changes, the pictures they wrapped dropped then.
   Backend* helper(size_t slot, int w, int h);
   // A streaming texture of w by h for a layer's pixels: one left by an earlier room's layers
   // where the software renderer has one of that size (made anew it is cleared and faulted in).
@@ -101,6 +101,7 @@ class Backend {
   std::vector<std::unique_ptr<Backend>> helpers_;
   std::map<std::pair<int, int>, std::vector<SDL_Texture*>> spare_layers_;
   size_t spare_bytes_ = 0;
+  SDL_Texture* new_layer_texture(int w, int h);
   bool software_ = false;
   struct Tint {
     int sprite, frame;

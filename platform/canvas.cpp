@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <thread>
 
 #include "platform/assets.h"
@@ -81,6 +78,12 @@ bool unmultiply_row(uint32_t* p, int w) {
          div[*p & 255];
   }
   return all_opaque;
+}
+// The fraction of a pixel moves what is painted, so it is part of a layer's version, and so is
+// whether it is opaque.
+uint64_t layer_version(uint64_t version, double x, double y, bool opaque) {
+  return version ^ (std::hash<double>{}(x - std::floor(x)) * 31 +
+                    std::hash<double>{}(y - std::floor(y)) + (opaque ? 7 : 0));
 }
 }  // namespace
 
@@ -467,13 +470,8 @@ void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, d
 
 void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, int w, int h,
                           const std::function<void()>& paint, bool opaque) {
-  const int colour = colour_;
-  const double alpha = alpha_;
-  const Font font = font_;
-  const int halign = halign_, valign = valign_;
-  auto restore = [&] {
-    colour_ = colour, alpha_ = alpha, font_ = font, halign_ = halign, valign_ = valign;
-  };
+  const State before = state();
+  auto restore = [&] { set_state(before); };
   SDL_Renderer* r = raster_ && backend_ ? backend_->renderer() : nullptr;
   if (!r || w <= 0 || h <= 0 || w > 4096 || h > 4096) {
     paint();
@@ -512,8 +510,7 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
   const double ox = std::floor(x), oy = std::floor(y);
   // Wholly outside the view nothing of it shows: it is painted when it comes into view.
   if (off_target(ox - vx_, oy - vy_, w, h, 0, 0, 0)) return;
-  // The fraction of a pixel moves what is painted, so it is part of the version.
-  version ^= std::hash<double>{}(x - ox) * 31 + std::hash<double>{}(y - oy) + (opaque ? 7 : 0);
+  version = layer_version(version, x, y, opaque);
   Backend::Layer& l = backend_->layer(key);
   SDL_Texture* screen = SDL_GetRenderTarget(r);
   SDL_Texture*& kept = opaque ? l.target : l.shown;
@@ -612,15 +609,12 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     return;
   }
   if (recording_) {  // the calls are recorded as drawn; the pixels come from the layers
-    const int colour = colour_;
-    const double alpha = alpha_;
-    const Font font = font_;
-    const int halign = halign_, valign = valign_;
+    const State before = state();
     raster_ = false;
     for (const Layer& l : layers) {
       if (!l.draw) continue;  // recorded when it is drawn
       l.paint(*this);
-      colour_ = colour, alpha_ = alpha, font_ = font, halign_ = halign, valign_ = valign;
+      set_state(before);
     }
     raster_ = true;
     recorded = true;
@@ -645,8 +639,7 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     }
     const double ox = std::floor(l.x), oy = std::floor(l.y);
     if (off_target(ox - vx_, oy - vy_, l.w, l.h, 0, 0, 0)) continue;
-    const uint64_t version = l.version ^ (std::hash<double>{}(l.x - ox) * 31 +
-                                          std::hash<double>{}(l.y - oy) + (l.opaque ? 7 : 0));
+    const uint64_t version = layer_version(l.version, l.x, l.y, l.opaque);
     const Backend::Layer& kept = backend_->layer(l.key);
     const bool repaint = !kept.shown || kept.version != version || kept.w != l.w || kept.h != l.h;
     jobs.push_back({&l, ox, oy, version, repaint});
@@ -663,8 +656,7 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     Canvas c(b);
     c.direct_ = true;
     c.vx_ = j.ox, c.vy_ = j.oy, c.target_w_ = l.w, c.target_h_ = l.h;
-    c.colour_ = colour_, c.alpha_ = alpha_, c.font_ = font_, c.halign_ = halign_,
-    c.valign_ = valign_;
+    c.set_state(state());
     l.paint(c);
     SDL_RenderFlush(b->renderer());
     bool all_opaque = true;

@@ -98,7 +98,7 @@ class Canvas {
                     const std::function<void()>& paint, bool opaque = false);
   // Many layers at once, shown in the order given as cached_layer shows each: those that must be
   // painted are painted side by side on threads, each onto a software canvas of its own that
-  // `paint` is handed (it must draw only through that canvas, and only pictures and text), and
+  // `paint` is handed (it must draw only through that canvas and read nothing that changes), and
   // their pixels then become their textures. A field of a dozen pieces, all new when a room
   // opens, costs the time of its slowest piece rather than of all of them.
   struct Layer {
@@ -152,6 +152,17 @@ class Canvas {
   // flipped, a tinted copy too large), and the renderer draws it.
   bool blit_direct(int sprite, int frame, int colour, double alpha, const SDL_Rect* src,
                    const SDL_FRect& dst);
+  // The drawing state a layer's painting may change and must leave as it found it.
+  struct State {
+    int colour;
+    double alpha;
+    Font font;
+    int halign, valign;
+  };
+  State state() const { return {colour_, alpha_, font_, halign_, valign_}; }
+  void set_state(const State& s) {
+    colour_ = s.colour, alpha_ = s.alpha, font_ = s.font, halign_ = s.halign, valign_ = s.valign;
+  }
   bool direct_ = false;
   bool apart_ = false;
   bool on_renderer_ = false;         // a layer that could not be painted apart

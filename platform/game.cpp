@@ -147,7 +147,7 @@ void Game::helpers_ahead() {
   if (!backend_ || !backend_->renderer() || !canvas_->raster() ||
       helpers_made_ >= 3 * Canvas::kLayerThreads)
     return;
-  // The canvases first, then textures for a screen's worth of a field's and its fog's pieces.
+  // The canvases first, then textures for most of the pieces a screen of a field shows.
   if (helpers_made_ < Canvas::kLayerThreads)
     backend_->helper(helpers_made_, Canvas::kLayerPiece, Canvas::kLayerPiece);
   else
