@@ -106,7 +106,7 @@ void ob_OA_VBOI::write_file() {
   if (!name.empty()) {
     Files::Writer out = w.files().open_write(name);
     for (double v : f.numbers()) out.write_real(v);
-    out.close();
+    out.close_later();  // a frame does not wait for the disk
   }
   Save_parametri = 0;
 }

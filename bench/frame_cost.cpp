@@ -116,6 +116,7 @@ int room_cost(const std::string& room, int frames, const std::string& cache, con
   HarnessOptions o;
   o.cache_dir = cache;
   o.make_ahead = true;  // as the game does
+  o.wait_for_files = false;
   o.window = std::getenv("FRAME_COST_WINDOW") != nullptr;
   Harness h(o);
   h.game().canvas().set_raster(true);

@@ -49,14 +49,27 @@ Progress accept_progress(const ProgressNumbers& n) {
   return p;
 }
 
-bool write_progress(const stalvorn::Files& files, const std::array<int, kSides>& won) {
+namespace {
+
+stalvorn::Files::Writer progress_file(const stalvorn::Files& files,
+                                      const std::array<int, kSides>& won) {
   const std::array<int, 5> campaign{won[0], won[1], won[2], won[3], won[4]};
   const ControlValues c = control_values(campaign);
   stalvorn::Files::Writer w = files.open_write(kProgressFile);
   for (int k : campaign) w.write_real(k);
   for (int v : {c.a, c.b, c.c, c.d}) w.write_real(v);
   w.write_real(won[5]);
-  return w.close();
+  return w;
+}
+
+}  // namespace
+
+bool write_progress(const stalvorn::Files& files, const std::array<int, kSides>& won) {
+  return progress_file(files, won).close();
+}
+
+void write_progress_later(const stalvorn::Files& files, const std::array<int, kSides>& won) {
+  progress_file(files, won).close_later();
 }
 
 }  // namespace missions

@@ -41,5 +41,7 @@ Progress accept_progress(const ProgressNumbers& n);
 
 // Writes all six counts with their control values; false when the file could not be written.
 bool write_progress(const stalvorn::Files& files, const std::array<int, kSides>& won);
+// The same left to the file thread, as a frame writes it; a failure is logged there.
+void write_progress_later(const stalvorn::Files& files, const std::array<int, kSides>& won);
 
 }  // namespace missions

@@ -143,8 +143,7 @@ void ob_Osnova_Otmena::read_file() {
 void ob_Osnova_Otmena::write_file() {
   std::array<int, missions::kSides> counts{};
   for (int s = 1; s <= missions::kSides; ++s) counts[s - 1] = won(s);
-  if (!missions::write_progress(world().files(), counts))
-    log_line(std::string("missions: cannot write ") + missions::kProgressFile);
+  missions::write_progress_later(world().files(), counts);
 }
 
 void ob_Osnova_Otmena::on_step() {

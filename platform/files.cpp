@@ -93,7 +93,7 @@ Files::~Files() {
   if (later_->thread.joinable()) later_->thread.join();
 }
 
-void Files::write_atomic_later(std::string_view name, std::string data) {
+void Files::write_atomic_later(std::string_view name, std::string data) const {
   std::unique_lock<std::mutex> lock(later_->mu);
   later_->queue.emplace_back(std::string(name), std::move(data));
   if (later_->busy) return;
@@ -281,6 +281,12 @@ bool Files::Writer::close() {
   if (closed_ || !files_) return false;
   closed_ = true;
   return files_->write_atomic(name_, text_);
+}
+
+void Files::Writer::close_later() {
+  if (closed_ || !files_) return;
+  closed_ = true;
+  files_->write_atomic_later(name_, std::move(text_));
 }
 
 Files::Writer Files::open_write(std::string_view name) const {

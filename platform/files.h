@@ -37,7 +37,7 @@ class Files {
   // file (a read, a write, a removal) first waits for its writes, and the destruction for all,
   // so that nobody sees an older file and no write is lost when the game ends at once. A call on
   // another file does not wait. A failure is logged.
-  void write_atomic_later(std::string_view name, std::string data);
+  void write_atomic_later(std::string_view name, std::string data) const;
   void wait_for_writes() const;                       // all of them
   void wait_for_writes(std::string_view name) const;  // those of one file
   // Removes temporaries left by a game that was killed mid-write; returns how many.
@@ -62,6 +62,9 @@ class Files {
    public:
     void write_real(double v);
     bool close();  // writes the whole file at once
+    // The same, left to the thread (write_atomic_later): what a frame writes must not wait for
+    // the disk, which under load takes hundreds of milliseconds to flush.
+    void close_later();
 
    private:
     friend class Files;

@@ -92,11 +92,18 @@ void ob_Sistem::read_settings() {
   }
 }
 
-bool ob_Sistem::write_settings() {
-  Files::Writer w = world().files().open_write(kSettingsFile);
-  for (const Stored& s : kStored) w.write_real(s.real ? this->*s.real : this->*s.whole);
-  return w.close();
+namespace {
+Files::Writer settings_file(ob_Sistem& sys) {
+  Files::Writer w = sys.world().files().open_write(kSettingsFile);
+  for (const ob_Sistem::Stored& s : ob_Sistem::kStored)
+    w.write_real(s.real ? sys.*s.real : sys.*s.whole);
+  return w;
 }
+}  // namespace
+
+bool ob_Sistem::write_settings() { return settings_file(*this).close(); }
+
+void ob_Sistem::write_settings_later() { settings_file(*this).close_later(); }
 
 void ob_Sistem::on_create() {
   // There is exactly one: a second start room visit must not bring a second record.
@@ -113,8 +120,8 @@ void ob_Sistem::on_create() {
 
 void ob_Sistem::on_step() {
   if (Save_parametri == 1) {
-    // Nothing to report when the file cannot be written: the record keeps its values.
-    write_settings();
+    // The record keeps its values when the file cannot be written; the failure is logged.
+    write_settings_later();
     Save_parametri = 0;
   }
 }

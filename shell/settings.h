@@ -47,6 +47,8 @@ class ob_Sistem : public stalvorn::Instance {
   double* best_result(int d, int n);
   // Writes the 35 stored fields, in file order; false when the file could not be written.
   bool write_settings();
+  // The same left to the file thread, as a frame writes them; a failure is logged there.
+  void write_settings_later();
   void read_settings();
 
   // How a stored number is taken back from the file.

@@ -143,7 +143,7 @@ void ob_MM_Konec_Xoda::released() {
     // A year before the battle the game is saved as it stands before this turn ends.
     if (calendar->Xodov_Ostalos == kAutosaveTurnsLeft) {
       calendar->tt_tx = 100;
-      sm::write_autosave(w);
+      sm::write_autosave_later(w);
     } else {
       calendar->tt_tx = 0;
     }

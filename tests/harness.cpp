@@ -42,6 +42,7 @@ Harness::Harness(HarnessOptions o) {
   cfg.ads_ready = o.ads_ready;
   cfg.audio_device = false;
   cfg.make_ahead = o.make_ahead;
+  wait_for_files_ = o.wait_for_files;
   game_ = std::make_unique<Game>(cfg, o.registration ? o.registration : RegisterFn(register_game));
   // Headless frames are not rasterised unless a screenshot asks for one.
   if (!o.window) game_->canvas().set_raster(false);
@@ -67,7 +68,10 @@ bool Harness::room(const std::string& name) {
   return true;
 }
 
-void Harness::step(Pointer p, std::vector<Key> keys) { game_->frame(p, std::move(keys)); }
+void Harness::step(Pointer p, std::vector<Key> keys) {
+  game_->frame(p, std::move(keys));
+  if (wait_for_files_) game_->files().wait_for_writes();
+}
 
 static Pointer at(World& w, double x, double y) {
   Pointer p;

@@ -20,6 +20,9 @@ struct HarnessOptions {
   bool window = false;    // a real window (SDL's offscreen driver without a display)
   std::string cache_dir;  // empty: a fresh art cache, removed afterwards  // slow pictures made on
                           // threads from the start, as in the game
+  // Tests read the data directory between frames, as another program would: each frame ends
+  // when the writes it left to the file thread are on disk. The game itself never waits.
+  bool wait_for_files = true;
 };
 
 // How many pixels of two screens differ by more than a rounding step in any channel (a layer
@@ -67,6 +70,7 @@ class Harness {
   std::string data_dir_;
   std::string cache_dir_;  // the art cache of this run alone
   bool own_dir_ = false;
+  bool wait_for_files_ = true;
   // Where the pointer rests between taps: the view's centre, as a mouse left over the field
   // (a pointer at the corner would scroll a mission's view).
   double px_ = 800, py_ = 450;

@@ -1,7 +1,6 @@
 // Start-up, the settings file and the first-run choice, played through the real game.
-#include "tests/shell/shell_fixture.h"
-
 #include "shell/draw_helpers.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace shell_test {
 namespace {
@@ -128,7 +127,7 @@ TEST_P(EditedStart, AFileWithoutTheFirstRunFlagAsksAgainAndKeepsTheBestResults) 
   std::vector<double> file = settings_after_first_run(1, 1);
   file[1] = GetParam();
   file[10 + 5 * (2 - 1) + 3 - 1] = best_result_scramble(58, 2, 3);  // TR_ys2_3
-  file[34] = 47;                                                   // EFARA
+  file[34] = 47;                                                    // EFARA
   dir.write_numbers(kSettingsFile, file);
   auto h = game_on(dir);
   h->frames(1);
@@ -145,7 +144,8 @@ std::string edited_start_name(const ::testing::TestParamInfo<double>& i) {
   return names[i.index];
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, EditedStart, ::testing::Values(7, 0.6, 1.2, -1), edited_start_name);
+INSTANTIATE_TEST_SUITE_P(Values, EditedStart, ::testing::Values(7, 0.6, 1.2, -1),
+                         edited_start_name);
 
 TEST(StartUp, ASwitchWithAFractionIsNotOn) {
   DataDir dir;
@@ -207,6 +207,31 @@ TEST(StartUp, RequestsRaisedInOneFrameAreWrittenTogetherOnTheNextUpdate) {
   EXPECT_EQ(dir.numbers(kSettingsFile)[6], 1);
   EXPECT_EQ(dir.numbers(kSettingsFile)[9], 2);
   EXPECT_EQ(s->Save_parametri, 0);
+}
+
+// A frame leaves the write to the file thread and goes on; the game that quits at once still
+// leaves the file whole on disk, and the game's own next read finds it.
+TEST(StartUp, SettingsWrittenInTheLastFrameBeforeQuittingAreOnDisk) {
+  DataDir dir;
+  {
+    HarnessOptions o;
+    o.data_dir = dir.path();
+    o.wait_for_files = false;
+    Harness h(o);
+    first_run(h, false, true);
+    ob_Sistem* s = sys(h);
+    s->Skor_Karta = 2;
+    s->Save_parametri = 1;
+    h.frames(1);
+    const std::optional<std::string> text = h.game().files().read(kSettingsFile);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(parse_numbers(*text)[9], 2);
+    s->Skor_Karta = 3;
+    s->Save_parametri = 1;
+    h.frames(1);
+  }
+  EXPECT_EQ(dir.numbers(kSettingsFile)[9], 3);
+  EXPECT_EQ(dir.numbers(kSettingsFile).size(), 35u);
 }
 
 }  // namespace
