@@ -8,6 +8,8 @@
 #include "battle/fog.h"
 #include "battle/ground.h"
 #include "battle/setup.h"
+#include "battle/unit_draw.h"
+#include "battle/units.h"
 #include "platform/canvas.h"
 #include "platform/world.h"
 
@@ -81,24 +83,31 @@ void draw_field_layer(World& w, Canvas& c) {
     for (int left = 0; left < rw; left += n) {
       if (left + n <= v.x || left >= v.x + v.w) continue;
       const int cw = std::min(n, rw - left), ch = std::min(n, rh - top);
-      std::vector<const Piece*> here;
-      Signature sig;
+      std::vector<const Piece*> ground, fog;
+      // The ground and its decorations lie below all fog: a piece whose fog alone changed (a
+      // unit's view, End Turn) paints only its fog, over the ground as it was painted.
+      Signature sig, below;
       for (const Piece& p : pieces) {
         const Instance& t = *p.tile;
         if (t.x + kTileReach <= left || t.x - kTileReach >= left + cw || t.y + kTileReach <= top ||
             t.y - kTileReach >= top + ch)
           continue;
-        here.push_back(&p);
+        (p.kind == 2 ? fog : ground).push_back(&p);
         sig.add(p.kind);
         for (double val : {double(t.id()), t.x, t.y}) sig.add(val);
+        std::vector<double> values;
         if (p.kind == 0) {
           const auto& g = static_cast<const ob_Osn_Tekstur&>(t);
-          for (double val : {double(g.osn_Fon_KT), double(g.left_sp)}) sig.add(val);
+          values = {double(g.osn_Fon_KT), double(g.left_sp)};
         } else if (p.kind == 1) {
           const auto& m = static_cast<const ob_Teksyra_Miss_Osn&>(t);
-          for (double val : {double(m.osn_Fon_KT), double(m.left_sp), double(m.akt_fon),
-                             double(m.Dop_Fon_SP), double(m.dfn)})
-            sig.add(val);
+          values = {double(m.osn_Fon_KT), double(m.left_sp), double(m.akt_fon),
+                    double(m.Dop_Fon_SP), double(m.dfn)};
+        }
+        for (double val : values) sig.add(val);
+        if (p.kind != 2) {
+          for (double val : {double(p.kind), double(t.id()), t.x, t.y}) below.add(val);
+          for (double val : values) below.add(val);
         }
       }
       const uint64_t key = kFieldLayerKey + 1 + static_cast<uint64_t>(top / n) * 4096 +
@@ -106,24 +115,34 @@ void draw_field_layer(World& w, Canvas& c) {
       const int back = w.background_colour();
       // The ground rectangle covers each piece: it is opaque. The pieces are painted side by
       // side, so each reads only its tiles, which nothing changes meanwhile.
-      layers.push_back({key, sig.h, double(left), double(top), cw, ch, true,
-                        [here = std::move(here), left, top, cw, ch, back](Canvas& c) {
-                          // The ground covers the room: the room's own colour shows only at
-                          // its ragged edges.
-                          c.draw_rectangle_colour(left, top, left + cw, top + ch, back, 1, false);
-                          for (const Piece* p : here) {
-                            if (p->kind == 0) {
-                              const auto& g = static_cast<const ob_Osn_Tekstur&>(*p->tile);
-                              paint_ground(c, g.osn_Fon_KT, g.left_sp, g.x, g.y);
-                            } else if (p->kind == 1) {
-                              static_cast<const ob_Teksyra_Miss_Osn&>(*p->tile).paint(c);
-                            } else {
-                              static_cast<const ob_ZB_Tuman_Voini&>(*p->tile).paint(c);
-                            }
-                          }
-                        }});
+      Canvas::Layer l{
+          key, sig.h, double(left), double(top), cw, ch, true, [fog = std::move(fog)](Canvas& c) {
+            for (const Piece* p : fog) static_cast<const ob_ZB_Tuman_Voini&>(*p->tile).paint(c);
+          }};
+      l.below = [ground = std::move(ground), left, top, cw, ch, back](Canvas& c) {
+        // The ground covers the room: the room's own colour shows only at its ragged edges.
+        c.draw_rectangle_colour(left, top, left + cw, top + ch, back, 1, false);
+        for (const Piece* p : ground) {
+          if (p->kind == 0) {
+            const auto& g = static_cast<const ob_Osn_Tekstur&>(*p->tile);
+            paint_ground(c, g.osn_Fon_KT, g.left_sp, g.x, g.y);
+          } else {
+            static_cast<const ob_Teksyra_Miss_Osn&>(*p->tile).paint(c);
+          }
+        }
+      };
+      l.below_version = below.h;
+      layers.push_back(std::move(l));
     }
   }
+  // Units that must be painted again (the first frame they are seen, a changed number) are
+  // painted in the same round as the pieces, and shown at their own depth later in the frame.
+  w.each<ob_Osn_Units>([&](ob_Osn_Units& u) {
+    if (u.is<ob_Osn_Unit_At_Schtab>() || u.is<ob_Osn_Unit_Ob_Schtab>() || !unit_drawn(u)) return;
+    Canvas::Layer l = unit_layer(u);
+    l.draw = false;
+    layers.push_back(std::move(l));
+  });
   c.cached_layers(layers);
 }
 

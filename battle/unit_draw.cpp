@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "battle/camera.h"
@@ -53,7 +54,10 @@ struct PlateSpan {
   int left = 0, right = -1;
 };
 PlateSpan plate_span(int sprite) {
+  // Units are painted side by side on threads (battle/field_layers.cpp).
+  static std::mutex mu;
   static std::map<int, PlateSpan> known;
+  std::lock_guard<std::mutex> lock(mu);
   if (auto it = known.find(sprite); it != known.end()) return it->second;
   const stalvorn::Pixmap& p = stalvorn::Assets::get().pixels(sprite, 0);
   PlateSpan span;
@@ -268,16 +272,11 @@ bool is_grenade_skill(int skill) {
   return skill == 12 || skill == 13 || skill == 14 || skill == 18;
 }
 
-void draw_unit(Canvas& c, const ob_Osn_Units& u) {
-  if (u.Aktiv_Vid_Tumsn_Voini != 1) {
-    ask_for_pictures(u);
-    return;
-  }
-  if (!within_drawing_distance(u)) return;
-  c.set_font(stalvorn::Text_20_C);
-  c.set_halign(stalvorn::fa_center);
-  c.set_valign(stalvorn::fa_middle);
-  c.set_alpha(1);
+bool unit_drawn(const ob_Osn_Units& u) {
+  return u.Aktiv_Vid_Tumsn_Voini == 1 && within_drawing_distance(u);
+}
+
+Canvas::Layer unit_layer(const ob_Osn_Units& u) {
   // A unit is composed once into a layer of its own and shown from it until something it shows
   // changes: redrawing its mirrored picture and badges every frame is what software drawing
   // cannot afford for a full field.
@@ -307,13 +306,37 @@ void draw_unit(Canvas& c, const ob_Osn_Units& u) {
   uint64_t version = 1469598103934665603ull;
   for (int v : look) version = (version ^ static_cast<uint32_t>(v)) * 1099511628211ull;
   const uint64_t key = 0x554E495400000000ull ^ static_cast<uint64_t>(u.id());
-  c.cached_layer(key, version, u.x - kUnitLayerLeft, u.y - kUnitLayerTop, 2 * kUnitLayerLeft,
-                 kUnitLayerTop + kUnitLayerBottom, [&] {
-                   picture(c, u);
-                   stat_badges(c, u);
-                   skill_badges(c, u);
-                   state_badges(c, u);
-                 });
+  return {key,
+          version,
+          u.x - kUnitLayerLeft,
+          u.y - kUnitLayerTop,
+          2 * kUnitLayerLeft,
+          kUnitLayerTop + kUnitLayerBottom,
+          false,
+          [&u](Canvas& c) {
+            c.set_font(stalvorn::Text_20_C);
+            c.set_halign(stalvorn::fa_center);
+            c.set_valign(stalvorn::fa_middle);
+            c.set_alpha(1);
+            picture(c, u);
+            stat_badges(c, u);
+            skill_badges(c, u);
+            state_badges(c, u);
+          }};
+}
+
+void draw_unit(Canvas& c, const ob_Osn_Units& u) {
+  if (u.Aktiv_Vid_Tumsn_Voini != 1) {
+    ask_for_pictures(u);
+    return;
+  }
+  if (!unit_drawn(u)) return;
+  c.set_font(stalvorn::Text_20_C);
+  c.set_halign(stalvorn::fa_center);
+  c.set_valign(stalvorn::fa_middle);
+  c.set_alpha(1);
+  const Canvas::Layer l = unit_layer(u);
+  c.cached_layer(l.key, l.version, l.x, l.y, l.w, l.h, [&] { l.paint(c); });
 }
 
 }  // namespace battle

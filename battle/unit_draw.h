@@ -43,6 +43,9 @@ int reload_skill_turns(int skill);
 bool is_grenade_skill(int skill);
 
 void draw_unit(stalvorn::Canvas& c, const ob_Osn_Units& u);
+// Is the unit drawn this frame, and the layer it is shown from (painted on any canvas).
+bool unit_drawn(const ob_Osn_Units& u);
+stalvorn::Canvas::Layer unit_layer(const ob_Osn_Units& u);
 
 // Over a model's picture drawn mirrored at (x, y) with an x scale of -scale, the picture's name
 // plate the right way round again, so that it reads.

@@ -6,7 +6,8 @@
 // fresh process entered from the menu as a player does, after half a second there (what is made
 // ahead is made meanwhile): the entry (the room's creation and its first frame, with the art it
 // paints), the slowest of the ten frames after it, then the mean and worst drawing of the frames
-// after those, headless with software drawing.
+// after those, headless with software drawing. FRAME_COST_EACH=1 prints each of the ten frames
+// after the entry (wall time, drawing, update, art made) on the error stream.
 // frame_cost ROOM [FRAMES]: one of them.
 #include <fcntl.h>
 #include <unistd.h>
@@ -155,8 +156,14 @@ int room_cost(const std::string& room, int frames, const std::string& cache, con
   // first frame leaves to the next ones).
   double settling = 0;
   for (int i = 0; i < 10; ++i) {
+    const double a0 = Assets::get().generation_ms();
     const auto f0 = Clock::now();
     h.frames(1);
+    if (std::getenv("FRAME_COST_EACH"))
+      std::fprintf(stderr, "frame %d wall %.2f draw %.2f update %.2f art %.2f\n", i + 2,
+                   std::chrono::duration<double, std::milli>(Clock::now() - f0).count(),
+                   h.world().last_cost().draw_ms, h.world().last_cost().update_ms,
+                   Assets::get().generation_ms() - a0);
     settling =
         std::max(settling, std::chrono::duration<double, std::milli>(Clock::now() - f0).count());
   }

@@ -60,6 +60,12 @@ class Backend {
     SDL_Texture* shown = nullptr;
     uint64_t version = 0;
     int w = 0, h = 0;
+    // The pixels of the layer's lower part as last painted (Canvas::Layer::below), rows of
+    // below_w. Made on the screen's thread: there the heap's memory is already touched, where a
+    // painting thread's own heap would fault in every page of it.
+    std::unique_ptr<uint32_t[]> below;
+    int below_w = 0, below_h = 0;
+    uint64_t below_version = 0;
   };
   Layer& layer(uint64_t key) { return layers_[key]; }
   // A render target of w by h for painting a layer that is then read back into its own texture;

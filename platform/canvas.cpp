@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <thread>
 
 #include "platform/assets.h"
@@ -594,12 +595,20 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
 void Canvas::cached_layers(const std::vector<Layer>& layers) {
   SDL_Renderer* r = raster_ && backend_ ? backend_->renderer() : nullptr;
   bool recorded = false;
+  auto whole = [](const Layer& l, Canvas& c) {
+    if (l.below) {
+      const State before = c.state();
+      l.below(c);
+      c.set_state(before);
+    }
+    l.paint(c);
+  };
   auto one_by_one = [&](const Layer& l) {
     const bool rec = recording_;
     recording_ = rec && !recorded;
     on_renderer_ = true;  // what could not be painted apart is painted here
     cached_layer(
-        l.key, l.version, l.x, l.y, l.w, l.h, [&] { l.paint(*this); }, l.opaque);
+        l.key, l.version, l.x, l.y, l.w, l.h, [&] { whole(l, *this); }, l.opaque);
     on_renderer_ = false;
     recording_ = rec;
   };
@@ -613,7 +622,7 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     raster_ = false;
     for (const Layer& l : layers) {
       if (!l.draw) continue;  // recorded when it is drawn
-      l.paint(*this);
+      whole(l, *this);
       set_state(before);
     }
     raster_ = true;
@@ -624,6 +633,9 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     double ox, oy;
     uint64_t version;
     bool repaint;
+    Backend::Layer* kept = nullptr;
+    uint64_t below_version = 0;
+    bool below_kept = false;     // the lower part is taken as it was painted
     uint32_t* pixels = nullptr;  // the layer's texture, locked for the painting
     int pitch = 0;               // in pixels
     bool as_is = false;          // too large for a texture of its own: painted as it is drawn
@@ -640,9 +652,12 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     const double ox = std::floor(l.x), oy = std::floor(l.y);
     if (off_target(ox - vx_, oy - vy_, l.w, l.h, 0, 0, 0)) continue;
     const uint64_t version = layer_version(l.version, l.x, l.y, l.opaque);
-    const Backend::Layer& kept = backend_->layer(l.key);
+    Backend::Layer& kept = backend_->layer(l.key);
     const bool repaint = !kept.shown || kept.version != version || kept.w != l.w || kept.h != l.h;
-    jobs.push_back({&l, ox, oy, version, repaint});
+    const uint64_t below_version = layer_version(l.below_version, l.x, l.y, l.opaque);
+    const bool below_kept = l.below && kept.below && kept.below_version == below_version &&
+                            kept.below_w == l.w && kept.below_h == l.h;
+    jobs.push_back({&l, ox, oy, version, repaint, &kept, below_version, below_kept});
   }
   // Each piece on a software canvas of its own, with this canvas's drawing state.
   auto paint_apart = [&](Job& j, Backend* b) {
@@ -657,6 +672,22 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     c.direct_ = true;
     c.vx_ = j.ox, c.vy_ = j.oy, c.target_w_ = l.w, c.target_h_ = l.h;
     c.set_state(state());
+    if (l.below) {
+      uint32_t* below = j.kept->below.get();  // none when memory ran out: painted, not kept
+      const size_t row_bytes = l.w * 4u;
+      auto row = [&](int y) { return static_cast<uint8_t*>(s->pixels) + y * s->pitch; };
+      if (j.below_kept) {
+        for (int y = 0; y < l.h; ++y) std::memcpy(row(y), &below[size_t(y) * l.w], row_bytes);
+      } else {
+        l.below(c);
+        c.set_state(state());
+        if (below) {
+          SDL_RenderFlush(b->renderer());
+          for (int y = 0; y < l.h; ++y) std::memcpy(&below[size_t(y) * l.w], row(y), row_bytes);
+          j.kept->below_version = j.below_version;
+        }
+      }
+    }
     l.paint(c);
     SDL_RenderFlush(b->renderer());
     bool all_opaque = true;
@@ -687,6 +718,10 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     int pitch = 0;
     if (!kept.shown || SDL_LockTexture(kept.shown, nullptr, &pixels, &pitch) != 0) continue;
     j.pixels = static_cast<uint32_t*>(pixels), j.pitch = pitch / 4;
+    if (l.below && !j.below_kept && (!kept.below || kept.below_w != l.w || kept.below_h != l.h)) {
+      kept.below.reset(new (std::nothrow) uint32_t[static_cast<size_t>(l.w) * l.h]);
+      kept.below_w = l.w, kept.below_h = l.h, kept.below_version = 0;
+    }
     todo.push_back(&j);
   }
   const size_t threads = std::min<size_t>(

@@ -108,6 +108,10 @@ class Canvas {
     bool opaque = false;
     std::function<void(Canvas&)> paint;
     bool draw = true;  // false: only painted when it must be, to be shown by a later call
+    // Painted first, below `paint`, and kept as it was painted: when only what `paint` adds has
+    // changed (the fog over a field's ground), the kept pixels are taken instead of painting it.
+    std::function<void(Canvas&)> below;
+    uint64_t below_version = 0;
   };
   void cached_layers(const std::vector<Layer>& layers);
   // At most so many threads paint side by side, on helper canvases made ahead this large.

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -30,15 +31,17 @@ class ob_Layered : public Instance {
   int copies = 1;             // cards in a row, 140 pixels apart
   bool fresh_keys = false;    // layers of keys not used before
   bool prepared = false;      // side by side: painted by an earlier call of the frame
-  int shade = 0;
-  int paints = 0;
+  bool split = false;         // side by side: the pictures painted as the kept part below the rest
+  int shade = 0;              // what the upper part shows
+  int base = 0;               // what the lower part shows
+  std::atomic<int> paints = 0, below_paints = 0;  // counted on the painting threads
   void on_draw(Canvas& c) override {
-    auto paint = [&](Canvas& k, double x, double y) {
-      ++paints;
+    auto paint_below = [&](Canvas& k, double x, double y) {
       k.set_alpha(1);
       if (backed) k.draw_rectangle_colour(x - 4, y - 4, x + 125, y + 105, c_gray, 1, false);
       k.draw_sprite(spr("spr_layer_card"), 0, x, y);
-      k.draw_sprite_ext(spr("spr_layer_disc"), 0, x + 30, y + 20, 1, 1, 0, c_white, 0.6);
+      k.draw_sprite_ext(spr("spr_layer_disc"), 0, x + 30, y + 20, 1, 1, 0, base ? c_lime : c_white,
+                        0.6);
       if (edges) {
         k.draw_sprite_ext(spr("spr_layer_disc"), 0, x + 100, y + 80, 0.8, 0.8, 0, c_black, 1);
         k.draw_sprite_ext(spr("spr_layer_disc"), 0, x - 20.5, y + 40, 1.5, 0.7, 0, c_white, 1);
@@ -46,11 +49,18 @@ class ob_Layered : public Instance {
         k.draw_sprite_stretched(spr("spr_layer_disc"), 0, x + 2, y + 2, 20, 60, c_aqua, 0.8);
         k.draw_sprite_ext(spr("spr_layer_disc"), 0, x + 60, y + 60, -1, 1, 30, c_white, 1);
       }
+    };
+    auto paint_top = [&](Canvas& k, double x, double y) {
       k.set_colour(shade ? c_red : c_yellow);
       k.set_alpha(0.5);
       k.draw_rectangle(x + 5, y + 60, x + 90, y + 70, false);
       k.set_font(Text_12_T);
       k.draw_text(x + 8, y + 75, "Танк 1939");
+    };
+    auto paint = [&](Canvas& k, double x, double y) {
+      ++paints;
+      paint_below(k, x, y);
+      paint_top(k, x, y);
     };
     std::vector<Canvas::Layer> layers;
     for (int i = 0; i < copies; ++i) {
@@ -58,12 +68,24 @@ class ob_Layered : public Instance {
       // Keys of their own, so that neither way shows what the other painted.
       const uint64_t key =
           static_cast<uint64_t>(id()) * 64 + i + (side_by_side ? 32 : 0) + (fresh_keys ? 16 : 0);
-      if (side_by_side)
-        layers.push_back({key, static_cast<uint64_t>(shade), at - 4, y - 4, 130, 110, opaque_layer,
+      const uint64_t version = static_cast<uint64_t>(shade) + 2 * static_cast<uint64_t>(base);
+      if (side_by_side && split) {
+        Canvas::Layer l{key, version, at - 4, y - 4, 130, 110, opaque_layer, [&, at](Canvas& k) {
+                          ++paints;
+                          paint_top(k, at, y);
+                        }};
+        l.below = [&, at](Canvas& k) {
+          ++below_paints;
+          paint_below(k, at, y);
+        };
+        l.below_version = static_cast<uint64_t>(base);
+        layers.push_back(std::move(l));
+      } else if (side_by_side)
+        layers.push_back({key, version, at - 4, y - 4, 130, 110, opaque_layer,
                           [&, at](Canvas& k) { paint(k, at, y); }});
       else if (through_layer)
         c.cached_layer(
-            key, shade, at - 4, y - 4, 130, 110, [&] { paint(c, at, y); }, opaque_layer);
+            key, version, at - 4, y - 4, 130, 110, [&] { paint(c, at, y); }, opaque_layer);
       else
         paint(c, at, y);
     }
@@ -253,6 +275,54 @@ TEST(Layers, LayersPaintedSideBySideShowWhatTheRendererPaints) {
   h.record(true);
   h.frames(1);
   EXPECT_TRUE(h.game().canvas().drew_text("Танк 1939"));
+  h.game().canvas().set_raster(false);
+}
+
+// A layer's kept lower part: when only the upper part changes, the lower one is taken as it
+// was painted, and the layer still shows what painting it whole shows; a change below paints
+// both.
+TEST(Layers, ALayersKeptLowerPartIsPaintedOnlyWhenItChanges) {
+  HarnessOptions o;
+  o.registration = layered_registration;
+  Harness h(o);
+  auto* cards = h.world().create<ob_Layered>(100.5, 300);
+  cards->copies = 9;
+  cards->edges = true;
+  h.game().canvas().set_raster(true);
+  // Painted whole, one layer at a time on the screen's renderer.
+  auto direct = [&] {
+    cards->side_by_side = false;
+    h.frames(1);
+    cards->side_by_side = true;
+    return h.screen_pixels();
+  };
+  for (bool backed : {false, true}) {
+    SCOPED_TRACE(backed ? "opaque layers" : "read-back layers");
+    cards->backed = cards->opaque_layer = backed;
+    cards->split = true;
+    cards->fresh_keys = backed;
+    struct Step {
+      const char* what;
+      int shade, base;
+      int below_paints;  // how many lower parts are painted for it
+    };
+    const Step steps[] = {{"first", 0, 0, 9},
+                          {"above changed", 1, 0, 0},
+                          {"again", 0, 0, 0},
+                          {"below changed", 0, 1, 9}};
+    for (const Step& s : steps) {
+      SCOPED_TRACE(s.what);
+      cards->shade = s.shade, cards->base = s.base;
+      const auto expected = direct();
+      const int below = cards->below_paints, paints = cards->paints;
+      h.frames(1);
+      EXPECT_EQ(cards->below_paints - below, s.below_paints);
+      EXPECT_EQ(cards->paints - paints, 9);
+      EXPECT_EQ(differing_pixels(h.screen_pixels(), expected), 0);
+      h.frames(1);
+      EXPECT_EQ(cards->paints - paints, 9) << "shown from their textures";
+    }
+  }
   h.game().canvas().set_raster(false);
 }
 
