@@ -23,6 +23,35 @@
 
 using namespace stalvorn;
 
+// Once what is made ahead is made (the menu has run a while), a heavy room's first frame paints
+// no picture of its own: a board's opening cards, a mission's and the battle room's field.
+TEST(MadeAhead, HeavyRoomsPaintNoPictureInTheirFirstFrameOnceTheMenuHasRun) {
+  for (const char* room :
+       {"rm_ZN_R", "rm_ZN_G", "rm_ZN_W", "rm_ZN_F", "rm_ZN_A", "ZB_Miss_R1", "Zona_Boia"}) {
+    SCOPED_TRACE(room);
+    HarnessOptions o;
+    o.make_ahead = true;
+    Harness h(o);
+    h.game().canvas().set_raster(true);
+    ASSERT_TRUE(h.room("rm_Osn_Menu"));
+    h.frames(1);
+    Assets& a = Assets::get();
+    auto all_made = [&] {
+      for (int s : a.ahead_sprites())
+        for (int f = 0; f < a.sprite_row(s).frames; ++f)
+          if (!a.made(s, f)) return false;
+      return true;
+    };
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!all_made() && std::chrono::steady_clock::now() < give_up) h.frames(1);
+    ASSERT_TRUE(all_made());
+    const double before = a.generation_ms();
+    ASSERT_TRUE(h.room(room));
+    h.frames(1);
+    EXPECT_EQ(a.generation_ms(), before);
+  }
+}
+
 namespace {
 
 bool same(const Pixmap& a, const Pixmap& b) {
