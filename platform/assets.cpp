@@ -362,6 +362,14 @@ bool Assets::claim(State& state, std::unique_lock<std::mutex>& lock) {
 
 const Pixmap& Assets::pixels(int id, int frame) { return picture(id, frame, true); }
 
+bool Assets::opaque(int id, int frame) {
+  pixels(id, frame);
+  std::lock_guard<std::mutex> lock(mu_);
+  const std::vector<Picture>& frames = painted_.at(static_cast<size_t>(id));
+  const int n = static_cast<int>(frames.size());
+  return frames[((frame % n) + n) % n].opaque == 1;
+}
+
 // Rows are read under the lock, since they may still be added while the first pictures are made;
 // a row itself never changes once added, and stays where it is.
 const Pixmap& Assets::picture(int id, int frame, bool count) {
@@ -374,7 +382,11 @@ const Pixmap& Assets::picture(int id, int frame, bool count) {
   if (claim(slot.state, lock)) {
     lock.unlock();
     std::unique_ptr<Pixmap> pm = paint(id, frame);
+    const uint32_t* px = pm->data();
+    const bool opaque = std::all_of(px, px + static_cast<size_t>(pm->width()) * pm->height(),
+                                    [](uint32_t p) { return (p >> 24) == 255; });
     lock.lock();
+    slot.opaque = opaque ? 1 : 0;
     slot.pm = std::move(pm);
     slot.state = State::Made;
     made_.notify_all();

@@ -127,6 +127,9 @@ class Assets {
 
   // Painted on first use and kept; frame is wrapped into range. Safe from any thread.
   const Pixmap& pixels(int sprite_id, int frame);
+  // Does every pixel of the frame cover what lies below it? Found when the picture is made: a
+  // desk's million pixels are not read again for every canvas that draws it.
+  bool opaque(int sprite_id, int frame);
   const std::vector<float>& samples(int sound_id);
 
   // Pictures and sounds (every frame of them) that take long to make and are wanted soon: once
@@ -169,6 +172,7 @@ class Assets {
     std::unique_ptr<Pixmap> pm;
     State state = State::Missing;
     bool soon = false;  // queued by make_soon
+    int opaque = 0;     // every pixel covers what lies below
   };
   struct Sound {
     std::unique_ptr<std::vector<float>> s;

@@ -190,7 +190,7 @@ Backend::SpriteSurface Backend::sprite_surface(int sprite, int frame, SDL_Color 
     w.surface.opaque = fold_tint(px, w.tinted.data(), n, c);
     px = w.tinted.data();
   } else {
-    w.surface.opaque = std::all_of(px, px + n, [](uint32_t p) { return (p >> 24) == 255; });
+    w.surface.opaque = Assets::get().opaque(sprite, frame);
   }
   w.surface.s =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(px), pm.width(), pm.height(), 32,

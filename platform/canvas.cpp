@@ -612,9 +612,11 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     on_renderer_ = false;
     recording_ = rec;
   };
-  // A frame that does not rasterise paints them where they are.
+  // A frame that does not rasterise paints them where they are; those painted ahead are
+  // painted where they are shown.
   if (!r) {
-    for (const Layer& l : layers) one_by_one(l);
+    for (const Layer& l : layers)
+      if (l.draw) one_by_one(l);
     return;
   }
   if (recording_) {  // the calls are recorded as drawn; the pixels come from the layers
@@ -724,8 +726,9 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     }
     todo.push_back(&j);
   }
-  const size_t threads = std::min<size_t>(
-      {todo.size(), std::max(1u, std::thread::hardware_concurrency()), kLayerThreads});
+  // Asked once: each asking reads the system's list of processors from a file.
+  static const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const size_t threads = std::min<size_t>({todo.size(), size_t{cores}, kLayerThreads});
   // The canvases are made here, on this thread, the largest piece deciding their size.
   int most_w = 0, most_h = 0;
   for (const Job* j : todo)

@@ -326,6 +326,23 @@ TEST(Layers, ALayersKeptLowerPartIsPaintedOnlyWhenItChanges) {
   h.game().canvas().set_raster(false);
 }
 
+// A frame that is not rasterised (as tests record them) draws each layer once, where it is
+// shown: not also where it was to be painted ahead.
+TEST(Layers, WithoutARasterALayerPaintedAheadIsDrawnOnlyWhereItIsShown) {
+  HarnessOptions o;
+  o.registration = layered_registration;
+  Harness h(o);
+  auto* cards = h.world().create<ob_Layered>(100.5, 300);
+  cards->copies = 3;
+  cards->side_by_side = cards->prepared = true;
+  h.record(true);
+  h.frames(1);
+  EXPECT_EQ(cards->paints, 3);
+  int texts = 0;
+  for (const DrawCall& c : h.game().canvas().texts()) texts += c.what == "Танк 1939";
+  EXPECT_EQ(texts, 3);
+}
+
 TEST(Layers, ALayerWhollyOutsideTheViewIsPaintedOnlyOnceItComesIntoView) {
   HarnessOptions o;
   o.registration = layered_registration;
