@@ -363,11 +363,27 @@ bool Assets::claim(State& state, std::unique_lock<std::mutex>& lock) {
 const Pixmap& Assets::pixels(int id, int frame) { return picture(id, frame, true); }
 
 bool Assets::opaque(int id, int frame) {
-  pixels(id, frame);
+  const Pixmap& pm = pixels(id, frame);
+  int* known;
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    std::vector<Picture>& frames = painted_.at(static_cast<size_t>(id));
+    const int n = static_cast<int>(frames.size());
+    known = &frames[((frame % n) + n) % n].opaque;
+    if (*known >= 0) return *known == 1;
+  }
+  // One scan at a time: the canvases that all ask for a new desk at once wait for the first.
+  std::lock_guard<std::mutex> scanning(opaque_mu_);
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    if (*known >= 0) return *known == 1;
+  }
+  const uint32_t* px = pm.data();
+  const bool all = std::all_of(px, px + static_cast<size_t>(pm.width()) * pm.height(),
+                               [](uint32_t p) { return (p >> 24) == 255; });
   std::lock_guard<std::mutex> lock(mu_);
-  const std::vector<Picture>& frames = painted_.at(static_cast<size_t>(id));
-  const int n = static_cast<int>(frames.size());
-  return frames[((frame % n) + n) % n].opaque == 1;
+  *known = all ? 1 : 0;
+  return all;
 }
 
 // Rows are read under the lock, since they may still be added while the first pictures are made;
@@ -382,11 +398,7 @@ const Pixmap& Assets::picture(int id, int frame, bool count) {
   if (claim(slot.state, lock)) {
     lock.unlock();
     std::unique_ptr<Pixmap> pm = paint(id, frame);
-    const uint32_t* px = pm->data();
-    const bool opaque = std::all_of(px, px + static_cast<size_t>(pm->width()) * pm->height(),
-                                    [](uint32_t p) { return (p >> 24) == 255; });
     lock.lock();
-    slot.opaque = opaque ? 1 : 0;
     slot.pm = std::move(pm);
     slot.state = State::Made;
     made_.notify_all();

@@ -127,7 +127,7 @@ class Assets {
 
   // Painted on first use and kept; frame is wrapped into range. Safe from any thread.
   const Pixmap& pixels(int sprite_id, int frame);
-  // Does every pixel of the frame cover what lies below it? Found when the picture is made: a
+  // Does every pixel of the frame cover what lies below it? Found once, when first asked: a
   // desk's million pixels are not read again for every canvas that draws it.
   bool opaque(int sprite_id, int frame);
   const std::vector<float>& samples(int sound_id);
@@ -172,7 +172,7 @@ class Assets {
     std::unique_ptr<Pixmap> pm;
     State state = State::Missing;
     bool soon = false;  // queued by make_soon
-    int opaque = 0;     // every pixel covers what lies below
+    int opaque = -1;    // every pixel covers what lies below (1), -1 until asked
   };
   struct Sound {
     std::unique_ptr<std::vector<float>> s;
@@ -205,6 +205,7 @@ class Assets {
   double generation_ms_ = 0;
 
   mutable std::mutex mu_;
+  std::mutex opaque_mu_;          // one opacity scan at a time (opaque)
   std::condition_variable made_;  // a picture or sound was made
   std::condition_variable work_;  // a task was queued, or the threads are to stop
   // Work for the frames being drawn ([0]) and for rooms not yet on screen ([1]), each served by
