@@ -1,10 +1,8 @@
 // Eras, row unlocking and the control papers of a research board.
 #include "catalogue/board.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "catalogue/board_draw.h"
 #include "catalogue/board_links.h"
@@ -312,9 +310,6 @@ void Ob_Kontrol_Ressurs::fields(Archive& a) {
 
 void ob_Nauka_Ryady::on_create() { depth = 100; }
 
-// Keys of the desk's pieces, apart from the cards' (their ids).
-constexpr uint64_t kDeskKey = 0x4445534bull << 32;
-
 void ob_Nauka_Ryady::on_draw(Canvas& c) {
   World& w = world();
   struct Row {
@@ -352,7 +347,7 @@ void ob_Nauka_Ryady::on_draw(Canvas& c) {
     version = version * 1099511628211ull ^ static_cast<uint64_t>(row.family + 2 + 16 * row.waiting);
     for (bool t : row.taken) version = version * 31 + (t ? 1 : 0);
   }
-  auto paint = [rows, lang, place, desk](Canvas& c) {
+  auto paint = [&] {
     if (desk >= 0) c.draw_sprite(desk, 0, 0, 0);
     for (int r = 0; r < 4; ++r) {
       const Row& row = rows[r];
@@ -377,23 +372,9 @@ void ob_Nauka_Ryady::on_draw(Canvas& c) {
       c.set_alpha(1);
     }
   };
-  // The desk in pieces, painted side by side with the cards that must be painted (all of them
-  // when the board opens), which are shown at their own depth later in the frame. The desk
-  // covers the whole layer: it is opaque.
-  std::vector<Canvas::Layer> layers;
-  constexpr int kPiece = Canvas::kLayerPiece;
-  for (int top = 0, n = 0; top < board::kPage; top += kPiece)
-    for (int left = 0; left < board::kBoardRight; left += kPiece, ++n)
-      layers.push_back({(static_cast<uint64_t>(id()) << 8) + n + kDeskKey, version, double(left),
-                        double(top), std::min(kPiece, board::kBoardRight - left),
-                        std::min(kPiece, board::kPage - top), desk >= 0, paint});
-  w.each<ob_Osn_Nauka>([&](ob_Osn_Nauka& card) {  // the era cards draw themselves apart
-    Canvas::Layer l;
-    if (!card.card_layer(l)) return;
-    l.draw = false;
-    layers.push_back(std::move(l));
-  });
-  c.cached_layers(layers);
+  // The desk covers the whole layer: it is opaque.
+  c.cached_layer(static_cast<uint64_t>(id()), version, 0, 0, board::kBoardRight, board::kPage,
+                 paint, desk >= 0);
   c.set_halign(fa_left);
   c.set_valign(fa_top);
 }

@@ -177,18 +177,13 @@ void ob_Osn_VSENAUKI::slide_queue() {
 }
 
 void ob_Osn_VSENAUKI::on_draw(Canvas& c) {
+  World& w = world();
   if (x > board::kBoardRight) {
     if (y > 0 && y < board::kPage) draw_marks(c);
     return;
   }
+  if (!on_visible_page(x, y)) return;
   // The card is drawn once into a layer and shown from it until something it shows changes.
-  Canvas::Layer l;
-  if (card_layer(l)) c.cached_layer(l.key, l.version, l.x, l.y, l.w, l.h, [&] { l.paint(c); });
-}
-
-bool ob_Osn_VSENAUKI::card_layer(Canvas::Layer& l) {
-  if (x > board::kBoardRight || !on_visible_page(x, y)) return false;
-  World& w = world();
   const bool arena = board::arena(w);
   auto* display = w.first<Ob_Kontrol_Ressurs>();
   const int lang = board::lang(w);
@@ -199,21 +194,13 @@ bool ob_Osn_VSENAUKI::card_layer(Canvas::Layer& l) {
        {arena ? 1 : 0, display ? display->Aktiv_Obzor : -1, lang, era_left, y < 150 ? 1 : 0})
     version = version * 1099511628211ull ^ static_cast<uint64_t>(v + 7);
   const AssetRow& paper = Assets::get().sprite_row(spr("ris_Star_Bymaga"));
-  l = {static_cast<uint64_t>(id()),
-       version,
-       x - paper.xorig - kLayerMargin,
-       y - paper.yorig - kLayerMargin,
-       paper.width + 2 * kLayerMargin,
-       paper.height + 2 * kLayerMargin,
-       false,
-       [this, arena, display, lang, era_left](Canvas& c) {
-         draw_card(c, arena, display, lang, era_left);
-       }};
-  return true;
+  c.cached_layer(static_cast<uint64_t>(id()), version, x - paper.xorig - kLayerMargin,
+                 y - paper.yorig - kLayerMargin, paper.width + 2 * kLayerMargin,
+                 paper.height + 2 * kLayerMargin, [&] { draw_card(c, arena, display, lang); });
 }
 
-void ob_Osn_VSENAUKI::draw_card(Canvas& c, bool arena, Ob_Kontrol_Ressurs* display, int lang,
-                                int era_left) {
+void ob_Osn_VSENAUKI::draw_card(Canvas& c, bool arena, Ob_Kontrol_Ressurs* display, int lang) {
+  World& w = world();
   const bool open = Aktiv == 1;
   c.set_alpha(1);
   c.draw_sprite(spr("ris_Star_Bymaga"), open ? 0 : 1, x, y);
@@ -246,7 +233,8 @@ void ob_Osn_VSENAUKI::draw_card(Canvas& c, bool arena, Ob_Kontrol_Ressurs* displ
         board::outlined(c, x + 125, y + 150, board::price_text(opit, display->Aktiv_Obzor),
                         kYellow);
       }
-      if (y < 150 && era_left > 4) c.draw_sprite(spr("ris_Zamok_ZP"), 0, x + 125, y + 60);
+      if (y < 150 && later::Issledov.get(w, 8) > 4)
+        c.draw_sprite(spr("ris_Zamok_ZP"), 0, x + 125, y + 60);
     }
   }
   c.set_alpha(1);

@@ -36,14 +36,10 @@ class ob_Osn_VSENAUKI : public stalvorn::Instance, public catalogue::UnitModelVa
   // The slide of waiting cards into free places of their rows; models run it after their
   // derivation in each update.
   void slide_queue();
-  // The layer the card is shown from while it stands on the visible page; false when it is not
-  // shown so. Its painting reads only the card and what it was handed here.
-  bool card_layer(stalvorn::Canvas::Layer& out);
 
  private:
   void arena_tap();
-  void draw_card(stalvorn::Canvas& c, bool arena, Ob_Kontrol_Ressurs* display, int lang,
-                 int era_left);
+  void draw_card(stalvorn::Canvas& c, bool arena, Ob_Kontrol_Ressurs* display, int lang);
   void draw_stats(stalvorn::Canvas& c, bool open, int lang, Ob_Kontrol_Ressurs* display);
   static constexpr int kLayerMargin = 6;  // outlines and shadows reach past the paper
   void draw_marks(stalvorn::Canvas& c);
