@@ -86,37 +86,33 @@ void draw_field_layer(World& w, Canvas& c) {
       std::vector<const Piece*> ground, fog;
       // The ground and its decorations lie below all fog: a piece whose fog alone changed (a
       // unit's view, End Turn) paints only its fog, over the ground as it was painted.
-      Signature sig, below;
+      Signature below, above;
       for (const Piece& p : pieces) {
         const Instance& t = *p.tile;
         if (t.x + kTileReach <= left || t.x - kTileReach >= left + cw || t.y + kTileReach <= top ||
             t.y - kTileReach >= top + ch)
           continue;
         (p.kind == 2 ? fog : ground).push_back(&p);
-        sig.add(p.kind);
-        for (double val : {double(t.id()), t.x, t.y}) sig.add(val);
-        std::vector<double> values;
+        Signature& sig = p.kind == 2 ? above : below;
+        for (double val : {double(p.kind), double(t.id()), t.x, t.y}) sig.add(val);
         if (p.kind == 0) {
           const auto& g = static_cast<const ob_Osn_Tekstur&>(t);
-          values = {double(g.osn_Fon_KT), double(g.left_sp)};
+          for (double val : {double(g.osn_Fon_KT), double(g.left_sp)}) sig.add(val);
         } else if (p.kind == 1) {
           const auto& m = static_cast<const ob_Teksyra_Miss_Osn&>(t);
-          values = {double(m.osn_Fon_KT), double(m.left_sp), double(m.akt_fon),
-                    double(m.Dop_Fon_SP), double(m.dfn)};
-        }
-        for (double val : values) sig.add(val);
-        if (p.kind != 2) {
-          for (double val : {double(p.kind), double(t.id()), t.x, t.y}) below.add(val);
-          for (double val : values) below.add(val);
+          for (double val : {double(m.osn_Fon_KT), double(m.left_sp), double(m.akt_fon),
+                             double(m.Dop_Fon_SP), double(m.dfn)})
+            sig.add(val);
         }
       }
+      const uint64_t version = below.h * 1099511628211ull ^ above.h;  // both parts
       const uint64_t key = kFieldLayerKey + 1 + static_cast<uint64_t>(top / n) * 4096 +
                            static_cast<uint64_t>(left / n);
       const int back = w.background_colour();
       // The ground rectangle covers each piece: it is opaque. The pieces are painted side by
       // side, so each reads only its tiles, which nothing changes meanwhile.
       Canvas::Layer l{
-          key, sig.h, double(left), double(top), cw, ch, true, [fog = std::move(fog)](Canvas& c) {
+          key, version, double(left), double(top), cw, ch, true, [fog = std::move(fog)](Canvas& c) {
             for (const Piece* p : fog) static_cast<const ob_ZB_Tuman_Voini&>(*p->tile).paint(c);
           }};
       l.below = [ground = std::move(ground), left, top, cw, ch, back](Canvas& c) {

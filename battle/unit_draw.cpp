@@ -272,6 +272,16 @@ bool is_grenade_skill(int skill) {
   return skill == 12 || skill == 13 || skill == 14 || skill == 18;
 }
 
+namespace {
+// The badges' numbers: centred, in the unit font.
+void badge_text(Canvas& c) {
+  c.set_font(stalvorn::Text_20_C);
+  c.set_halign(stalvorn::fa_center);
+  c.set_valign(stalvorn::fa_middle);
+  c.set_alpha(1);
+}
+}  // namespace
+
 bool unit_drawn(const ob_Osn_Units& u) {
   return u.Aktiv_Vid_Tumsn_Voini == 1 && within_drawing_distance(u);
 }
@@ -314,10 +324,7 @@ Canvas::Layer unit_layer(const ob_Osn_Units& u) {
           kUnitLayerTop + kUnitLayerBottom,
           false,
           [&u](Canvas& c) {
-            c.set_font(stalvorn::Text_20_C);
-            c.set_halign(stalvorn::fa_center);
-            c.set_valign(stalvorn::fa_middle);
-            c.set_alpha(1);
+            badge_text(c);
             picture(c, u);
             stat_badges(c, u);
             skill_badges(c, u);
@@ -331,10 +338,7 @@ void draw_unit(Canvas& c, const ob_Osn_Units& u) {
     return;
   }
   if (!unit_drawn(u)) return;
-  c.set_font(stalvorn::Text_20_C);
-  c.set_halign(stalvorn::fa_center);
-  c.set_valign(stalvorn::fa_middle);
-  c.set_alpha(1);
+  badge_text(c);  // left set after the unit, as it always was
   const Canvas::Layer l = unit_layer(u);
   c.cached_layer(l.key, l.version, l.x, l.y, l.w, l.h, [&] { l.paint(c); });
 }

@@ -117,10 +117,14 @@ void layered_registration(Registry& r) {
   r.add_room(d);
 }
 
-TEST(Layers, ALayerLooksLikeDirectDrawingAndIsPaintedOnlyWhenItChanges) {
+HarnessOptions layered_options() {
   HarnessOptions o;
   o.registration = layered_registration;
-  Harness h(o);
+  return o;
+}
+
+TEST(Layers, ALayerLooksLikeDirectDrawingAndIsPaintedOnlyWhenItChanges) {
+  Harness h(layered_options());
   auto* card = h.world().create<ob_Layered>(200.5, 300);
   card->through_layer = false;
   h.game().canvas().set_raster(true);
@@ -151,9 +155,7 @@ TEST(Layers, ALayerLooksLikeDirectDrawingAndIsPaintedOnlyWhenItChanges) {
 
 // An opaque layer is shown from the texture it was painted into, not read back.
 TEST(Layers, AnOpaqueLayerShowsWhatOneReadBackShowsAndIsPaintedOnlyWhenItChanges) {
-  HarnessOptions o;
-  o.registration = layered_registration;
-  Harness h(o);
+  Harness h(layered_options());
   auto* card = h.world().create<ob_Layered>(200, 300);
   card->backed = true;
   card->through_layer = false;
@@ -184,9 +186,7 @@ TEST(Layers, AnOpaqueLayerShowsWhatOneReadBackShowsAndIsPaintedOnlyWhenItChanges
 // Layers that are read back are painted in one texture their size shares: each still shows its
 // own picture, whichever of them was painted last, and in a room entered later.
 TEST(Layers, LayersOfOneSizeEachShowTheirOwnPicture) {
-  HarnessOptions o;
-  o.registration = layered_registration;
-  Harness h(o);
+  Harness h(layered_options());
   h.game().canvas().set_raster(true);
   auto direct_then_layered = [&](const std::vector<ob_Layered*>& cards) {
     for (ob_Layered* c : cards) c->through_layer = false;
@@ -221,9 +221,7 @@ TEST(Layers, LayersOfOneSizeEachShowTheirOwnPicture) {
 // pictures are scaled, tinted, cut or reach over the layer's edge; and they too are painted again
 // only when they change.
 TEST(Layers, LayersPaintedSideBySideShowWhatTheRendererPaints) {
-  HarnessOptions o;
-  o.registration = layered_registration;
-  Harness h(o);
+  Harness h(layered_options());
   auto* cards = h.world().create<ob_Layered>(100.5, 300);
   cards->copies = 9;
   cards->edges = true;
@@ -282,9 +280,7 @@ TEST(Layers, LayersPaintedSideBySideShowWhatTheRendererPaints) {
 // was painted, and the layer still shows what painting it whole shows; a change below paints
 // both.
 TEST(Layers, ALayersKeptLowerPartIsPaintedOnlyWhenItChanges) {
-  HarnessOptions o;
-  o.registration = layered_registration;
-  Harness h(o);
+  Harness h(layered_options());
   auto* cards = h.world().create<ob_Layered>(100.5, 300);
   cards->copies = 9;
   cards->edges = true;
@@ -329,9 +325,7 @@ TEST(Layers, ALayersKeptLowerPartIsPaintedOnlyWhenItChanges) {
 // A frame that is not rasterised (as tests record them) draws each layer once, where it is
 // shown: not also where it was to be painted ahead.
 TEST(Layers, WithoutARasterALayerPaintedAheadIsDrawnOnlyWhereItIsShown) {
-  HarnessOptions o;
-  o.registration = layered_registration;
-  Harness h(o);
+  Harness h(layered_options());
   auto* cards = h.world().create<ob_Layered>(100.5, 300);
   cards->copies = 3;
   cards->side_by_side = cards->prepared = true;
@@ -344,9 +338,7 @@ TEST(Layers, WithoutARasterALayerPaintedAheadIsDrawnOnlyWhereItIsShown) {
 }
 
 TEST(Layers, ALayerWhollyOutsideTheViewIsPaintedOnlyOnceItComesIntoView) {
-  HarnessOptions o;
-  o.registration = layered_registration;
-  Harness h(o);
+  Harness h(layered_options());
   auto* card = h.world().create<ob_Layered>(-140, 300);  // its layer ends ten pixels short
   h.game().canvas().set_raster(true);
   h.frames(2);
