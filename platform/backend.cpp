@@ -63,6 +63,9 @@ Backend* Backend::window(int w, int h, std::string* error) {
   // (the driver compiles every shader on the processor) that is a large part of a first start.
   // It is preferred unless the player chose a renderer (SDL_RENDER_DRIVER); where it cannot
   // open, SDL's own choice follows.
+  // SDL sends its drawing to the driver in batches only when it chose the renderer itself;
+  // one call each costs a software driver microseconds apiece, a thousand in a map's first frame.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
     for (int i = 0; i < SDL_GetNumRenderDrivers() && !b->renderer_; ++i) {
       SDL_RendererInfo driver{};
@@ -94,6 +97,8 @@ Backend::~Backend() {
     for (SDL_Texture* t : spare) SDL_DestroyTexture(t);
   for (auto& [k, t] : scratch_) SDL_DestroyTexture(t);
   for (auto& [k, t] : particles_) SDL_DestroyTexture(t);
+  for (SDL_Texture* t : warm_textures_)
+    if (t) SDL_DestroyTexture(t);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
@@ -335,14 +340,14 @@ void Backend::flush() {
   for (auto& [k, run] : texts_) SDL_DestroyTexture(run.tex);
   texts_.clear();
   drop_tinted();
-  // Layers' own textures of the software renderer wait for the next room's layers, up to a
-  // few screens' worth; on a graphics card one may still be drawn from, so it goes.
+  // Layers' own textures wait for the next room's layers, up to a few screens' worth: making
+  // one clears a megabyte, a fifth of a millisecond each, two dozen in a map's first frame.
   constexpr size_t kSpareBytes = 32u << 20;
   for (auto& [k, l] : layers_) {
     if (l.target) SDL_DestroyTexture(l.target);
     if (!l.shown) continue;
     const size_t bytes = static_cast<size_t>(l.w) * l.h * 4;
-    if (software_ && spare_bytes_ + bytes <= kSpareBytes) {
+    if (spare_bytes_ + bytes <= kSpareBytes) {
       set_opaque(l.shown, false);
       spare_layers_[{l.w, l.h}].push_back(l.shown);
       spare_bytes_ += bytes;
@@ -375,9 +380,82 @@ SDL_Texture* Backend::new_layer_texture(int w, int h) {
   return t;
 }
 
+bool Backend::warm_drawing() {
+  // Pictures of sizes that are and are not powers of two (some drivers make separate code for
+  // each), drawn with each blending the game uses, then shapes and lines; first onto the screen,
+  // then into a texture, as layers are.
+  constexpr int kSizes[][2] = {{2, 2}, {3, 3}, {2, 3}, {3, 2}};
+  constexpr SDL_BlendMode kBlends[] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE, SDL_BLENDMODE_ADD};
+  constexpr size_t kPictures = std::size(kSizes) * std::size(kBlends), kShapes = 5,
+                   kPerTarget = kPictures + kShapes;
+  if (software_ || !renderer_ || warmed_ >= 2 * kPerTarget) return false;
+  if (warm_textures_.empty()) {
+    for (auto [w, h] : kSizes) {
+      SDL_Texture* t =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+      const uint32_t clear[9] = {};
+      if (t) SDL_UpdateTexture(t, nullptr, clear, w * 4);
+      warm_textures_.push_back(t);
+    }
+    warm_textures_.push_back(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 4, 4));
+  }
+  const size_t kind = warmed_ % kPerTarget;
+  SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+  SDL_Texture* into = warmed_ >= kPerTarget ? warm_textures_.back() : screen;
+  ++warmed_;
+  if (into != screen && (!into || SDL_SetRenderTarget(renderer_, into) != 0)) return true;
+  // Drawn onto the screen only where the frame about to be drawn clears it.
+  Uint8 r, g, b, a;
+  SDL_BlendMode blend;
+  SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+  SDL_GetRenderDrawBlendMode(renderer_, &blend);
+  if (kind < kPictures) {
+    SDL_Texture* t = warm_textures_[kind % std::size(kSizes)];
+    if (t) {
+      SDL_SetTextureBlendMode(t, kBlends[kind / std::size(kSizes)]);
+      const SDL_FRect dst{0, 0, 3, 3};
+      SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    }
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    const SDL_FRect rect{0, 0, 3, 3};
+    const SDL_Vertex v[3] = {{{0, 0}, {0, 0, 0, 0}, {0, 0}},
+                             {{3, 0}, {0, 0, 0, 0}, {0, 0}},
+                             {{0, 3}, {0, 0, 0, 0}, {0, 0}}};
+    switch (kind - kPictures) {
+      case 0:
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(renderer_, &rect);
+        break;
+      case 1:
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RenderFillRectF(renderer_, &rect);
+        break;
+      case 2:
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);
+        break;
+      case 3:
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RenderDrawLineF(renderer_, 0, 0, 3, 2);
+        break;
+      default:
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RenderDrawPointF(renderer_, 1, 1);
+    }
+  }
+  // Drawn now, not with the next frame's drawing.
+  SDL_RenderFlush(renderer_);
+  SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+  SDL_SetRenderDrawBlendMode(renderer_, blend);
+  if (into != screen) SDL_SetRenderTarget(renderer_, screen);
+  return true;
+}
+
 void Backend::layer_texture_ahead(int w, int h, size_t most) {
   std::vector<SDL_Texture*>& spare = spare_layers_[{w, h}];
-  if (!software_ || spare.size() >= most) return;
+  if (spare.size() >= most) return;
   if (SDL_Texture* t = new_layer_texture(w, h)) {
     spare.push_back(t);
     spare_bytes_ += static_cast<size_t>(w) * h * 4;

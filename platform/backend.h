@@ -84,10 +84,16 @@ class Backend {
   // over room changes, the pictures they wrapped dropped then.
   Backend* helper(size_t slot, int w, int h);
   // A streaming texture of w by h for a layer's pixels: one left by an earlier room's layers
-  // where the software renderer has one of that size (made anew it is cleared and faulted in).
+  // where there is one of that size (made anew it is cleared and faulted in).
   SDL_Texture* layer_texture(int w, int h);
-  // Makes one more such texture of w by h ahead, up to `most` of them (software renderer only).
+  // Makes one more such texture of w by h ahead, up to `most` of them.
   void layer_texture_ahead(int w, int h, size_t most);
+  // A graphics driver makes the code of each kind of drawing (blending, picture sizes, lines,
+  // the screen or a texture drawn into) when it is first drawn; without a graphics card that is
+  // milliseconds on the processor, in the first frame of the first room that draws it. Each call
+  // draws the next kind once where nothing shows (false when all are drawn, or the renderer is
+  // SDL's own software one, which makes no code).
+  bool warm_drawing();
   bool write_png(const std::string& path);
   void present();
 
@@ -109,6 +115,8 @@ class Backend {
   size_t spare_bytes_ = 0;
   SDL_Texture* new_layer_texture(int w, int h);
   bool software_ = false;
+  size_t warmed_ = 0;  // the kinds of drawing warm_drawing has drawn
+  std::vector<SDL_Texture*> warm_textures_;
   struct Tint {
     int sprite, frame;
     uint32_t rgba;

@@ -126,6 +126,8 @@ void Game::frame(const Pointer& p, std::vector<Key> keys) {
   world_->set_input(p, std::move(keys));
   const bool before = cfg_.make_ahead && !ahead_after_first_frame_;
   const std::string drawn = before ? world_->room() : std::string();
+  // Before the frame, whose first step clears the screen over what it drew.
+  if (cfg_.make_ahead && ahead_after_first_frame_) drawing_ahead();
   world_->frame(*canvas_);
   if (!cfg_.make_ahead) return;
   // What later rooms want is made once the first frame of a room that stays is shown, not
@@ -143,17 +145,29 @@ void Game::frame(const Pointer& p, std::vector<Key> keys) {
   }
 }
 
+// Each kind of drawing once, a millisecond or so a frame, before a room that draws it needs it.
+void Game::drawing_ahead() {
+  if (!backend_ || !canvas_->raster()) return;
+  const auto t0 = std::chrono::steady_clock::now();
+  while (backend_->warm_drawing() &&
+         std::chrono::steady_clock::now() - t0 < std::chrono::microseconds(1000)) {
+  }
+}
+
 void Game::helpers_ahead() {
   if (!backend_ || !backend_->renderer() || !canvas_->raster() ||
-      helpers_made_ >= 3 * Canvas::kLayerThreads)
+      helpers_made_ >= 4 * Canvas::kLayerThreads)
     return;
-  // The canvases first, then textures for most of the pieces a screen of a field shows.
-  if (helpers_made_ < Canvas::kLayerThreads)
+  // The canvases first, one a frame, then textures for the pieces a screen of a field or a map
+  // shows, two a frame.
+  if (helpers_made_ < Canvas::kLayerThreads) {
     backend_->helper(helpers_made_, Canvas::kLayerPiece, Canvas::kLayerPiece);
-  else
+    ++helpers_made_;
+    return;
+  }
+  for (int i = 0; i < 2 && helpers_made_ < 4 * Canvas::kLayerThreads; ++i, ++helpers_made_)
     backend_->layer_texture_ahead(Canvas::kLayerPiece, Canvas::kLayerPiece,
-                                  2 * Canvas::kLayerThreads);
-  ++helpers_made_;
+                                  3 * Canvas::kLayerThreads);
 }
 
 // The textures of the pictures made ahead, a few a frame (about a millisecond and a half) as

@@ -75,6 +75,7 @@ class Game {
   // The helper canvases that paint layers side by side, made one a frame before a room wants them.
   size_t helpers_made_ = 0;
   void helpers_ahead();
+  void drawing_ahead();
   std::string error_;
   Registry registry_;
   std::unique_ptr<World> world_;

@@ -1,8 +1,9 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "platform/backend.h"
 #include "tests/harness.h"
@@ -74,7 +75,9 @@ TEST(Drawing, ScreenshotShowsSpritesInGameColoursAndText) {
   // Read the pixels straight from the renderer's surface through a second screenshot path.
   SDL_Renderer* r = h.game().canvas().backend()->renderer();
   ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch), 0);
-  auto pixel = [&](int x, int y) { return static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x]; };
+  auto pixel = [&](int x, int y) {
+    return static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x];
+  };
   EXPECT_EQ(pixel(120, 120) & 0xffffff, 0xc80a1eu);  // red 200, green 10, blue 30
   EXPECT_EQ(pixel(141, 141) & 0xffffff, 0x000040u);  // scaled by 2: 40 pixels wide, then background
   int yellow = 0;
@@ -197,6 +200,67 @@ TEST(Random, SeededGeneratorRepeatsAndRespectsRanges) {
   ASSERT_TRUE(copy.set_state(st));
   EXPECT_EQ(copy.next(), r.next());
   EXPECT_FALSE(copy.set_state(std::string(64, '0')));
+}
+
+// Shapes drawn half see-through with the renderer's own drawing colour and blending, so that a
+// blending or a colour left behind by drawing done between frames shows.
+class ob_Shapes : public ob_Painter {
+  STALVORN_TYPE(ob_Shapes, ob_Painter)
+ public:
+  void on_draw(Canvas& c) override {
+    ob_Painter::on_draw(c);
+    c.set_colour(make_colour(20, 200, 60));
+    c.set_alpha(0.5);
+    c.draw_rectangle(300, 300, 500, 420, false);
+    c.draw_triangle(600, 300, 700, 420, 560, 420);
+    c.draw_line(300, 500, 700, 540, 1);
+    c.set_alpha(1);
+  }
+};
+
+void shapes_registration(Registry& r) {
+  painter_registration(r);
+  r.add<ob_Shapes>();
+}
+
+// In a window the drawing of each kind done once ahead, between frames, must leave every frame
+// as it would have been.
+TEST(WindowDrawing, DrawingEachKindAheadLeavesTheFramesAsTheyWere) {
+  std::vector<std::vector<uint32_t>> frames[2];
+  for (bool ahead : {false, true}) {
+    HarnessOptions o;
+    o.registration = shapes_registration;
+    o.window = true;
+    o.make_ahead = ahead;
+    Harness h(o);
+    Backend* b = h.game().canvas().backend();
+    if (!b || !b->renderer() || b->software()) {
+      GTEST_SKIP() << "no graphics driver for a window";
+    }
+    h.world().create<ob_Shapes>(0, 0);
+    h.game().canvas().set_raster(true);
+    for (int i = 0; i < 60; ++i) {
+      h.frames(1);
+      std::vector<uint32_t> px(static_cast<size_t>(b->width()) * b->height());
+      ASSERT_EQ(SDL_RenderReadPixels(b->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
+                                     b->width() * 4),
+                0);
+      frames[ahead].push_back(std::move(px));
+    }
+    // Each frame drew at least one kind: all are drawn by now.
+    if (ahead) {
+      EXPECT_FALSE(b->warm_drawing());
+    }
+  }
+  const std::vector<uint32_t>& first = frames[0].front();
+  ASSERT_NE(std::count(first.begin(), first.end(), 0xff000040u), 0);  // the room's background
+  for (size_t i = 0; i < frames[0].size(); ++i)
+    EXPECT_TRUE(frames[0][i] == frames[1][i]) << "frame " << i + 1;
+}
+
+TEST(WindowDrawing, NothingIsDrawnAheadOnSoftwareDrawing) {
+  Harness h(fixture_options());
+  EXPECT_FALSE(h.game().canvas().backend()->warm_drawing());
 }
 
 }  // namespace
