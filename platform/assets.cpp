@@ -637,20 +637,20 @@ void Assets::run_threads() {
     later_threads_.emplace_back([this] { worker(true); });
 }
 
+void make_this_thread_nicer() {
+#ifdef __linux__
+  const auto self = static_cast<id_t>(syscall(SYS_gettid));
+  errno = 0;
+  const int nice = getpriority(PRIO_PROCESS, self);
+  if (errno == 0) setpriority(PRIO_PROCESS, self, std::min(19, nice + 10));
+#endif
+}
+
 void Assets::worker(bool later) {
   const int lane = later ? 1 : 0;
   t_lane = lane;
-#ifdef __linux__
-  // Ten steps nicer than the game, on this thread alone (Linux gives each thread its own): the
-  // frames on screen and the work they wait for come first, on a machine shared with other
-  // programs too.
-  if (later) {
-    const auto self = static_cast<id_t>(syscall(SYS_gettid));
-    errno = 0;
-    const int nice = getpriority(PRIO_PROCESS, self);
-    if (errno == 0) setpriority(PRIO_PROCESS, self, std::min(19, nice + 10));
-  }
-#endif
+  // On a machine shared with other programs too.
+  if (later) make_this_thread_nicer();
   std::unique_lock<std::mutex> lock(mu_);
   for (;;) {
     work_.wait(lock, [&] { return stopping_ || !tasks_[lane].empty() || !bands_[lane].empty(); });

@@ -90,6 +90,10 @@ constexpr int kSoundRate = 22050;
 
 // Each game has its own table, registered with its types (Registry::assets()), so a second game
 // in one process starts from the platform's families alone.
+// Makes the calling thread ten steps nicer than the game (Linux gives each thread its own), for
+// work made ahead: the frames on screen and the work they wait for come first.
+void make_this_thread_nicer();
+
 class Assets {
  public:
   Assets();  // with the platform's generator families

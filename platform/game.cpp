@@ -104,6 +104,8 @@ Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
 }
 
 Game::~Game() {
+  stop_ahead_ = true;
+  if (reserve_thread_.joinable()) reserve_thread_.join();
   for (char* b : reserve_) std::free(b);
   world_.reset();
   audio_.reset();
@@ -126,6 +128,10 @@ void Game::frame(const Pointer& p, std::vector<Key> keys) {
   world_->set_input(p, std::move(keys));
   const bool before = cfg_.make_ahead && !ahead_after_first_frame_;
   const std::string drawn = before ? world_->room() : std::string();
+  // What is made ahead shares what is left of a frame: it stops taking new pieces of work once
+  // the frame is this old, so that with the frame's own drawing it stays within a frame.
+  const auto start = std::chrono::steady_clock::now();
+  ahead_until_ = start + std::chrono::microseconds(11000);
   // Before the frame, whose first step clears the screen over what it drew.
   if (cfg_.make_ahead && ahead_after_first_frame_) drawing_ahead();
   world_->frame(*canvas_);
@@ -137,48 +143,52 @@ void Game::frame(const Pointer& p, std::vector<Key> keys) {
     if (world_->room() != drawn) return;
     ahead_after_first_frame_ = true;
     registry_.assets().start_ahead();
+    start_reserve();
   } else {
+    // A frame past its share still does a little, so that a slow machine gets it all made too.
+    ahead_until_ =
+        std::max(ahead_until_, std::chrono::steady_clock::now() + std::chrono::microseconds(500));
     warm_fonts();
-    fault_in_reserve();
     textures_ahead();
     helpers_ahead();
+    free_reserve_when_faulted();
   }
+}
+
+std::chrono::steady_clock::time_point Game::ahead_until(std::chrono::microseconds most) const {
+  return std::min(ahead_until_, std::chrono::steady_clock::now() + most);
 }
 
 // Each kind of drawing once, a millisecond or so a frame, before a room that draws it needs it.
 void Game::drawing_ahead() {
   if (!backend_ || !canvas_->raster()) return;
-  const auto t0 = std::chrono::steady_clock::now();
-  while (backend_->warm_drawing() &&
-         std::chrono::steady_clock::now() - t0 < std::chrono::microseconds(1000)) {
+  const auto until = ahead_until(std::chrono::microseconds(1000));
+  while (backend_->warm_drawing() && std::chrono::steady_clock::now() < until) {
   }
 }
 
 void Game::helpers_ahead() {
-  if (!backend_ || !backend_->renderer() || !canvas_->raster() ||
-      helpers_made_ >= 4 * Canvas::kLayerThreads)
-    return;
-  // The canvases first, one a frame, then textures for the pieces a screen of a field or a map
-  // shows, two a frame.
-  if (helpers_made_ < Canvas::kLayerThreads) {
-    backend_->helper(helpers_made_, Canvas::kLayerPiece, Canvas::kLayerPiece);
-    ++helpers_made_;
-    return;
+  if (!backend_ || !backend_->renderer() || !canvas_->raster()) return;
+  // The canvases first, then textures for the pieces a screen of a field or a map shows.
+  const auto until = ahead_until(std::chrono::microseconds(2000));
+  for (; helpers_made_ < 4 * Canvas::kLayerThreads && std::chrono::steady_clock::now() < until;
+       ++helpers_made_) {
+    if (helpers_made_ < Canvas::kLayerThreads)
+      backend_->helper(helpers_made_, Canvas::kLayerPiece, Canvas::kLayerPiece);
+    else
+      backend_->layer_texture_ahead(Canvas::kLayerPiece, Canvas::kLayerPiece,
+                                    3 * Canvas::kLayerThreads);
   }
-  for (int i = 0; i < 2 && helpers_made_ < 4 * Canvas::kLayerThreads; ++i, ++helpers_made_)
-    backend_->layer_texture_ahead(Canvas::kLayerPiece, Canvas::kLayerPiece,
-                                  3 * Canvas::kLayerThreads);
 }
 
-// The textures of the pictures made ahead, a few a frame (about a millisecond and a half) as
-// their pictures are made, kept over room changes: the first frame of the room that shows one
-// finds it made instead of copying a desk or a field's ground into a texture.
+// The textures of the pictures made ahead, a few a frame as their pictures are made, kept over
+// room changes: the first frame of the room that shows one finds it made instead of copying a
+// desk or a field's ground into a texture.
 void Game::textures_ahead() {
   const std::vector<int>& ahead = registry_.assets().ahead_sprites();
   if (!backend_ || !backend_->renderer() || ahead_texture_ >= ahead.size()) return;
-  const auto t0 = std::chrono::steady_clock::now();
-  while (ahead_texture_ < ahead.size() &&
-         std::chrono::steady_clock::now() - t0 < std::chrono::microseconds(1500)) {
+  const auto until = ahead_until(std::chrono::microseconds(1500));
+  while (ahead_texture_ < ahead.size() && std::chrono::steady_clock::now() < until) {
     const int sprite = ahead[ahead_texture_];
     if (!backend_->texture_ahead(sprite, ahead_frame_)) return;  // not painted yet: next frame
     if (++ahead_frame_ >= registry_.assets().sprite_row(sprite).frames)
@@ -187,30 +197,39 @@ void Game::textures_ahead() {
 }
 
 // A room's first frame makes its layers and textures, tens of megabytes; memory new to the
-// process costs that frame a page fault for every four kilobytes. So while the first rooms run,
-// a reserve is taken from the heap in blocks it keeps (below the size the allocator would map
-// on its own), touched a few megabytes a frame, and handed back: the heap keeps it faulted in
-// (see keep_freed_memory), and the next rooms' textures are made in it.
-void Game::fault_in_reserve() {
+// process costs that frame a page fault for every four kilobytes. So once the first room that
+// stays is shown, a reserve is taken from the heap in blocks it keeps (below the size the
+// allocator would map on its own), touched on a thread of its own, and handed back: the heap keeps
+// it faulted in (see keep_freed_memory), and the next rooms' textures are made in it.
+namespace {
+constexpr size_t kReserveBlock = 24 << 20;
+}  // namespace
+
+void Game::start_reserve() {
 #ifdef __GLIBC__
-  constexpr size_t kBlock = 24 << 20, kBlocks = 4, kPerFrame = 4 << 20;
-  if (reserve_done_) return;
-  if (reserve_.empty()) {
-    for (size_t i = 0; i < kBlocks; ++i)
-      if (void* b = std::malloc(kBlock)) reserve_.push_back(static_cast<char*>(b));
-    if (reserve_.empty()) reserve_done_ = true;
-    return;
-  }
-  const size_t block = reserve_touched_ / kBlock;
-  if (block < reserve_.size()) {
-    std::memset(reserve_[block] + reserve_touched_ % kBlock, 0, kPerFrame);
-    reserve_touched_ += kPerFrame;
-    return;
-  }
+  for (int i = 0; i < 4; ++i)
+    if (void* b = std::malloc(kReserveBlock)) reserve_.push_back(static_cast<char*>(b));
+#endif
+  reserve_thread_ = std::thread([this] { fault_in_reserve(); });
+}
+
+// The reserve a megabyte at a time, at a low priority.
+void Game::fault_in_reserve() {
+  make_this_thread_nicer();
+  constexpr size_t kPiece = 1 << 20;
+  for (char* block : reserve_)
+    for (size_t at = 0; at < kReserveBlock; at += kPiece) {
+      if (stop_ahead_) return;
+      std::memset(block + at, 0, kPiece);
+    }
+  reserve_faulted_.store(true, std::memory_order_release);
+}
+
+void Game::free_reserve_when_faulted() {
+  if (reserve_done_ || !reserve_faulted_.load(std::memory_order_acquire)) return;
   for (char* b : reserve_) std::free(b);
   reserve_.clear();
   reserve_done_ = true;
-#endif
 }
 
 namespace {
@@ -235,11 +254,11 @@ size_t next_letter(size_t at) {
 // A font renders a letter slowly the first time and from its cache after. Every letter is
 // rendered once in each of the game's fonts, a few letters at a time in the frames after the
 // first (about two milliseconds a frame), so that the first frame of a room full of text (a
-// research board) finds them rendered.
+// research board) finds them rendered. On the frames' own thread: on another, the fonts' lock
+// held by it when the system let it wait kept a frame's texts waiting tens of milliseconds.
 void Game::warm_fonts() {
-  const auto t0 = std::chrono::steady_clock::now();
-  while (warm_font_ < kFontCount &&
-         std::chrono::steady_clock::now() - t0 < std::chrono::microseconds(2000)) {
+  const auto until = ahead_until(std::chrono::microseconds(2000));
+  while (warm_font_ < kFontCount && std::chrono::steady_clock::now() < until) {
     size_t end = warm_at_;
     for (int n = 0; n < 16 && end < kLetters.size(); ++n) end = next_letter(end);
     const std::string chunk(kLetters.substr(warm_at_, end - warm_at_));

@@ -1,9 +1,12 @@
 #pragma once
 // The host of one running game: the registry, the world and the backends, in a window or headless.
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/assets.h"
@@ -63,11 +66,15 @@ class Game {
   int warm_font_ = 0;
   size_t warm_at_ = 0;
   void warm_fonts();
-  // Memory faulted in ahead for the next rooms' textures.
+  // Memory faulted in ahead for the next rooms' textures, on a thread of its own (stopped and
+  // joined when the game ends).
   std::vector<char*> reserve_;
-  size_t reserve_touched_ = 0;
+  std::atomic<bool> reserve_faulted_{false}, stop_ahead_{false};
   bool reserve_done_ = false;
+  std::thread reserve_thread_;
+  void start_reserve();
   void fault_in_reserve();
+  void free_reserve_when_faulted();
   // The next picture made ahead whose texture is to be made, and its frame.
   size_t ahead_texture_ = 0;
   int ahead_frame_ = 0;
@@ -76,6 +83,10 @@ class Game {
   size_t helpers_made_ = 0;
   void helpers_ahead();
   void drawing_ahead();
+  // Until when this frame takes new pieces of work made ahead; one kind of work takes at most
+  // `most` of it.
+  std::chrono::steady_clock::time_point ahead_until_;
+  std::chrono::steady_clock::time_point ahead_until(std::chrono::microseconds most) const;
   std::string error_;
   Registry registry_;
   std::unique_ptr<World> world_;

@@ -31,9 +31,19 @@ Harness::Harness(HarnessOptions o) {
     cache_dir_ = d;
     ArtCache::get().set_dir(cache_dir_);
   }
-  // Headless runs touch no display or sound device, whatever the machine has.
-  if (!o.window || (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")))
-    setenv("SDL_VIDEODRIVER", o.window ? "offscreen" : "dummy", 0);
+  // Headless runs touch no display or sound device, whatever the machine has. A driver chosen
+  // by an earlier harness of this process gives way; one chosen by whoever runs the tests stays.
+  static std::string chosen_here;
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (!o.window || (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))) {
+    if (!driver || driver == chosen_here) {
+      chosen_here = o.window ? "offscreen" : "dummy";
+      setenv("SDL_VIDEODRIVER", chosen_here.c_str(), 1);
+    }
+  } else if (driver && driver == chosen_here) {
+    unsetenv("SDL_VIDEODRIVER");  // a window on the machine's display
+    chosen_here.clear();
+  }
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   GameConfig cfg;
   cfg.headless = !o.window;
