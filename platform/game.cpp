@@ -100,13 +100,14 @@ Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
   world_->seed_source = [seed = cfg.seed] { return seed; };
   world_->randomize();
   Backend* b = backend_.get();
-  world_->on_room_change = [b] { b->flush(); };
+  world_->on_room_change = [this, b] {
+    b->flush();
+    release_reserve();
+  };
 }
 
 Game::~Game() {
-  stop_ahead_ = true;
-  if (reserve_thread_.joinable()) reserve_thread_.join();
-  for (char* b : reserve_) std::free(b);
+  release_reserve();
   world_.reset();
   audio_.reset();
   canvas_.reset();
@@ -151,7 +152,6 @@ void Game::frame(const Pointer& p, std::vector<Key> keys) {
     warm_fonts();
     textures_ahead();
     helpers_ahead();
-    free_reserve_when_faulted();
   }
 }
 
@@ -200,7 +200,7 @@ void Game::textures_ahead() {
 // process costs that frame a page fault for every four kilobytes. So once the first room that
 // stays is shown, a reserve is taken from the heap in blocks it keeps (below the size the
 // allocator would map on its own), touched on a thread of its own, and handed back: the heap keeps
-// it faulted in (see keep_freed_memory), and the next rooms' textures are made in it.
+// it faulted in (see keep_freed_memory), and the next room's textures are made in it.
 namespace {
 constexpr size_t kReserveBlock = 24 << 20;
 }  // namespace
@@ -219,17 +219,20 @@ void Game::fault_in_reserve() {
   constexpr size_t kPiece = 1 << 20;
   for (char* block : reserve_)
     for (size_t at = 0; at < kReserveBlock; at += kPiece) {
-      if (stop_ahead_) return;
+      if (stop_reserve_) return;
       std::memset(block + at, 0, kPiece);
     }
-  reserve_faulted_.store(true, std::memory_order_release);
 }
 
-void Game::free_reserve_when_faulted() {
-  if (reserve_done_ || !reserve_faulted_.load(std::memory_order_acquire)) return;
+// Handed back as the room after it is entered, whose first frame makes its textures in it
+// (what the menu makes ahead meanwhile is made elsewhere: handed back earlier, it was used up by
+// then, and a research board's first frame took twice as long).
+void Game::release_reserve() {
+  if (!reserve_thread_.joinable()) return;  // none taken yet, or handed back already
+  stop_reserve_ = true;
+  if (reserve_thread_.joinable()) reserve_thread_.join();
   for (char* b : reserve_) std::free(b);
   reserve_.clear();
-  reserve_done_ = true;
 }
 
 namespace {

@@ -66,15 +66,13 @@ class Game {
   int warm_font_ = 0;
   size_t warm_at_ = 0;
   void warm_fonts();
-  // Memory faulted in ahead for the next rooms' textures, on a thread of its own (stopped and
-  // joined when the game ends).
+  // Memory faulted in ahead for the next room's textures, on a thread of its own.
   std::vector<char*> reserve_;
-  std::atomic<bool> reserve_faulted_{false}, stop_ahead_{false};
-  bool reserve_done_ = false;
+  std::atomic<bool> stop_reserve_{false};
   std::thread reserve_thread_;
   void start_reserve();
   void fault_in_reserve();
-  void free_reserve_when_faulted();
+  void release_reserve();
   // The next picture made ahead whose texture is to be made, and its frame.
   size_t ahead_texture_ = 0;
   int ahead_frame_ = 0;
