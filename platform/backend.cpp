@@ -473,6 +473,7 @@ Backend* Backend::helper(size_t slot, int w, int h) {
 bool Backend::write_png(const std::string& path) {
   std::vector<uint8_t> rgba(static_cast<size_t>(w_) * h_ * 4);
   if (surface_) {
+    if (renderer_) SDL_RenderFlush(renderer_);  // drawing SDL may still hold in a batch
     SDL_LockSurface(surface_);
     for (int y = 0; y < h_; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
@@ -484,12 +485,25 @@ bool Backend::write_png(const std::string& path) {
       }
     }
     SDL_UnlockSurface(surface_);
-  } else {
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w_ * 4) !=
-        0)
-      return false;
+    return write_png_rgba(path.c_str(), w_, h_, rgba.data());
   }
-  return write_png_rgba(path.c_str(), w_, h_, rgba.data());
+  // A window shows the view scaled to its own size, kept in shape: the picture is read at the
+  // size shown (read at the view's size it came out cropped, the rest of the picture blank). SDL
+  // rounds the shown size its own way: a row and a column of room are kept for it.
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return false;
+  const double scale = std::min(static_cast<double>(ow) / w_, static_cast<double>(oh) / h_);
+  const int w = std::clamp(static_cast<int>(std::lround(w_ * scale)), 1, ow);
+  const int h = std::clamp(static_cast<int>(std::lround(h_ * scale)), 1, oh);
+  const int pitch = (w + 2) * 4;
+  std::vector<uint8_t> read(static_cast<size_t>(pitch) * (h + 2));
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, read.data(), pitch) != 0)
+    return false;
+  rgba.resize(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    std::memcpy(&rgba[static_cast<size_t>(y) * w * 4], &read[static_cast<size_t>(y) * pitch],
+                static_cast<size_t>(w) * 4);
+  return write_png_rgba(path.c_str(), w, h, rgba.data());
 }
 
 void Backend::present() {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "platform/backend.h"
@@ -241,10 +242,12 @@ TEST(WindowDrawing, DrawingEachKindAheadLeavesTheFramesAsTheyWere) {
     h.game().canvas().set_raster(true);
     for (int i = 0; i < 60; ++i) {
       h.frames(1);
-      std::vector<uint32_t> px(static_cast<size_t>(b->width()) * b->height());
-      ASSERT_EQ(SDL_RenderReadPixels(b->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
-                                     b->width() * 4),
-                0);
+      int w = 0, hgt = 0;  // the window's own pixels, which the view is scaled into
+      ASSERT_EQ(SDL_GetRendererOutputSize(b->renderer(), &w, &hgt), 0);
+      std::vector<uint32_t> px(static_cast<size_t>(w) * hgt);
+      ASSERT_EQ(
+          SDL_RenderReadPixels(b->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4),
+          0);
       frames[ahead].push_back(std::move(px));
     }
     // Each frame drew at least one kind: all are drawn by now.
@@ -256,6 +259,36 @@ TEST(WindowDrawing, DrawingEachKindAheadLeavesTheFramesAsTheyWere) {
   ASSERT_NE(std::count(first.begin(), first.end(), 0xff000040u), 0);  // the room's background
   for (size_t i = 0; i < frames[0].size(); ++i)
     EXPECT_TRUE(frames[0][i] == frames[1][i]) << "frame " << i + 1;
+}
+
+// A window's screenshot is the view at the size the window shows it, not the view's own size
+// with what the window does not hold left blank.
+TEST(WindowDrawing, AScreenshotOfAWindowIsTheViewAtTheSizeShown) {
+  HarnessOptions o;
+  o.registration = shapes_registration;
+  o.window = true;
+  Harness h(o);
+  Backend* b = h.game().canvas().backend();
+  if (!b || !b->renderer() || b->software()) {
+    GTEST_SKIP() << "no graphics driver for a window";
+  }
+  h.world().create<ob_Shapes>(0, 0);
+  const std::string png = h.data_dir() + "/window.png";
+  ASSERT_TRUE(h.shot(png));
+  std::ifstream in(png, std::ios::binary);
+  unsigned char head[24] = {};
+  ASSERT_TRUE(in.read(reinterpret_cast<char*>(head), sizeof head));
+  auto be32 = [&](int at) {
+    return static_cast<int>(head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]);
+  };
+  int w = 0, hgt = 0;
+  ASSERT_EQ(SDL_GetRendererOutputSize(b->renderer(), &w, &hgt), 0);
+  // The view keeps its shape inside the window: its width or its height fills the window.
+  const int png_w = be32(16), png_h = be32(20);
+  EXPECT_TRUE(png_w == w || png_h == hgt) << png_w << "x" << png_h << " in " << w << "x" << hgt;
+  EXPECT_LE(png_w, w);
+  EXPECT_LE(png_h, hgt);
+  EXPECT_NEAR(png_w * 9.0 / 16.0, png_h, 1.0);
 }
 
 TEST(WindowDrawing, NothingIsDrawnAheadOnSoftwareDrawing) {
