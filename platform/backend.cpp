@@ -423,25 +423,20 @@ bool Backend::warm_drawing() {
     const SDL_Vertex v[3] = {{{0, 0}, {0, 0, 0, 0}, {0, 0}},
                              {{3, 0}, {0, 0, 0, 0}, {0, 0}},
                              {{0, 3}, {0, 0, 0, 0}, {0, 0}}};
-    switch (kind - kPictures) {
-      case 0:
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRectF(renderer_, &rect);
-        break;
+    const size_t shape = kind - kPictures;
+    SDL_SetRenderDrawBlendMode(renderer_, shape == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    switch (shape) {
+      case 0:  // opaque fills are drawn unblended
       case 1:
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_RenderFillRectF(renderer_, &rect);
         break;
       case 2:
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);
         break;
       case 3:
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_RenderDrawLineF(renderer_, 0, 0, 3, 2);
         break;
       default:
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_RenderDrawPointF(renderer_, 1, 1);
     }
   }

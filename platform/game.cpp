@@ -230,7 +230,7 @@ void Game::fault_in_reserve() {
 void Game::release_reserve() {
   if (!reserve_thread_.joinable()) return;  // none taken yet, or handed back already
   stop_reserve_ = true;
-  if (reserve_thread_.joinable()) reserve_thread_.join();
+  reserve_thread_.join();
   for (char* b : reserve_) std::free(b);
   reserve_.clear();
 }

@@ -77,7 +77,8 @@ class Game {
   size_t ahead_texture_ = 0;
   int ahead_frame_ = 0;
   void textures_ahead();
-  // The helper canvases that paint layers side by side, made one a frame before a room wants them.
+  // The helper canvases that paint layers side by side and textures for their pieces, made as
+  // frames leave time before a room wants them.
   size_t helpers_made_ = 0;
   void helpers_ahead();
   void drawing_ahead();

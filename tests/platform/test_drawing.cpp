@@ -224,18 +224,28 @@ void shapes_registration(Registry& r) {
   r.add<ob_Shapes>();
 }
 
+HarnessOptions window_options(bool make_ahead = false) {
+  HarnessOptions o;
+  o.registration = shapes_registration;
+  o.window = true;
+  o.make_ahead = make_ahead;
+  return o;
+}
+
+// The window's backend when it draws through a graphics driver, else null (the test is skipped).
+Backend* graphics_backend(Harness& h) {
+  Backend* b = h.game().canvas().backend();
+  return b && b->renderer() && !b->software() ? b : nullptr;
+}
+
 // In a window the drawing of each kind done once ahead, between frames, must leave every frame
 // as it would have been.
 TEST(WindowDrawing, DrawingEachKindAheadLeavesTheFramesAsTheyWere) {
   std::vector<std::vector<uint32_t>> frames[2];
   for (bool ahead : {false, true}) {
-    HarnessOptions o;
-    o.registration = shapes_registration;
-    o.window = true;
-    o.make_ahead = ahead;
-    Harness h(o);
-    Backend* b = h.game().canvas().backend();
-    if (!b || !b->renderer() || b->software()) {
+    Harness h(window_options(ahead));
+    Backend* b = graphics_backend(h);
+    if (!b) {
       GTEST_SKIP() << "no graphics driver for a window";
     }
     h.world().create<ob_Shapes>(0, 0);
@@ -264,12 +274,9 @@ TEST(WindowDrawing, DrawingEachKindAheadLeavesTheFramesAsTheyWere) {
 // A window's screenshot is the view at the size the window shows it, not the view's own size
 // with what the window does not hold left blank.
 TEST(WindowDrawing, AScreenshotOfAWindowIsTheViewAtTheSizeShown) {
-  HarnessOptions o;
-  o.registration = shapes_registration;
-  o.window = true;
-  Harness h(o);
-  Backend* b = h.game().canvas().backend();
-  if (!b || !b->renderer() || b->software()) {
+  Harness h(window_options());
+  Backend* b = graphics_backend(h);
+  if (!b) {
     GTEST_SKIP() << "no graphics driver for a window";
   }
   h.world().create<ob_Shapes>(0, 0);
