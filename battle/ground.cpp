@@ -84,7 +84,7 @@ void ob_Osn_Tekstur::fields(Archive& a) {
 
 void ob_Teksyra_AB::fields(Archive& a) {
   ob_Osn_Tekstur::fields(a);
-  STALVORN_FIELDS(a, var_Text_A, var_Text_B);
+  STALVORN_FIELDS(a, var_Text_A, var_Text_B, An_Izobr_Text_A, An_Izobr_Text_B);
 }
 
 }  // namespace battle

@@ -42,6 +42,8 @@ class ob_Teksyra_AB : public ob_Osn_Tekstur {
   STALVORN_TYPE(ob_Teksyra_AB, ob_Osn_Tekstur)
  public:
   int var_Text_A = 0, var_Text_B = 0;
+  // The grounds' picture counts as handed over; the tile picks among 3 columns whatever they say.
+  int An_Izobr_Text_A = 0, An_Izobr_Text_B = 0;
   void fields(stalvorn::Archive& a) override;
 
  protected:

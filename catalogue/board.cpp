@@ -233,13 +233,18 @@ void ob_ZIsl_Arxiv::on_draw(Canvas& c) {
   for (int i = 0; i < folders; ++i) c.draw_sprite(folder, 0, x + 16 + 12 * i, y + 34 + 11 * i);
   c.set_halign(fa_center);
   c.set_valign(fa_middle);
-  // The count the folders stand for, written out under them.
-  c.set_font(Text_25_C);
-  skr_Draw_Text(c, x + 72, y + 150, std::to_string(Prov_rada), board::kPaperInk, board::kPaperEdge);
+  // The count the folders stand for, written out under them; in the arena the era panel writes
+  // it beside them.
+  const bool arena = board::arena(world());
+  if (!arena) {
+    c.set_font(Text_25_C);
+    skr_Draw_Text(c, x + 72, y + 150, std::to_string(Prov_rada), board::kPaperInk,
+                  board::kPaperEdge);
+  }
   c.set_font(Text_11_T);
   // In the arena the folders count the researches left in the era, not in a row.
-  const char* caption = board::arena(world()) ? pick(lang, "до новой эры", "to next era")
-                                              : pick(lang, "до нового ряда", "to next row");
+  const char* caption = arena ? pick(lang, "до новой эры", "to next era")
+                              : pick(lang, "до нового ряда", "to next row");
   skr_Draw_Text(c, x + 72, y + 180, caption, board::kPaperInk, board::kPaperEdge);
   skr_Draw_Text(c, x + 125, y + 16, pick(lang, "СПРАВКА", "HELP"), 2530015, c_black);
   c.set_halign(fa_left);

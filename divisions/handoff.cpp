@@ -166,14 +166,13 @@ void ob_Osn_Shtab::return_from_battle() {
     experience = (experience + 1) / 2;
   }
   // The statistics panel shows either side's experience; the human side's becomes science loot
-  // of the battle.
+  // of the battle, panel or not.
   if (experience > 0) {
-    if (auto* panel = w.first<ob_Statist_Boia>()) {
+    if (auto* panel = w.first<ob_Statist_Boia>())
       (attacker ? panel->Opit_AT : panel->Opit_OB) = experience;
-      if (Igrok == 1)
-        if (Instance* result = map_later::ob_Stat_Boia.first(w))
-          map_later::Grab_Nauk.set(result, map_later::Grab_Nauk.get(result) + experience);
-    }
+    if (Igrok == 1)
+      if (Instance* result = map_later::ob_Stat_Boia.first(w))
+        map_later::Grab_Nauk.set(result, map_later::Grab_Nauk.get(result) + experience);
     experience = 0;
   }
   Ataka_D = Oborona_D = 0;

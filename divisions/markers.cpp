@@ -280,13 +280,19 @@ void ob_Proverka_Fona::on_step() {
       t.osn_Fon_KT = Terr_ris_ZB;
       t.max_sp = Anim_Terr_ris_ZB;
     });
-    w.each<ob_Teksyra_AB>([&](ob_Teksyra_AB& t) { t.var_Text_A = Terr_ris_ZB; });
+    w.each<ob_Teksyra_AB>([&](ob_Teksyra_AB& t) {
+      t.var_Text_A = Terr_ris_ZB;
+      t.An_Izobr_Text_A = Anim_Terr_ris_ZB;
+    });
   } else if (Igrok == 2) {
     w.each<ob_Teksyra_B>([&](ob_Teksyra_B& t) {
       t.osn_Fon_KT = Terr_ris_ZB;
       t.max_sp = Anim_Terr_ris_ZB;
     });
-    w.each<ob_Teksyra_AB>([&](ob_Teksyra_AB& t) { t.var_Text_B = Terr_ris_ZB; });
+    w.each<ob_Teksyra_AB>([&](ob_Teksyra_AB& t) {
+      t.var_Text_B = Terr_ris_ZB;
+      t.An_Izobr_Text_B = Anim_Terr_ris_ZB;
+    });
   }
   destroy();
 }

@@ -8,6 +8,7 @@
 
 #include "battle/sounds.h"
 #include "platform/assets.h"
+#include "platform/paint.h"
 
 namespace battle {
 
@@ -15,7 +16,7 @@ namespace {
 
 using stalvorn::AssetRow;
 constexpr double kRate = stalvorn::kSoundRate;
-constexpr double kPi = 3.14159265358979323846;
+using stalvorn::kPi;
 
 struct Noise {
   uint32_t s;

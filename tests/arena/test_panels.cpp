@@ -24,6 +24,29 @@ bool sheet_drawn(Arena& a, int colour) {
   return false;
 }
 
+TEST(EraPanel, TheResearchesLeftAreWrittenOnceBesideThePaperStack) {
+  Arena a(1, 0);
+  a.points()->Nauk_Ig_1 = 100000;
+  a.tap_node(1, 'A');
+  ASSERT_EQ(a.era()->Issledov, 7);
+  auto* stack = a.h.world().first<ob_ZIsl_Arxiv>();
+  ASSERT_NE(stack, nullptr);
+  a.h.record(true);
+  a.h.frames(1);
+  a.h.record(false);
+  std::vector<std::pair<double, double>> at;
+  for (const DrawCall& d : a.h.game().canvas().calls())
+    if (d.kind == DrawCall::Text && d.what == "7" && d.x >= stack->x && d.x < stack->x + 260 &&
+        d.y >= stack->y && d.y < stack->y + 200)
+      at.emplace_back(d.x - stack->x, d.y - stack->y);
+  // An outlined text is several calls at one place, give or take its outline.
+  ASSERT_FALSE(at.empty());
+  for (const auto& [dx, dy] : at) {
+    EXPECT_NEAR(dx, 150, 3);
+    EXPECT_NEAR(dy, 110, 3);
+  }
+}
+
 TEST(EraPanel, NeedsAllResearchesAndTheWholePrice) {
   Arena a(1, 0);
   finish_era(a, 999);

@@ -2,8 +2,10 @@
 // catalogue and their pattern, and the fill that draws one row per kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "catalogue/models.h"
 #include "divisions/ai_tables.h"
@@ -222,6 +224,86 @@ TEST_F(ShippedTables, FramesRiseWithTheLevelAndVariantBLeads) {
         EXPECT_LE(first(1), first(0)) << "frame " << f;
       }
     }
+}
+
+// Which classes fill each slot, per quarter of the levels, over the five nations and both
+// variants: every class holding at least a fifth of the slot, the most frequent first.
+TEST_F(ShippedTables, EachSlotIsFilledByTheClassesOfItsPeriod) {
+  enum : int {
+    Inf = 1,
+    IHv = 2,
+    ATG = 4,
+    Art = 5,
+    AC = 6,
+    LT = 7,
+    MT = 8,
+    HT = 9,
+    SAU = 10,
+    PT = 11
+  };
+  using Classes = std::vector<int>;
+  struct Slot {
+    int kind, slot;
+    Classes quarters[4];
+  };
+  const Slot slots[] = {
+      {1, 1, {{Inf}, {IHv, Inf}, {Inf, IHv}, {IHv}}},
+      {1, 2, {{Inf, IHv}, {IHv, AC, ATG}, {AC, ATG, LT}, {LT, AC}}},
+      {1, 3, {{AC}, {LT, AC}, {MT, LT}, {MT, LT}}},
+      {1, 4, {{Art}, {Art, MT}, {Art, MT}, {Art, MT, SAU}}},
+      {2, 1, {{IHv, AC}, {AC}, {AC}, {AC}}},
+      {2, 2, {{IHv, AC}, {AC, LT}, {AC, LT}, {LT, AC}}},
+      {2, 3, {{AC, LT}, {LT, MT}, {MT, AC}, {MT}}},
+      {2, 4, {{AC, MT, LT}, {MT}, {MT}, {MT}}},
+      {2, 5, {{Art}, {Art, SAU}, {SAU, Art}, {SAU}}},
+      {3, 1, {{AC, LT}, {LT}, {MT, LT}, {MT, LT}}},
+      {3, 2, {{AC, LT}, {MT, LT}, {MT}, {MT}}},
+      {3, 3, {{MT, AC, LT}, {MT}, {HT, MT}, {HT, MT}}},
+      {3, 4, {{HT, LT, AC}, {MT, SAU, HT}, {HT, SAU}, {SAU, HT}}},
+      {4, 1, {{AC}, {LT}, {MT, LT}, {LT, MT}}},
+      {4, 2, {{AC, LT}, {LT, MT}, {PT, MT}, {PT}}},
+      {4, 3, {{AC, LT}, {LT, MT, PT}, {PT, MT}, {PT}}},
+      {4, 4, {{Art}, {Art, SAU}, {SAU, PT, Art}, {SAU, PT}}},
+  };
+  for (const Slot& s : slots)
+    for (int q = 0; q < 4; ++q) {
+      SCOPED_TRACE(std::string(kKindWords[s.kind - 1]) + " slot " + std::to_string(s.slot) +
+                   " levels " + std::to_string(4 * q + 1) + "-" + std::to_string(4 * q + 4));
+      std::map<int, int> count;
+      int total = 0;
+      for (int n = 1; n <= divisions::kNations; ++n)
+        for (int l = 4 * q + 1; l <= 4 * q + 4; ++l)
+          for (int v = 0; v < 2; ++v) {
+            const int id = divisions::ai_division_table(n).row(s.kind, l, v)->models[s.slot - 1];
+            ++count[catalogue::model_record(id)->Klass];
+            ++total;
+          }
+      Classes big;
+      for (const auto& [klass, c] : count)
+        if (c * 5 >= total) big.push_back(klass);
+      Classes listed = s.quarters[q];
+      std::sort(listed.begin(), listed.end());
+      EXPECT_EQ(big, listed);
+      // Ties may stand in either order; a class listed later never fills more.
+      for (size_t i = 1; i < s.quarters[q].size(); ++i)
+        EXPECT_GE(count[s.quarters[q][i - 1]], count[s.quarters[q][i]])
+            << "class " << s.quarters[q][i];
+    }
+}
+
+TEST_F(ShippedTables, TheFirstLevelsInfantryIsTheNationsEarliest) {
+  for (int n = 1; n <= divisions::kNations; ++n)
+    for (int k = 1; k <= divisions::kKinds; ++k)
+      for (int v = 0; v < 2; ++v)
+        for (int id : divisions::ai_division_table(n).row(k, 1, v)->models) {
+          const catalogue::UnitModelRecord* m = catalogue::model_record(id);
+          if (m->Klass != 1) continue;
+          const std::string name = m->Name_Un_En;
+          SCOPED_TRACE(std::to_string(n) + " " + kKindWords[k - 1] + (v ? " B" : " A"));
+          ASSERT_EQ(name.rfind("Infantry 190", 0), 0u) << name;
+          EXPECT_GE(name.back(), '3') << name;
+          EXPECT_LE(name.back(), '7') << name;
+        }
 }
 
 // A table whose rows tell their kind, level and variant by their models.

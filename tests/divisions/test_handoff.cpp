@@ -1,5 +1,6 @@
 // The hand-off: arrival zones, the transfer off the map, and a played battle from the attack
 // marker into the tactical battle room and back, with the survivors and the experience.
+#include <cmath>
 #include <utility>
 
 #include "battle/cards.h"
@@ -8,6 +9,7 @@
 #include "battle_control/turn_state.h"
 #include "division_fixture.h"
 #include "divisions/handoff.h"
+#include "strategic_map/terrain.h"
 
 namespace division_test {
 namespace {
@@ -158,6 +160,17 @@ TEST_F(OnMap, ThePlayedBattlesFieldShowsEachSidesOwnGround) {
   // The attacker on grass, the defender on grass with water to its upper left.
   auto* attacker = division(1, 1, 8, 4);
   auto* defender = division(1, 2, 7, 3);
+  // Each hex's own count of ground pictures rides along to the shared tiles.
+  auto tile_at = [&](const stalvorn::Instance& d) {
+    ob_Osn_Terr_Map* found = nullptr;
+    w().each<ob_Osn_Terr_Map>([&](ob_Osn_Terr_Map& t) {
+      if (!found && std::abs(t.x - d.x) < 90 && std::abs(t.y - d.y) < 60) found = &t;
+    });
+    return found;
+  };
+  ASSERT_TRUE(tile_at(*attacker) && tile_at(*defender));
+  tile_at(*attacker)->max_sp = 5;
+  tile_at(*defender)->max_sp = 2;
   tap(*attacker);
   h->frames(2);
   auto* at = w().first<ob_Osn_Znach_At>();
@@ -177,8 +190,17 @@ TEST_F(OnMap, ThePlayedBattlesFieldShowsEachSidesOwnGround) {
     ++defenders;
     EXPECT_EQ(t.osn_Fon_KT, 1);
   });
+  int shared = 0;
+  w().each<battle::ob_Teksyra_AB>([&](battle::ob_Teksyra_AB& t) {
+    ++shared;
+    EXPECT_EQ(t.var_Text_A, 0);
+    EXPECT_EQ(t.var_Text_B, 1);
+    EXPECT_EQ(t.An_Izobr_Text_A, 5);
+    EXPECT_EQ(t.An_Izobr_Text_B, 2);
+  });
   EXPECT_GT(attackers, 0);
   EXPECT_GT(defenders, 0);
+  EXPECT_GT(shared, 0);
 }
 
 }  // namespace

@@ -77,18 +77,20 @@ TEST_F(OnMap, OnTheReturnTheExperienceIsShownAndOnlyTheHumanSidesBecomesScience)
     int owner, lost, experience;
     int shown, science;
     bool destroyed;
+    bool panel = true;
   };
   const Case cases[] = {{"the human side gave up", 1, 1, 15, 8, 8, true},
                         {"one point halved stays one", 1, 1, 1, 1, 1, true},
                         {"the human side held", 1, 0, 15, 15, 15, false},
                         {"a computer division", 2, 0, 15, 15, 0, false},
-                        {"no experience", 1, 0, 0, 0, 0, false}};
+                        {"no experience", 1, 0, 0, 0, 0, false},
+                        {"no statistics panel to show it", 1, 0, 15, 0, 15, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto* result = w().first<::ob_Stat_Boia>();
     if (!result) result = w().create<::ob_Stat_Boia>(-300, -300);
     result->Grab_Nauk = 0;
-    auto* panel = w().create<ob_Statist_Boia>(-300, -300);
+    auto* panel = c.panel ? w().create<ob_Statist_Boia>(-300, -300) : nullptr;
     auto* d = division(1, c.owner, kCol, kRow);
     d->xto_ZB = d->x;
     d->yto_ZB = d->y;
@@ -97,15 +99,17 @@ TEST_F(OnMap, OnTheReturnTheExperienceIsShownAndOnlyTheHumanSidesBecomesScience)
     d->Ataka_D = c.lost;
     h->frames(1);
     EXPECT_EQ(result->Grab_Nauk, c.science);
-    EXPECT_EQ(panel->Opit_AT, c.shown) << "either side's experience is shown";
-    panel->Opit_AT = 0;
+    if (panel) {
+      EXPECT_EQ(panel->Opit_AT, c.shown) << "either side's experience is shown";
+      panel->Opit_AT = 0;
+    }
     EXPECT_EQ(d->Aktiv_D == 1, c.destroyed);
     EXPECT_EQ(d->Opit_AT, 0);
     EXPECT_EQ(d->Aktiv_At, 0);
     EXPECT_EQ(d->Ataka_D, 0);
     h->frames(12);
     EXPECT_EQ(w().count<ob_Osn_Shtab>(), 1) << "the loser waits for the statistics to close";
-    panel->destroy();
+    if (panel) panel->destroy();
     h->frames(12);
     EXPECT_EQ(w().count<ob_Osn_Shtab>(), c.destroyed ? 0 : 1);
     w().each<ob_Osn_Shtab>([](ob_Osn_Shtab& s) { s.destroy(); });
