@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle_control/resource_icons.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
 #include "platform/paint.h"
@@ -385,29 +386,13 @@ void paint_atom(Pixmap& p) {
   edged_circle(p, c, c, 2.6, make_colour(255, 220, 80), 1.2);
 }
 
-// The industry and army icons (40 x 40): a cog and a red star, inside an edge a shade warmer
-// than the buttons' icons.
-constexpr int kResourceEdge = make_colour(26, 24, 20);
-
+// The industry and army icons (40 x 40).
 void paint_industry(Pixmap& p) {
-  const double c = p.width() / 2.0;
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * kPi / 4;
-    p.line(c, c, c + std::cos(a) * 17, c + std::sin(a) * 17, 8, kResourceEdge);
-  }
-  p.fill_circle(c, c, 13, kResourceEdge);
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * kPi / 4;
-    p.line(c, c, c + std::cos(a) * 15.5, c + std::sin(a) * 15.5, 5, make_colour(200, 200, 194));
-  }
-  p.fill_circle(c, c, 11, make_colour(200, 200, 194));
-  p.fill_circle(c, c, 4.5, kResourceEdge);
+  paint_resource_icon(p, ResourceIcon::Industry, p.width() / 2.0, p.width() / 40.0);
 }
 
 void paint_army(Pixmap& p) {
-  const double c = p.width() / 2.0;
-  p.fill_polygon(star_points(c, c + 1, 19, 8), kResourceEdge);
-  p.fill_polygon(star_points(c, c + 1, 15.5, 6.2), kIconRed);
+  paint_resource_icon(p, ResourceIcon::Army, p.width() / 2.0, p.width() / 40.0);
 }
 
 void paint(Pixmap& p, const AssetRow& r, int frame) {

@@ -20,7 +20,6 @@ using namespace stalvorn;
 namespace campaign::art {
 namespace {
 
-constexpr int kEdge = make_colour(26, 24, 20);
 constexpr int kInk = make_colour(250, 246, 236);
 
 const char* const kShapeNames[kTerritories] = {
@@ -208,8 +207,8 @@ void paint_land(Pixmap& p, const AssetRow& r) {
 
 void paint_centre(Pixmap& p) {
   const double c = p.width() / 2.0;
-  edged_circle(p, c, c, c - 4, c_white, 3, kEdge);
-  p.fill_circle(c, c, c - 8, kEdge, 0.35);
+  edged_circle(p, c, c, c - 4, c_white, 3, kIconEdge);
+  p.fill_circle(c, c, c - 8, kIconEdge, 0.35);
 }
 
 void paint_attack(Pixmap& p) {
@@ -223,9 +222,9 @@ void paint_attack(Pixmap& p) {
     };
     const Points head = {at(28 * s, 0), at(14 * s, -10 * s), at(14 * s, 10 * s)};
     const auto t1 = at(-26 * s, 0), t2 = at(16 * s, 0);
-    p.line(t1.first, t1.second, t2.first, t2.second, 11 * s, kEdge);
+    p.line(t1.first, t1.second, t2.first, t2.second, 11 * s, kIconEdge);
     Points head_edge = {at(33 * s, 0), at(11 * s, -14 * s), at(11 * s, 14 * s)};
-    p.fill_polygon(head_edge, kEdge);
+    p.fill_polygon(head_edge, kIconEdge);
   }
   for (int side : {-1, 1}) {
     const double a = side * 40 * kPi / 180;
@@ -251,7 +250,7 @@ void paint_badge(Pixmap& p, int kind) {
   static const int fills[5] = {make_colour(70, 96, 130), make_colour(84, 120, 60),
                                make_colour(150, 110, 56), make_colour(90, 96, 110),
                                make_colour(170, 40, 36)};
-  edged_circle(p, c, c, 53 * s, make_colour(236, 190, 70), 5 * s, kEdge);
+  edged_circle(p, c, c, 53 * s, make_colour(236, 190, 70), 5 * s, kIconEdge);
   p.fill_circle(c, c, 47 * s, fills[kind]);
   if (kind == 1) {
     // Helmet over a rifle.
@@ -310,9 +309,9 @@ void paint_battle_icon(Pixmap& p) {
   const double c = p.width() / 2.0;
   for (int f : {-1, 1}) {
     edged_line(p, c - 20 * f, c + 20, c + 18 * f, c - 20, 4, make_colour(220, 224, 230), 1.5,
-               kEdge);
+               kIconEdge);
     // The hilt's guard across the blade near its foot.
-    p.line(c - 20 * f - 6, c + 12 - 6 * f, c - 12 * f + 2, c + 20 + 2 * f, 5, kEdge);
+    p.line(c - 20 * f - 6, c + 12 - 6 * f, c - 12 * f + 2, c + 20 + 2 * f, 5, kIconEdge);
     p.line(c - 20 * f - 5, c + 12 - 5 * f, c - 12 * f + 1, c + 20 + 1 * f, 3,
            make_colour(214, 170, 60));
   }
@@ -320,25 +319,25 @@ void paint_battle_icon(Pixmap& p) {
 
 void paint_surrender_icon(Pixmap& p) {
   const double c = p.width() / 2.0;
-  edged_line(p, c - 14, c - 24, c - 14, c + 26, 3, make_colour(150, 110, 60), 1.5, kEdge);
+  edged_line(p, c - 14, c - 24, c - 14, c + 26, 3, make_colour(150, 110, 60), 1.5, kIconEdge);
   const Points cloth = {{c - 12, c - 22}, {c + 6, c - 25}, {c + 22, c - 18},
                         {c + 20, c + 2},  {c + 4, c - 3},  {c - 12, c}};
   Points edge;
   for (auto [x, y] : cloth) edge.push_back({c + (x - c) * 1.1, c + (y - c) * 1.1 - 1});
-  p.fill_polygon(edge, kEdge);
+  p.fill_polygon(edge, kIconEdge);
   p.fill_polygon(cloth, kInk);
 }
 
 // The panels' card: a sheet of map paper with a darker rim.
 void paint_card(Pixmap& p) {
   const double w = p.width(), h = p.height();
-  fill_round_box(p, 2, 4, w - 2, h - 2, 10, Ramp(kEdge, kEdge, 0, h), 0.5);
+  fill_round_box(p, 2, 4, w - 2, h - 2, 10, Ramp(kIconEdge, kIconEdge, 0, h), 0.5);
   fill_round_box(p, 0, 0, w - 4, h - 6, 10,
                  Ramp(make_colour(246, 238, 214), make_colour(222, 208, 172), 0, h));
   round_box_edge(p, 0, 0, w - 4, h - 6, 10, 3, make_colour(150, 122, 78), 0.9);
   round_box_edge(p, 8, 8, w - 12, h - 14, 6, 1, make_colour(150, 122, 78), 0.6);
   // A pin at the top.
-  edged_circle(p, w / 2, 14, 5, make_colour(196, 40, 32), 2, kEdge);
+  edged_circle(p, w / 2, 14, 5, make_colour(196, 40, 32), 2, kIconEdge);
   p.fill_circle(w / 2 - 2, 12, 1.6, c_white, 0.8);
 }
 

@@ -7,23 +7,22 @@
 #include "divisions/art.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
+#include "platform/paint.h"
 
 using namespace stalvorn;
 
 namespace divisions::art {
 namespace {
 
-constexpr int kEdge = make_colour(22, 20, 18);
 constexpr int kSign = make_colour(30, 28, 26);
-constexpr int kBrass = make_colour(236, 178, 54);
 constexpr int kPieceW = 136, kPieceH = 92;
 constexpr const char* kEmblems[5] = {"", "ris_Div_Pex", "ris_Div_Til", "ris_Div_Tank",
                                      "ris_Div_Udar"};
 
 void paint_plate(Pixmap& p) {
-  p.round_rect(2, 6, kPieceW - 2, kPieceH - 2, 14, kEdge);
+  p.round_rect(2, 6, kPieceW - 2, kPieceH - 2, 14, kIconEdge);
   // The pennant at the front, to the right: the piece is mirrored when it faces left.
-  p.fill_polygon({{kPieceW - 40.0, 2.0}, {kPieceW - 6.0, 12.0}, {kPieceW - 40.0, 22.0}}, kEdge);
+  p.fill_polygon({{kPieceW - 40.0, 2.0}, {kPieceW - 6.0, 12.0}, {kPieceW - 40.0, 22.0}}, kIconEdge);
 }
 
 void paint_body(Pixmap& p) {
@@ -63,7 +62,7 @@ void paint_sign(Pixmap& p, int kind) {
   }
   // Brass rivets at the plate's corners.
   for (auto [x, y] : {std::pair{14.0, 18.0}, {kPieceW - 14.0, 78.0}, {14.0, 78.0}})
-    p.fill_circle(x, y, 3, kBrass);
+    p.fill_circle(x, y, 3, kIconBrass);
 }
 
 void paint_level(Pixmap& p, int frame) {
@@ -73,24 +72,24 @@ void paint_level(Pixmap& p, int frame) {
   const double cx = p.width() / 2.0;
   for (int i = 0; i < chevrons; ++i) {
     const double y = p.height() - 10 - i * 11.0;
-    p.line(cx - 16, y - 8, cx, y, 9, kEdge);
-    p.line(cx, y, cx + 16, y - 8, 9, kEdge);
-    p.line(cx - 15, y - 8, cx, y - 0.5, 5, kBrass);
-    p.line(cx, y - 0.5, cx + 15, y - 8, 5, kBrass);
+    p.line(cx - 16, y - 8, cx, y, 9, kIconEdge);
+    p.line(cx, y, cx + 16, y - 8, 9, kIconEdge);
+    p.line(cx - 15, y - 8, cx, y - 0.5, 5, kIconBrass);
+    p.line(cx, y - 0.5, cx + 15, y - 8, 5, kIconBrass);
   }
 }
 
 void paint_auto_battle(Pixmap& p) {
   // A cog: the battle that the game reckons by itself.
   const double c = p.width() / 2.0;
-  p.fill_circle(c, c, c - 1, kEdge);
+  p.fill_circle(c, c, c - 1, kIconEdge);
   for (int i = 0; i < 8; ++i) {
     const double a = i * 3.14159265358979 / 4;
     p.line(c + std::cos(a) * 6, c + std::sin(a) * 6, c + std::cos(a) * (c - 4),
            c + std::sin(a) * (c - 4), 6, make_colour(250, 214, 90));
   }
   p.fill_circle(c, c, c * 0.55, make_colour(250, 214, 90));
-  p.fill_circle(c, c, c * 0.25, kEdge);
+  p.fill_circle(c, c, c * 0.25, kIconEdge);
 }
 
 void paint(Pixmap& p, const AssetRow& r, int frame) {
@@ -112,7 +111,7 @@ void paint(Pixmap& p, const AssetRow& r, int frame) {
     for (int y = 0; y < p.height(); ++y)
       for (int x = 0; x < p.width(); ++x) {
         const double dx = (x - cx) / cx, dy = (y - cy) / cy, d = dx * dx + dy * dy;
-        if (d < 1) p.set(x, y, kEdge, 0.8 * (1 - d));
+        if (d < 1) p.set(x, y, kIconEdge, 0.8 * (1 - d));
       }
   }
 }

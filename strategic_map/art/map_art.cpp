@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle_control/resource_icons.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
 #include "platform/paint.h"
@@ -19,7 +20,7 @@ namespace strategic_map::art {
 namespace {
 
 constexpr int kGreenInk = make_colour(120, 200, 96);
-constexpr int kBlueInk = make_colour(110, 170, 235);
+constexpr int kBlueInk = make_colour(110, 170, 235);  // the world's sea
 
 // ---- plates ----
 
@@ -59,78 +60,16 @@ void paint_segment(Pixmap& p) {
                  Ramp(make_colour(255, 220, 90), kIconBrass, 2, p.height() - 2));
 }
 
-// ---- resource icons (40 x 40) ----
-
-void paint_army(Pixmap& p, double c, double s) {
-  // A red star with a gold rim: the army's points.
-  p.fill_polygon(star_points(c, c + s * 1, s * 19, s * 8), kIconEdge);
-  p.fill_polygon(star_points(c, c + s * 1, s * 15.5, s * 6.2), kIconRed);
-  p.fill_polygon(star_points(c, c + s * 1, s * 7, s * 2.8), make_colour(255, 214, 80));
-}
-
-void paint_science(Pixmap& p, double c, double s) {
-  // A flask.
-  const Points flask = {{c - s * 5, c - s * 16},  {c + s * 5, c - s * 16},  {c + s * 5, c - s * 4},
-                        {c + s * 15, c + s * 14}, {c - s * 15, c + s * 14}, {c - s * 5, c - s * 4}};
-  edged_polygon(p, flask, kIconInk, s * 2.5);
-  p.fill_polygon({{c - s * 9, c + s * 4},
-                  {c + s * 9, c + s * 4},
-                  {c + s * 13, c + s * 12},
-                  {c - s * 13, c + s * 12}},
-                 kBlueInk);
-  p.line(c - s * 7, c - s * 16, c + s * 7, c - s * 16, s * 3, kIconEdge);
-}
-
-void paint_industry(Pixmap& p, double c, double s) {
-  // A cog.
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * 45;
-    edged_line(p, c, c, c + lengthdir_x(s * 16, a), c + lengthdir_y(s * 16, a), s * 7,
-               make_colour(190, 190, 184), s * 2);
-  }
-  edged_circle(p, c, c, s * 11, make_colour(190, 190, 184), s * 2);
-  p.fill_circle(c, c, s * 4.5, kIconEdge);
-}
-
-void paint_people(Pixmap& p, double c, double s) {
-  edged_circle(p, c, c - s * 8, s * 6, kIconInk, s * 2);
-  edged_polygon(p,
-                {{c - s * 12, c + s * 16},
-                 {c - s * 10, c + s * 2},
-                 {c, c - s * 1},
-                 {c + s * 10, c + s * 2},
-                 {c + s * 12, c + s * 16}},
-                kIconInk, s * 2);
-}
-
-void paint_food(Pixmap& p, double c, double s) {
-  // An ear of wheat.
-  edged_line(p, c, c + s * 17, c, c - s * 12, s * 2.5, make_colour(220, 180, 80), s * 1.5);
-  for (int i = 0; i < 4; ++i) {
-    const double y = c + s * 6 - i * s * 7;
-    edged_polygon(p, {{c, y}, {c - s * 9, y - s * 5}, {c - s * 7, y - s * 9}},
-                  make_colour(236, 196, 90), s * 1.5);
-    edged_polygon(p, {{c, y}, {c + s * 9, y - s * 5}, {c + s * 7, y - s * 9}},
-                  make_colour(236, 196, 90), s * 1.5);
-  }
-}
+// ---- resource icons (40 x 40): the battle's, frame by Resource ----
 
 void paint_resource(Pixmap& p, int frame, double c, double s) {
-  switch (frame) {
-    case kArmy:
-      return paint_army(p, c, s);
-    case kScience:
-      return paint_science(p, c, s);
-    case kIndustry:
-      return paint_industry(p, c, s);
-    case kPeople:
-      return paint_people(p, c, s);
-    case kFood:
-      return paint_food(p, c, s);
-    default:
-      return;
-  }
+  if (frame >= 0 && frame < kResourceCount)
+    battle_control::art::paint_resource_icon(
+        p, static_cast<battle_control::art::ResourceIcon>(frame), c, s);
 }
+
+void paint_army(Pixmap& p, double c, double s) { paint_resource(p, kArmy, c, s); }
+void paint_science(Pixmap& p, double c, double s) { paint_resource(p, kScience, c, s); }
 
 // ---- bar icons (64 x 64) ----
 

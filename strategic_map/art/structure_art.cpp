@@ -17,19 +17,18 @@ namespace ba = battle::art;
 namespace strategic_map::art {
 namespace {
 
-constexpr int kEdge = make_colour(28, 24, 20);
 constexpr int kEarth = make_colour(150, 138, 104);
 constexpr int kWindow = make_colour(255, 228, 140);
 
 int ix(double v) { return static_cast<int>(std::lround(v)); }
 
 void block(Pixmap& p, double x1, double y1, double x2, double y2, int colour) {
-  p.fill_rect(ix(x1 - 3), ix(y1 - 3), ix(x2 + 3), ix(y2 + 3), kEdge);
+  p.fill_rect(ix(x1 - 3), ix(y1 - 3), ix(x2 + 3), ix(y2 + 3), kIconEdge);
   p.fill_rect(ix(x1), ix(y1), ix(x2), ix(y2), colour);
 }
 
 void roof(Pixmap& p, double x1, double x2, double y, double h, int colour) {
-  p.fill_polygon({{x1 - 6, y + 2}, {(x1 + x2) / 2, y - h - 4}, {x2 + 6, y + 2}}, kEdge);
+  p.fill_polygon({{x1 - 6, y + 2}, {(x1 + x2) / 2, y - h - 4}, {x2 + 6, y + 2}}, kIconEdge);
   p.fill_polygon({{x1 - 2, y}, {(x1 + x2) / 2, y - h}, {x2 + 2, y}}, colour);
 }
 
@@ -40,7 +39,7 @@ void base(Pixmap& p, int ground = kEarth) {
     for (int x = 0; x < p.width(); ++x) {
       const double dx = (x - cx) / 74.0, dy = (y - cy) / 34.0;
       const double d = dx * dx + dy * dy;
-      if (d < 1) p.set(x, y, d > 0.85 ? kEdge : ba::shade(ground, 0.9 + 0.2 * ba::fbm(x, y, 9, 3)));
+      if (d < 1) p.set(x, y, d > 0.85 ? kIconEdge : ba::shade(ground, 0.9 + 0.2 * ba::fbm(x, y, 9, 3)));
     }
 }
 
@@ -52,16 +51,16 @@ void grain_farm(Pixmap& p) {
   // A red barn with a white-trimmed door, a silo with a dome, a haystack.
   block(p, 30, 66, 88, 106, make_colour(176, 58, 42));
   roof(p, 30, 88, 66, 22, make_colour(96, 60, 44));
-  p.fill_rect(50, 82, 68, 106, kEdge);
+  p.fill_rect(50, 82, 68, 106, kIconEdge);
   p.fill_rect(53, 85, 65, 106, make_colour(230, 220, 200));
   p.line(53, 85, 65, 106, 2, make_colour(176, 58, 42));
   p.line(65, 85, 53, 106, 2, make_colour(176, 58, 42));
   block(p, 98, 44, 118, 106, make_colour(196, 196, 200));
   for (double y = 54; y < 104; y += 10) p.line(98, y, 118, y, 1.5, make_colour(150, 150, 156));
-  p.fill_circle(108, 44, 13, kEdge);
+  p.fill_circle(108, 44, 13, kIconEdge);
   p.fill_circle(108, 44, 10, make_colour(150, 156, 164));
   p.fill_rect(95, 44, 121, 48, make_colour(196, 196, 200));
-  p.fill_circle(134, 106, 14, kEdge);
+  p.fill_circle(134, 106, 14, kIconEdge);
   p.fill_circle(134, 106, 11, make_colour(232, 200, 96));
   p.fill_rect(120, 106, 148, 112, make_colour(214, 180, 74));
 }
@@ -71,27 +70,27 @@ void cattle_farm(Pixmap& p) {
   // A long whitewashed cowshed with a dark roof and a row of small windows.
   block(p, 22, 60, 118, 92, make_colour(222, 212, 186));
   roof(p, 22, 118, 60, 18, make_colour(110, 52, 42));
-  for (double x = 30; x < 112; x += 16) p.fill_rect(ix(x), 70, ix(x + 8), 76, kEdge);
+  for (double x = 30; x < 112; x += 16) p.fill_rect(ix(x), 70, ix(x + 8), 76, kIconEdge);
   p.fill_rect(60, 78, 78, 92, make_colour(96, 66, 44));
   // The paddock fence and two cows.
-  for (double x = 16; x < 148; x += 14) p.line(x, 132, x, 114, 4, kEdge);
+  for (double x = 16; x < 148; x += 14) p.line(x, 132, x, 114, 4, kIconEdge);
   p.line(14, 118, 148, 118, 4, make_colour(150, 110, 70));
   p.line(14, 127, 148, 127, 4, make_colour(150, 110, 70));
   auto cow = [&](double cx, double cy, bool left) {
     const double s = left ? -1 : 1;
-    p.fill_circle(cx, cy, 11, kEdge);
-    p.fill_rect(ix(cx - 14), ix(cy - 8), ix(cx + 14), ix(cy + 7), kEdge);
+    p.fill_circle(cx, cy, 11, kIconEdge);
+    p.fill_rect(ix(cx - 14), ix(cy - 8), ix(cx + 14), ix(cy + 7), kIconEdge);
     p.fill_rect(ix(cx - 12), ix(cy - 6), ix(cx + 12), ix(cy + 5), make_colour(240, 238, 230));
-    p.fill_circle(cx - 4, cy - 1, 4, kEdge);
-    p.fill_circle(cx + 6, cy + 1, 3, kEdge);
-    p.fill_circle(cx + s * 17, cy - 6, 6, kEdge);
+    p.fill_circle(cx - 4, cy - 1, 4, kIconEdge);
+    p.fill_circle(cx + 6, cy + 1, 3, kIconEdge);
+    p.fill_circle(cx + s * 17, cy - 6, 6, kIconEdge);
     p.fill_circle(cx + s * 17, cy - 6, 4, make_colour(230, 200, 180));
-    for (double lx : {cx - 9, cx - 4, cx + 5, cx + 10}) p.line(lx, cy + 6, lx, cy + 14, 3, kEdge);
+    for (double lx : {cx - 9, cx - 4, cx + 5, cx + 10}) p.line(lx, cy + 6, lx, cy + 14, 3, kIconEdge);
   };
   cow(56, 100, true);
   cow(112, 104, false);
   p.fill_circle(136, 70, 12, make_colour(96, 140, 60));  // a tree by the shed
-  p.line(136, 92, 136, 76, 4, kEdge);
+  p.line(136, 92, 136, 76, 4, kIconEdge);
 }
 
 void sawmill(Pixmap& p) {
@@ -100,18 +99,18 @@ void sawmill(Pixmap& p) {
   block(p, 20, 58, 92, 104, make_colour(150, 108, 66));
   for (double x = 26; x < 90; x += 10) p.line(x, 60, x, 102, 2, make_colour(118, 82, 50));
   roof(p, 20, 92, 58, 20, make_colour(84, 66, 50));
-  p.fill_circle(56, 94, 18, kEdge);
+  p.fill_circle(56, 94, 18, kIconEdge);
   p.fill_circle(56, 94, 15, make_colour(200, 204, 212));
   for (int k = 0; k < 12; ++k) {
     const double a = k * 0.5236;
     p.fill_circle(56 + std::cos(a) * 16, 94 + std::sin(a) * 16, 2.5, make_colour(200, 204, 212));
   }
-  p.fill_circle(56, 94, 4, kEdge);
+  p.fill_circle(56, 94, 4, kIconEdge);
   // Stacked logs, ends towards us, and a pile of sawn planks.
   for (int row = 0; row < 3; ++row)
     for (int k = 0; k < 3 - row; ++k) {
       const double lx = 106 + k * 16 + row * 8, ly = 118 - row * 14;
-      p.fill_circle(lx, ly, 9, kEdge);
+      p.fill_circle(lx, ly, 9, kIconEdge);
       p.fill_circle(lx, ly, 6.5, make_colour(220, 176, 116));
       p.ring(lx, ly, 3.5, 1, make_colour(170, 120, 70));
     }
@@ -122,35 +121,35 @@ void sawmill(Pixmap& p) {
 void mine(Pixmap& p) {
   base(p, make_colour(128, 120, 104));
   // A spoil heap behind, a brick engine house, the head frame with its wheel.
-  p.fill_polygon({{10, 122}, {52, 52}, {96, 122}}, kEdge);
+  p.fill_polygon({{10, 122}, {52, 52}, {96, 122}}, kIconEdge);
   p.fill_polygon({{16, 120}, {52, 58}, {90, 120}}, make_colour(64, 60, 58));
   p.fill_polygon({{52, 58}, {90, 120}, {60, 120}}, make_colour(48, 46, 46));
   block(p, 28, 98, 64, 124, make_colour(170, 80, 56));
-  p.fill_rect(40, 106, 50, 124, kEdge);
-  p.line(92, 124, 112, 34, 7, kEdge);
-  p.line(134, 124, 112, 34, 7, kEdge);
-  p.line(98, 96, 128, 96, 5, kEdge);
-  p.line(104, 66, 122, 66, 5, kEdge);
+  p.fill_rect(40, 106, 50, 124, kIconEdge);
+  p.line(92, 124, 112, 34, 7, kIconEdge);
+  p.line(134, 124, 112, 34, 7, kIconEdge);
+  p.line(98, 96, 128, 96, 5, kIconEdge);
+  p.line(104, 66, 122, 66, 5, kIconEdge);
   p.line(92, 124, 112, 34, 3, make_colour(96, 100, 108));
   p.line(134, 124, 112, 34, 3, make_colour(96, 100, 108));
-  p.fill_circle(112, 34, 14, kEdge);
+  p.fill_circle(112, 34, 14, kIconEdge);
   p.ring(112, 34, 9, 3, make_colour(190, 190, 198));
-  p.line(112, 34, 72, 110, 2, kEdge);  // the cable to the winding house
+  p.line(112, 34, 72, 110, 2, kIconEdge);  // the cable to the winding house
   // A loaded tub on its rails.
-  p.line(70, 136, 150, 136, 3, kEdge);
+  p.line(70, 136, 150, 136, 3, kIconEdge);
   block(p, 118, 118, 140, 130, make_colour(120, 124, 130));
   p.fill_circle(125, 120, 5, make_colour(34, 32, 32));
   p.fill_circle(133, 119, 5, make_colour(34, 32, 32));
-  p.fill_circle(122, 134, 3.5, kEdge);
-  p.fill_circle(136, 134, 3.5, kEdge);
+  p.fill_circle(122, 134, 3.5, kIconEdge);
+  p.fill_circle(136, 134, 3.5, kIconEdge);
 }
 
 void derrick(Pixmap& p, double x, double top, double bottom, double half) {
-  p.line(x - half, bottom, x, top, 6, kEdge);
-  p.line(x + half, bottom, x, top, 6, kEdge);
+  p.line(x - half, bottom, x, top, 6, kIconEdge);
+  p.line(x + half, bottom, x, top, 6, kIconEdge);
   for (int k = 1; k < 4; ++k) {
     const double y = bottom - (bottom - top) * k / 4, w = half * (1 - k / 4.0);
-    p.line(x - w, y, x + w, y, 4, kEdge);
+    p.line(x - w, y, x + w, y, 4, kIconEdge);
   }
   p.line(x - half, bottom, x, top, 2.5, make_colour(150, 150, 160));
   p.line(x + half, bottom, x, top, 2.5, make_colour(150, 150, 160));
@@ -162,15 +161,15 @@ void oil_field(Pixmap& p) {
   ba::soft_ellipse(p, 54, 128, 30, 8, make_colour(20, 18, 16), 0.9);
   derrick(p, 46, 24, 118, 20);
   derrick(p, 92, 46, 112, 14);
-  p.fill_rect(108, 118, 146, 124, kEdge);
-  p.line(116, 120, 126, 96, 5, kEdge);
-  p.line(136, 120, 126, 96, 5, kEdge);
-  p.line(104, 100, 150, 88, 7, kEdge);
+  p.fill_rect(108, 118, 146, 124, kIconEdge);
+  p.line(116, 120, 126, 96, 5, kIconEdge);
+  p.line(136, 120, 126, 96, 5, kIconEdge);
+  p.line(104, 100, 150, 88, 7, kIconEdge);
   p.line(105, 100, 149, 88, 3, make_colour(226, 170, 40));
-  p.fill_polygon({{146, 80}, {156, 88}, {150, 104}, {142, 96}}, kEdge);
-  p.line(106, 100, 106, 118, 2, kEdge);
+  p.fill_polygon({{146, 80}, {156, 88}, {150, 104}, {142, 96}}, kIconEdge);
+  p.line(106, 100, 106, 118, 2, kIconEdge);
   // A storage tank.
-  p.fill_circle(132, 60, 15, kEdge);
+  p.fill_circle(132, 60, 15, kIconEdge);
   block(p, 118, 60, 146, 78, make_colour(206, 204, 196));
   p.fill_circle(132, 60, 12, make_colour(206, 204, 196));
   p.line(118, 68, 146, 68, 2, make_colour(170, 60, 40));
@@ -181,7 +180,7 @@ void winery(Pixmap& p) {
   // Vine rows heavy with grapes, a stone cellar house with an arched door, barrels.
   for (int r = 0; r < 4; ++r) {
     const double ly = 96 + r * 12, x1 = 14 + r * 3, x2 = 86 - r * 2;
-    p.line(x1, ly, x2, ly, 4, kEdge);
+    p.line(x1, ly, x2, ly, 4, kIconEdge);
     for (double x = x1 + 3; x < x2; x += 9) {
       p.fill_circle(x, ly - 4, 5, make_colour(70, 120, 50));
       p.fill_circle(x + 2, ly - 1, 3, make_colour(110, 40, 110));
@@ -192,15 +191,15 @@ void winery(Pixmap& p) {
     for (double x = 96 + (static_cast<int>(y) % 2) * 6; x < 140; x += 12)
       p.rect_outline(ix(x), ix(y), ix(x + 10), ix(y + 7), make_colour(180, 164, 132));
   roof(p, 92, 142, 62, 20, make_colour(170, 70, 50));
-  p.fill_circle(117, 96, 10, kEdge);
-  p.fill_rect(107, 96, 127, 108, kEdge);
+  p.fill_circle(117, 96, 10, kIconEdge);
+  p.fill_rect(107, 96, 127, 108, kIconEdge);
   p.fill_circle(117, 96, 7, make_colour(96, 60, 40));
   p.fill_rect(110, 96, 124, 108, make_colour(96, 60, 40));
   for (double bx : {100.0, 136.0}) {
-    p.fill_circle(bx, 120, 8, kEdge);
+    p.fill_circle(bx, 120, 8, kIconEdge);
     p.fill_circle(bx, 120, 6, make_colour(150, 96, 52));
-    p.line(bx - 6, 117, bx + 6, 117, 1.5, kEdge);
-    p.line(bx - 6, 123, bx + 6, 123, 1.5, kEdge);
+    p.line(bx - 6, 117, bx + 6, 117, 1.5, kIconEdge);
+    p.line(bx - 6, 123, bx + 6, 123, 1.5, kIconEdge);
   }
 }
 
@@ -230,7 +229,7 @@ void ruin(Pixmap& p) {
     std::vector<std::pair<double, double>> rim;
     for (auto [px, py] : outline) rim.push_back({px + (px < x + w / 2 ? -2 : 2), py - 2});
     rim.front().second = rim.back().second = base_y + 2;
-    p.fill_polygon(rim, kEdge);
+    p.fill_polygon(rim, kIconEdge);
     p.fill_polygon(outline, brick);
     for (double ly = base_y - 6; ly > base_y - h; ly -= 6)
       p.line(x + 1, ly, x + w - 1, ly, 1, make_colour(112, 52, 40), 0.8);
@@ -240,13 +239,13 @@ void ruin(Pixmap& p) {
         if (up > 0.45) p.blend(xx, y, soot, std::min(0.85, (up - 0.45) * 2.2));
       }
     p.fill_rect(ix(x + w * 0.35), ix(base_y - h * 0.42), ix(x + w * 0.6), ix(base_y - h * 0.12),
-                kEdge);
+                kIconEdge);
   };
   stump(cx - 72, cy + 6, 46, 38, 1);
   stump(cx + 14, cy - 12, 52, 30, 2);
   stump(cx - 16, cy + 38, 28, 18, 3);
   // A charred beam across the rubble.
-  p.line(cx - 34, cy + 22, cx + 36, cy - 2, 8, kEdge);
+  p.line(cx - 34, cy + 22, cx + 36, cy - 2, 8, kIconEdge);
   p.line(cx - 34, cy + 22, cx + 36, cy - 2, 4, make_colour(70, 50, 36));
   p.line(cx - 20, cy + 16, cx + 20, cy + 3, 1.5, make_colour(230, 110, 40), 0.7);
   // Broken brick and stone.
@@ -256,7 +255,7 @@ void ruin(Pixmap& p) {
     const double sz = 2 + ba::hash01(k, 3, 5) * 3.5;
     const int col = k % 3 == 0 ? make_colour(140, 132, 120) : brick;
     p.fill_rect(ix(sx - sz - 1), ix(sy - sz * 0.6 - 1), ix(sx + sz + 1), ix(sy + sz * 0.6 + 1),
-                kEdge);
+                kIconEdge);
     p.fill_rect(ix(sx - sz), ix(sy - sz * 0.6), ix(sx + sz), ix(sy + sz * 0.6),
                 ba::shade(col, 0.65 + 0.45 * ba::hash01(k, 4, 5)));
   }
@@ -294,9 +293,9 @@ void convoy(Pixmap& p) {
   for (double x = 14; x < 48; x += 10) p.line(x, 14, x, 36, 2, make_colour(120, 120, 84));
   block(p, 52, 22, 68, 36, olive);
   p.fill_rect(56, 25, 65, 31, make_colour(180, 210, 226));
-  p.fill_rect(4, 36, 70, 40, kEdge);
+  p.fill_rect(4, 36, 70, 40, kIconEdge);
   for (double wx : {16.0, 30.0, 60.0}) {
-    p.fill_circle(wx, 42, 6.5, kEdge);
+    p.fill_circle(wx, 42, 6.5, kIconEdge);
     p.fill_circle(wx, 42, 3, make_colour(120, 120, 120));
   }
   block(p, 10, 6, 22, 14, make_colour(196, 150, 90));
@@ -306,7 +305,7 @@ void convoy(Pixmap& p) {
 // The plate a store's icon and amount stand on.
 void store_badge(Pixmap& p) {
   const int W = p.width(), H = p.height();
-  p.round_rect(0, 0, W - 1, H - 1, H / 2, kEdge);
+  p.round_rect(0, 0, W - 1, H - 1, H / 2, kIconEdge);
   p.round_rect(2, 2, W - 3, H - 3, H / 2 - 2, make_colour(214, 168, 64));
   p.round_rect(4, 4, W - 5, H - 5, H / 2 - 4, make_colour(46, 50, 54));
   p.gradient_v(8, 6, W - 9, H / 2, make_colour(80, 86, 92), make_colour(46, 50, 54), 0.8);
