@@ -90,7 +90,10 @@ void ob_Osn_Shtab::skr_Otprav_Voisk() {
   const int place = later::Vstup_Mesto.get(button);
   if (place >= 1 && place <= 4) {
     if (Instance* slot = later::ob_Miss_Div[place - 1].first(w)) {
-      later::Div_Izobr_Sch[place - 1].set(slot, Izobr_Sch);
+      // The slot draws a picture: the kind's emblem, as the battle HQ shows it, not the kind
+      // number the division keeps in Izobr_Sch.
+      later::Div_Izobr_Sch[place - 1].set(slot, dv::art::kind_emblem(Bonus_Epoxi));
+      later::Div_nomer_Anim[place - 1].set(slot, nomer_Anim);
       later::Div_Sila[place - 1].set(slot, Max_Vess);
       later::Div_Aktivator_Vibor[place - 1].set(slot, 0);
     }

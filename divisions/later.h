@@ -81,6 +81,10 @@ inline const LateField<int> Div_Izobr_Sch[4] = {{ob_Miss_Div[0], "Izobr_Sch"},
                                                 {ob_Miss_Div[1], "Izobr_Sch"},
                                                 {ob_Miss_Div[2], "Izobr_Sch"},
                                                 {ob_Miss_Div[3], "Izobr_Sch"}};
+inline const LateField<int> Div_nomer_Anim[4] = {{ob_Miss_Div[0], "nomer_Anim"},
+                                                 {ob_Miss_Div[1], "nomer_Anim"},
+                                                 {ob_Miss_Div[2], "nomer_Anim"},
+                                                 {ob_Miss_Div[3], "nomer_Anim"}};
 inline const LateField<int> Div_Sila[4] = {{ob_Miss_Div[0], "Sila"},
                                            {ob_Miss_Div[1], "Sila"},
                                            {ob_Miss_Div[2], "Sila"},

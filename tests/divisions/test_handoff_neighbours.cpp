@@ -13,18 +13,22 @@
 namespace division_test {
 namespace {
 
-TEST_F(OnMap, TheBattlePageTakesOnlyADivisionOfItsSlotsKind) {
+TEST_F(OnMap, TheBattlePageTakesOnlyADivisionOfItsSlotsKindAndShowsTheKindsEmblem) {
   struct Case {
     const char* what;
     int restriction, kind;
     bool sent;
+    const char* emblem;
   };
-  const Case cases[] = {{"no restriction", 0, 3, true},
-                        {"the slot's kind", 3, 3, true},
-                        {"another kind", 1, 3, false}};
+  const Case cases[] = {{"no restriction, infantry", 0, 1, true, "ris_Div_Pex"},
+                        {"no restriction, rear", 0, 2, true, "ris_Div_Til"},
+                        {"the slot's kind, armoured", 3, 3, true, "ris_Div_Tank"},
+                        {"the slot's kind, shock", 4, 4, true, "ris_Div_Udar"},
+                        {"another kind", 1, 3, false, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto* d = division(c.kind, 1, kCol, kRow);
+    d->nomer_Anim = 4;
     record->Ogran_Klassa_GK = c.restriction;
     auto* button = w().create<::ob_Miss_Vstup_V_Boi>(-300, -300);
     auto* slot = w().create<::ob_Miss_Div2>(-300, -300);
@@ -39,7 +43,15 @@ TEST_F(OnMap, TheBattlePageTakesOnlyADivisionOfItsSlotsKind) {
     EXPECT_EQ(d->Aktiv_Perexod != 0, c.sent);
     EXPECT_EQ(button->Mesto, c.sent ? 0 : 2);
     EXPECT_EQ(slot->Sila, c.sent ? 90 : 0);
-    EXPECT_EQ(slot->Izobr_Sch, c.sent ? 505 : -1);
+    // The slot holds a picture of the kind, never the kind number 503 to 506, which as a
+    // picture is some unit model's.
+    if (c.sent) {
+      ASSERT_GE(slot->Izobr_Sch, 0);
+      EXPECT_EQ(w().registry().assets().sprite_row(slot->Izobr_Sch).name, c.emblem);
+    } else {
+      EXPECT_EQ(slot->Izobr_Sch, -1);
+    }
+    EXPECT_EQ(slot->nomer_Anim, c.sent ? 4 : 0);
     EXPECT_EQ(slot->Aktivator_Vibor, c.sent ? 0 : 1);
     if (c.sent) {
       EXPECT_EQ(d->Zona_Pribit, 2) << "the player's team attacks";
