@@ -125,6 +125,12 @@ int class_badge(int type) {
   }
 }
 
+bool purchase_waiting(World& w) {
+  bool waiting = false;
+  w.each<ob_Osn_Stroi_Klet>([&](ob_Osn_Stroi_Klet& k) { waiting = waiting || k.bought_here(); });
+  return waiting;
+}
+
 void remove_cards(World& w) {
   w.each<ob_osn_stroim_obj>([](ob_osn_stroim_obj& k) { k.Aktiv_D = 2; });
 }
@@ -239,7 +245,9 @@ void ob_Osn_Stroi_Klet::on_step() {
     ask_demolition(*win);
     fnti_cikl = 0;
   }
-  if (Aktiv_D == 2) {
+  // A cell whose upgrade waits for its emptied slot stays until the construction has begun,
+  // so that BACK in those frames does not lose what was paid for.
+  if (Aktiv_D == 2 && !bought_here()) {
     destroy();
     return;
   }
@@ -302,6 +310,11 @@ void ob_Osn_Stroi_Klet::on_tap_released() {
   World& w = world();
   ob_Kontakt_Gorord* win = window();
   if (!win || !on_city_page()) return;
+  // Between an upgrade's purchase and the start of its construction the bought cell is still
+  // selected and the old building still shows for a frame or two: a tap now would select
+  // another building (and pull it down for the upgrade) or an empty cell (and drop the
+  // purchase), so no cell takes one until the construction has begun.
+  if (cities::purchase_waiting(w)) return;
   if (Aktiv_Destroi == 1) {
     if (kletka > 0) {
       if (sound_on(w)) w.audio().play(art::kDemolishSound);

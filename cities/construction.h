@@ -66,6 +66,9 @@ class ob_Osn_Stroi_Klet : public stalvorn::Instance {
   void on_draw(stalvorn::Canvas& c) override;
   void fields(stalvorn::Archive& a) override;
 
+  // A card has been bought for this cell and its construction has not begun yet.
+  bool bought_here() const { return Aktiv_STR == 1 && Aktiv_STR_exo == 1; }
+
  private:
   ob_Kontakt_Gorord* window() const;
   bool on_city_page() const;  // the map bar shows the city page (or there is no bar)
@@ -146,6 +149,8 @@ class ob_Effekt_Stroiki : public stalvorn::Instance {
 };
 
 namespace cities {
+// Whether a bought construction is still waiting for its cell's slot to be empty.
+bool purchase_waiting(stalvorn::World& w);
 // Lays out the cards of a selected cell; ADD and REMOVE when `workers`.
 void show_cards(stalvorn::World& w, const std::array<int, kOfferPlaces>& row, bool workers);
 void remove_cards(stalvorn::World& w);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cities/art.h"
+#include "cities/construction.h"
 #include "cities/economy.h"
 #include "divisions/types.h"
 #include "platform/assets.h"
@@ -84,7 +85,8 @@ void ob_Kontakt_Gorord::on_step() {
   }
   if (auto* bar = w.first<ob_MM_obnovit>()) bar->Aktiv_Blok = 2;
   compute_balance();
-  if (Aktiv_D == 2) destroy();
+  // A bought upgrade still waiting for its slot keeps the window, which starts it in the city.
+  if (Aktiv_D == 2 && !cities::purchase_waiting(w)) destroy();
 }
 
 void ob_Kontakt_Gorord::move_worker(ob_Osn_Gorod& g) {
@@ -190,6 +192,7 @@ void ob_Kontakt_Gorord::on_step_end() {
 }
 
 void ob_Kontakt_Gorord::on_draw(Canvas& c) {
+  if (Aktiv_D == 2) return;  // closed, only finishing a purchase
   // The map dimmed behind the construction screen, as far as the room reaches.
   const World& w = world();
   const double width = std::max(2000, w.room_width()), height = std::max(2000, w.room_height());

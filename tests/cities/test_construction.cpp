@@ -142,6 +142,54 @@ TEST_F(Construction, AnUpgradeReturnsTheWorkersAndBuildsOnTheEmptiedSlot) {
   EXPECT_EQ(cell(12)->Name_en, "BIG FARM");
 }
 
+// An upgrade empties its slot in the frame of the purchase and starts three frames later; a tap in
+// between must neither move the upgrade to another building, nor drop it, nor close it unbuilt.
+TEST_F(Construction, NoTapBetweenAnUpgradesPurchaseAndItsStartTakesItAway) {
+  struct Case {
+    const char* what;
+    int slot;  // the cell tapped in the interval, 0 for BACK
+  };
+  const Case cases[] = {
+      {"another farm", 11}, {"an empty cell", 14}, {"the bought cell itself", 12}, {"BACK", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g->slot[12] = {8, 3, 0, 0, 0};  // the farm to upgrade
+    g->slot[11] = {8, 2, 0, 0, 0};  // another farm
+    g->slot[14] = {};
+    g->Rab_Zerno = 5;
+    g->Ludi_Dost = 5;
+    industry()->Stroi_Ig_1 = 200;
+    open_city();
+    tap_cell(12);
+    tap_at(card(9));
+    ASSERT_EQ(industry()->Stroi_Ig_1, 120);
+    ASSERT_EQ(g->slot[12].kletka, 0);  // the old farm is gone in the frame of the purchase
+    if (c.slot != 0)
+      tap_cell(c.slot);
+    else
+      tap_at(w().first<ob_MM_NAZAD>());
+    ASSERT_EQ(g->slot[12].Aktiv_Stroika, 0) << "the tap came after the construction began";
+    h->frames(5);
+    EXPECT_EQ(industry()->Stroi_Ig_1, 120);
+    EXPECT_EQ(g->slot[12].Aktiv_Stroika, 1);
+    EXPECT_EQ(g->slot[12].exo_kletka, 9);
+    EXPECT_EQ(g->slot[12].taim_str_kletka, 4);
+    EXPECT_EQ(g->slot[12].ludi_kletka, 0);
+    EXPECT_EQ(g->slot[11].kletka, 8);
+    EXPECT_EQ(g->slot[11].ludi_kletka, 2);
+    EXPECT_EQ(g->slot[11].Aktiv_Stroika, 0);
+    EXPECT_EQ(g->slot[14].Aktiv_Stroika, 0);
+    EXPECT_EQ(g->Rab_Zerno, 2);
+    EXPECT_EQ(g->Ludi_Dost, 8);
+    if (c.slot == 0) {
+      EXPECT_EQ(window(), nullptr);
+      EXPECT_EQ(w().count<ob_Osn_Stroi_Klet>(), 0);
+    } else {
+      close();
+    }
+  }
+}
+
 TEST_F(Construction, AddAndRemoveMoveWorkersOneAFrame) {
   g->slot[14] = {13, 2, 0, 0, 0};
   g->Rab_NeftD = 2;
