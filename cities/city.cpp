@@ -283,18 +283,18 @@ void ob_Osn_Gorod::on_step() {
   }
   // The division's contact later in the frame sets it back to 2 while one stands here.
   if (Aktiv_Shtab_Gorod > 1) --Aktiv_Shtab_Gorod;
-  if (!division_at_centre()) {
+  if (!division_here()) {
     Aktiv_Shtab_Gorod = 0;
     Izobr_Sch = 0;
   }
 }
 
-bool ob_Osn_Gorod::division_at_centre() const {
-  bool found = false;
+ob_Osn_Shtab* ob_Osn_Gorod::division_here() const {
+  ob_Osn_Shtab* found = nullptr;
   world().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& d) {
     if (found || !d.has_box()) return;
     const Box b = d.box();
-    found = x >= b.left && x <= b.right && y >= b.top && y <= b.bottom;
+    if (x >= b.left && x <= b.right && y >= b.top && y <= b.bottom) found = &d;
   });
   return found;
 }
@@ -388,6 +388,14 @@ void ob_Osn_Gorod::on_draw(Canvas& c) {
 
 void ob_Osn_Gorod::draw_division(Canvas& c) const {
   if (Aktiv_Shtab_Gorod == 0) return;
+  // The sign is all the player sees of the division standing here: it is the division's to tap.
+  const int city_owner = c.tap_owner();
+  if (const ob_Osn_Shtab* d = division_here()) c.set_tap_owner(d->id());
+  draw_division_sign(c);
+  c.set_tap_owner(city_owner);
+}
+
+void ob_Osn_Gorod::draw_division_sign(Canvas& c) const {
   if (Aktiv_Stroika_Div > 0 || Aktiv_Apgreid > 0)
     c.draw_sprite_ext(spr(battle_control::art::kIconArmy), 0, x + cities::kHqX, y + cities::kHqY,
                       cities::kArmyIconScale, cities::kArmyIconScale, 0, c_white, 1);

@@ -73,6 +73,7 @@ class ob_Osn_Gorod : public stalvorn::Instance {
   void on_tap_released() override;
   void on_overlap(stalvorn::Instance& other) override;
   void fields(stalvorn::Archive& a) override;
+  bool takes_taps_where_drawn() const override { return true; }
 
   // Applies the effect of the finished type in nomer_kl.
   void skr_Gorod_Plus();
@@ -92,9 +93,11 @@ class ob_Osn_Gorod : public stalvorn::Instance {
   void pay(int balance);
   void skr_raboch(stalvorn::Canvas& c, int type, int workers) const;
   void watch();
-  bool division_at_centre() const;
+  // The division standing on the city's centre, nullptr when none.
+  ob_Osn_Shtab* division_here() const;
   void serve_division(ob_Osn_Shtab& d);
   void draw_division(stalvorn::Canvas& c) const;
+  void draw_division_sign(stalvorn::Canvas& c) const;
 };
 
 // The city of player slot 1.

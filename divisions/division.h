@@ -87,6 +87,8 @@ class ob_Osn_Shtab : public stalvorn::Instance {
   void on_tap_released() override;
   void on_draw(stalvorn::Canvas& c) override;
   void fields(stalvorn::Archive& a) override;
+  // Its piece, or its sign over the city it stands in, takes its taps.
+  bool takes_taps_where_drawn() const override { return true; }
 
   // The kind's constants, set by each kind after the parent's creation.
   void set_kind(int kind);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <thread>
 
@@ -104,6 +105,8 @@ void Canvas::begin_frame(double vx, double vy, int clear_colour) {
   vx_ = vx;
   vy_ = vy;
   calls_.clear();
+  tap_areas_.clear();
+  tap_owner_ = 0;
   if (backend_) target_w_ = backend_->width(), target_h_ = backend_->height();
   if (raster_ && backend_ && backend_->renderer()) {
     SDL_Color c = sdl_colour(clear_colour, 1);
@@ -121,6 +124,24 @@ void Canvas::record(DrawCall::Kind k, std::string what, double x, double y, int 
   if (!recording_) return;
   DrawCall d{k, std::move(what), x, y, frame, colour_, alpha_, sx, sy};
   calls_.push_back(std::move(d));
+}
+
+void Canvas::note_tap_area(double x, double y, double w, double h, double ox, double oy,
+                           double angle) {
+  if (w <= 0 || h <= 0) return;
+  double l = x - ox, t = y - oy, r = l + w, b = t + h;
+  if (std::fmod(angle, 360) != 0) {
+    // The bounds of the turned picture; y grows down, so a positive angle turns it anticlockwise.
+    const double a = angle * kPi / 180, ca = std::cos(a), sa = std::sin(a);
+    const double xs[4] = {-ox, w - ox, w - ox, -ox}, ys[4] = {-oy, -oy, h - oy, h - oy};
+    l = t = std::numeric_limits<double>::max();
+    r = b = std::numeric_limits<double>::lowest();
+    for (int k = 0; k < 4; ++k) {
+      const double px = x + xs[k] * ca + ys[k] * sa, py = y - xs[k] * sa + ys[k] * ca;
+      l = std::min(l, px), r = std::max(r, px), t = std::min(t, py), b = std::max(b, py);
+    }
+  }
+  tap_areas_.push_back({tap_owner_, l, t, r, b});
 }
 
 std::vector<DrawCall> Canvas::texts() const {
@@ -149,10 +170,11 @@ void Canvas::draw_sprite_ext(int sprite, double frame, double x, double y, doubl
     DrawCall d{DrawCall::Sprite, r.name, x, y, f, colour, alpha, xs, ys};
     calls_.push_back(std::move(d));
   }
-  if (!raster_ || !backend_ || !backend_->renderer() || alpha <= 0 || xs == 0 || ys == 0) return;
   double ax = std::fabs(xs), ay = std::fabs(ys);
   double ox = (xs < 0 ? r.width - r.xorig : r.xorig) * ax;
   double oy = (ys < 0 ? r.height - r.yorig : r.yorig) * ay;
+  if (tap_owner_ != 0 && alpha > 0) note_tap_area(x, y, r.width * ax, r.height * ay, ox, oy, angle);
+  if (!raster_ || !backend_ || !backend_->renderer() || alpha <= 0 || xs == 0 || ys == 0) return;
   // A picture that cannot be seen is not even made: what slides in later is made later.
   if (off_target(x - vx_ - ox, y - vy_ - oy, r.width * ax, r.height * ay, ox, oy, angle)) return;
   SDL_FRect dst{static_cast<float>(x - vx_ - ox), static_cast<float>(y - vy_ - oy),
@@ -188,6 +210,8 @@ void Canvas::draw_sprite_part(int sprite, double frame, double left, double top,
     DrawCall d{DrawCall::Sprite, r.name, x, y, f, colour, alpha, xs, ys};
     calls_.push_back(std::move(d));
   }
+  if (tap_owner_ != 0 && alpha > 0)
+    note_tap_area(x, y, w * std::fabs(xs), h * std::fabs(ys), 0, 0, 0);
   if (!raster_ || !backend_ || !backend_->renderer() || alpha <= 0) return;
   SDL_Rect src{static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
                static_cast<int>(h)};
@@ -207,6 +231,7 @@ void Canvas::draw_sprite_stretched(int sprite, double frame, double x, double y,
   const AssetRow& r = Assets::get().sprite_row(sprite);
   const int f = wrap_frame(r, frame);
   record(DrawCall::Sprite, r.name, x, y, f, w / r.width, h / r.height);
+  if (tap_owner_ != 0 && alpha > 0) note_tap_area(x, y, w, h, 0, 0, 0);
   if (!raster_ || !backend_ || !backend_->renderer()) return;
   SDL_FRect dst{static_cast<float>(x - vx_), static_cast<float>(y - vy_), static_cast<float>(w),
                 static_cast<float>(h)};

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/instance.h"
+
 struct SDL_Rect;
 struct SDL_FRect;
 
@@ -127,6 +129,18 @@ class Canvas {
   void draw_particle(int shape, double x, double y, double size, double xs, double ys, double angle,
                      int colour, double alpha, bool additive);
 
+  // Where pictures are drawn for the instance named here (its id; 0 for none), for the taps of
+  // the next frame. The world names each instance that takes taps where it is drawn around its
+  // drawing; one that draws the picture of another (a city showing the division standing in it)
+  // names that one while it draws it.
+  void set_tap_owner(int id) { tap_owner_ = id; }
+  int tap_owner() const { return tap_owner_; }
+  // The areas drawn since the frame began, in drawing order; hands them over and starts afresh.
+  void hand_over_tap_areas(std::vector<TapArea>& to) {
+    to.swap(tap_areas_);
+    tap_areas_.clear();
+  }
+
   // Recording of draw calls (off unless a test asks).
   void set_recording(bool on) { recording_ = on; }
   const std::vector<DrawCall>& calls() const { return calls_; }
@@ -142,6 +156,8 @@ class Canvas {
  private:
   void record(DrawCall::Kind k, std::string what, double x, double y, int frame, double sx = 1,
               double sy = 1);
+  // Notes a picture of w by h whose point (ox, oy) stands at (x, y), turned by angle about it.
+  void note_tap_area(double x, double y, double w, double h, double ox, double oy, double angle);
   Backend* backend_;
   double vx_ = 0, vy_ = 0;
   int colour_ = c_white;
@@ -175,6 +191,8 @@ class Canvas {
   bool raster_ = true;
   int layers_painted_ = 0;
   std::vector<DrawCall> calls_;
+  int tap_owner_ = 0;
+  std::vector<TapArea> tap_areas_;
 };
 
 }  // namespace stalvorn

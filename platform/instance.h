@@ -33,6 +33,13 @@ constexpr int kMaxInstanceId = 2000000000;
 
 enum class Key { Space, Left, Right, Up, Down, Escape, Enter };
 
+// A picture drawn in the last frame for an instance that takes taps where it is drawn: the
+// instance's id and the picture's bounds in room coordinates.
+struct TapArea {
+  int owner;
+  double left, top, right, bottom;
+};
+
 class Instance {
  public:
   Instance() = default;
@@ -95,6 +102,11 @@ class Instance {
   Box box() const;
   Box box_at(double px, double py) const;
   bool has_box() const;
+  // Whether taps reach this instance wherever its pictures were drawn in the last frame, as well
+  // as on its box, ahead of the others of its kind under the pointer when drawn over them. The
+  // pieces of a map say yes: what the player sees of them is larger than the box by which they
+  // meet their hex.
+  virtual bool takes_taps_where_drawn() const { return false; }
 
   // Lists the types whose instances this one wants in on_overlap.
   template <class T>

@@ -307,6 +307,7 @@ bool World::load_state(std::string_view text, std::string* error) {
   }
   owned_.clear();
   order_.clear();
+  tap_areas_.clear();
   for (auto& up : live) {
     up->world_ = this;
     order_.push_back(up.get());

@@ -215,6 +215,34 @@ Instance* World::at_point(const TypeInfo& t, double px, double py) const {
   return nullptr;
 }
 
+std::vector<char> World::drawn_under(double px, double py,
+                                     std::vector<Instance*>& top_first) const {
+  const size_t n = order_.size();
+  std::vector<char> here(n, 0);
+  // The topmost picture under the point of each instance: 1 + its place in drawing order.
+  std::unordered_map<int, size_t> drawn;
+  for (size_t k = 0; k < tap_areas_.size(); ++k) {
+    const TapArea& a = tap_areas_[k];
+    if (px >= a.left && px < a.right && py >= a.top && py < a.bottom) drawn[a.owner] = k + 1;
+  }
+  std::vector<std::pair<size_t, Instance*>> ranked;
+  for (size_t i = 0; i < n; ++i) {
+    Instance* o = order_[i];
+    if (!o->alive_ || !o->takes_taps_where_drawn()) continue;
+    const auto it = drawn.find(o->id_);
+    const bool boxed = o->has_box() && box_contains(o->box(), px, py);
+    if (it == drawn.end() && !boxed) continue;
+    here[i] = 1;
+    // Under the point by its box alone, where nothing of it shows: after all that do.
+    ranked.push_back({it == drawn.end() ? 0 : it->second, o});
+  }
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  top_first.clear();
+  for (const auto& r : ranked) top_first.push_back(r.second);
+  return here;
+}
+
 Instance* World::in_rectangle(const TypeInfo& t, double x1, double y1, double x2, double y2,
                               const Instance* except) const {
   Instance::Box r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
@@ -282,14 +310,25 @@ void World::frame(Canvas& canvas) {
   using clock = std::chrono::steady_clock;
   const auto t0 = clock::now();
   ++frame_number_;
-  // Input reaches every instance under the pointer, not only the topmost one.
+  // Input reaches every instance under the pointer, not only the topmost one, in creation order;
+  // those that take taps where they are drawn are under it wherever they were drawn, and take
+  // the places in that order that fall to their kind with the one drawn on top first.
   size_t n = order_.size();
   const Pointer p = pointer_;
   if (p.pressed) tap_cancelled_ = false;
   if (p.pressed || p.down || p.released || p.right_pressed) {
+    std::vector<Instance*> pieces;
+    const std::vector<char> piece_here = drawn_under(p.x, p.y, pieces);
+    size_t next_piece = 0;
     for (size_t i = 0; i < n; ++i) {
       Instance* o = order_[i];
-      if (!o->alive_ || !o->has_box() || !box_contains(o->box(), p.x, p.y)) continue;
+      if (piece_here[i]) {
+        o = pieces[next_piece++];
+        if (!o->alive_) continue;
+      } else if (!o->alive_ || o->takes_taps_where_drawn() || !o->has_box() ||
+                 !box_contains(o->box(), p.x, p.y)) {
+        continue;
+      }
       if (p.pressed && o->alive_) o->on_tap_pressed();
       if (p.down && o->alive_) o->on_tap_held();
       if (p.released && o->alive_ && !tap_cancelled_) o->on_tap_released();
@@ -386,11 +425,16 @@ void World::frame(Canvas& canvas) {
   }
   for (const Item& it : items) {
     if (it.kind == 0) {
-      if (it.inst->alive_ && it.inst->visible) it.inst->on_draw(canvas);
+      if (!it.inst->alive_ || !it.inst->visible) continue;
+      canvas.set_tap_owner(it.inst->takes_taps_where_drawn() ? it.inst->id_ : 0);
+      it.inst->on_draw(canvas);
     } else if (particles_) {
+      canvas.set_tap_owner(0);
       particles_->draw(it.system, canvas);
     }
   }
+  canvas.set_tap_owner(0);
+  canvas.hand_over_tap_areas(tap_areas_);
   canvas.end_frame();
   const auto t2 = clock::now();
   cost_.update_ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
@@ -487,6 +531,7 @@ void World::change_room(const std::string& name) {
     return;
   }
   compact();
+  tap_areas_.clear();  // the pictures of the room being left
   // Leaving: a persistent room keeps its instances for the next visit; others are dropped.
   std::vector<std::unique_ptr<Instance>> keep;
   Stash leaving;

@@ -199,6 +199,8 @@ class World {
   // nothing under the pointer takes on_tap_released; global releases still come.
   void cancel_tap() { tap_cancelled_ = true; }
   bool tap_cancelled() const { return tap_cancelled_; }
+  // What the last frame drew for the instances that take taps where they are drawn.
+  const std::vector<TapArea>& tap_areas() const { return tap_areas_; }
   long frame_number() const { return frame_number_; }
   // What the last frame cost, for the benchmarks: input to end updates, then drawing.
   struct FrameCost {
@@ -256,6 +258,9 @@ class World {
   void recount();  // after the set of live instances changed wholesale
   void counted(const Instance& i, int delta);
   void change_room(const std::string& name);
+  // The instances that take a tap at (px, py) drawn there in the last frame, the one drawn on
+  // top first (flags by place in order_).
+  std::vector<char> drawn_under(double px, double py, std::vector<Instance*>& top_first) const;
   void start_room_instances(const RoomDef& def);
 
   const Registry& registry_;
@@ -281,6 +286,7 @@ class World {
   std::map<std::string, Stash, std::less<>> stashes_;
   Pointer pointer_;
   bool tap_cancelled_ = false;
+  std::vector<TapArea> tap_areas_;
   std::vector<Key> keys_;
   long frame_number_ = 0;
   FrameCost cost_;

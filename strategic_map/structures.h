@@ -97,6 +97,7 @@ class ob_Osn_Vnech_Stroi : public stalvorn::Instance {
   void on_overlap(stalvorn::Instance& other) override;
   void on_draw(stalvorn::Canvas& c) override;
   void fields(stalvorn::Archive& a) override;
+  bool takes_taps_where_drawn() const override { return true; }
 
  protected:
   virtual void draw_pictures(stalvorn::Canvas& c);

@@ -93,13 +93,38 @@ class ob_Toucher : public ob_Base {
   }
 };
 
+// A piece of a map: a small box, and a picture drawn away from it (x + pic_dx, y + pic_dy) that
+// takes its taps too. It may also draw a picture for another piece (at x - pic_dx, y - pic_dy),
+// as a city draws the division standing in it.
+class ob_Piece : public ob_Base {
+  STALVORN_TYPE(ob_Piece, ob_Base)
+ public:
+  double pic_dx = 0, pic_dy = 0, pic_scale = 1, pic_angle = 0;
+  int draws_for = 0;  // that piece's id, 0 none
+  void on_create() override { mask_index = spr("spr_dot"); }
+  bool takes_taps_where_drawn() const override { return true; }
+  void on_draw(Canvas& c) override {
+    ob_Base::on_draw(c);
+    c.draw_sprite_ext(spr("spr_box"), 0, x + pic_dx, y + pic_dy, pic_scale, pic_scale, pic_angle,
+                      c_white, 1);
+    if (draws_for == 0) return;
+    const int own = c.tap_owner();
+    c.set_tap_owner(draws_for);
+    c.draw_sprite(spr("spr_box"), 0, x - pic_dx, y - pic_dy);
+    c.set_tap_owner(own);
+  }
+};
+
 inline void register_fixture(Registry& r) {
-  Assets::get().add({"spr_box", AssetKind::Sprite, 100, 100, 1, 50, 50, "panel", {8421504, 0, 2, 4}});
+  Assets::get().add(
+      {"spr_box", AssetKind::Sprite, 100, 100, 1, 50, 50, "panel", {8421504, 0, 2, 4}});
+  Assets::get().add({"spr_dot", AssetKind::Sprite, 10, 10, 1, 5, 5, "panel", {8421504, 0, 2, 4}});
   r.add<ob_Base>();
   r.add<ob_Child>(42);
   r.add<ob_Spawner>();
   r.add<ob_Keeper>();
   r.add<ob_Toucher>();
+  r.add<ob_Piece>();
   r.add_data_type<ob_Child>("ob_Data_Model", 160);
   for (const char* text : {
            "@room rm_A 1600 900\nob_Keeper 100 100 tag=keeper\nob_Base 400 400 tag=a1\n",

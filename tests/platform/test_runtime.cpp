@@ -112,6 +112,91 @@ TEST_F(Runtime, PointerReachesEveryInstanceUnderItNotOnlyTheTopmost) {
   EXPECT_EQ(trace().front(), "right keeper");
 }
 
+// A map piece is seen by its picture, which may stand well away from the box by which it meets
+// its hex: the tap reaches it on the picture drawn in the last frame and on its box, and
+// nowhere between.
+TEST_F(Runtime, APieceTakesTapsWhereItsPictureWasDrawnAndOnItsBox) {
+  auto* p = h.world().create<fixture::ob_Piece>(1000, 300);
+  p->tag = "piece";
+  p->pic_dy = 150;
+  p->pic_scale = 0.5;  // 50 by 50 around (1000, 450)
+  auto* turned = h.world().create<fixture::ob_Piece>(1300, 300);
+  turned->tag = "turned";
+  turned->pic_scale = 0.5;
+  turned->pic_angle = 45;  // its corners reach 35 px from its centre along the axes
+  h.frames(1);
+  struct Case {
+    const char* what;
+    double x, y;
+    const char* taken_by;
+  };
+  const Case cases[] = {{"the picture's top left corner", 976, 426, "piece"},
+                        {"its bottom right corner", 1024, 474, "piece"},
+                        {"its centre", 1000, 450, "piece"},
+                        {"the box", 1000, 300, "piece"},
+                        {"between box and picture", 1000, 380, ""},
+                        {"just beside the picture", 1027, 450, ""},
+                        {"the turned picture's tip", 1333, 300, "turned"},
+                        {"beyond the tip", 1338, 300, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    trace().clear();
+    h.tap(c.x, c.y);
+    const bool piece = index_of("released piece") != SIZE_MAX;
+    const bool turned_taken = index_of("released turned") != SIZE_MAX;
+    EXPECT_EQ(piece, std::string(c.taken_by) == "piece");
+    EXPECT_EQ(turned_taken, std::string(c.taken_by) == "turned");
+  }
+}
+
+TEST_F(Runtime, AmongPiecesUnderThePointerTheOneDrawnOnTopTakesTheTapFirst) {
+  for (const bool later_on_top : {true, false}) {
+    SCOPED_TRACE(later_on_top);
+    auto* first = h.world().create<fixture::ob_Piece>(1000, 300);
+    first->tag = "first";
+    auto* plain = h.world().create<ob_Base>(1000, 300);
+    plain->tag = "plain";
+    auto* second = h.world().create<fixture::ob_Piece>(1000, 300);
+    second->tag = "second";
+    (later_on_top ? second : first)->depth = -5;
+    h.frames(1);
+    trace().clear();
+    h.tap(1000, 320);
+    const size_t a = index_of("released first"), b = index_of("released second");
+    ASSERT_NE(a, SIZE_MAX);
+    ASSERT_NE(b, SIZE_MAX);
+    EXPECT_EQ(b < a, later_on_top);
+    EXPECT_NE(index_of("released plain"), SIZE_MAX);  // every instance under it still takes it
+    for (ob_Base* o : {static_cast<ob_Base*>(first), plain, static_cast<ob_Base*>(second)})
+      o->destroy();
+    h.frames(1);
+  }
+}
+
+// A picture drawn by one instance for another (a city showing the division standing in it) is
+// the other's to tap.
+TEST_F(Runtime, APictureDrawnForAnotherPieceTakesThatPiecesTaps) {
+  auto* shown = h.world().create<fixture::ob_Piece>(1000, 300);
+  shown->tag = "shown";
+  shown->pic_dx = -2000;  // its own picture far off the view
+  auto* host = h.world().create<fixture::ob_Piece>(1200, 300);
+  host->tag = "host";
+  host->pic_dx = 200;
+  host->pic_dy = -150;  // its own picture at (1400, 150), the one it draws for shown at (1000, 450)
+  host->draws_for = shown->id();
+  h.frames(1);
+  trace().clear();
+  h.tap(1000, 450);
+  EXPECT_NE(index_of("released shown"), SIZE_MAX);
+  EXPECT_EQ(index_of("released host"), SIZE_MAX);
+  // Once it no longer draws it, the place takes nothing.
+  host->draws_for = 0;
+  h.frames(1);
+  trace().clear();
+  h.tap(1000, 450);
+  EXPECT_EQ(index_of("released shown"), SIZE_MAX);
+}
+
 TEST_F(Runtime, TapsFollowTheViewOverLargerRooms) {
   h.world().goto_room("rm_B");
   h.frames(1);
@@ -247,7 +332,8 @@ TEST(RoomFile, ErrorsNameTheFileAndLine) {
     EXPECT_FALSE(res.room.has_value()) << c.text;
     EXPECT_EQ(res.error.rfind(c.error_start, 0), 0u) << c.text << " gave " << res.error;
   }
-  RoomParseResult ok = parse_room("@room R 100 200\r\n@view 5 6\r\nob_Child 1 2 Cena=3\r\n", "y", &r);
+  RoomParseResult ok =
+      parse_room("@room R 100 200\r\n@view 5 6\r\nob_Child 1 2 Cena=3\r\n", "y", &r);
   ASSERT_TRUE(ok.room.has_value()) << ok.error;
   EXPECT_EQ(ok.room->height, 200);
   EXPECT_EQ(ok.room->view_x, 5);
@@ -285,7 +371,7 @@ TEST_F(Runtime, MasksFollowScaleAndCollisionQueries) {
 TEST_F(Runtime, StepTowardWalksAroundAnObstacle) {
   auto* walker = h.world().create<ob_Child>(100, 400);
   walker->image_xscale = walker->image_yscale = 0.2;  // a 20 by 20 walker
-  ob_Base* wall = tagged("a1");                        // stands between it and the goal
+  ob_Base* wall = tagged("a1");                       // stands between it and the goal
   bool arrived = false;
   for (int i = 0; i < 400 && !arrived; ++i) {
     arrived = step_toward(h.world(), *walker, 700, 400, 4, &ob_Base::static_type());
