@@ -6,6 +6,7 @@
 #include "catalogue/models.h"
 #include "division_fixture.h"
 #include "divisions/handoff.h"
+#include "platform/assets.h"
 #include "shell/settings.h"
 #include "strategic_map/bar_members.h"
 
@@ -154,6 +155,40 @@ TEST_F(OnMap, TapsSelectDeselectAndShowForeignDivisionsOnlyOutsideTheFog) {
   h->frames(2);
   EXPECT_EQ(ours->Aktiv, 0) << "tapping the selected own division deselects it";
   EXPECT_EQ(markers(), 0);
+}
+
+// The piece is larger than the box by which the division meets its hex: a tap anywhere on the
+// piece drawn takes it, its corners as its centre.
+TEST_F(OnMap, ATapAnywhereOnThePieceDrawnSelectsAndDeselectsTheDivision) {
+  auto* d = division(3, 1, kCol, kRow);
+  h->record(true);
+  h->frames(1);
+  h->record(false);
+  const DrawCall* plate = nullptr;
+  for (const DrawCall& c : h->game().canvas().calls())
+    if (c.kind == DrawCall::Sprite && c.what == "ris_Shtab_Plita" && c.x == d->x && c.y == d->y)
+      plate = &c;
+  ASSERT_NE(plate, nullptr);
+  const Assets& a = w().registry().assets();
+  const AssetRow& row = a.sprite_row(a.find_sprite("ris_Shtab_Plita"));
+  const double left = plate->x - row.xorig, top = plate->y - row.yorig;  // drawn unscaled
+  ASSERT_DOUBLE_EQ(std::fabs(plate->scale_x), 1);
+  const double right = left + row.width, bottom = top + row.height;
+  ASSERT_LT(top + 2, d->box().top) << "the corners lie beyond the box";
+  const std::pair<double, double> points[] = {{left + 2, top + 2},
+                                              {right - 2, top + 2},
+                                              {left + 2, bottom - 2},
+                                              {right - 2, bottom - 2},
+                                              {d->x, d->y}};
+  for (const auto& [px, py] : points) {
+    SCOPED_TRACE(testing::Message() << "at " << px - d->x << ", " << py - d->y);
+    h->tap(px - w().view.x, py - w().view.y);
+    EXPECT_EQ(d->Aktiv, 1);
+    h->frames(1);
+    h->tap(px - w().view.x, py - w().view.y);
+    EXPECT_EQ(d->Aktiv, 0);
+    h->frames(2);
+  }
 }
 
 TEST_F(OnMap, TapsWaitForTheLockAndForThePlayersTurn) {
