@@ -192,6 +192,14 @@ void ob_Osn_Stroi_Klet::on_create() {
 
 ob_Kontakt_Gorord* ob_Osn_Stroi_Klet::window() const { return world().first<ob_Kontakt_Gorord>(); }
 
+bool ob_Osn_Stroi_Klet::bought_here() const {
+  if (Aktiv_STR != 1 || Aktiv_STR_exo != 1 || !cities::valid_slot(Nomer_Kletki)) return false;
+  // A city still holding the old building took no demolition: nothing is held up for it.
+  const ob_Kontakt_Gorord* w = window();
+  const ob_Osn_Gorod* g = w ? w->city() : nullptr;
+  return g && g->slot[Nomer_Kletki].kletka == 0;
+}
+
 bool ob_Osn_Stroi_Klet::city_building() const {
   const ob_Kontakt_Gorord* w = window();
   if (!w) return false;

@@ -66,8 +66,9 @@ class ob_Osn_Stroi_Klet : public stalvorn::Instance {
   void on_draw(stalvorn::Canvas& c) override;
   void fields(stalvorn::Archive& a) override;
 
-  // A card has been bought for this cell and its construction has not begun yet.
-  bool bought_here() const { return Aktiv_STR == 1 && Aktiv_STR_exo == 1; }
+  // An upgrade has been bought for this cell, its old building is gone from the city and its
+  // construction has not begun yet.
+  bool bought_here() const;
 
  private:
   ob_Kontakt_Gorord* window() const;
