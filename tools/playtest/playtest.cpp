@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
   int last_created = 0;  // id of the instance the last `create` made
   while (std::getline(in, line)) {
     ++no;
+    // A byte-order mark, as some editors put before the text, is not part of the first command.
+    if (no == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
     std::istringstream ws(line);
     std::vector<std::string> w;
     for (std::string s; ws >> s;) w.push_back(s);
@@ -141,16 +143,23 @@ int main(int argc, char** argv) {
       bool same = *v == w[4] || (num(*v, x) && num(w[4], y) && x == y);
       if (!same) return fail(no, "expected " + w[2] + "." + w[3] + " = " + w[4] + ", found " + *v);
     } else if (c == "print" && w.size() == 3) {
+      // A misspelt type or field fails the run; "(none)" only says that no instance is alive.
+      if (!h.world().registry().find(w[1])) return fail(no, "no type " + w[1]);
+      const Instance* i = h.first(w[1]);
       auto v = h.get(w[1], w[2]);
+      if (i && !v) return fail(no, "no field " + w[1] + "." + w[2]);
       std::printf("%s.%s = %s\n", w[1].c_str(), w[2].c_str(), v ? v->c_str() : "(none)");
     } else if (c == "printall" && w.size() == 3) {
       const TypeInfo* t = h.world().registry().find(w[1]);
       if (!t) return fail(no, "no type " + w[1]);
       std::string out;
+      bool known = true;
       h.world().each(*t, [&](Instance& i) {
         auto v = get_field(i, w[2]);
-        out += " " + (v ? *v : std::string("(none)"));
+        known = known && v.has_value();
+        if (v) out += " " + *v;
       });
+      if (!known) return fail(no, "no field " + w[1] + "." + w[2]);
       std::printf("%s.%s =%s\n", w[1].c_str(), w[2].c_str(), out.c_str());
     } else if (c == "shot" && w.size() == 2) {
       std::string path = w[1][0] == '/' ? w[1] : out_dir + "/" + w[1];
