@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -173,6 +174,21 @@ std::string temporary_name(const std::string& final_path) {
          std::to_string(counter.fetch_add(1));
 }
 
+// The file a write replaces: a link is followed to what it names (links of links too), so that a
+// player who keeps the file elsewhere through a link keeps the link. A loop of links gives "".
+std::string write_target(const std::string& p) {
+  std::string target = p;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
+    std::error_code ec;
+    const fs::path link = fs::read_symlink(target, ec);
+    if (ec) return target;
+    target = link.is_absolute() ? link.string() : (fs::path(target).parent_path() / link).string();
+  }
+  return {};
+}
+
 bool write_all(int fd, std::string_view data) {
   size_t done = 0;
   while (done < data.size()) {
@@ -204,7 +220,11 @@ bool Files::write_now(std::string_view name, std::string_view data, bool durable
   std::error_code ec;
   fs::create_directories(dir_, ec);
   if (ec) return failed("cannot create the directory", ec.value());
-  const std::string tmp = temporary_name(p);
+  // The temporary stands beside the file it replaces, so that the rename never crosses a disk.
+  const std::string target = write_target(p);
+  if (target.empty()) return failed("it is a loop of links", ELOOP);
+  const std::string target_dir = fs::path(target).parent_path().string();
+  const std::string tmp = temporary_name(target);
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return failed("cannot create a temporary file", errno);
   // On disk before the rename, so that a crash leaves the old file or the new one, never an
@@ -212,13 +232,13 @@ bool Files::write_now(std::string_view name, std::string_view data, bool durable
   bool ok = write_all(fd, data) && (!durable || ::fsync(fd) == 0);
   int err = errno;
   if (::close(fd) != 0 && ok) ok = false, err = errno;
-  if (ok && ::rename(tmp.c_str(), p.c_str()) != 0) ok = false, err = errno;
+  if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) ok = false, err = errno;
   if (!ok) {
     ::unlink(tmp.c_str());
     return failed("write failed", err);
   }
   // The rename itself is made durable with the directory.
-  int dfd = durable ? ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+  int dfd = durable ? ::open(target_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);

@@ -180,6 +180,72 @@ TEST(FileWrites, AWriteLeftToAThreadThatFailsIsLogged) {
   fs::remove_all(dir);
 }
 
+// A file the player keeps elsewhere through a link stays a link: the write goes through to
+// what it names, whole, with its temporary beside the target.
+TEST(FileWrites, ALinkIsWrittenThroughToItsTarget) {
+  struct Case {
+    const char* what;
+    std::function<std::string(const std::string& elsewhere)> link_to;  // what the link names
+    std::string target;  // the file that then holds the text, under elsewhere
+  };
+  const Case cases[] = {
+      {"absolute", [](const std::string& e) { return e + "/real.dp"; }, "real.dp"},
+      {"relative", [](const std::string&) { return "../elsewhere/real.dp"; }, "real.dp"},
+      {"a link to a link",
+       [](const std::string& e) {
+         fs::create_symlink("real.dp", e + "/second.dp");
+         return e + "/second.dp";
+       },
+       "real.dp"},
+      {"a target not made yet", [](const std::string& e) { return e + "/new.dp"; }, "new.dp"},
+  };
+  for (const Case& c : cases) {
+    for (bool later : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (later ? ", left to the thread" : ""));
+      std::string top = (fs::temp_directory_path() / "stalvorn-link-XXXXXX").string();
+      ASSERT_NE(mkdtemp(top.data()), nullptr);
+      const std::string data = top + "/data", elsewhere = top + "/elsewhere";
+      fs::create_directories(data);
+      fs::create_directories(elsewhere);
+      std::ofstream(elsewhere + "/real.dp") << "old\n";
+      const std::string named = c.link_to(elsewhere);
+      fs::create_symlink(named, data + "/D3DX9.dp");
+      {
+        Files f(data);
+        if (later)
+          f.write_atomic_later("D3DX9.dp", "new\n");
+        else
+          EXPECT_TRUE(f.write_atomic("D3DX9.dp", "new\n"));
+        EXPECT_EQ(f.read("D3DX9.dp"), "new\n");
+      }
+      EXPECT_TRUE(fs::is_symlink(data + "/D3DX9.dp"));
+      EXPECT_EQ(fs::read_symlink(data + "/D3DX9.dp").string(), named);
+      std::ifstream in(elsewhere + "/" + c.target);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new\n");
+      EXPECT_EQ(files_in(data), std::vector<std::string>{"D3DX9.dp"});  // no temporary here
+      for (const std::string& n : files_in(elsewhere))
+        EXPECT_EQ(n.find(".tmp"), std::string::npos) << n;
+      fs::remove_all(top);
+    }
+  }
+}
+
+TEST(FileWrites, ALoopOfLinksIsNotWrittenAndStaysALink) {
+  std::string dir = (fs::temp_directory_path() / "stalvorn-link-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  fs::create_symlink("b.dp", dir + "/D3DX9.dp");
+  fs::create_symlink("D3DX9.dp", dir + "/b.dp");
+  clear_log();
+  {
+    Files f(dir);
+    EXPECT_FALSE(f.write_atomic("D3DX9.dp", "1\n"));
+  }
+  EXPECT_TRUE(logged(dir + "/D3DX9.dp", "loop"));
+  EXPECT_TRUE(fs::is_symlink(dir + "/D3DX9.dp"));
+  EXPECT_EQ(files_in(dir), (std::vector<std::string>{"D3DX9.dp", "b.dp"}));
+  fs::remove_all(dir);
+}
+
 TEST(FileWrites, AScreenshotOntoAFullDiskFailsAndSaysWhy) {
   Harness h(fixture_options());
   clear_log();
