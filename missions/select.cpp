@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/world.h"
 #include "shell/draw_helpers.h"
+#include "shell/file_notice.h"
 #include "shell/nation_style.h"
 #include "shell/settings.h"
 
@@ -120,23 +121,33 @@ void ob_Osnova_Otmena::on_create() {
 }
 
 void ob_Osnova_Otmena::read_file() {
-  const missions::ProgressNumbers n = missions::read_progress_numbers(world().files());
-  Kontrol_A = n.v[5];
-  Kontrol_B = n.v[6];
-  Kontrol_C = n.v[7];
-  Kontrol_D = n.v[8];
-  const missions::Progress p = missions::accept_progress(n);
+  World& w = world();
+  const NumberFile n = missions::read_progress_numbers(w.files());
+  Kontrol_A = n.at(5).value_or(0);
+  Kontrol_B = n.at(6).value_or(0);
+  Kontrol_C = n.at(7).value_or(0);
+  Kontrol_D = n.at(8).value_or(0);
+  const missions::Progress p = missions::check_progress(n);
   const std::array<int, 5> campaign{p.won[0], p.won[1], p.won[2], p.won[3], p.won[4]};
   const missions::ControlValues c = missions::control_values(campaign);
   Kontrol_AX = c.a;
   Kontrol_BX = c.b;
   Kontrol_CX = c.c;
   Kontrol_DX = c.d;
-  // A file that is not accepted leaves no counts behind: a later victory writes only what was
-  // really won on this screen, never the edited numbers as if they were valid.
+  // Of a file that fails its check only what its control values vouch for is taken: a later
+  // victory never writes an edited count back as valid, and a damaged byte loses nothing else.
   for (int s = 1; s <= missions::kSides; ++s) won(s) = p.won[s - 1];
-  PerMS = p.accepted ? won(Miss_Storona) : 0;
-  world().each<ob_Osn_menu_Miss>([](ob_Osn_menu_Miss& b) { b.load_Tabl = 1; });
+  PerMS = won(Miss_Storona);
+  if (p.damaged) {
+    // Kept before anything replaces it, then mended at once with what was kept, so that the
+    // main menu and the other screens find the counts again.
+    const std::string copy = w.files().keep_damaged(missions::kProgressFile);
+    if (!copy.empty()) {
+      shell::tell_damaged_file(w, shell::PlayerFile::CampaignProgress, copy);
+      Save_parametri = 1;
+    }
+  }
+  w.each<ob_Osn_menu_Miss>([](ob_Osn_menu_Miss& b) { b.load_Tabl = 1; });
   Prochitano = 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -35,27 +37,142 @@ std::string default_data_dir() {
   return "./stalvorn-data";
 }
 
-std::vector<double> parse_numbers(std::string_view text, size_t max_count) {
-  std::vector<double> out;
-  // A byte-order mark, as some editors put before the text, is not a number.
-  size_t i = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
-  while (i < text.size() && out.size() < max_count) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\n' || text[i] == '\r' ||
-                               text[i] == '\t' || text[i] == ','))
-      ++i;
-    if (i >= text.size()) break;
-    size_t j = i;
-    while (j < text.size() && !(text[j] == ' ' || text[j] == '\n' || text[j] == '\r' ||
-                                text[j] == '\t' || text[j] == ','))
-      ++j;
-    std::string_view tok = text.substr(i, j - i);
-    double v = 0;
-    auto r = std::from_chars(tok.data(), tok.data() + tok.size(), v);
-    if (r.ec != std::errc() || r.ptr != tok.data() + tok.size() || !std::isfinite(v)) v = 0;
-    out.push_back(v);
-    i = j;
+namespace {
+
+bool separator(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == ','; }
+
+// Splits a number file's bytes into tokens as they come, so that a file is read in pieces and a
+// token of any length costs no memory: no number is that long, so a long token is kept only as
+// "not a number".
+class Tokenizer {
+ public:
+  Tokenizer(size_t max_tokens, bool utf16) : max_(max_tokens), utf16_(utf16) {}
+  // False once enough tokens are taken.
+  bool feed(std::string_view bytes) {
+    if (mode_ == Mode::Undecided) {
+      head_.append(bytes);
+      if (head_.size() < kHead) return true;
+      decide();
+      std::string head = std::move(head_);
+      return take(head);
+    }
+    return take(bytes);
   }
+  void finish() {
+    if (mode_ == Mode::Undecided) {
+      decide();
+      std::string head = std::move(head_);
+      take(head);
+    }
+    if (tokens.size() < max_) end_token();
+  }
+  std::vector<std::optional<double>> tokens;
+  bool foreign_encoding() const { return mode_ == Mode::Utf16Le || mode_ == Mode::Utf16Be; }
+
+ private:
+  static constexpr size_t kHead = 64;     // what the encoding is told from
+  static constexpr size_t kLongest = 64;  // longer than any number the game writes
+  enum class Mode { Undecided, Plain, Utf16Le, Utf16Be };
+
+  void decide() {
+    std::string_view h = head_;
+    mode_ = Mode::Plain;
+    if (h.substr(0, 3) == "\xEF\xBB\xBF") {
+      skip_ = 3;  // a byte-order mark, as some editors put before the text, is not a number
+    } else if (utf16_ && (h.substr(0, 2) == "\xFF\xFE" || h.substr(0, 2) == "\xFE\xFF")) {
+      mode_ = h[0] == '\xFF' ? Mode::Utf16Le : Mode::Utf16Be;
+      skip_ = 2;
+    } else if (utf16_ && h.size() >= 4) {
+      // Text saved as UTF-16 without its mark: every other byte a NUL.
+      bool odd_nul = true, even_nul = true;
+      for (size_t i = 0; i + 1 < h.size(); i += 2) {
+        even_nul = even_nul && h[i] == 0;
+        odd_nul = odd_nul && h[i + 1] == 0;
+      }
+      if (odd_nul != even_nul) mode_ = odd_nul ? Mode::Utf16Le : Mode::Utf16Be;
+    }
+  }
+
+  bool take(std::string_view bytes) {
+    for (char b : bytes) {
+      if (skip_ > 0) {
+        --skip_;
+        continue;
+      }
+      if (mode_ == Mode::Plain) {
+        put(b);
+      } else {
+        pair_[half_++] = b;
+        if (half_ < 2) continue;
+        half_ = 0;
+        const char lo = mode_ == Mode::Utf16Le ? pair_[0] : pair_[1];
+        const char hi = mode_ == Mode::Utf16Le ? pair_[1] : pair_[0];
+        put(hi == 0 ? lo : '\x01');  // a letter beyond ASCII is no digit
+      }
+      if (tokens.size() >= max_) return false;
+    }
+    return true;
+  }
+
+  void put(char c) {
+    if (!separator(c)) {
+      if (tok_.size() < kLongest)
+        tok_ += c;
+      else
+        overlong_ = true;
+      return;
+    }
+    end_token();
+  }
+
+  void end_token() {
+    if (tok_.empty() && !overlong_) return;
+    double v = 0;
+    auto r = std::from_chars(tok_.data(), tok_.data() + tok_.size(), v);
+    const bool number =
+        !overlong_ && r.ec == std::errc() && r.ptr == tok_.data() + tok_.size() && std::isfinite(v);
+    tokens.push_back(number ? std::optional<double>(v) : std::nullopt);
+    tok_.clear();
+    overlong_ = false;
+  }
+
+  size_t max_;
+  bool utf16_;
+  Mode mode_ = Mode::Undecided;
+  std::string head_;
+  size_t skip_ = 0;
+  char pair_[2] = {0, 0};
+  int half_ = 0;
+  std::string tok_;
+  bool overlong_ = false;
+};
+
+}  // namespace
+
+std::vector<double> parse_numbers(std::string_view text, size_t max_count) {
+  Tokenizer t(max_count, false);
+  if (t.feed(text)) t.finish();
+  std::vector<double> out;
+  out.reserve(t.tokens.size());
+  for (const auto& v : t.tokens) out.push_back(v.value_or(0));
   return out;
+}
+
+NumberFile number_file_of(std::string_view text, size_t count) {
+  Tokenizer t(count + 1, true);
+  if (t.feed(text)) t.finish();
+  NumberFile f;
+  f.state = NumberFile::State::Read;
+  f.tokens = std::move(t.tokens);
+  f.foreign_encoding = t.foreign_encoding();
+  return f;
+}
+
+bool NumberFile::whole(size_t count) const {
+  if (state != State::Read || foreign_encoding || tokens.size() != count) return false;
+  for (const auto& t : tokens)
+    if (!t) return false;
+  return true;
 }
 
 std::string format_number(double v) {
@@ -74,7 +191,13 @@ std::string format_number(double v) {
 struct Files::Later {
   std::mutex mu;
   std::condition_variable idle;
-  std::deque<std::pair<std::string, std::string>> queue;
+  struct Job {
+    std::string name;
+    std::string data;
+    size_t count = 0;
+    Merge merge;  // when set, the data is what it returns
+  };
+  std::deque<Job> queue;
   bool busy = false;    // a thread is making the queue's writes
   std::string writing;  // the file it is writing now
   std::thread thread;
@@ -82,7 +205,7 @@ struct Files::Later {
     if (name.empty()) return false;  // no file has it
     if (writing == name) return true;
     for (const auto& job : queue)
-      if (job.first == name) return true;
+      if (job.name == name) return true;
     return false;
   }
 };
@@ -95,8 +218,16 @@ Files::~Files() {
 }
 
 void Files::write_atomic_later(std::string_view name, std::string data) const {
+  enqueue(std::string(name), std::move(data), 0, nullptr);
+}
+
+void Files::merge_write_later(std::string_view name, size_t count, Merge merge) const {
+  enqueue(std::string(name), {}, count, std::move(merge));
+}
+
+void Files::enqueue(std::string name, std::string data, size_t count, Merge merge) const {
   std::unique_lock<std::mutex> lock(later_->mu);
-  later_->queue.emplace_back(std::string(name), std::move(data));
+  later_->queue.push_back({std::move(name), std::move(data), count, std::move(merge)});
   if (later_->busy) return;
   // A thread that found the queue empty has ended or is ending without the lock.
   if (later_->thread.joinable()) later_->thread.join();
@@ -104,11 +235,14 @@ void Files::write_atomic_later(std::string_view name, std::string data) const {
   later_->thread = std::thread([this] {
     std::unique_lock<std::mutex> l(later_->mu);
     while (!later_->queue.empty()) {
-      const std::pair<std::string, std::string> job = std::move(later_->queue.front());
+      const Later::Job job = std::move(later_->queue.front());
       later_->queue.pop_front();
-      later_->writing = job.first;
+      later_->writing = job.name;
       l.unlock();
-      write_now(job.first, job.second, true);
+      if (job.merge)
+        merge_now(job.name, job.count, job.merge);
+      else
+        write_now(job.name, job.data, true);
       l.lock();
       later_->writing.clear();
       later_->idle.notify_all();
@@ -160,6 +294,51 @@ std::optional<std::string> Files::read(std::string_view name) const {
   }
   if (data.size() > kMax) data.resize(kMax);
   return data;
+}
+
+NumberFile Files::read_number_file(std::string_view name, size_t count) const {
+  wait_for_writes(name);
+  return read_number_file_now(name, count);
+}
+
+NumberFile Files::read_number_file_now(std::string_view name, size_t count) const {
+  using State = NumberFile::State;
+  NumberFile f;
+  const std::string p = path(name);
+  if (p.empty()) return f;
+  std::error_code ec;
+  const fs::file_status st = fs::status(p, ec);
+  if (!fs::exists(st)) {
+    // A link whose target is gone is a link still: kept like any other damage.
+    if (fs::is_symlink(fs::symlink_status(p, ec))) f.state = State::NotAFile;
+    return f;
+  }
+  if (!fs::is_regular_file(st)) {
+    f.state = State::NotAFile;
+    return f;
+  }
+  std::ifstream in(p, std::ios::binary);
+  if (!in) {
+    f.state = State::Unreadable;
+    return f;
+  }
+  // Read in pieces up to the tokens wanted, whatever the file's size.
+  Tokenizer t(count + 1, true);
+  char buf[65536];
+  bool more = true;
+  while (more && in) {
+    in.read(buf, sizeof buf);
+    more = t.feed(std::string_view(buf, static_cast<size_t>(in.gcount())));
+  }
+  if (in.bad()) {
+    f.state = State::Unreadable;
+    return f;
+  }
+  if (more) t.finish();
+  f.state = State::Read;
+  f.tokens = std::move(t.tokens);
+  f.foreign_encoding = t.foreign_encoding();
+  return f;
 }
 
 namespace {
@@ -246,6 +425,51 @@ bool Files::write_now(std::string_view name, std::string_view data, bool durable
   return true;
 }
 
+std::string Files::keep_damaged(std::string_view name) const {
+  wait_for_writes(name);
+  return keep_now(name);
+}
+
+std::string Files::keep_now(std::string_view name) const {
+  const std::string p = path(name);
+  if (p.empty()) return {};
+  // A link's target is what was damaged; the link itself stays and is written through again.
+  std::string target = write_target(p);
+  if (target.empty()) target = p;  // a loop of links: the link itself is moved aside
+  std::error_code ec;
+  if (fs::is_symlink(fs::symlink_status(target, ec))) target = p;  // a link to nothing
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string base = target + ".damaged-" + stamp;
+  std::string copy = base;
+  for (int n = 2; fs::exists(fs::symlink_status(copy, ec)) && n < 1000; ++n)
+    copy = base + "-" + std::to_string(n);
+  // A hard link and then the removal would keep it too, but a rename keeps whatever it is (a
+  // directory, a pipe) and never leaves two names for one file.
+  if (fs::exists(fs::symlink_status(copy, ec)) || ::rename(target.c_str(), copy.c_str()) != 0) {
+    log_line("the file " + p + " failed its check and could not be kept aside: " +
+             std::strerror(errno) + "; it is not written over");
+    return {};
+  }
+  log_line("the file " + p + " failed its check: it was kept as " + copy);
+  return copy;
+}
+
+bool Files::merge_now(std::string_view name, size_t count, const Merge& merge) const {
+  const NumberFile on_disk = read_number_file_now(name, count);
+  const Merged m = merge(on_disk);
+  if (m.keep_first && on_disk.there() && keep_now(name).empty()) return false;
+  return write_now(name, m.text, true);
+}
+
+bool Files::merge_write(std::string_view name, size_t count, const Merge& merge) const {
+  wait_for_writes(name);
+  return merge_now(name, count, merge);
+}
+
 int Files::remove_stale_temporaries() const {
   std::error_code ec;
   int removed = 0;
@@ -314,6 +538,36 @@ Files::Writer Files::open_write(std::string_view name) const {
   w.files_ = this;
   w.name_ = std::string(name);
   return w;
+}
+
+DataDirLock::DataDirLock(const std::string& dir) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) {
+    reason_ = "cannot create " + dir + ": " + ec.message();
+    return;
+  }
+  // The directory itself is locked, so that no file of the game's is added to it; the
+  // descriptor is closed in any program the game starts, which must not hold the lock on.
+  fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd_ < 0) {
+    reason_ = "cannot open " + dir + ": " + std::strerror(errno);
+    return;
+  }
+  if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+    state_ = State::Held;
+    return;
+  }
+  const int err = errno;
+  ::close(fd_);
+  fd_ = -1;
+  state_ = err == EWOULDBLOCK ? State::Taken : State::Unavailable;
+  reason_ = err == EWOULDBLOCK ? dir + " is in use by another copy of the game"
+                               : "cannot lock " + dir + ": " + std::strerror(err);
+}
+
+DataDirLock::~DataDirLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
 }
 
 }  // namespace stalvorn

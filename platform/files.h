@@ -3,6 +3,7 @@
 // another, separated by a line break so that they read back; a missing or unreadable number
 // reads as 0. Every write goes to a temporary file of its own renamed over the old one, so a
 // reader sees the old file or the new one, never a torn one.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,51 @@ std::string default_data_dir();
 std::vector<double> parse_numbers(std::string_view text, size_t max_count = 100000);
 std::string format_number(double v);
 
+// A number file as a reader that checks it sees it, so that a damaged file is told from a
+// missing one and a garbled number from a 0.
+struct NumberFile {
+  enum class State {
+    Missing,     // nothing in its place: a first run
+    Read,        // a file that was read
+    NotAFile,    // a directory, a pipe or a device in its place
+    Unreadable,  // a file that cannot be opened or read
+  };
+  State state = State::Missing;
+  // Each whitespace-separated token in file order, nullopt where it is not a finite number; at
+  // most the count asked for and one more, so that a file with too many is seen.
+  std::vector<std::optional<double>> tokens;
+  // Its text was UTF-16 (an editor's save), read for its numbers but not the game's own layout.
+  bool foreign_encoding = false;
+  bool there() const { return state != State::Missing; }
+  // The number at position i (from 0); nullopt past the end or where the token is no number.
+  std::optional<double> at(size_t i) const { return i < tokens.size() ? tokens[i] : std::nullopt; }
+  // Exactly `count` numbers, every one a number, in the game's own encoding.
+  bool whole(size_t count) const;
+};
+NumberFile number_file_of(std::string_view text, size_t count);
+
+// One game per data directory: an advisory lock on the directory itself, held while this lives
+// and let go by the system however the process ends, so that a crash never leaves it locked.
+class DataDirLock {
+ public:
+  enum class State {
+    Held,
+    Taken,        // another game holds it
+    Unavailable,  // the directory cannot be made or locked: the game runs without the lock
+  };
+  explicit DataDirLock(const std::string& dir);
+  ~DataDirLock();
+  DataDirLock(const DataDirLock&) = delete;
+  DataDirLock& operator=(const DataDirLock&) = delete;
+  State state() const { return state_; }
+  const std::string& reason() const { return reason_; }  // why it is not held
+
+ private:
+  int fd_ = -1;
+  State state_ = State::Unavailable;
+  std::string reason_;
+};
+
 class Files {
  public:
   explicit Files(std::string dir);
@@ -28,6 +74,13 @@ class Files {
   std::string path(std::string_view name) const;  // names with '/' or ".." are refused: ""
   bool exists(std::string_view name) const;
   std::optional<std::string> read(std::string_view name) const;  // at most 16 MiB
+  // A number file of `count` numbers, read to be checked (in pieces: a file of any size).
+  NumberFile read_number_file(std::string_view name, size_t count) const;
+  // A file that failed its check is kept before anything replaces it: moved aside, beside the
+  // file it stood for (the target of a link), as "<name>.damaged-<YYYYMMDD-HHMMSS>" (with "-2"
+  // and so on when that is taken), and logged. Returns the copy's path; empty when it could not
+  // be moved (logged too), in which case the file must not be written over.
+  std::string keep_damaged(std::string_view name) const;
   // The whole file or nothing: a temporary of its own, flushed to disk, renamed over the old
   // file. A failure is logged once, naming the file and the reason, and returns false. Files
   // that only save time (caches) need not wait for the disk: durable false.
@@ -38,6 +91,18 @@ class Files {
   // so that nobody sees an older file and no write is lost when the game ends at once. A call on
   // another file does not wait. A failure is logged.
   void write_atomic_later(std::string_view name, std::string data) const;
+  // A write of a file that another writer may have changed since it was read: on the file
+  // thread, in order with the other writes, `merge` is given the file as it stands then and
+  // returns what to write. When it finds the file failed its check, the file is kept
+  // (keep_damaged) first, and written over only once it is kept.
+  struct Merged {
+    std::string text;
+    bool keep_first = false;
+  };
+  using Merge = std::function<Merged(const NumberFile& on_disk)>;
+  void merge_write_later(std::string_view name, size_t count, Merge merge) const;
+  // The same at once; false when the file could not be kept or written.
+  bool merge_write(std::string_view name, size_t count, const Merge& merge) const;
   void wait_for_writes() const;                       // all of them
   void wait_for_writes(std::string_view name) const;  // those of one file
   // Removes temporaries left by a game that was killed mid-write; returns how many.
@@ -77,6 +142,10 @@ class Files {
 
  private:
   bool write_now(std::string_view name, std::string_view data, bool durable) const;
+  void enqueue(std::string name, std::string data, size_t count, Merge merge) const;
+  bool merge_now(std::string_view name, size_t count, const Merge& merge) const;
+  NumberFile read_number_file_now(std::string_view name, size_t count) const;
+  std::string keep_now(std::string_view name) const;
   struct Later;
   std::string dir_;
   std::unique_ptr<Later> later_;

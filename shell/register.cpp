@@ -1,5 +1,6 @@
 #include "shell/register.h"
 
+#include "shell/file_notice.h"
 #include "shell/game_parameters.h"
 #include "shell/main_menu.h"
 #include "shell/menu_info.h"
@@ -16,6 +17,7 @@ void register_shell(stalvorn::Registry& r) {
   shell::register_shell_assets(r.assets());
 
   r.add<ob_Sistem>();
+  r.add<ob_File_Notice>();
   r.add<ob_Osn_Vibor>();
   r.add<ob_Vibor_EN>();
   r.add<ob_Vibor_RU>();

@@ -1,5 +1,8 @@
 #include "shell/settings.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 
 #include "platform/assets.h"
@@ -7,6 +10,7 @@
 #include "platform/services.h"
 #include "platform/world.h"
 #include "shell/draw_helpers.h"
+#include "shell/file_notice.h"
 
 using namespace stalvorn;
 
@@ -14,6 +18,9 @@ namespace {
 
 // The first-run buttons are the badge marker drawn large enough to be a comfortable target.
 constexpr double kMarkerScale = 2.6;
+
+constexpr double kIntMin = INT_MIN, kIntMax = INT_MAX;
+constexpr double kRealMax = DBL_MAX;
 
 }  // namespace
 
@@ -29,45 +36,46 @@ bool sound_on(World& w) {
   return s && s->Audio == 1;
 }
 
-#define STALVORN_STORED(read, f) ob_Sistem::Stored(#f, ob_Sistem::Read::read, &ob_Sistem::f)
+#define STALVORN_STORED(read, f, lo, hi) \
+  ob_Sistem::Stored(#f, ob_Sistem::Read::read, &ob_Sistem::f, lo, hi)
 const ob_Sistem::Stored ob_Sistem::kStored[kSettingsCount] = {
-    STALVORN_STORED(Whole, VERSION_Save),
-    STALVORN_STORED(Switch, Start),
-    STALVORN_STORED(Switch, lang),
-    STALVORN_STORED(Switch, Video_S),
-    STALVORN_STORED(Switch, Audio),
-    STALVORN_STORED(Switch, AudioM),
-    STALVORN_STORED(Whole, Avtoboi_ZB),
-    STALVORN_STORED(Whole, Ikonki_ZB),
-    STALVORN_STORED(Whole, Skor_boia),
-    STALVORN_STORED(Whole, Skor_Karta),
+    STALVORN_STORED(Whole, VERSION_Save, 0, kIntMax),
+    STALVORN_STORED(Switch, Start, 0, 1),
+    STALVORN_STORED(Switch, lang, 0, 1),
+    STALVORN_STORED(Switch, Video_S, 0, 2),
+    STALVORN_STORED(Switch, Audio, 0, 1),
+    STALVORN_STORED(Switch, AudioM, 0, 1),
+    STALVORN_STORED(Whole, Avtoboi_ZB, kIntMin, kIntMax),
+    STALVORN_STORED(Whole, Ikonki_ZB, kIntMin, kIntMax),
+    STALVORN_STORED(Whole, Skor_boia, 0, 2),
+    STALVORN_STORED(Whole, Skor_Karta, 0, 2),
     // Global_Map_Best_Result: difficulty 1 nations 1 to 5, then difficulty 2 and so on.
-    STALVORN_STORED(Real, TR_ys1_1),
-    STALVORN_STORED(Real, TR_ys1_2),
-    STALVORN_STORED(Real, TR_ys1_3),
-    STALVORN_STORED(Real, TR_ys1_4),
-    STALVORN_STORED(Real, TR_ys1_5),
-    STALVORN_STORED(Real, TR_ys2_1),
-    STALVORN_STORED(Real, TR_ys2_2),
-    STALVORN_STORED(Real, TR_ys2_3),
-    STALVORN_STORED(Real, TR_ys2_4),
-    STALVORN_STORED(Real, TR_ys2_5),
-    STALVORN_STORED(Real, TR_ys3_1),
-    STALVORN_STORED(Real, TR_ys3_2),
-    STALVORN_STORED(Real, TR_ys3_3),
-    STALVORN_STORED(Real, TR_ys3_4),
-    STALVORN_STORED(Real, TR_ys3_5),
-    STALVORN_STORED(Real, TR_ys4_1),
-    STALVORN_STORED(Real, TR_ys4_2),
-    STALVORN_STORED(Real, TR_ys4_3),
-    STALVORN_STORED(Real, TR_ys4_4),
-    STALVORN_STORED(Real, TR_ys4_5),
+    STALVORN_STORED(Real, TR_ys1_1, -kRealMax, kRealMax),
+    STALVORN_STORED(Real, TR_ys1_2, -kRealMax, kRealMax),
+    STALVORN_STORED(Real, TR_ys1_3, -kRealMax, kRealMax),
+    STALVORN_STORED(Real, TR_ys1_4, -kRealMax, kRealMax),
+    STALVORN_STORED(Real, TR_ys1_5, -kRealMax, kRealMax),
+    STALVORN_STORED(Real, TR_ys2_1, -kRealMax, kRealMax),
+    STALVORN_STORED(Real, TR_ys2_2, -kRealMax, kRealMax),
+    STALVORN_STORED(Real, TR_ys2_3, -kRealMax, kRealMax),
+    STALVORN_STORED(Real, TR_ys2_4, -kRealMax, kRealMax),
+    STALVORN_STORED(Real, TR_ys2_5, -kRealMax, kRealMax),
+    STALVORN_STORED(Real, TR_ys3_1, -kRealMax, kRealMax),
+    STALVORN_STORED(Real, TR_ys3_2, -kRealMax, kRealMax),
+    STALVORN_STORED(Real, TR_ys3_3, -kRealMax, kRealMax),
+    STALVORN_STORED(Real, TR_ys3_4, -kRealMax, kRealMax),
+    STALVORN_STORED(Real, TR_ys3_5, -kRealMax, kRealMax),
+    STALVORN_STORED(Real, TR_ys4_1, -kRealMax, kRealMax),
+    STALVORN_STORED(Real, TR_ys4_2, -kRealMax, kRealMax),
+    STALVORN_STORED(Real, TR_ys4_3, -kRealMax, kRealMax),
+    STALVORN_STORED(Real, TR_ys4_4, -kRealMax, kRealMax),
+    STALVORN_STORED(Real, TR_ys4_5, -kRealMax, kRealMax),
     // Arena_Best_Result of nations 1 to 5.
-    STALVORN_STORED(Whole, EFARR),
-    STALVORN_STORED(Whole, EFARG),
-    STALVORN_STORED(Whole, EFARW),
-    STALVORN_STORED(Whole, EFARF),
-    STALVORN_STORED(Whole, EFARA),
+    STALVORN_STORED(Whole, EFARR, 0, 100),
+    STALVORN_STORED(Whole, EFARG, 0, 100),
+    STALVORN_STORED(Whole, EFARW, 0, 100),
+    STALVORN_STORED(Whole, EFARF, 0, 100),
+    STALVORN_STORED(Whole, EFARA, 0, 100),
 };
 #undef STALVORN_STORED
 
@@ -76,34 +84,97 @@ double* ob_Sistem::best_result(int d, int n) {
   return &(this->*kStored[kFirstBestResult + 5 * (d - 1) + (n - 1)].real);
 }
 
-void ob_Sistem::read_settings() {
-  Files::Reader r = world().files().open_read(kSettingsFile);
-  for (const Stored& s : kStored) {
-    if (s.read == Read::Real) {
-      this->*s.real = r.read_real();
-    } else if (s.read == Read::Whole) {
-      this->*s.whole = r.read_int();
+namespace shell {
+
+SettingsRead check_settings(const NumberFile& f) {
+  SettingsRead r;
+  if (!f.there()) return r;
+  r.damaged = !f.whole(kSettingsCount);
+  for (int i = 0; i < kSettingsCount; ++i) {
+    const ob_Sistem::Stored& s = ob_Sistem::kStored[i];
+    const std::optional<double> v = f.at(static_cast<size_t>(i));
+    const bool fits =
+        v && *v >= s.lo && *v <= s.hi && (s.read == ob_Sistem::Read::Real || *v == std::floor(*v));
+    if (fits) {
+      r.values[static_cast<size_t>(i)] = *v;
     } else {
-      // An edited 1.2 is not 1 (the first-run choice is asked again, no sound plays), so a
-      // value with a fraction reads as 0 instead of rounding to 1.
-      const double v = r.read_real();
-      this->*s.whole = v == std::floor(v) && std::fabs(v) < 2e9 ? static_cast<int>(v) : 0;
+      r.damaged = true;
+      // Only a game past its first run writes the file: a damaged flag does not ask again.
+      r.values[static_cast<size_t>(i)] = s.whole == &ob_Sistem::Start ? 1 : 0;
     }
   }
+  return r;
+}
+
+double better_result(double a, double b, int d, int n) {
+  if (d == 0) return std::max(a, b);
+  const std::optional<int> ra = best_result_decode_real(a, d, n),
+                           rb = best_result_decode_real(b, d, n);
+  // A form that decodes to no result is foreign: it stays only when there is nothing better.
+  if (!rb) return a;
+  if (!ra) return b;
+  return *rb > *ra ? b : a;
+}
+
+std::string settings_text(const std::array<double, kSettingsCount>& values) {
+  std::string text;
+  for (double v : values) text += format_number(v) + "\n";
+  return text;
+}
+
+}  // namespace shell
+
+std::string ob_Sistem::read_settings() {
+  World& w = world();
+  const shell::SettingsRead r =
+      shell::check_settings(w.files().read_number_file(kSettingsFile, kSettingsCount));
+  for (int i = 0; i < kSettingsCount; ++i) {
+    const Stored& s = kStored[i];
+    const double v = r.values[static_cast<size_t>(i)];
+    if (s.real)
+      this->*s.real = v;
+    else
+      this->*s.whole = static_cast<int>(v);
+  }
+  if (!r.damaged) return {};
+  // Kept before anything replaces it, then mended at once with what could be trusted.
+  std::string copy = w.files().keep_damaged(kSettingsFile);
+  if (!copy.empty()) Save_parametri = 1;
+  return copy;
 }
 
 namespace {
-Files::Writer settings_file(ob_Sistem& sys) {
-  Files::Writer w = sys.world().files().open_write(kSettingsFile);
-  for (const ob_Sistem::Stored& s : ob_Sistem::kStored)
-    w.write_real(s.real ? sys.*s.real : sys.*s.whole);
-  return w;
+
+// Each best result the file holds by the time of the write is kept where it is better than the
+// record's, so that a result won elsewhere since this record was read is never written over.
+Files::Merge merged_with(const ob_Sistem& sys) {
+  std::array<double, kSettingsCount> own{};
+  for (int i = 0; i < kSettingsCount; ++i) {
+    const ob_Sistem::Stored& s = ob_Sistem::kStored[i];
+    own[static_cast<size_t>(i)] = s.real ? sys.*s.real : sys.*s.whole;
+  }
+  return [own](const NumberFile& on_disk) {
+    const shell::SettingsRead disk = shell::check_settings(on_disk);
+    std::array<double, kSettingsCount> out = own;
+    for (int i = ob_Sistem::kFirstBestResult; i < kSettingsCount; ++i) {
+      const int k = i - ob_Sistem::kFirstBestResult;
+      const bool arena = i >= ob_Sistem::kFirstArenaResult;
+      const auto at = static_cast<size_t>(i);
+      out[at] = shell::better_result(own[at], disk.values[at], arena ? 0 : k / 5 + 1, k % 5 + 1);
+    }
+    return Files::Merged{shell::settings_text(out), disk.damaged};
+  };
 }
+
 }  // namespace
 
-bool ob_Sistem::write_settings() { return settings_file(*this).close(); }
+bool ob_Sistem::write_settings() {
+  return world().files().merge_write(kSettingsFile, kSettingsCount, merged_with(*this));
+}
 
-void ob_Sistem::write_settings_later() { settings_file(*this).close_later(); }
+void ob_Sistem::write_settings_later() {
+  world().files().merge_write_later(kSettingsFile, kSettingsCount, merged_with(*this));
+}
 
 void ob_Sistem::on_create() {
   // There is exactly one: a second start room visit must not bring a second record.
@@ -114,8 +185,12 @@ void ob_Sistem::on_create() {
     }
   world().ads().init(STALVORN_AD_UNIT);
   world().randomize();
-  read_settings();
+  const std::string copy = read_settings();
   if (Start == 1) world().goto_room("rm_Osn_Menu");
+  // Told on the first screen the player sees.
+  if (!copy.empty())
+    shell::tell_damaged_file(world(), shell::PlayerFile::Settings, copy,
+                             Start == 1 ? "rm_Osn_Menu" : world().room());
 }
 
 void ob_Sistem::on_step() {

@@ -1,7 +1,11 @@
 #pragma once
 // The start-up object and its Settings_Record, the settings file, and the first-run choice of
 // language and sound.
+#include <array>
+#include <string>
+
 #include "platform/canvas.h"
+#include "platform/files.h"
 #include "platform/instance.h"
 #include "platform/world.h"
 
@@ -45,11 +49,14 @@ class ob_Sistem : public stalvorn::Instance {
   bool english() const { return lang == 1; }
   // The stored best result of difficulty d (1-4) and nation n (1-5); nullptr outside.
   double* best_result(int d, int n);
-  // Writes the 35 stored fields, in file order; false when the file could not be written.
+  // Writes the 35 stored fields, in file order, each best result at least as good as the one
+  // the file holds by then; false when the file could not be written.
   bool write_settings();
   // The same left to the file thread, as a frame writes them; a failure is logged there.
   void write_settings_later();
-  void read_settings();
+  // Reads the file over the stored fields; a file that fails its check is kept aside, what can
+  // be trusted of it taken, and the mended file written at once. Returns the copy's path, if any.
+  std::string read_settings();
 
   // How a stored number is taken back from the file.
   enum class Read {
@@ -63,13 +70,37 @@ class ob_Sistem : public stalvorn::Instance {
     Read read;
     int ob_Sistem::*whole = nullptr;
     double ob_Sistem::*real = nullptr;
-    constexpr Stored(const char* n, Read r, int ob_Sistem::*f) : name(n), read(r), whole(f) {}
-    constexpr Stored(const char* n, Read r, double ob_Sistem::*f) : name(n), read(r), real(f) {}
+    double lo, hi;  // what the game can have written; anything else fails the file's check
+    constexpr Stored(const char* n, Read r, int ob_Sistem::*f, double l, double h)
+        : name(n), read(r), whole(f), lo(l), hi(h) {}
+    constexpr Stored(const char* n, Read r, double ob_Sistem::*f, double l, double h)
+        : name(n), read(r), real(f), lo(l), hi(h) {}
   };
   static const Stored kStored[kSettingsCount];
   // Where the best results stand among the stored fields.
   static constexpr int kFirstBestResult = 10;
+  static constexpr int kFirstArenaResult = 30;
 };
+
+namespace shell {
+
+// The settings file as a checking reader takes it: the 35 values in file order.
+struct SettingsRead {
+  std::array<double, kSettingsCount> values{};
+  bool damaged = false;  // it is there but fails its check: keep it before replacing it
+};
+// A file passes when it holds exactly its 35 numbers, each one the game can have written (a
+// switch 0 or 1, a whole number where one is stored, a speed 0 to 2, an arena result 0 to 100).
+// Of a file that fails, every number that passes on its own is taken and the others read as 0;
+// `Start` reads as 1, since only a game past its first run writes the file.
+SettingsRead check_settings(const stalvorn::NumberFile& f);
+// The better of two stored forms of one best result (a plain arena percentage, or a scrambled
+// global-map result of difficulty d and nation n when d is not 0).
+double better_result(double a, double b, int d, int n);
+// The 35 values as the file holds them.
+std::string settings_text(const std::array<double, kSettingsCount>& values);
+
+}  // namespace shell
 
 // The first-run buttons: the first tap chooses the language, the second the sound. The two
 // buttons differ only in the answers they give and show.

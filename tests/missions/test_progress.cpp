@@ -1,6 +1,9 @@
 // The Campaign_Progress_File and the mission-select screens that keep it: which buttons open,
 // what a counted victory writes, and that an edited or damaged file never counts.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <functional>
 
 #include "missions_fixture.h"
 
@@ -10,60 +13,126 @@ namespace {
 constexpr const char* kRooms[6] = {"room_Miss_R", "room_Miss_G", "room_Miss_W",
                                    "room_Miss_F", "room_Miss_A", "room_Miss_Ob"};
 
-missions::ProgressNumbers numbers_of(std::array<int, 6> won) {
-  const missions::ControlValues c =
-      missions::control_values({won[0], won[1], won[2], won[3], won[4]});
-  missions::ProgressNumbers n;
-  n.v = {double(won[0]), double(won[1]), double(won[2]), double(won[3]), double(won[4]),
-         double(c.a),    double(c.b),    double(c.c),    double(c.d),    double(won[5])};
-  return n;
-}
+using Counts = std::array<int, 6>;
 
-TEST(ProgressFile, AcceptsOnlyCountsItsControlValuesVouchFor) {
-  const missions::ProgressNumbers good = numbers_of({3, 2, 0, 11, 1, 7});
-  const missions::Progress p = missions::accept_progress(good);
-  ASSERT_TRUE(p.accepted);
-  EXPECT_EQ(p.won, (std::array<int, 6>{3, 2, 0, 11, 1, 7}));
-  // Any one campaign count edited by one breaks the control values.
-  for (int k = 0; k < 5; ++k) {
-    missions::ProgressNumbers edited = good;
-    edited.v[k] += 1;
-    EXPECT_FALSE(missions::accept_progress(edited).accepted) << "count " << k + 1;
-  }
-  for (int k = 5; k < 9; ++k) {
-    missions::ProgressNumbers edited = good;
-    edited.v[k] -= 1;
-    EXPECT_FALSE(missions::accept_progress(edited).accepted) << "control value " << k - 4;
-  }
-}
-
-TEST(ProgressFile, CountsBeyondASidesMissionsAreTampered) {
-  struct Case {
-    std::array<int, 6> won;
-    bool accepted;
-    int training;
-  };
-  const Case cases[] = {
-      {{15, 12, 12, 11, 10, 12}, true, 12},  // every mission of every side won
-      {{16, 0, 0, 0, 0, 0}, false, 0},       // the USSR has 15
-      {{0, 13, 0, 0, 0, 0}, false, 0},
-      {{0, 0, 0, 12, 0, 0}, false, 0},  // France has 11
-      {{0, 0, 0, 0, 11, 3}, false, 0},  // the USA has 10
-      {{-1, 0, 0, 0, 0, 0}, false, 0},
-      {{2, 0, 0, 0, 0, 13}, true, 0},  // a training count beyond 12 reads as none won
-      {{2, 0, 0, 0, 0, -4}, true, 0},
-  };
-  for (const Case& c : cases) {
-    const missions::Progress p = missions::accept_progress(numbers_of(c.won));
-    EXPECT_EQ(p.accepted, c.accepted) << c.won[0] << " " << c.won[1] << " " << c.won[4];
-    EXPECT_EQ(p.won[5], c.training);
-    if (!c.accepted) {
-      EXPECT_EQ(p.won, (std::array<int, 6>{}));
+// The file of these counts as the game writes it, one number a line.
+std::vector<std::string> lines_of(Counts won) {
+  std::vector<std::string> lines;
+  std::string text = missions::progress_text(won), line;
+  for (char c : text) {
+    if (c == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line += c;
     }
   }
-  missions::ProgressNumbers fraction = numbers_of({2, 0, 0, 0, 0, 0});
-  fraction.v[0] = 2.5;
-  EXPECT_FALSE(missions::accept_progress(fraction).accepted);
+  return lines;
+}
+std::string text_of_lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  return text;
+}
+// The file with line i (from 0) replaced.
+std::string with_line(Counts won, size_t i, const std::string& line) {
+  std::vector<std::string> lines = lines_of(won);
+  lines[i] = line;
+  return text_of_lines(lines);
+}
+std::string utf16le(const std::string& text) {
+  std::string out = "\xFF\xFE";
+  for (char c : text) out += std::string{c, '\0'};
+  return out;
+}
+
+missions::Progress check(const std::string& text) {
+  return missions::check_progress(number_file_of(text, missions::kProgressNumbers));
+}
+
+// USSR 10, Germany 3, training 5, as in the file that lost them all at the next victory.
+constexpr Counts kWon{10, 3, 0, 0, 0, 5};
+
+struct Damage {
+  const char* what;
+  std::string text;
+  Counts kept;  // what the read goes on with
+};
+
+// Every kind of damage the file has been found with, and edits by hand.
+std::vector<Damage> damage_cases() {
+  const std::string good = missions::progress_text(kWon);
+  const std::vector<std::string> lines = lines_of(kWon);
+  const int a = std::stoi(lines[5]), c3 = std::stoi(lines[7]);
+  std::string nul_after = good;
+  nul_after.insert(2, 1, '\0');
+  return {
+      // A damaged count is read back from the control value that holds every count.
+      {"a NUL after the first count", nul_after, kWon},
+      {"a byte that is not UTF-8 in a count", "\xFF" + good.substr(1), kWon},
+      {"-1", with_line(kWon, 1, "-1"), kWon},
+      {"1.5", with_line(kWon, 1, "1.5"), kWon},
+      {"2^31", with_line(kWon, 1, "2147483648"), kWon},
+      {"1e400", with_line(kWon, 1, "1e400"), kWon},
+      {"nan", with_line(kWon, 1, "nan"), kWon},
+      {"one 16 MiB token for a count", with_line(kWon, 1, std::string(16 << 20, '7')), kWon},
+      {"a count of one side more than it has", with_line(kWon, 0, "16"), kWon},
+      // A damaged control value leaves the counts the other three agree with.
+      {"a damaged control value", with_line(kWon, 5, std::to_string(a + 1)), kWon},
+      {"garbage for a control value", with_line(kWon, 6, "x7"), kWon},
+      // Cut short: what survives of the control values vouches for the counts; the training
+      // count is gone with the end.
+      {"cut after the first control value",
+       text_of_lines({lines.begin(), lines.begin() + 6}),
+       {10, 3, 0, 0, 0, 0}},
+      {"cut inside the counts", "10\n3\n0", {0, 0, 0, 0, 0, 0}},
+      {"more numbers than ten", good + "4\n", kWon},
+      {"UTF-16", utf16le(good), kWon},
+      {"garbage", "garbage\n\x01\x02\xff not numbers", {}},
+      {"empty", "", {}},
+      // An edited count is undone from the control values left as they were...
+      {"a count edited by hand", with_line(kWon, 0, "14"), kWon},
+      // ...and a count edited together with the value that holds it is not believed at all.
+      {"a count and its digit edited",
+       [&] {
+         std::vector<std::string> l = lines;
+         l[0] = "14";
+         l[7] = std::to_string(c3 + 4 * 65536);
+         return text_of_lines(l);
+       }(),
+       {0, 0, 0, 0, 0, 5}},
+  };
+}
+
+TEST(ProgressFile, AcceptsAWholeFileWhoseControlValuesMatch) {
+  for (const Counts& won : {Counts{3, 2, 0, 11, 1, 7}, Counts{15, 12, 12, 11, 10, 12}, Counts{}}) {
+    const missions::Progress p = check(missions::progress_text(won));
+    EXPECT_TRUE(p.accepted);
+    EXPECT_FALSE(p.damaged);
+    EXPECT_EQ(p.won, won);
+  }
+  const missions::Progress missing = missions::check_progress(NumberFile{});
+  EXPECT_FALSE(missing.damaged);  // a first run
+  EXPECT_EQ(missing.won, Counts{});
+}
+
+TEST(ProgressFile, ADamagedFileKeepsWhatItsControlValuesStillVouchFor) {
+  for (const Damage& d : damage_cases()) {
+    const missions::Progress p = check(d.text);
+    EXPECT_TRUE(p.damaged) << d.what;
+    EXPECT_FALSE(p.accepted) << d.what;
+    EXPECT_EQ(p.won, d.kept) << d.what;
+  }
+}
+
+TEST(ProgressFile, AWriteNeverLowersACountTheFileHoldsByThen) {
+  DataDir d;
+  Files f(d.path());
+  ASSERT_TRUE(missions::write_progress(f, {4, 0, 2, 0, 0, 1}));
+  // Another writer, which read the file before that write, adds its own victory.
+  ASSERT_TRUE(missions::write_progress(f, {2, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(counts_in(d), (Counts{4, 1, 2, 0, 0, 1}));
+  EXPECT_TRUE(check(text_of(d, missions::kProgressFile)).accepted);
 }
 
 TEST(MissionSelect, FirstRunOpensTheFirstMissionOfEveryScreen) {
@@ -110,7 +179,7 @@ TEST(MissionSelect, CountedVictoryAddsOneWonMissionAndOpensTheNext) {
   ASSERT_TRUE(h->room("room_Miss_R"));
   h->frames(3);
   EXPECT_EQ(counts_in(d), (std::array<int, 6>{3, 4, 1, 0, 3, 6}));
-  EXPECT_TRUE(missions::accept_progress(missions::read_progress_numbers(Files(d.path()))).accepted);
+  EXPECT_TRUE(missions::check_progress(missions::read_progress_numbers(Files(d.path()))).accepted);
   EXPECT_EQ(open_buttons(*h), first_open(15, 4));
   EXPECT_EQ(h->count("ob_PlusMiss"), 0);
 }
@@ -125,46 +194,87 @@ TEST(MissionSelect, TrainingVictoryOnTheFirstRunWritesTheTrainingCountOnly) {
   EXPECT_EQ(open_buttons(*h), first_open(12, 2));
 }
 
-TEST(MissionSelect, EditedFileOpensOnlyTheFirstMissionAndIsNeverWrittenBackAsValid) {
-  DataDir d;
-  write_progress(d, {2, 7, 0, 0, 0, 5});
-  // The player raises the USSR count by hand, leaving the control values as they were.
-  std::vector<double> v = d.numbers(missions::kProgressFile);
-  v[0] = 14;
-  std::string text;
-  for (double x : v) text += format_number(x) + "\n";
-  d.write(missions::kProgressFile, text);
-
-  auto h = game_in(d);
-  ASSERT_TRUE(h->room("room_Miss_G"));
-  h->frames(2);
-  EXPECT_EQ(open_buttons(*h), first_open(12, 1));
-  // Winning Germany's first mission there counts that one victory and nothing of the edit.
-  h->world().create<ob_PlusMiss>(0, 0);
-  h->frames(3);
-  EXPECT_EQ(counts_in(d), (std::array<int, 6>{0, 1, 0, 0, 0, 0}));
-  EXPECT_EQ(open_buttons(*h), first_open(12, 2));
+// The copies of a damaged progress file kept in the data directory.
+std::vector<std::string> kept_copies(const DataDir& d) {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(d.path()))
+    if (e.path().filename().string().rfind(std::string(missions::kProgressFile) + ".damaged-", 0) ==
+        0)
+      out.push_back(e.path().string());
+  return out;
 }
 
-TEST(MissionSelect, DamagedFilesNeverCrashAndOpenOnlyTheFirstMission) {
-  const std::string huge(1 << 20, '7');
-  const std::string cases[] = {
-      "",
-      "garbage\n\x01\x02\xff not numbers",
-      "1e308\n-1e308\nnan\ninf\n-inf\n1\n2\n3\n4\n5\n",
-      "2\n0\n0\n0\n0\n",  // cut short
-      huge,
-      "3.5 2.25 0 0 0 1 2 3 4 5",
-      std::string(100000, '\n'),
+bool drew_text_with(Harness& h, const std::string& a, const std::string& b) {
+  for (const DrawCall& t : h.game().canvas().texts())
+    if (t.what.find(a) != std::string::npos && t.what.find(b) != std::string::npos) return true;
+  return false;
+}
+
+// A file that fails its check is kept before anything replaces it, the screen says so once in
+// the language of the moment, the counts its control values vouch for go on, and the next
+// victory adds to them.
+TEST(MissionSelect, ADamagedFileIsKeptToldOnceAndWhatCanBeTrustedGoesOn) {
+  struct Case {
+    Damage damage;
+    std::function<void(const std::string& path)> make;  // in place of bytes
   };
-  for (const std::string& text : cases) {
+  std::vector<Case> cases;
+  for (const Damage& d : damage_cases()) cases.push_back({d, nullptr});
+  cases.push_back({{"a directory", "", {}},
+                   [](const std::string& p) { std::filesystem::create_directory(p); }});
+  cases.push_back({{"a pipe", "", {}}, [](const std::string& p) { mkfifo(p.c_str(), 0644); }});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage.what);
     DataDir d;
-    d.write(missions::kProgressFile, text);
+    const std::string file = d.file(missions::kProgressFile);
+    if (c.make)
+      c.make(file);
+    else
+      d.write(missions::kProgressFile, c.damage.text);
+    clear_log();
     auto h = game_in(d);
-    ASSERT_TRUE(h->room("room_Miss_W"));
-    h->frames(2);
-    EXPECT_EQ(open_buttons(*h), first_open(12, 1)) << text.substr(0, 40);
+    ASSERT_TRUE(h->room("room_Miss_R"));
+    h->record(true);
+    h->frames(3);
+    const std::vector<std::string> copies = kept_copies(d);
+    ASSERT_EQ(copies.size(), 1u);
+    if (c.make)
+      EXPECT_FALSE(std::filesystem::is_regular_file(copies[0]));
+    else
+      EXPECT_EQ(text_of(d, std::filesystem::path(copies[0]).filename().string()), c.damage.text);
+    bool logged = false;
+    for (const std::string& l : logged_lines()) logged = logged || l.find(copies[0]) != l.npos;
+    EXPECT_TRUE(logged);
+    EXPECT_TRUE(drew_text_with(*h, "Файл прогресса кампании был повреждён", copies[0]));
+    h->key(Key::Space);
+    EXPECT_TRUE(drew_text_with(*h, "The campaign progress file was damaged", copies[0]));
+    // Mended at once: the main menu and the other screens find the counts again.
+    EXPECT_TRUE(check(text_of(d, missions::kProgressFile)).accepted);
+    EXPECT_EQ(counts_in(d), c.damage.kept);
+    EXPECT_EQ(open_buttons(*h), first_open(15, c.damage.kept[0] + 1));
+    h->world().create<ob_PlusMiss>(0, 0);
+    h->frames(3);
+    Counts after = c.damage.kept;
+    ++after[0];
+    EXPECT_EQ(counts_in(d), after);
+    // Said once: the next visit finds a sound file.
+    ASSERT_TRUE(h->room("room_Miss_G"));
+    h->frames(3);
+    EXPECT_EQ(h->count("ob_File_Notice"), 0);
+    EXPECT_EQ(kept_copies(d).size(), 1u);
+    h->record(false);
   }
+}
+
+TEST(MissionSelect, ASoundFileIsNeitherKeptAsideNorTold) {
+  DataDir d;
+  write_progress(d, kWon);
+  auto h = game_in(d);
+  ASSERT_TRUE(h->room("room_Miss_G"));
+  h->frames(3);
+  EXPECT_EQ(open_buttons(*h), first_open(12, 4));
+  EXPECT_EQ(h->count("ob_File_Notice"), 0);
+  EXPECT_TRUE(kept_copies(d).empty());
 }
 
 TEST(MissionSelect, LeftArrowOpensEveryButtonForThisVisitOnly) {

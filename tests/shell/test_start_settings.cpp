@@ -119,13 +119,11 @@ TEST(StartUp, SpaceSwitchesTheLanguageOnEveryScreenWithoutSaving) {
   EXPECT_EQ(sys(*h)->lang, 0);
 }
 
-// The second number of an edited file: anything but an exact 1 asks again.
-class EditedStart : public ::testing::TestWithParam<double> {};
-
-TEST_P(EditedStart, AFileWithoutTheFirstRunFlagAsksAgainAndKeepsTheBestResults) {
+// The first-run flag set back to 0 by hand asks again, and the choice keeps the best results.
+TEST(StartUp, AFileWithoutTheFirstRunFlagAsksAgainAndKeepsTheBestResults) {
   DataDir dir;
   std::vector<double> file = settings_after_first_run(1, 1);
-  file[1] = GetParam();
+  file[1] = 0;
   file[10 + 5 * (2 - 1) + 3 - 1] = best_result_scramble(58, 2, 3);  // TR_ys2_3
   file[34] = 47;                                                    // EFARA
   dir.write_numbers(kSettingsFile, file);
@@ -137,15 +135,114 @@ TEST_P(EditedStart, AFileWithoutTheFirstRunFlagAsksAgainAndKeepsTheBestResults) 
   expected[10 + 5 * (2 - 1) + 3 - 1] = best_result_scramble(58, 2, 3);
   expected[34] = 47;
   EXPECT_EQ(dir.numbers(kSettingsFile), expected);
+  EXPECT_EQ(h->count("ob_File_Notice"), 0);
 }
 
-std::string edited_start_name(const ::testing::TestParamInfo<double>& i) {
-  static const char* const names[] = {"Seven", "PointSix", "OnePointTwo", "MinusOne"};
-  return names[i.index];
+// A settings file past its first run, in English with sound, and three best results.
+std::vector<double> settings_with_results() {
+  std::vector<double> v = settings_after_first_run(1, 1);
+  v[10 + 5 * (2 - 1) + 3 - 1] = best_result_scramble(58, 2, 3);  // TR_ys2_3
+  v[10 + 5 * (4 - 1) + 1 - 1] = best_result_scramble(12, 4, 1);  // TR_ys4_1
+  v[34] = 47;                                                    // EFARA
+  return v;
+}
+std::vector<std::string> lines_of(const std::vector<double>& v) {
+  std::vector<std::string> out;
+  for (double d : v) out.push_back(format_number(d));
+  return out;
+}
+std::string text_of(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  return text;
+}
+std::string with_line(size_t i, const std::string& line) {
+  std::vector<std::string> l = lines_of(settings_with_results());
+  l[i] = line;
+  return text_of(l);
+}
+std::vector<double> with_value(size_t i, double v) {
+  std::vector<double> out = settings_with_results();
+  out[i] = v;
+  return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, EditedStart, ::testing::Values(7, 0.6, 1.2, -1),
-                         edited_start_name);
+std::vector<std::string> kept_copies(const DataDir& d) {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(d.path()))
+    if (e.path().filename().string().rfind(std::string(kSettingsFile) + ".damaged-", 0) == 0)
+      out.push_back(e.path().string());
+  return out;
+}
+
+// A damaged settings file never reads as a first run nor loses a best result it still holds:
+// it is kept aside, the menu says so once, and the mended file holds every number that passed.
+TEST(StartUp, ADamagedSettingsFileIsKeptToldOnceAndItsResultsGoOn) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<double> kept;  // the mended file
+  };
+  const std::vector<double> all = settings_with_results();
+  std::vector<double> none(35, 0);
+  none[1] = 1;  // only a game past its first run writes the file
+  const std::vector<std::string> all_lines = lines_of(all);
+  std::string utf16 = "\xFF\xFE";
+  for (char c : text_of(all_lines)) utf16 += std::string{c, '\0'};
+  std::vector<double> cut = all;
+  std::fill(cut.begin() + 13, cut.end(), 0);
+  const Case cases[] = {
+      {"a NUL after the language", with_line(2, std::string("1\0", 2)), with_value(2, 0)},
+      {"garbage", "garbage \x01\x02\xff not numbers", none},
+      {"a file of NULs", std::string(4096, '\0'), none},
+      {"UTF-16", utf16, all},
+      {"one 16 MiB token for a best result", with_line(10, std::string(16 << 20, '7')), all},
+      {"cut short", text_of({all_lines.begin(), all_lines.begin() + 13}), cut},
+      {"more numbers than 35", text_of(all_lines) + "5\n", all},
+      {"an arena result beyond 100", with_line(34, "470"), with_value(34, 0)},
+      // One stray byte in the first-run flag does not ask the first-run question again.
+      {"1x for the flag", with_line(1, "1x"), all},
+      {"a control byte before the flag",
+       with_line(1,
+                 "\x01"
+                 "1"),
+       all},
+      {"7 for the flag", with_line(1, "7"), all},
+      {"11 for the flag", with_line(1, "11"), all},
+      {"-1 for the flag", with_line(1, "-1"), all},
+      {"1.2 for the flag", with_line(1, "1.2"), all},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataDir dir;
+    dir.write(kSettingsFile, c.text);
+    clear_log();
+    auto h = game_on(dir);
+    h->record(true);
+    h->frames(2);
+    EXPECT_EQ(h->world().room(), "rm_Osn_Menu");
+    const std::vector<std::string> copies = kept_copies(dir);
+    ASSERT_EQ(copies.size(), 1u);
+    std::ifstream in(copies[0], std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == c.text);
+    EXPECT_EQ(count_logged(copies[0]), 1);
+    EXPECT_EQ(dir.numbers(kSettingsFile), c.kept);
+    const bool en = c.kept[2] == 1;
+    bool told = false;
+    for (const DrawCall& t : h->game().canvas().texts())
+      told = told || (t.what.find(en ? "The settings file was damaged"
+                                     : "Файл настроек был повреждён") != std::string::npos &&
+                      t.what.find(copies[0]) != std::string::npos);
+    EXPECT_TRUE(told);
+    // Said once: after a restart the mended file is read as it is.
+    h->world().restart();
+    h->frames(3);
+    EXPECT_EQ(h->world().room(), "rm_Osn_Menu");
+    EXPECT_EQ(h->count("ob_File_Notice"), 0);
+    EXPECT_EQ(kept_copies(dir).size(), 1u);
+    h->record(false);
+  }
+}
 
 TEST(StartUp, ASwitchWithAFractionIsNotOn) {
   DataDir dir;
