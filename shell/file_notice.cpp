@@ -10,8 +10,10 @@ using namespace stalvorn;
 
 namespace {
 
-constexpr double kMargin = 40;  // from the view's edges
-constexpr double kPad = 14;     // inside the plank
+// A thin plank along the bottom edge, below the buttons of the screens it is shown on.
+constexpr double kMargin = 40;  // from the view's sides
+constexpr double kBottom = 4;   // from the view's bottom
+constexpr double kPad = 6;      // inside the plank
 constexpr int kPlankColour = 1315860;
 constexpr int kTextColour = 8454143;  // a pale yellow, the colour of a warning
 
@@ -63,7 +65,7 @@ void ob_File_Notice::on_draw(Canvas& c) {
   const double wide = c.text_width(text);
   const double scale = wide > room_w ? std::max(0.5, room_w / wide) : 1.0;
   const double h = c.text_height(text) * scale;
-  const double x = w.view.x + kMargin, y = w.view.y + w.view.h - kMargin - h - 2 * kPad;
+  const double x = w.view.x + kMargin, y = w.view.y + w.view.h - kBottom - h - 2 * kPad;
   c.draw_rectangle_colour(x, y, w.view.x + w.view.w - kMargin, y + h + 2 * kPad, kPlankColour, 0.9,
                           false);
   c.draw_rectangle_colour(x, y, w.view.x + w.view.w - kMargin, y + h + 2 * kPad, kTextColour, 1,
