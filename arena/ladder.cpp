@@ -80,7 +80,6 @@ void ob_OA_VBOI::on_step() {
 void ob_OA_VBOI::write_file() {
   World& w = world();
   w.each<ob_OA_Load>([](ob_OA_Load& b) { b.Aktiv_D = 2; });
-  SAVE = 1;
   if (auto* era = w.first<ob_OA_Epoxa>()) Issledov = era->Issledov;
   if (auto* points = w.first<Ob_Kontrol_Ressurs>()) TOPB = points->Nauk_Ig_1;
   const arena::CheckFields check = arena::check_fields(TOPB);
@@ -88,6 +87,9 @@ void ob_OA_VBOI::write_file() {
   TOPC = check.TOPC;
   TOPD = check.TOPD;
   TOPE = 0;
+  // A ladder read from the file or written in this run, as against a new one replacing it.
+  const bool continues = SAVE == 1;
+  SAVE = 1;
 
   arena::LadderFile f;
   f.SAVE = SAVE;
@@ -104,9 +106,25 @@ void ob_OA_VBOI::write_file() {
   f.N_Batl_Tek = N_Batl_Tek;
   const std::string name = arena::progress_file_name(Game_Storon);
   if (!name.empty()) {
-    Files::Writer out = w.files().open_write(name);
-    for (double v : f.numbers()) out.write_real(v);
-    out.close_later();  // a frame does not wait for the disk
+    // Left to the file thread: a frame does not wait for the disk. The stage and the battles
+    // fought that the file holds by then never go down when this ladder continues it, so that a
+    // victory another game wrote since this one read the file is not undone.
+    w.files().merge_write_later(
+        name, arena::kFileNumbers, [f, continues](const NumberFile& on_disk) {
+          arena::LadderFile out = f;
+          if (continues) {
+            std::vector<double> n;
+            for (size_t i = 0; i < arena::kFileNumbers; ++i) n.push_back(on_disk.at(i).value_or(0));
+            const arena::LadderFile disk = arena::LadderFile::from_numbers(n);
+            if (disk.taken_over()) {
+              out.N_Batl = std::max(out.N_Batl, disk.N_Batl);
+              out.N_Batl_Tek = std::max(out.N_Batl_Tek, disk.N_Batl_Tek);
+            }
+          }
+          std::string text;
+          for (double v : out.numbers()) text += format_number(v) + "\n";
+          return Files::Merged{text, false};
+        });
   }
   Save_parametri = 0;
 }
@@ -117,7 +135,7 @@ void ob_OA_VBOI::read_file() {
   std::vector<double> numbers;
   if (!name.empty()) {
     Files::Reader in = w.files().open_read(name);
-    for (int i = 0; i < 18; ++i) numbers.push_back(in.read_real());
+    for (size_t i = 0; i < arena::kFileNumbers; ++i) numbers.push_back(in.read_real());
   }
   Load_parametri = 0;
   const arena::LadderFile f = arena::LadderFile::from_numbers(numbers);

@@ -30,6 +30,7 @@ struct StageBattle {
 StageBattle stage_battle(int stage);
 
 // Arena_Progress_File: one file per nation, "RDA1.psa" to "RDA5.psa".
+inline constexpr size_t kFileNumbers = 18;
 std::string progress_file_name(int nation);  // empty outside 1 to 5
 
 struct CheckFields {

@@ -86,7 +86,19 @@ Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
   particles_ = std::make_unique<Particles>();
   particles_->set_random(&world_->rng());
   files_ = std::make_unique<Files>(cfg.data_dir.empty() ? default_data_dir() : cfg.data_dir);
-  files_->remove_stale_temporaries();
+  // Before anything reads or writes it: two games on one directory would each write back what
+  // they read, the later write undoing the other game's victory.
+  if (cfg.lock_data_dir) {
+    lock_ = std::make_unique<DataDirLock>(files_->dir());
+    if (lock_->state() == DataDirLock::State::Taken) {
+      ok_ = false;
+      data_dir_taken_ = true;
+      error_ = lock_->reason();
+    } else if (lock_->state() == DataDirLock::State::Unavailable) {
+      log_line(lock_->reason() + "; the game runs without the lock");
+    }
+  }
+  if (!data_dir_taken_) files_->remove_stale_temporaries();
   if (cfg.headless && cfg.ads_ready)
     ads_ = std::make_unique<ReadyAds>();
   else
@@ -278,6 +290,36 @@ void Game::warm_fonts() {
 }
 
 bool Game::write_png(const std::string& path) { return backend_ && backend_->write_png(path); }
+
+void Game::draw_refusal() {
+  if (!canvas_) return;
+  const std::string dir = files_ ? files_->dir() : std::string();
+  canvas_->begin_frame(0, 0, c_black);
+  canvas_->set_font(Text_20_C);
+  canvas_->set_halign(fa_center);
+  canvas_->set_valign(fa_top);
+  canvas_->set_alpha(1);
+  canvas_->set_colour(c_white);
+  canvas_->draw_text(800, 300,
+                     "Игра уже запущена с этой папкой данных:#" + dir +
+                         "#Закройте ту копию игры, прежде чем запускать новую.");
+  canvas_->draw_text(800, 500,
+                     "The game is already running on this data folder:#" + dir +
+                         "#Close that copy of the game before starting another.");
+  canvas_->end_frame();
+}
+
+int Game::show_refusal() {
+  if (cfg_.headless) return 1;
+  for (bool done = false; !done;) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      done = done || e.type == SDL_QUIT || e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONUP;
+    draw_refusal();
+    SDL_Delay(50);
+  }
+  return 1;
+}
 
 int Game::run_window() {
   if (!ok_) return 1;

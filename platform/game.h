@@ -28,6 +28,9 @@ struct GameConfig {
   // Pictures and sounds the subsystems name as slow are made on threads of their own from the
   // start, while the window opens and the first rooms run.
   bool make_ahead = true;
+  // One game per data directory: a second game on it refuses to run (ok() false). Tests that
+  // play an older copy without the lock, writing beside a game, turn it off.
+  bool lock_data_dir = true;
 };
 
 using RegisterFn = std::function<void(Registry&)>;
@@ -38,6 +41,12 @@ class Game {
   ~Game();
   bool ok() const { return ok_; }
   const std::string& error() const { return error_; }
+  // Another game holds the data directory: the game does not run.
+  bool data_dir_taken() const { return data_dir_taken_; }
+  // Says in the window, in both languages, why the game does not run, until the player closes
+  // it, presses a key or clicks; returns the exit code, 1.
+  int show_refusal();
+  void draw_refusal();  // one frame of it
 
   Registry& registry() { return registry_; }
   World& world() { return *world_; }
@@ -61,6 +70,8 @@ class Game {
   void restart_services();
   GameConfig cfg_;
   bool ok_ = true;
+  bool data_dir_taken_ = false;
+  std::unique_ptr<DataDirLock> lock_;  // held for the game's life
   bool ahead_after_first_frame_ = false;
   // The font and the place in its letters that the frames after the first render next.
   int warm_font_ = 0;

@@ -52,6 +52,7 @@ Harness::Harness(HarnessOptions o) {
   cfg.ads_ready = o.ads_ready;
   cfg.audio_device = false;
   cfg.make_ahead = o.make_ahead;
+  cfg.lock_data_dir = o.lock_data_dir;
   wait_for_files_ = o.wait_for_files;
   game_ = std::make_unique<Game>(cfg, o.registration ? o.registration : RegisterFn(register_game));
   // Headless frames are not rasterised unless a screenshot asks for one.

@@ -23,6 +23,9 @@ struct HarnessOptions {
   // Tests read the data directory between frames, as another program would: each frame ends
   // when the writes it left to the file thread are on disk. The game itself never waits.
   bool wait_for_files = true;
+  // Each game holds its data directory as the game does, so that a second game on it (another
+  // process, or a second harness) is refused; off plays a copy that writes beside another.
+  bool lock_data_dir = true;
 };
 
 // How many pixels of two screens differ by more than a rounding step in any channel (a layer

@@ -32,8 +32,9 @@ inline double node_y(char row) { return (row == 'A' ? board::kRows[1] : board::k
 struct Arena {
   Harness h;
   // file: the nation's ladder file as it stands before the room is entered.
-  explicit Arena(int nation = 1, int load = 0, std::optional<arena::LadderFile> file = {})
-      : h(HarnessOptions{}) {
+  explicit Arena(int nation = 1, int load = 0, std::optional<arena::LadderFile> file = {},
+                 HarnessOptions o = {})
+      : h(o) {
     if (file) write_ladder(*file, nation);
     enter(nation, load);
   }

@@ -276,4 +276,39 @@ TEST(Exit, WrittenOnlyAtTheNextWrite) {
   EXPECT_EQ(*defeats, "1");
 }
 
+// A game writing beside another on one data directory (an older copy without the lock): a
+// continued ladder never takes back a stage or a battle the other wrote since it read the file,
+// while a new ladder, which the player asked for, replaces it.
+TEST(Continue, AStageAnotherGameWonSinceTheFileWasReadIsNeverUndone) {
+  Arena first(1, 1, ladder(5, 7, 1, 3000, 8));
+  HarnessOptions o;
+  o.data_dir = first.h.data_dir();
+  o.lock_data_dir = false;
+  Arena second(1, 1, std::nullopt, o);
+  ASSERT_EQ(first.hub()->N_Batl, 5);
+  ASSERT_EQ(second.hub()->N_Batl, 5);
+  // The second game wins stage 5 and writes at its next battle.
+  second.hub()->N_Batl = 6;
+  second.hub()->N_Batl_Tek = 9;
+  second.hub()->Save_parametri = 1;
+  second.h.frames(1);
+  ASSERT_EQ(first.saved()[16], 6);
+  // The first, still at stage 5, researches a node: its write keeps the stage won.
+  first.hub()->IU1A = 1;
+  first.hub()->Save_parametri = 1;
+  first.h.frames(1);
+  std::vector<double> n = first.saved();
+  ASSERT_EQ(n.size(), 18u);
+  EXPECT_EQ(n[8], 1);  // its own research
+  EXPECT_EQ(n[16], 6);
+  EXPECT_EQ(n[17], 9);
+  // A new ladder begun on that directory starts over.
+  Arena fresh(1, 0, std::nullopt, o);
+  fresh.hub()->Save_parametri = 1;
+  fresh.h.frames(1);
+  n = first.saved();
+  ASSERT_EQ(n.size(), 18u);
+  EXPECT_EQ(n[16], 1);
+}
+
 }  // namespace

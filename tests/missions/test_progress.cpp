@@ -277,6 +277,30 @@ TEST(MissionSelect, ASoundFileIsNeitherKeptAsideNorTold) {
   EXPECT_TRUE(kept_copies(d).empty());
 }
 
+// A game writing beside another on one data directory (an older copy without the lock): each
+// victory is added to the file as it stands when it is written, never to what was read before.
+TEST(MissionSelect, AVictoryNeverUndoesOneAnotherGameWroteSinceTheFileWasRead) {
+  DataDir d;
+  write_progress(d, {2, 4, 0, 0, 0, 1});
+  auto first = game_in(d);
+  HarnessOptions o;
+  o.data_dir = d.path();
+  o.lock_data_dir = false;
+  Harness second(o);
+  ASSERT_TRUE(second.game().ok());
+  ASSERT_TRUE(first->room("room_Miss_R"));
+  first->frames(2);
+  ASSERT_TRUE(second.room("room_Miss_G"));
+  second.frames(2);
+  second.world().create<ob_PlusMiss>(0, 0);
+  second.frames(3);
+  EXPECT_EQ(counts_in(d), (Counts{2, 5, 0, 0, 0, 1}));
+  // The first game read the file before that victory.
+  first->world().create<ob_PlusMiss>(0, 0);
+  first->frames(3);
+  EXPECT_EQ(counts_in(d), (Counts{3, 5, 0, 0, 0, 1}));
+}
+
 TEST(MissionSelect, LeftArrowOpensEveryButtonForThisVisitOnly) {
   DataDir d;
   write_progress(d, {0, 0, 0, 0, 0, 0});

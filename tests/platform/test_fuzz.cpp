@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "catalogue/model_table.h"
@@ -56,7 +57,9 @@ TEST(Fuzz, SettingsFile) {
   int n = 0;
   fuzz::Reader r{"settings", {good}, [&](const std::string& s) {
                    put(path, s);
-                   sys->read_settings();
+                   // A file that fails its check is kept aside: the copies go, not to pile up.
+                   if (const std::string copy = sys->read_settings(); !copy.empty())
+                     std::filesystem::remove_all(copy);
                    if (++n % 100) return;  // the round trip writes to disk: a sample is enough
                    const std::string first = h.world().save_state();
                    ASSERT_TRUE(sys->write_settings());

@@ -244,6 +244,41 @@ TEST(StartUp, ADamagedSettingsFileIsKeptToldOnceAndItsResultsGoOn) {
   }
 }
 
+// A game writing beside another on one data directory (an older copy without the lock): a
+// best result the other wrote since this record was read is never written over by a lesser one.
+TEST(StartUp, ABestResultAnotherGameWroteSinceTheRecordWasReadIsKept) {
+  DataDir dir;
+  dir.write_numbers(kSettingsFile, settings_after_first_run(1, 1));
+  auto first = game_on(dir);
+  first->frames(2);
+  HarnessOptions o;
+  o.data_dir = dir.path();
+  o.lock_data_dir = false;
+  Harness second(o);
+  second.frames(2);
+  // The second game wins difficulty 2 with nation 3 at 58 and the USA's arena at 47.
+  ob_Sistem* b = sys(second);
+  *b->best_result(2, 3) = best_result_scramble(58, 2, 3);
+  b->EFARA = 47;
+  b->Save_parametri = 1;
+  second.frames(1);
+  // The first, which read the file before, wins the same at 40 and another at 20, and changes
+  // the map speed.
+  ob_Sistem* a = sys(*first);
+  *a->best_result(2, 3) = best_result_scramble(40, 2, 3);
+  *a->best_result(1, 1) = best_result_scramble(20, 1, 1);
+  a->EFARA = 12;
+  a->Skor_Karta = 2;
+  a->Save_parametri = 1;
+  first->frames(1);
+  std::vector<double> expected = settings_after_first_run(1, 1);
+  expected[9] = 2;
+  expected[10] = best_result_scramble(20, 1, 1);
+  expected[10 + 5 + 3 - 1] = best_result_scramble(58, 2, 3);
+  expected[34] = 47;
+  EXPECT_EQ(dir.numbers(kSettingsFile), expected);
+}
+
 TEST(StartUp, ASwitchWithAFractionIsNotOn) {
   DataDir dir;
   std::vector<double> file = settings_after_first_run(1, 1);

@@ -66,6 +66,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   Harness h(opt);
+  if (!h.game().ok()) {
+    std::fprintf(stderr, "playtest: %s\n", h.game().error().c_str());
+    return 2;
+  }
   std::string line;
   int no = 0;
   int last_created = 0;  // id of the instance the last `create` made
