@@ -66,7 +66,10 @@ int main(int argc, char** argv) {
   if (!mkdtemp(dir.data())) return 1;
   std::filesystem::create_directories(dir + "/data");
   // Past the first run, Russian, sound on: the start goes straight to the menu and its march.
-  std::ofstream(dir + "/data/D3DX9.dp") << "110\n1\n0\n1\n1\n1\n0\n1\n1\n1\n";
+  // All 35 numbers: a shorter file would be kept aside as damaged and the start measured mend it.
+  std::string settings = "110\n1\n0\n1\n1\n1\n0\n1\n1\n1\n";
+  for (int i = 10; i < 35; ++i) settings += "0\n";
+  std::ofstream(dir + "/data/D3DX9.dp") << settings;
   std::printf("video driver %s\n",
               std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "(default)");
   std::printf("%-6s %10s %12s %10s %12s   %s\n", "start", "window ms", "start room", "assets",

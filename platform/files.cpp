@@ -308,11 +308,8 @@ NumberFile Files::read_number_file_now(std::string_view name, size_t count) cons
   if (p.empty()) return f;
   std::error_code ec;
   const fs::file_status st = fs::status(p, ec);
-  if (!fs::exists(st)) {
-    // A link whose target is gone is a link still: kept like any other damage.
-    if (fs::is_symlink(fs::symlink_status(p, ec))) f.state = State::NotAFile;
-    return f;
-  }
+  // A link to a file not made yet is missing too: the first write makes its target.
+  if (!fs::exists(st)) return f;
   if (!fs::is_regular_file(st)) {
     f.state = State::NotAFile;
     return f;
@@ -437,7 +434,6 @@ std::string Files::keep_now(std::string_view name) const {
   std::string target = write_target(p);
   if (target.empty()) target = p;  // a loop of links: the link itself is moved aside
   std::error_code ec;
-  if (fs::is_symlink(fs::symlink_status(target, ec))) target = p;  // a link to nothing
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

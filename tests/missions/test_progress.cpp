@@ -266,6 +266,26 @@ TEST(MissionSelect, ADamagedFileIsKeptToldOnceAndWhatCanBeTrustedGoesOn) {
   }
 }
 
+// Kept beside what the link names: the link stays, and the mended file is written through it.
+TEST(MissionSelect, ADamagedFileBehindALinkIsKeptBesideItsTarget) {
+  DataDir d, elsewhere;
+  const std::string damaged = with_line(kWon, 1, "nan");
+  elsewhere.write("progress", damaged);
+  std::filesystem::create_symlink(elsewhere.file("progress"), d.file(missions::kProgressFile));
+  auto h = game_in(d);
+  ASSERT_TRUE(h->room("room_Miss_R"));
+  h->frames(3);
+  EXPECT_TRUE(std::filesystem::is_symlink(d.file(missions::kProgressFile)));
+  EXPECT_EQ(counts_in(d), kWon);
+  std::vector<std::string> copies;
+  for (const auto& e : std::filesystem::directory_iterator(elsewhere.path()))
+    if (e.path().filename().string().rfind("progress.damaged-", 0) == 0)
+      copies.push_back(e.path().string());
+  ASSERT_EQ(copies.size(), 1u);
+  std::ifstream in(copies[0], std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+}
+
 TEST(MissionSelect, ASoundFileIsNeitherKeptAsideNorTold) {
   DataDir d;
   write_progress(d, kWon);
