@@ -10,9 +10,11 @@
 //   frames by the computer on both sides and left for the menu; after the first, the tenth and
 //   the last.
 // "above" is the game's resident memory less the empty program's; "heap used" and "heap free"
-// are what the allocator holds in use and holds unused. In a window every frame starts at the
-// game's frame rate (run back to back, a software graphics driver piles up frames, and the
-// textures they draw, that a player never meets); headless only the menu is paced.
+// are what the allocator holds in use and holds unused (free pages handed back still count);
+// then the pixels of the pictures made (of those made ahead), of their textures (of those kept
+// over room changes), of the layers and of the helper canvases, all in MB. In a window every frame
+// starts at the game's frame rate (run back to back, a software graphics driver piles up frames,
+// and the textures they draw, that a player never meets); headless only the menu is paced.
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -48,11 +50,17 @@ double resident_mb() {
 
 double* baseline = nullptr;  // the empty program's figure, shared with the children
 
-void line(const char* mode, const std::string& what) {
+constexpr double kMB = 1 << 20;
+
+void line(Harness& h, const char* mode, const std::string& what) {
   const double r = resident_mb();
   const struct mallinfo2 m = mallinfo2();
-  std::printf("%-8s %-26s %10.1f %10.1f %10.1f %10.1f\n", mode, what.c_str(), r, r - *baseline,
-              m.uordblks / 1048576.0 + m.hblkhd / 1048576.0, m.fordblks / 1048576.0);
+  const Assets::Held px = h.game().registry().assets().pixel_bytes();
+  const Backend::Held tx = h.game().canvas().backend()->texture_bytes();
+  std::printf("%-8s %-26s %10.1f %10.1f %10.1f %10.1f %9.1f/%-6.1f %9.1f/%-6.1f %8.1f %8.1f\n",
+              mode, what.c_str(), r, r - *baseline, (m.uordblks + m.hblkhd) / kMB, m.fordblks / kMB,
+              px.all / kMB, px.ahead / kMB, tx.pictures / kMB, tx.kept / kMB, tx.layers / kMB,
+              tx.helpers / kMB);
   std::fflush(stdout);
 }
 
@@ -127,11 +135,11 @@ int menu(bool window) {
   start_at_menu(h);
   const int fps = h.world().fps();
   paced(h, 2 * fps);
-  line(mode, "menu 2 s");
+  line(h, mode, "menu 2 s");
   const char* env = std::getenv("MEMORY_MENU_SECONDS");
   const int seconds = env ? std::max(3, std::atoi(env)) : 20;
   paced(h, (seconds - 2) * fps);
-  line(mode, "menu " + std::to_string(seconds) + " s");
+  line(h, mode, "menu " + std::to_string(seconds) + " s");
   return 0;
 }
 
@@ -174,7 +182,7 @@ int map_game(bool window, int turns) {
       if (record->Igrok != 1) continue;
       ++turn;  // the computer's turn is over
       if (turn == 1 || turn % 10 == 0 || turn == turns)
-        line(mode, "map turn " + std::to_string(turn) + " (" + room + ")");
+        line(h, mode, "map turn " + std::to_string(turn) + " (" + room + ")");
     }
     if (!bench_map::map_ended(w) && turn < turns) {
       std::printf("%-8s %s stopped after turn %d\n", mode, room.c_str(), turn);
@@ -210,7 +218,7 @@ int battles(bool window, int count) {
     run(h, 150);
     h.room("rm_Osn_Menu");
     run(h, 30);
-    if (b == 1 || b == 10 || b == count) line(mode, "after battle " + std::to_string(b));
+    if (b == 1 || b == 10 || b == count) line(h, mode, "after battle " + std::to_string(b));
   }
   return 0;
 }
@@ -229,8 +237,9 @@ int main(int argc, char** argv) {
       mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (shared == MAP_FAILED) return 1;
   baseline = static_cast<double*>(shared);
-  std::printf("%-8s %-26s %10s %10s %10s %10s\n", "mode", "what", "resident", "above", "heap used",
-              "heap free");
+  std::printf("%-8s %-26s %10s %10s %10s %10s %16s %16s %8s %8s\n", "mode", "what", "resident",
+              "above", "heap used", "heap free", "pixels/ahead", "textures/kept", "layers",
+              "helpers");
   int rc = 0;
   for (bool window : modes) {
     *baseline = 0;
