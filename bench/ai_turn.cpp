@@ -1,14 +1,16 @@
 // ai_turn [TURNS]: the battle computer's cost on a full field of 2 x 25 units: the longest single
 // frame of a computer turn (logic only) and the logic of a whole computer turn, for each of
-// TURNS turns (the other side hands its turn over at once).
+// TURNS turns (the other side hands its turn over at once), with where the turn's frames went.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "app/register.h"
 #include "battle/units.h"
 #include "battle_control/ai_objects.h"
+#include "battle_control/ai_probes.h"
 #include "battle_control/turn_state.h"
 #include "catalogue/models.h"
 #include "tests/harness.h"
@@ -71,6 +73,20 @@ void place_units(World& w) {
   }
 }
 
+// Where a frame of the computer's turn went: the input lock held (a move or an attack under
+// way), the move probe or the attack cursor out, else the turn's phase (1 the deploy step, 2 and
+// 3 the tokens raised, 4 the actions) and, in phase 4, the action controller's phase.
+std::string phase(World& w) {
+  if (battle::input_lock(w) > 0) return "input lock";
+  if (w.count<ob_Michonok>() > 0) return "move probe";
+  if (w.count<ob_Atak_AI>() > 0) return "attack cursor";
+  const auto* ai = w.first<ob_Osn_AI_ZB>();
+  if (!ai) return "no computer";
+  if (ai->Osn_posl_deist != 4) return "turn phase " + std::to_string(ai->Osn_posl_deist);
+  const auto* k = w.first<ob_Kont_AI_2_Go>();
+  return "actions, controller phase " + std::to_string(k ? k->Faza_Deistvie : -1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,17 +109,20 @@ int main(int argc, char** argv) {
     while (battle::side_to_move(w) == 1 && guard++ < 100) h.frames(1);
     double longest = 0, total = 0;
     int frames = 0;
+    std::map<std::string, int> where;
     while (battle::side_to_move(w) == 2 && frames < 50000) {
       h.frames(1);
       const double ms = w.last_cost().update_ms;
       longest = std::max(longest, ms);
       total += ms;
       ++frames;
+      ++where[phase(w)];
     }
     std::printf(
         "turn %d: %d frames, longest frame %.3f ms logic, whole turn %.1f ms logic, "
         "%d + %d units left\n",
         t + 1, frames, longest, total, w.count<ob_Unit_At>(), w.count<ob_Unit_Ob>());
+    for (const auto& [what, n] : where) std::printf("      %-34s %5d\n", what.c_str(), n);
     if (battle::battle_end_phase(w) > 0) break;
   }
   return 0;

@@ -5,7 +5,8 @@
 //
 // battle_cost FRAMES campaign | ROOM: the same in a mission room (the largest campaign room for
 // "campaign") with the units its map places, first under the same fog and area-fire load, then
-// played by the computer on both sides, with the mean and the longest frame.
+// played by the computer on both sides, with the mean and the longest frame; the mission's
+// briefing is closed first.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "battle/field_state.h"
 #include "battle/fog.h"
 #include "battle/units.h"
+#include "missions/notebook.h"
 #include "tests/harness.h"
 
 using namespace stalvorn;
@@ -114,6 +116,11 @@ int mission_room(int frames, std::string room) {
   World& w = h.world();
   h.game().canvas().set_raster(true);
   h.frames(30);  // the placed models have become units
+  // The mission's briefing is closed, as a player closes it before playing.
+  for (int i = 0; i < 200 && w.count<ob_Bloknot_Miss>() > 0; ++i) {
+    if (const auto* n = w.first<ob_Bloknot_Miss>(); n && n->Aktiv == 2) h.press(800, 300);
+    h.frames(1);
+  }
   std::printf("%s, %d x %d, %d units, %d fog tiles, %d instances\n", room.c_str(), w.room_width(),
               w.room_height(), w.count<ob_Osn_Units>(), w.count<battle::ob_ZB_Tuman_Voini>(),
               w.count<Instance>());

@@ -6,10 +6,13 @@
 // fresh process entered from the menu as a player does, after half a second there (what is made
 // ahead is made meanwhile): the entry (the room's creation and its first frame, with the art it
 // paints), the slowest of the ten frames after it, then the mean and worst drawing of the frames
-// after those, headless with software drawing. FRAME_COST_EACH=1 prints each of the ten frames
-// after the entry (wall time, drawing, update, art made) on the error stream.
+// after those, headless with software drawing; in a window (FRAME_COST_WINDOW=1) each frame from
+// the entry on is started at the game's frame rate. FRAME_COST_EACH=1 prints each of the ten frames
+// after the entry (wall time, drawing, update, art made) on the error stream. "entry MB" is what
+// the heap holds more after the entry's first frame.
 // frame_cost ROOM [FRAMES]: one of them.
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -110,6 +113,12 @@ static void perf_control(const char* start, bool after, const char* what) {
   close(ack);
 }
 
+// What the heap holds in use, mapped blocks included.
+static size_t heap_in_use() {
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
+
 // The heavy rooms, from the menu; the figures of one room come from a process of its own, so
 // that art painted for one room is not counted as free in the next.
 int room_cost(const std::string& room, int frames, const std::string& cache, const char* start) {
@@ -142,7 +151,19 @@ int room_cost(const std::string& room, int frames, const std::string& cache, con
     h.frames(1);
     std::this_thread::sleep_until(next);
   }
+  // In a window every frame from the entry on starts at the game's frame rate, as the window's
+  // loop starts them: back to back, a software graphics driver piles up a backlog of frames that
+  // a player never meets.
+  const bool window = o.window;
+  auto next = Clock::now();
+  auto pace = [&] {
+    if (!window) return;
+    std::this_thread::sleep_until(next);
+    next = Clock::now() + std::chrono::microseconds(1000000 / h.world().fps());
+  };
+  pace();
   perf_control(start, false, "enable");
+  const size_t heap0 = heap_in_use();
   const auto t0 = Clock::now();
   const double art0 = Assets::get().generation_ms();
   if (room != "rm_Osn_Menu") h.room(room);
@@ -150,12 +171,14 @@ int room_cost(const std::string& room, int frames, const std::string& cache, con
   h.frames(1);
   const double entry = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
   const double entry_art = Assets::get().generation_ms() - art0;
+  const double entry_heap = (static_cast<double>(heap_in_use()) - heap0) / (1 << 20);
   perf_control(start, false, "disable");
   perf_control(start, true, "enable");
   // Slides and fades settle; the slowest of these frames is the entry's second cost (what the
   // first frame leaves to the next ones).
   double settling = 0;
   for (int i = 0; i < 10; ++i) {
+    pace();
     const double a0 = Assets::get().generation_ms();
     const auto f0 = Clock::now();
     h.frames(1);
@@ -170,20 +193,23 @@ int room_cost(const std::string& room, int frames, const std::string& cache, con
   perf_control(start, true, "disable");
   double sum = 0, worst = 0, update = 0;
   for (int i = 0; i < frames; ++i) {
+    pace();
     h.frames(1);
     const double d = h.world().last_cost().draw_ms + h.world().last_cost().update_ms;
     update += h.world().last_cost().update_ms;
     sum += d;
     worst = std::max(worst, d);
   }
-  std::printf("%-22s %-6s %10.1f %10.1f %10.1f %12.2f %12.2f %12.2f %10.1f\n", room.c_str(), start,
-              entry, creation, entry_art, sum / frames, update / frames, worst, settling);
+  std::printf("%-22s %-6s %10.1f %10.1f %10.1f %12.2f %12.2f %12.2f %10.1f %10.1f\n", room.c_str(),
+              start, entry, creation, entry_art, sum / frames, update / frames, worst, settling,
+              entry_heap);
   return 0;
 }
 
 int rooms(const std::vector<std::string>& names, int frames) {
-  std::printf("%-22s %-6s %10s %10s %10s %12s %12s %12s %10s\n", "room", "cache", "entry ms",
-              "creation", "entry art", "frame ms", "of it update", "worst ms", "frames 2-11");
+  std::printf("%-22s %-6s %10s %10s %10s %12s %12s %12s %10s %10s\n", "room", "cache", "entry ms",
+              "creation", "entry art", "frame ms", "of it update", "worst ms", "frames 2-11",
+              "entry MB");
   int rc = 0;
   // Cold: nothing made yet, as on the very first start. Warm: the art cache of an earlier start.
   std::string cache = (std::filesystem::temp_directory_path() / "stalvorn-bench-XXXXXX").string();

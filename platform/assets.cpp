@@ -601,6 +601,22 @@ void Assets::make_soon(int id) {
   if (queued) work_.notify_all();
 }
 
+Assets::Held Assets::pixel_bytes() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  Held h;
+  std::vector<bool> ahead(painted_.size());
+  for (int id : ahead_sprites_) ahead[static_cast<size_t>(id)] = true;
+  for (size_t id = 0; id < painted_.size(); ++id)
+    for (const Picture& p : painted_[id])
+      if (p.state == State::Made && p.pm) {
+        const size_t bytes =
+            static_cast<size_t>(p.pm->width()) * (p.pm->end_row() - p.pm->first_row()) * 4;
+        h.all += bytes;
+        if (ahead[id]) h.ahead += bytes;
+      }
+  return h;
+}
+
 bool Assets::made(int id, int frame) {
   std::lock_guard<std::mutex> lock(mu_);
   const auto& frames = painted_.at(static_cast<size_t>(id));

@@ -163,6 +163,12 @@ class Assets {
 
   std::vector<std::string> problems() const { return problems_; }
 
+  // The bytes of pixels held: of every picture made, and of those of them made ahead (benches).
+  struct Held {
+    size_t all = 0, ahead = 0;
+  };
+  Held pixel_bytes() const;
+
   // Time the game's own thread spent so far making art and sound or waiting for it (painting,
   // synthesising, reading the cache), for the benchmarks; what is made ahead meanwhile is not in
   // it.

@@ -325,6 +325,34 @@ bool Backend::texture_ahead(int sprite, int frame) {
   return true;
 }
 
+namespace {
+size_t bytes_of(SDL_Texture* t) {
+  int w = 0, h = 0;
+  return t && SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0 ? static_cast<size_t>(w) * h * 4
+                                                                 : 0;
+}
+}  // namespace
+
+Backend::Held Backend::texture_bytes() const {
+  Held h;
+  for (const auto& [key, t] : sprites_) {
+    h.pictures += bytes_of(t);
+    if (kept_.count(key)) h.kept += bytes_of(t);
+  }
+  for (const auto& [key, t] : tinted_) h.pictures += bytes_of(t);
+  for (const auto& [key, l] : layers_) {
+    h.layers += bytes_of(l.target) + bytes_of(l.shown);
+    if (l.below) h.layers += static_cast<size_t>(l.below_w) * l.below_h * 4;
+  }
+  for (const auto& [size, spare] : spare_layers_)
+    for (SDL_Texture* t : spare) h.layers += bytes_of(t);
+  for (const auto& [size, t] : scratch_) h.layers += bytes_of(t);
+  for (const auto& helper : helpers_)
+    if (helper && helper->surface_)
+      h.helpers += static_cast<size_t>(helper->surface_->pitch) * helper->surface_->h;
+  return h;
+}
+
 void Backend::flush() {
   std::set<SDL_Texture*> kept_opaque;
   for (auto it = sprites_.begin(); it != sprites_.end();) {

@@ -96,6 +96,12 @@ class Backend {
   bool warm_drawing();
   bool write_png(const std::string& path);
   void present();
+  // The bytes of pixels the textures hold (benches): pictures' (those kept over room changes
+  // among them), layers' with their spares, and the helper canvases'.
+  struct Held {
+    size_t pictures = 0, kept = 0, layers = 0, helpers = 0;
+  };
+  Held texture_bytes() const;
 
  private:
   Backend() = default;

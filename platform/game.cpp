@@ -33,8 +33,9 @@ namespace stalvorn {
 
 namespace {
 // Pictures, layers and their textures are large and come and go with rooms. Memory they free is
-// kept for the next room rather than handed back to the system and faulted in afresh: a new
-// 1600 by 900 texture otherwise costs a few milliseconds of a room's first frame.
+// kept for the next room's entry rather than handed back to the system and faulted in afresh (a
+// new 1600 by 900 texture otherwise costs a few milliseconds of a room's first frame); what the
+// entry leaves unused is handed back once it has settled (hand_back_unused).
 void keep_freed_memory() {
 #ifdef __GLIBC__
   static const bool once = [] {
@@ -115,11 +116,13 @@ Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
   world_->on_room_change = [this, b] {
     b->flush();
     release_reserve();
+    frames_since_change_ = 0;
   };
 }
 
 Game::~Game() {
   release_reserve();
+  if (trim_thread_.joinable()) trim_thread_.join();
   world_.reset();
   audio_.reset();
   canvas_.reset();
@@ -148,6 +151,7 @@ void Game::frame(const Pointer& p, std::vector<Key> keys) {
   // Before the frame, whose first step clears the screen over what it drew.
   if (cfg_.make_ahead && ahead_after_first_frame_) drawing_ahead();
   world_->frame(*canvas_);
+  hand_back_unused();
   if (!cfg_.make_ahead) return;
   // What later rooms want is made once the first frame of a room that stays is shown, not
   // against it: a start room that leaves at once for the menu leaves the menu's first frame
@@ -214,12 +218,14 @@ void Game::textures_ahead() {
 // allocator would map on its own), touched on a thread of its own, and handed back: the heap keeps
 // it faulted in (see keep_freed_memory), and the next room's textures are made in it.
 namespace {
+// An entry from the menu makes 10 to 48 MB of textures and layers (frame_cost rooms).
 constexpr size_t kReserveBlock = 24 << 20;
+constexpr int kReserveBlocks = 2;
 }  // namespace
 
 void Game::start_reserve() {
 #ifdef __GLIBC__
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < kReserveBlocks; ++i)
     if (void* b = std::malloc(kReserveBlock)) reserve_.push_back(static_cast<char*>(b));
 #endif
   reserve_thread_ = std::thread([this] { fault_in_reserve(); });
@@ -245,6 +251,29 @@ void Game::release_reserve() {
   reserve_thread_.join();
   for (char* b : reserve_) std::free(b);
   reserve_.clear();
+}
+
+// A room's entry makes its textures and layers in what the previous room freed (and in the
+// reserve); a second later the rest is no longer wanted and goes back to the system, so that the
+// game holds what its rooms use rather than the most any room ever used; a long stay in one room
+// (a map game) hands back what its frames freed every half a minute or so. On a thread of its
+// own: with a graphics driver's threads about, handing back takes up to tens of milliseconds,
+// which no frame can spare.
+void Game::hand_back_unused() {
+  constexpr int kSettled = 30, kStaying = 900;
+  if (++frames_since_change_ == kSettled || frames_since_change_ % kStaying == 0)
+    hand_back_due_ = true;
+#ifdef __GLIBC__
+  if (!hand_back_due_ || handing_back_) return;  // one under way: in a later frame
+  if (trim_thread_.joinable()) trim_thread_.join();
+  hand_back_due_ = false;
+  handing_back_ = true;
+  trim_thread_ = std::thread([this] {
+    make_this_thread_nicer();
+    malloc_trim(0);
+    handing_back_ = false;
+  });
+#endif
 }
 
 namespace {

@@ -84,6 +84,14 @@ class Game {
   void start_reserve();
   void fault_in_reserve();
   void release_reserve();
+  // Frames since the last room change: once the entry has settled, what the heap holds unused
+  // (the previous room's pictures and layers, what is left of the reserve) goes back to the
+  // system.
+  int frames_since_change_ = 0;
+  bool hand_back_due_ = false;
+  std::atomic<bool> handing_back_{false};
+  std::thread trim_thread_;
+  void hand_back_unused();
   // The next picture made ahead whose texture is to be made, and its frame.
   size_t ahead_texture_ = 0;
   int ahead_frame_ = 0;

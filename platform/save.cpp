@@ -308,6 +308,7 @@ bool World::load_state(std::string_view text, std::string* error) {
   owned_.clear();
   order_.clear();
   tap_areas_.clear();
+  ++generation_;
   for (auto& up : live) {
     up->world_ = this;
     order_.push_back(up.get());

@@ -83,7 +83,8 @@ std::vector<std::string> Registry::room_names() const {
 
 // ---- World ----
 
-World::World(const Registry& registry) : registry_(registry) {}
+World::World(const Registry& registry)
+    : registry_(registry), frames_thread_(std::this_thread::get_id()) {}
 World::~World() = default;
 
 Instance* World::adopt(Instance* raw, const TypeInfo& t, double x, double y) {
@@ -154,10 +155,12 @@ void World::destroy(Instance& i) {
 }
 
 void World::counted(const Instance& i, int delta) {
+  ++generation_;
   for (const TypeInfo* t = i.type_; t; t = t->parent) counts_[t] += delta;
 }
 
 void World::recount() {
+  ++generation_;
   counts_.clear();
   for (Instance* p : order_)
     if (p->alive_) counted(*p, 1);
@@ -174,9 +177,17 @@ int World::count(std::string_view type_name) const {
 }
 
 Instance* World::first(const TypeInfo& t) const {
-  for (Instance* p : order_)
-    if (p->alive_ && p->type_->is_a(t)) return p;
-  return nullptr;
+  auto scan = [&]() -> Instance* {
+    for (Instance* p : order_)
+      if (p->alive_ && p->type_->is_a(t)) return p;
+    return nullptr;
+  };
+  // Layers are painted on threads while the frames' thread waits for them: they read, never
+  // fill, what was found.
+  if (std::this_thread::get_id() != frames_thread_) return scan();
+  Found& f = firsts_[&t];
+  if (f.generation != generation_) f = {generation_, scan()};
+  return f.first;
 }
 
 Instance* World::first(std::string_view type_name) const {
@@ -451,6 +462,7 @@ void World::frame(Canvas& canvas) {
     owned_.clear();
     order_.clear();
     counts_.clear();
+    ++generation_;
     stashes_.clear();
     room_persistence_.clear();
     if (particles_) particles_->clear();
@@ -545,6 +557,7 @@ void World::change_room(const std::string& name) {
   if (!room_.empty() && room_persistent(room_)) stashes_[room_] = std::move(leaving);
   owned_ = std::move(keep);
   order_.clear();
+  ++generation_;
   for (auto& up : owned_) order_.push_back(up.get());
 
   room_ = name;

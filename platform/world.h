@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -268,6 +269,16 @@ class World {
   std::vector<Instance*> order_;
   // Live instances per type, parents included, so that counting a type costs nothing.
   std::unordered_map<const TypeInfo*, int> counts_;
+  // The first live instance of a type as last found, good while the set of live instances stays
+  // as it was (`generation_` counts its changes): drawing asks for the same one for every tile
+  // of a field, thousands of times a frame.
+  struct Found {
+    uint64_t generation = 0;
+    Instance* first = nullptr;
+  };
+  mutable std::unordered_map<const TypeInfo*, Found> firsts_;
+  uint64_t generation_ = 1;
+  std::thread::id frames_thread_;  // painting threads look for themselves
   int next_id_ = 100001;  // kMaxInstanceId + 1 once every id has been handed out
   std::string room_;
   int room_w_ = 1600, room_h_ = 900;

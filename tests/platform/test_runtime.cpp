@@ -74,6 +74,43 @@ TEST_F(Runtime, DestroyedInstanceIsGoneFromIterationWithinTheSameFrame) {
   EXPECT_EQ(h.world().first<ob_Child>(), nullptr);
 }
 
+// Each answer is asked for before the change that follows it, so that one remembered from
+// before the change would show.
+TEST_F(Runtime, FirstFollowsCreationsDestructionsRoomsLoadsAndRestarts) {
+  World& w = h.world();
+  EXPECT_EQ(w.first<ob_Child>(), nullptr);
+  auto* c1 = w.create<ob_Child>(0, 0);
+  EXPECT_EQ(w.first<ob_Child>(), c1);
+  EXPECT_EQ(w.first<ob_Base>()->type().name, "ob_Keeper");
+  auto* c2 = w.create<ob_Child>(0, 0);
+  EXPECT_EQ(w.first<ob_Child>(), c1);
+  w.destroy(*c1);
+  EXPECT_EQ(w.first<ob_Child>(), c2);  // at once, not only from the next frame
+  h.frames(1);
+  EXPECT_EQ(w.first<ob_Child>(), c2);
+  w.goto_room("rm_B");
+  h.frames(1);
+  EXPECT_EQ(w.first<ob_Child>(), nullptr) << "the earlier room's children went with it";
+  EXPECT_EQ(static_cast<ob_Base*>(w.first<ob_Base>())->tag, "keeper");
+  w.goto_room("rm_C");
+  h.frames(1);
+  ob_Child* placed = w.first<ob_Child>();
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(placed->tag, "c1");
+  const int placed_id = placed->id();
+  const std::string saved = w.save_state();
+  auto* later = w.create<ob_Child>(0, 0);
+  w.destroy(*placed);
+  EXPECT_EQ(w.first<ob_Child>(), later);
+  ASSERT_TRUE(w.load_state(saved));
+  ASSERT_NE(w.first<ob_Child>(), nullptr);
+  EXPECT_EQ(w.first<ob_Child>()->id(), placed_id);
+  w.restart();
+  h.frames(1);
+  EXPECT_EQ(w.first<ob_Child>(), nullptr);
+  EXPECT_EQ(static_cast<ob_Base*>(w.first<ob_Base>())->tag, "keeper");
+}
+
 TEST_F(Runtime, WritesAndCountsThroughAParentReachChildrenAndDataTypes) {
   h.world().create<ob_Child>(0, 0);
   Instance* model = h.world().create(160, 10, 10);
