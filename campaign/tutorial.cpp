@@ -28,6 +28,22 @@ int tutorial_next_page(int page) {
   }
 }
 
+// The instance a page's pointer stands on: the first one of the anchor type itself, and only
+// when there is none the first of the nearest kind below it. A control and its variants can
+// share a type (REMOVE is a kind of ADD, made before it), and the page means the control it names.
+Instance* tutorial_anchor(World& w, const LateType& type) {
+  const TypeInfo* anchor = type.info(w);
+  if (!anchor) return nullptr;
+  Instance* best = nullptr;
+  int best_depth = 0;
+  w.each(*anchor, [&](Instance& i) {
+    int depth = 0;
+    for (const TypeInfo* t = &i.type(); t && t != anchor; t = t->parent) ++depth;
+    if (!best || depth < best_depth) best = &i, best_depth = depth;
+  });
+  return best;
+}
+
 }  // namespace campaign
 
 void ob_Obuchenie_Osn::on_create() {
@@ -83,7 +99,7 @@ void ob_Obuchenie_Osn::on_draw(Canvas& c) {
   const double vx = w.view.x, vy = w.view.y;
   double tx = vx + page->dx, ty = vy + page->dy;
   if (page->anchor) {
-    const Instance* anchor = page->anchor->first(w);
+    const Instance* anchor = campaign::tutorial_anchor(w, *page->anchor);
     if (!anchor) return park();
     tx = anchor->x + page->dx;
     ty = anchor->y + page->dy;

@@ -6,12 +6,15 @@
 
 #include "platform/canvas.h"
 #include "platform/instance.h"
+#include "platform/late.h"
 
 namespace campaign {
 // Where a page that waits for its screen parks the pointer, out of reach.
 inline constexpr double kTutorialParkX = 0, kTutorialParkY = -500;
 // The page after a tap on page `page`; 0 when the tap ends the lesson.
 int tutorial_next_page(int page);
+// The instance a page with an anchor points at; nullptr when none is there.
+stalvorn::Instance* tutorial_anchor(stalvorn::World& w, const stalvorn::LateType& type);
 }  // namespace campaign
 
 class ob_Obuchenie_Osn : public stalvorn::Instance {

@@ -14,8 +14,8 @@ using stalvorn::whole_int;
 namespace {
 
 constexpr const char* kTablePath = "campaign/data/tutorial_pages.txt";
-// What the help box holds in Text_Ob_S.
-constexpr int kMaxLines = 10;
+// What the help box holds in Text_Ob_S: ten lines in English, nine in Russian.
+constexpr int kMaxLinesEn = 10, kMaxLinesRu = 9;
 constexpr int kMaxLineChars = 62;
 
 const stalvorn::LateType* type_named(std::string_view name) {
@@ -31,11 +31,11 @@ int chars(std::string_view s) {
 }
 
 // Empty when the text fits the help box, else what is wrong with it.
-std::string text_fault(std::string_view text) {
+std::string text_fault(std::string_view text, int max_lines) {
   if (text.empty()) return "no text";
   const std::vector<std::string_view> lines = stalvorn::split_at(text, '#');
-  if (static_cast<int>(lines.size()) > kMaxLines)
-    return std::to_string(lines.size()) + " lines, the box holds " + std::to_string(kMaxLines);
+  if (static_cast<int>(lines.size()) > max_lines)
+    return std::to_string(lines.size()) + " lines, the box holds " + std::to_string(max_lines);
   for (std::string_view l : lines)
     if (chars(l) > kMaxLineChars)
       return "a line of " + std::to_string(chars(l)) + " characters, the box holds " +
@@ -91,8 +91,13 @@ TutorialPageTable read_tutorial_pages(std::string_view text, std::string_view fi
     }
     p.text_ru = std::string(stalvorn::trim_spaces(bars[1]));
     p.text_en = std::string(stalvorn::trim_spaces(bars[2]));
-    for (auto [text, lang] : {std::pair{&p.text_ru, "Russian"}, std::pair{&p.text_en, "English"}})
-      if (const std::string fault = text_fault(*text); !fault.empty()) {
+    const struct {
+      const std::string* text;
+      const char* lang;
+      int max_lines;
+    } texts[] = {{&p.text_ru, "Russian", kMaxLinesRu}, {&p.text_en, "English", kMaxLinesEn}};
+    for (auto [text, lang, max_lines] : texts)
+      if (const std::string fault = text_fault(*text, max_lines); !fault.empty()) {
         t.problems.push_back(where + lang + " text: " + fault);
         ok = false;
       }

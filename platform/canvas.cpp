@@ -431,6 +431,8 @@ void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, d
   if (recording_) {
     DrawCall d{DrawCall::Text, std::string(s), x,  y, static_cast<int>(font_),
                colour_,        alpha_,         xs, ys};
+    d.halign = halign_;
+    d.valign = valign_;
     calls_.push_back(std::move(d));
   }
   TTF_Font* f = game_font(font_);

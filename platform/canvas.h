@@ -35,6 +35,7 @@ struct DrawCall {
   int colour = 0;
   double alpha = 1;
   double scale_x = 1, scale_y = 1;
+  int halign = 0, valign = 0;  // a text's alignment, so that a test can tell where it stands
 };
 
 class Backend;  // the pixels: an SDL renderer on a window or on an offscreen surface

@@ -76,6 +76,41 @@ void draw_rows(Canvas& c, double vx, double vy, int badge, const std::vector<Val
   c.set_valign(fa_top);
 }
 
+// The city page's header: five columns of an upper and a lower figure, each figure centred on its
+// column so that the tutorial's lessons on the city's figures point straight at them; the
+// resource icon stands left of the upper figure, and the lower figures (what a turn brings) are
+// the smaller ones.
+constexpr double kCityFirst = 450, kCityStep = 150, kCityRows[2] = {30, 75};
+constexpr double kCityFigure = 96, kCityIcon = 72, kCityIconScale = 0.85;
+
+void draw_city_rows(Canvas& c, double vx, double vy, const std::vector<Value>& row1,
+                    const std::vector<Value>& row2) {
+  const double columns = static_cast<double>(std::max(row1.size(), row2.size()));
+  const double left = kCityFirst - kCityIcon - 20 * kCityIconScale - 12;
+  const double right = kCityFirst + kCityStep * (columns - 1) + kCityFigure / 2 + 12;
+  sm::draw_panel(c, vx + left, vy + 4, right - left, kCityRows[1] + 25);
+  c.set_valign(fa_middle);
+  c.set_halign(fa_center);
+  const int icons = spr(art::kResource);
+  for (int r = 0; r < 2; ++r) {
+    const std::vector<Value>& row = r == 0 ? row1 : row2;
+    for (size_t k = 0; k < row.size(); ++k) {
+      const double x = vx + kCityFirst + kCityStep * static_cast<double>(k);
+      const double y = vy + kCityRows[r];
+      if (row[k].icon >= 0)
+        c.draw_sprite_ext(icons, row[k].icon, x - kCityIcon, y, kCityIconScale, kCityIconScale, 0,
+                          c_white, 1);
+      if (r == 0)
+        fit_font(c, row[k].text, kCityFigure, {Text_25_C, Text_20_C, Text_15_M});
+      else
+        fit_font(c, row[k].text, kCityFigure, {Text_20_C, Text_15_M});
+      skr_Draw_Text(c, x, y, row[k].text, c_white, c_black);
+    }
+  }
+  c.set_halign(fa_left);
+  c.set_valign(fa_top);
+}
+
 // The small column of the three pools beside BACK on the template and level pages.
 void draw_column(Canvas& c, double vx, double vy, const Pools& p) {
   const double x = vx + sm::slot_x(9) - 76, top = vy + sm::kRowY - 230;
@@ -134,7 +169,7 @@ void ob_MM_obnovit::draw_header(Canvas& c) {
                                        {-1, plus(later::Arm_Plus.get(window))},
                                        {-1, plus(later::Nauk_Plus.get(window))},
                                        {-1, plus(later::Prom_Plus.get(window))}};
-      draw_rows(c, vx, vy, -1, row1, row2);
+      draw_city_rows(c, vx, vy, row1, row2);
       break;
     }
     default:

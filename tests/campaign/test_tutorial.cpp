@@ -5,7 +5,10 @@
 #include "campaign/battle_page.h"
 #include "campaign/tutorial.h"
 #include "campaign/tutorial_pages.h"
+#include "cities/city.h"
+#include "cities/construction.h"
 #include "platform/canvas.h"
+#include "platform/text_words.h"
 #include "strategic_map/bar_members.h"
 #include "tests/campaign/campaign_fixture.h"
 
@@ -60,6 +63,32 @@ TEST(TutorialPages, TheGameTableHasEveryPageOnceAndFitsTheBox) {
           << page;
 }
 
+TEST(TutorialPages, EveryLessonEndsAsItAsksAndLeavesNoWordAlone) {
+  const auto h = game();  // the game's data files
+  ASSERT_FALSE(campaign::tutorial_pages().pages.empty());
+  const std::string go_on_ru = "Нажмите на значок, чтобы продолжить.";
+  const std::string go_on_en = "Tap the sign to continue.";
+  auto lines = [](const std::string& text) { return Canvas::split_lines(text); };
+  for (const campaign::TutorialPage& p : campaign::tutorial_pages().pages) {
+    SCOPED_TRACE(p.page);
+    const auto ru = lines(p.text_ru), en = lines(p.text_en);
+    // Both languages end the same way: with the continue line, or with the action to perform.
+    EXPECT_EQ(ru.back() == go_on_ru, en.back() == go_on_en) << ru.back() << " / " << en.back();
+    for (const auto* text : {&ru, &en}) {
+      EXPECT_FALSE(text->back().empty());
+      // A word alone on a line is a sentence broken where it did not need to be.
+      for (const std::string& line : *text) {
+        const auto words = stalvorn::split_words(line);
+        EXPECT_NE(words.size(), 1u) << line;
+      }
+    }
+  }
+  // The last page's tap ends the lesson, and it says so rather than asking to go on.
+  const std::string last = lines(page_text(91, true)).back();
+  EXPECT_NE(last, go_on_en);
+  EXPECT_NE(last.find("end the training"), std::string::npos) << last;
+}
+
 TEST(TutorialPages, AFaultyLineIsNamedWithItsLine) {
   auto cyrillic = [](int n) {
     std::string s;
@@ -77,6 +106,9 @@ TEST(TutorialPages, AFaultyLineIsNamedWithItsLine) {
        "t.txt:1: Russian text: a line of 63"},
       {"too many lines", "7 1,2 - | A | 1#2#3#4#5#6#7#8#9#10#11",
        "t.txt:1: English text: 11 lines"},
+      {"ten English lines", "7 1,2 - | A | 1#2#3#4#5#6#7#8#9#10", ""},
+      {"ten Russian lines", "7 1,2 - | 1#2#3#4#5#6#7#8#9#10 | B",
+       "t.txt:1: Russian text: 10 lines, the box holds 9"},
       {"no English", "7 1,2 - | A", "t.txt:1: expected page"},
       {"an empty text", "7 1,2 - |  | B", "t.txt:1: Russian text: no text"},
       {"a page the tutorial never stands on", "200 1,2 - | A | B",
@@ -292,6 +324,99 @@ TEST_F(Tutorial, TheLandingPagesFollowTheLitZone) {
   h->frames(1);
   EXPECT_EQ(tutorial->x, 640);
   EXPECT_EQ(tutorial->y, 105);
+}
+
+// The training game's national map with the city window open on the city the lessons point at.
+void open_city_by_the_lesson(Harness& h, ob_Obuchenie_Osn& tutorial) {
+  start_game(h, 1);
+  ASSERT_TRUE(h.room("karta_Kampain_GK_SSSR"));
+  h.frames(1);
+  tutorial.stranica = 2;  // "tap your city"
+  h.frames(1);
+  h.tap(tutorial.x - h.world().view.x, tutorial.y - h.world().view.y);
+  h.frames(6);
+  ASSERT_EQ(h.world().first<ob_MM_obnovit>()->Aktiv_M, strategic_map::kPageCity);
+  ASSERT_EQ(h.count("ob_Kontakt_Gorord"), 1);
+  ASSERT_EQ(tutorial.stranica, 3);
+}
+
+TEST_F(Tutorial, EachLessonOnTheCityHeaderPointsAtItsOwnFigure) {
+  ASSERT_NO_FATAL_FAILURE(open_city_by_the_lesson(*h, *tutorial));
+  World& w = h->world();
+  // Ten different figures, so that each can be told from the others: 50 food for 37 people leave
+  // 13, 0.65 people a turn.
+  auto* city = w.first<ob_Osn_Gorod>();
+  city->Ludi_Vsego = 37, city->Ludi_Max = 60, city->Ludi_Dost = 12;
+  city->Eda = 50, city->Prom = 25, city->Armia = 45, city->Nauka = 70;
+  w.first<ob_MM_Naim_Div>()->Ress_Ig_1 = 750;
+  w.first<ob_MM_Nauka>()->Nauk_Ig_1 = 1234;
+  w.first<ob_MM_Stroit>()->Stroi_Ig_1 = 56;
+  h->frames(2);
+  const struct {
+    int page;
+    const char* figure;
+  } cases[] = {{3, "37/60"}, {4, "12"},   {5, "+13"},  {6, "+0.65"}, {7, "750"},
+               {8, "+45"},   {9, "1234"}, {10, "+70"}, {11, "56"},   {12, "+25"}};
+  Canvas& c = h->game().canvas();
+  for (int lang : {0, 1}) {
+    w.first<ob_Sistem>()->lang = lang;
+    for (const auto& k : cases) {
+      SCOPED_TRACE(std::to_string(k.page) + (lang ? " en" : " ru"));
+      tutorial->stranica = k.page;
+      h->record(true);
+      h->frames(1);
+      h->record(false);
+      ASSERT_EQ(tutorial->shown_page, k.page);
+      const double px = tutorial->x, py = tutorial->y;
+      // Where the figure is drawn (its fill, not its outline), from its font and alignment.
+      int found = 0;
+      for (const DrawCall& d : c.calls()) {
+        if (d.kind != DrawCall::Text || d.what != k.figure || d.colour != c_white) continue;
+        ++found;
+        c.set_font(static_cast<Font>(d.frame));
+        const double width = c.text_width(d.what), height = c.text_height(d.what);
+        const double left = d.x - width * d.halign / 2, top = d.y - height * d.valign / 2;
+        EXPECT_TRUE(px >= left && px <= left + width && py >= top && py <= top + height)
+            << k.figure << " drawn over " << left - w.view.x << ".." << left + width - w.view.x
+            << " x " << top - w.view.y << ".." << top + height - w.view.y << ", pointer at "
+            << px - w.view.x << "," << py - w.view.y;
+        // Under the pointer's middle, not at an edge of the figure.
+        EXPECT_NEAR(left + width / 2, px, width / 4) << k.figure;
+        EXPECT_NEAR(top + height / 2, py, height / 4) << k.figure;
+      }
+      EXPECT_EQ(found, 1) << k.figure;
+    }
+  }
+}
+
+TEST_F(Tutorial, TheWorkersLessonPointsAtAddAndItsTapFillsTheFarm) {
+  ASSERT_NO_FATAL_FAILURE(open_city_by_the_lesson(*h, *tutorial));
+  World& w = h->world();
+  // The farm of the lessons finished on the countryside site 11, nobody at work in it.
+  auto* city = w.first<ob_Osn_Gorod>();
+  city->slot[11] = {8, 0, 0, 0, 0};
+  city->Ludi_Dost = 10;
+  tutorial->stranica = 60;  // "tap the building"
+  h->frames(1);
+  ASSERT_EQ(tutorial->shown_page, 60);
+  tap_pointer();
+  h->frames(1);
+  ASSERT_EQ(tutorial->stranica, 61);
+  ASSERT_EQ(w.count<ob_SOV_Min>(), 1);  // REMOVE, a kind of ADD, made first
+  ASSERT_EQ(w.count<ob_SOV_Max>(), 2);
+  ASSERT_EQ(tutorial->shown_page, 61);
+  const ob_SOV_Max* add = nullptr;
+  w.each<ob_SOV_Max>([&](ob_SOV_Max& b) {
+    if (!b.is<ob_SOV_Min>()) add = &b;
+  });
+  ASSERT_NE(add, nullptr);
+  EXPECT_EQ(tutorial->x, add->x);
+  EXPECT_EQ(tutorial->y, add->y);
+  // One tap both works ADD and turns the page.
+  tap_pointer();
+  h->frames(6);
+  EXPECT_GT(city->slot[11].ludi_kletka, 0);
+  EXPECT_EQ(tutorial->stranica, 62);
 }
 
 TEST_F(Tutorial, ThereIsOnlyEverOneLesson) {

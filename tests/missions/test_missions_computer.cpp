@@ -233,18 +233,17 @@ TEST(MissionsComputer, TheAlertRectangleHoldsTheComputersUnitsBack) {
                         : set_alert_rectangle(w, 1500, 0, 1600, 40));
     h.frames(20);  // the computer and its controller exist, the briefing is up
     ASSERT_EQ(w.count<ob_AI_Obor>(), 1);
-    std::vector<std::pair<double, double>> before;
-    w.each<ob_Unit_Ob>([&](ob_Unit_Ob& u) { before.push_back({u.x, u.y}); });
+    // By id: a unit that falls to return fire leaves the others where they were.
+    std::map<int, std::pair<double, double>> before;
+    w.each<ob_Unit_Ob>([&](ob_Unit_Ob& u) { before[u.id()] = {u.x, u.y}; });
     w.first<ob_FZB_8>()->Signal_AI = 1;  // side 1 hands its turn over
     for (int f = 0; f < 4000 && battle::side_to_move(w) != 2; ++f) h.frames(1);
     for (int f = 0; f < 6000 && battle::side_to_move(w) == 2; ++f) h.frames(1);
     ASSERT_EQ(battle::side_to_move(w), 1) << "the computer's turn ended";
-    int moved = 0, i = 0;
+    int moved = 0;
     w.each<ob_Unit_Ob>([&](ob_Unit_Ob& u) {
-      if (i < static_cast<int>(before.size()) && (u.x != before[static_cast<size_t>(i)].first ||
-                                                  u.y != before[static_cast<size_t>(i)].second))
-        ++moved;
-      ++i;
+      const auto it = before.find(u.id());
+      if (it != before.end() && it->second != std::pair{u.x, u.y}) ++moved;
     });
     if (alerted)
       EXPECT_GT(moved, 0);

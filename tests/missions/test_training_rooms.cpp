@@ -51,11 +51,12 @@ const std::function<bool(const Sides&)> kLesson[12] = {
       return all(s.own, [](auto& u) { return u.Klass == 6; }) &&
              all(s.enemy, [](auto& u) { return u.Klass <= 2; });
     },
-    // 2: tanks against small arms that cannot pierce their armour.
+    // 2: tanks against small arms that cannot pierce their armour, and no anti-tank weapon.
     [](const Sides& s) {
       return all(s.own, [](auto& u) { return u.Klass == 7 || u.Klass == 8; }) &&
              all(s.enemy, [&](auto& e) {
-               return e.Klass <= 2 && all(s.own, [&](auto& o) { return e.BB < o.Bron; });
+               return e.Klass <= 2 && !grenade(e) &&
+                      all(s.own, [&](auto& o) { return e.BB < o.Bron; });
              });
     },
     // 3: infantry with an anti-tank weapon against tanks their rifles alone cannot hurt.

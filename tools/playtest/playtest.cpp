@@ -100,6 +100,10 @@ int main(int argc, char** argv) {
       if (!r.failure.empty()) return fail(no, "random player: " + r.failure);
       std::printf("random player: %d actions, %d frames, longest lock %d\n", r.actions, r.frames,
                   r.longest_lock);
+    } else if (c == "destroy" && w.size() == 2) {
+      const TypeInfo* t = h.world().registry().find(w[1]);
+      if (!t) return fail(no, "no type " + w[1]);
+      h.world().each(*t, [&](Instance& i) { h.world().destroy(i); });
     } else if (c == "setlast" && w.size() == 3) {
       Instance* made = h.world().find(last_created);
       if (!made || !set_field(*made, w[1], w[2]))
