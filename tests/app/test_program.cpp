@@ -236,8 +236,13 @@ TEST(ProgramOptions, ModesPageInARealWindowInBothLanguages) {
                              (lang ? "/program_modes_en.png" : "/program_modes_ru.png");
     std::error_code ec;
     fs::remove(shot, ec);
+    // The leak checker of the sanitizer builds stops every thread at exit to scan memory; the
+    // threads the offscreen driver's libraries start make it crash now and then (one exit in
+    // ten), so it is off here. Leaks at exit are game_quits_cleanly's concern.
+    const char* asan = std::getenv("ASAN_OPTIONS");
     const Outcome r = run(kProgram, {"--modes", "--data", data.string()}, s,
                           {{"SDL_VIDEODRIVER", "offscreen"},
+                           {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0"},
                            {"STALVORN_TEST_EXIT_AT_MENU", "60"},
                            {"STALVORN_TEST_SHOT", shot}});
     EXPECT_EQ(r.code, 0) << r.err;
