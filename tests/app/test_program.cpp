@@ -172,7 +172,8 @@ TEST(ProgramOptions, RefusesWhatItCannotUseInOneLineNamingIt) {
   for (const Case& c : cases) {
     std::string shown;
     for (const std::string& a : c.args) shown += "[" + a + "] ";
-    const Outcome r = run(kProgram, c.args, s);
+    // A game that starts all the same ends on its own instead of running into the time limit.
+    const Outcome r = run(kProgram, c.args, s, {{"STALVORN_TEST_EXIT_AT_MENU", "1"}});
     EXPECT_EQ(r.code, 2) << shown << r.err;
     EXPECT_EQ(r.err_lines(), 1) << shown << r.err;
     EXPECT_EQ(r.err.rfind("stalvorn: ", 0), 0u) << shown << r.err;
