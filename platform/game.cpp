@@ -350,7 +350,7 @@ int Game::show_refusal() {
   return 1;
 }
 
-int Game::run_window() {
+int Game::run_window(const std::function<std::optional<int>(Game&)>& stop) {
   if (!ok_) return 1;
   start();
   Pointer p;
@@ -396,6 +396,9 @@ int Game::run_window() {
     bool release_later = p.pressed && p.released;
     if (release_later) p.released = false, p.down = true;
     frame(p, keys);
+    if (stop) {
+      if (const std::optional<int> code = stop(*this)) return *code;
+    }
     p.pressed = p.right_pressed = false;
     p.released = release_later;
     if (release_later) p.down = false;

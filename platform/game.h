@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,8 +62,9 @@ class Game {
   void start();
   // One frame with this input (pointer in room coordinates).
   void frame(const Pointer& p, std::vector<Key> keys);
-  // The window's loop until quit; returns the exit code.
-  int run_window();
+  // The window's loop until quit; returns the exit code. `stop`, asked after every frame, ends
+  // the loop early with its code when it gives one (a test run that only wants to see a screen).
+  int run_window(const std::function<std::optional<int>(Game&)>& stop = {});
   // The last rasterised frame as PNG.
   bool write_png(const std::string& path);
 

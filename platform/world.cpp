@@ -513,6 +513,13 @@ void World::goto_room(std::string_view name) {
 
 void World::restart() { restart_pending_ = true; }
 
+bool World::take_start_choice(std::string_view name) {
+  const auto it = start_choices_.find(name);
+  if (it == start_choices_.end()) return false;
+  start_choices_.erase(it);
+  return true;
+}
+
 void World::set_room_persistent(std::string_view name, bool on) {
   room_persistence_[std::string(name)] = on;
   if (!on) stashes_.erase(std::string(name));

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -182,6 +183,10 @@ class World {
   void enter_room_now(std::string_view name);  // for the start and for tests
   void restart();                              // whole-game restart, at the end of the frame
   void quit() { quit_ = true; }
+  // What the player chose when starting the program (its command line). Each choice is taken
+  // once, by the first room that asks for it: a later restart of the game starts as any other.
+  void add_start_choice(std::string name) { start_choices_.insert(std::move(name)); }
+  bool take_start_choice(std::string_view name);
   bool quitting() const { return quit_; }
   const std::string& pending_room() const { return pending_room_; }
   std::string background() const { return background_; }
@@ -289,6 +294,7 @@ class World {
   std::string pending_load_;
   std::function<void(bool)> pending_load_done_;
   bool quit_ = false;
+  std::set<std::string, std::less<>> start_choices_;
   std::map<std::string, bool, std::less<>> room_persistence_;
   struct Stash {
     std::vector<std::unique_ptr<Instance>> instances;

@@ -2,7 +2,7 @@
 # Installs the Debian packages the game needs to build and run, only those that are missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
-          libstb-dev fonts-dejavu-core libgtest-dev)
+          libstb-dev fonts-dejavu-core libgtest-dev libcli11-dev desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -25,6 +25,12 @@ int menu_page(World& w) {
   return m ? m->Menu : 0;
 }
 
+namespace {
+constexpr const char* kModesChoice = "menu:modes";
+}
+
+void open_first_menu_on_modes_page(World& w) { w.add_start_choice(kModesChoice); }
+
 }  // namespace shell
 
 namespace {
@@ -49,7 +55,7 @@ void ob_Sozdanie_Game::on_create() {
     world().audio().play("sn_MiuzNach");
   Slog = 0;
   Diktator = 0;
-  Menu = 1;
+  Menu = world().take_start_choice(shell::kModesChoice) ? shell::kModesPage : 1;
   dvig_y = 0;
   aktiv_Mazv_Games = 1;
   // Each plank stands on its own row from the start and comes in from the right edge.

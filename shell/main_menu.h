@@ -96,4 +96,10 @@ namespace shell {
 // The page the menu shows, 0 outside the menu.
 int menu_page(stalvorn::World& w);
 
+// The modes page: the global map, the arena and the quick battle. No control of the top page
+// opens it; a player reaches it by starting the program with --modes.
+inline constexpr int kModesPage = 2;
+// Makes the menu's first visit of this run open on the modes page instead of the top page.
+void open_first_menu_on_modes_page(stalvorn::World& w);
+
 }  // namespace shell

@@ -16,8 +16,11 @@ using stalvorn::Pixmap;
 
 void paint_menu_background(Pixmap& p, const AssetRow&, int);  // fon_Menu_2
 void paint_title(Pixmap& p, const AssetRow&, int);            // fon_Znach_Game
-void paint_plank(Pixmap& p, const AssetRow&, int frame);      // 0 the plank, 1 its glint
-void paint_flag(Pixmap& p, const AssetRow& row, int);         // params: nation 1 to 5
+// The title's emblem about (cx, cy) at k times its size in the title (radius 94, its shadow
+// reaching 4 k right and 6 k down); the game's icon is made of it.
+void paint_emblem(Pixmap& p, double cx, double cy, double k);
+void paint_plank(Pixmap& p, const AssetRow&, int frame);  // 0 the plank, 1 its glint
+void paint_flag(Pixmap& p, const AssetRow& row, int);     // params: nation 1 to 5
 void paint_caption_plate(Pixmap& p, const AssetRow&, int frame);
 void paint_round_button(Pixmap& p, const AssetRow&, int frame);
 void paint_board(Pixmap& p, const AssetRow&, int);

@@ -14,18 +14,22 @@ namespace shell::art {
 
 using namespace stalvorn;
 
+// ---- The emblem: a red star in a gilded ring ----
+void paint_emblem(Pixmap& p, double ecx, double ecy, double k) {
+  p.fill_circle(ecx + 4 * k, ecy + 6 * k, 94 * k, 0, 0.5);
+  p.fill_circle(ecx, ecy, 94 * k, make_colour(120, 84, 20));
+  p.fill_circle(ecx, ecy, 88 * k, make_colour(232, 184, 72));
+  p.fill_circle(ecx, ecy, 78 * k, make_colour(92, 16, 14));
+  p.ring(ecx, ecy, 70 * k, 2 * k, make_colour(232, 184, 72));
+  p.fill_polygon(star_points(ecx + 3 * k, ecy + 5 * k, 60 * k, 24 * k), 0, 0.5);
+  p.fill_polygon(star_points(ecx, ecy, 60 * k, 24 * k), make_colour(214, 32, 26));
+  p.fill_polygon(star_points(ecx - 4 * k, ecy - 4 * k, 26 * k, 10 * k), make_colour(255, 120, 90),
+                 0.6);
+}
+
 // ---- fon_Znach_Game: the title ----
 void paint_title(Pixmap& p, const AssetRow&, int) {
-  const double ecx = 110, ecy = 104;
-  // Emblem: a red star in a gilded ring.
-  p.fill_circle(ecx + 4, ecy + 6, 94, 0, 0.5);
-  p.fill_circle(ecx, ecy, 94, make_colour(120, 84, 20));
-  p.fill_circle(ecx, ecy, 88, make_colour(232, 184, 72));
-  p.fill_circle(ecx, ecy, 78, make_colour(92, 16, 14));
-  p.ring(ecx, ecy, 70, 2, make_colour(232, 184, 72));
-  p.fill_polygon(star_points(ecx + 3, ecy + 5, 60, 24), 0, 0.5);
-  p.fill_polygon(star_points(ecx, ecy, 60, 24), make_colour(214, 32, 26));
-  p.fill_polygon(star_points(ecx - 4, ecy - 4, 26, 10), make_colour(255, 120, 90), 0.6);
+  paint_emblem(p, 110, 104, 1);
   // The name in polished steel with a heavy dark edge.
   const double tx = 236, ty = 86;
   p.text(tx + 7, ty + 8, "STALVORN", 112, 0, true, 0, 1);
