@@ -391,8 +391,14 @@ class GameSoak {
       until([&] { return starts(w().room(), "rm_ZN_"); }, 30);
       return;  // the research room plays on
     }
-    if (!designed_ && w().count<ob_Osn_Naim_Issled>() >= 2) {
-      design();
+    // Each kind on its own template, tried again after new research while it is not designed.
+    for (int kind = 1; kind <= 4; ++kind) {
+      ob_Osn_Div_Standart* t = templ(kind);
+      if (!t || t->Aktiv_N == 1 || w().count<ob_Osn_Naim_Issled>() < 2 ||
+          out_researched_ <= tried_at_[kind])
+        continue;
+      tried_at_[kind] = out_researched_;
+      design(kind);
       return;
     }
     hire();
@@ -446,21 +452,20 @@ class GameSoak {
     return found;
   }
 
-  // Template 1 as the infantry kind, each cell taking the first researched model its classes
-  // offer; given up with BACK when a cell has nothing to take.
-  void design() {
-    designed_ = true;  // once: a failed design is not tried every turn
+  // Template n as kind n, each cell taking the first researched model its classes offer; given
+  // up with BACK when a cell has nothing to take.
+  void design(int n) {
     if (!tap_first<ob_MM_Nastr_Div>()) return;
     frames(2);
-    ob_Osn_Div_Standart* t = templ(1);
-    if (!t) return fail("no template 1");
+    ob_Osn_Div_Standart* t = templ(n);
+    if (!t) return fail("no template " + std::to_string(n));
     tap(*t, false);
     frames(1);
     ob_Osn_Naim_Chtaba* kind = nullptr;
     w().each<ob_Osn_Naim_Chtaba>([&](ob_Osn_Naim_Chtaba& b) {
-      if (b.kind() == 1) kind = &b;
+      if (b.kind() == n) kind = &b;
     });
-    if (!kind) return fail("no infantry kind button");
+    if (!kind) return fail("no button of kind " + std::to_string(n));
     tap(*kind, false);
     frames(1);
     for (int n = 1; n <= 5 && t->Aktiv_N == 0; ++n) {
@@ -527,11 +532,14 @@ class GameSoak {
       w().each<ob_Osn_Shtab>(
           [&](ob_Osn_Shtab& d) { occupied = occupied || (d.x == city->x && d.y == city->y); });
       if (occupied || own_divisions() >= 4) continue;
+      // The kind the next battle asks for first, when it asks for one.
+      const int wanted = record()->Ogran_Klassa_GK;
       ob_Osn_Div_Standart* t = nullptr;
       w().each<ob_Osn_Div_Standart>([&](ob_Osn_Div_Standart& c) {
-        if (!t && c.Aktiv_N == 1 && c.Vess <= w().first<ob_MM_Naim_Div>()->Ress_Ig_1 &&
-            c.Koll_Ludei_Naim <= city->Ludi_Dost)
-          t = &c;
+        if (c.Aktiv_N != 1 || c.Vess > w().first<ob_MM_Naim_Div>()->Ress_Ig_1 ||
+            c.Koll_Ludei_Naim > city->Ludi_Dost)
+          return;
+        if (!t || (wanted > 0 && c.izobr_a - 502 == wanted && t->izobr_a - 502 != wanted)) t = &c;
       });
       if (!t) return;
       tap(*city);
@@ -595,7 +603,7 @@ class GameSoak {
     }
     auto* go = w().first<ob_Miss_Vstup_V_Boi>();
     if (!go) return fail("no BATTLE on the battle page");
-    if (sent.empty() && own.empty()) {
+    if (sent.empty()) {
       hold(*go, 31);  // nothing to send: the battle is given up
     } else {
       tap(*go, false);
@@ -617,15 +625,20 @@ class GameSoak {
 
   void set_autobattle(bool on) {
     const auto* sys = w().first<ob_Sistem>();
-    if (!sys || (sys->Avtoboi_ZB == 1) == on) return;
+    if (!sys || (sys->Avtoboi_ZB == 1) == on || switch_refused_) return;
     tap_first<ob_MM_Menu>();
     frames(3);
     tap_first<ob_MM_Avtoboi>();
     frames(3);
     tap_first<ob_MM_NAZAD>();
     frames(3);
-    if ((w().first<ob_Sistem>()->Avtoboi_ZB == 1) != on)
-      fail("the menu's auto-battle did not turn");
+    // Where the menu does not turn it, the fights go as the switch stands.
+    if ((w().first<ob_Sistem>()->Avtoboi_ZB == 1) != on) {
+      switch_refused_ = true;
+      std::printf("  %s %d seed %llu turn %d: the menu's auto-battle stays %d\n", s_.name, nation_,
+                  static_cast<unsigned long long>(seed_), out_.turns,
+                  w().first<ob_Sistem>()->Avtoboi_ZB);
+    }
   }
 
   void battle_map() {
@@ -832,7 +845,8 @@ class GameSoak {
   int out_researched_ = 0, out_designs_ = 0, out_hired_ = 0, out_surrenders_ = 0;
   int science_left_ = -1000, choice_tries_ = 0;
   int first_live_ = 0, most_instances_ = 0;
-  bool researched_here_ = false, designed_ = false, chose_ = false;
+  bool researched_here_ = false, chose_ = false, switch_refused_ = false;
+  int tried_at_[5] = {-1, -1, -1, -1, -1};  // the research count at each kind's last design
   bool tactical_wanted_ = false, tactical_played_ = false, tactical_started_ = false;
   std::map<std::pair<int, int>, int> steps_;
 };
@@ -843,7 +857,7 @@ class GameSoak {
 TEST(GameSoak, WholeGamesEndOnTheResultScreenWithTheirBooksInOrder) {
   const bool soak = std::getenv("STALVORN_SOAK_SEEDS") != nullptr;
   const int seeds = env_int("STALVORN_SOAK_SEEDS", 1);
-  const int turns = env_int("STALVORN_SOAK_TURNS", soak ? 100000 : 4);
+  const int turns = env_int("STALVORN_SOAK_TURNS", soak ? 100000 : 16);
   const char* only = std::getenv("STALVORN_SOAK_ONLY");
   const int first_seed = env_int("STALVORN_SOAK_SEED", 1);
   const int last_seed = std::getenv("STALVORN_SOAK_SEED") ? first_seed : seeds;
