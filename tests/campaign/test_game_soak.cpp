@@ -625,20 +625,18 @@ class GameSoak {
 
   void set_autobattle(bool on) {
     const auto* sys = w().first<ob_Sistem>();
-    if (!sys || (sys->Avtoboi_ZB == 1) == on || switch_refused_) return;
-    tap_first<ob_MM_Menu>();
+    if (!sys || (sys->Avtoboi_ZB == 1) == on) return;
+    const bool menu = tap_first<ob_MM_Menu>();
     frames(3);
-    tap_first<ob_MM_Avtoboi>();
+    const int page = bar()->Aktiv_M;
+    const bool button = tap_first<ob_MM_Avtoboi>();
     frames(3);
     tap_first<ob_MM_NAZAD>();
     frames(3);
-    // Where the menu does not turn it, the fights go as the switch stands.
-    if ((w().first<ob_Sistem>()->Avtoboi_ZB == 1) != on) {
-      switch_refused_ = true;
-      std::printf("  %s %d seed %llu turn %d: the menu's auto-battle stays %d\n", s_.name, nation_,
-                  static_cast<unsigned long long>(seed_), out_.turns,
-                  w().first<ob_Sistem>()->Avtoboi_ZB);
-    }
+    if (std::getenv("STALVORN_SOAK_TRACE"))
+      std::printf("  auto-battle: menu %d page %d button %d lock %d stays %d\n", menu, page, button,
+                  bar()->Aktiv_Blok, w().first<ob_Sistem>()->Avtoboi_ZB);
+    // A map ending under the tap (its lock up) leaves the switch as it was: tried next turn.
   }
 
   void battle_map() {
@@ -845,7 +843,7 @@ class GameSoak {
   int out_researched_ = 0, out_designs_ = 0, out_hired_ = 0, out_surrenders_ = 0;
   int science_left_ = -1000, choice_tries_ = 0;
   int first_live_ = 0, most_instances_ = 0;
-  bool researched_here_ = false, chose_ = false, switch_refused_ = false;
+  bool researched_here_ = false, chose_ = false;
   int tried_at_[5] = {-1, -1, -1, -1, -1};  // the research count at each kind's last design
   bool tactical_wanted_ = false, tactical_played_ = false, tactical_started_ = false;
   std::map<std::pair<int, int>, int> steps_;
