@@ -1,7 +1,7 @@
 // The hand-off on the real road: divisions built from their models attack on the battle map, the
 // tactical battle in Zona_Boia is played out by the battle computer on both sides with units
 // landed from the division's cards, and the units that lived come back to their groups with the
-// battle's experience.
+// battle's experience, the statistics crossing out the ones lost.
 #include <cstdio>
 #include <map>
 
@@ -95,6 +95,11 @@ TEST_F(OnMap, UnitsLandedInAPlayedBattleComeBackToTheirGroupsWithTheExperience) 
   ASSERT_GT(landed, 0) << "the attacker landed units";
 
   ASSERT_NE(w().find(attacker->id()), nullptr);
+  auto* panel = w().first<ob_Statist_Boia>();
+  ASSERT_NE(panel, nullptr);
+  // The statistics cross out, row by row, what the groups did not get back.
+  const int rows[] = {panel->riad_1_At, panel->riad_2_At, panel->riad_3_At, panel->riad_4_At,
+                      panel->riad_5_At};
   int lost = 0;
   for (int k = 1; k <= divisions::kSlotCount; ++k) {
     const divisions::UnitSlot& g = attacker->N[k - 1];
@@ -103,13 +108,12 @@ TEST_F(OnMap, UnitsLandedInAPlayedBattleComeBackToTheirGroupsWithTheExperience) 
     EXPECT_EQ(g.Kollich, expected) << "group " << k;
     EXPECT_EQ(g.Klass, expected > 0 ? before[k - 1].Klass : 0) << "group " << k;
     lost += before[k - 1].Kollich - expected;
+    EXPECT_EQ(rows[k - 1], before[k - 1].Kollich - expected) << "row " << k;
   }
   EXPECT_GT(lost, 0) << "the battle cost the attacker units";
   EXPECT_EQ(attacker->Max_Vess, divisions::strength(attacker->N));
   // Its experience is handed to the statistics and becomes the battle's science loot.
   ASSERT_GT(experience, 0) << "the attacker destroyed something";
-  auto* panel = w().first<ob_Statist_Boia>();
-  ASSERT_NE(panel, nullptr);
   const bool gave_up = attacker->Aktiv_D == 1;
   const int paid = gave_up ? (experience + 1) / 2 : experience;
   EXPECT_EQ(panel->Opit_AT, paid);
