@@ -75,7 +75,7 @@ const Scenario kScenarios[] = {
 
 struct Outcome {
   bool ended = false;
-  int year = 0, turns = 0, battles = 0, tactical = 0, won = 0, percent = -1;
+  int year = 0, turns = 0, battles = 0, gave_up = 0, tactical = 0, won = 0, percent = -1;
   double minutes = 0;
 };
 
@@ -575,6 +575,7 @@ class GameSoak {
   // ---- the battle page ----
 
   void battle_page() {
+    frames(5);  // the page's slots take their places over the view
     std::vector<ob_Miss_Osn_Div*> slots;
     w().each<ob_Miss_Osn_Div>([&](ob_Miss_Osn_Div& s) {
       const View& v = w().view;
@@ -603,12 +604,27 @@ class GameSoak {
     }
     auto* go = w().first<ob_Miss_Vstup_V_Boi>();
     if (!go) return fail("no BATTLE on the battle page");
+    if (std::getenv("STALVORN_SOAK_TRACE")) {
+      std::printf("  battle page: %zu slots, restriction %d, sent %zu of", slots.size(),
+                  record()->Ogran_Klassa_GK, sent.size());
+      for (int id : own)
+        if (auto* d = dynamic_cast<ob_Osn_Shtab*>(w().find(id)))
+          std::printf(" kind %d at %.0f,%.0f forming %d;", d->Bonus_Epoxi, d->x, d->y,
+                      d->Aktiv_Stroika_Div);
+      std::printf("\n");
+    }
     if (sent.empty()) {
       hold(*go, 31);  // nothing to send: the battle is given up
     } else {
       tap(*go, false);
     }
-    if (!until([&] { return w().room() != national_room_; }, 400)) return;
+    if (!until([&] { return w().room() != national_room_; }, 400)) {
+      if (std::getenv("STALVORN_SOAK_TRACE"))
+        std::printf("  BATTLE stayed: sent %zu page %d slots %zu mesto %d\n", sent.size(),
+                    bar()->Aktiv_M, slots.size(), go->Mesto);
+      return;
+    }
+    out_.gave_up += sent.empty();
     ++out_.battles;
     map_turns_ = 0;
     tactical_wanted_ = out_.battles % 2 == 0;
@@ -825,9 +841,10 @@ class GameSoak {
     if (std::getenv("STALVORN_SOAK_TRACE"))
       std::printf(
           "  %s %d seed %llu: turn %d date %d battles %d researched %d designed %d hired %d live "
-          "%d\n",
+          "%d science %d army %d\n",
           s_.name, nation_, static_cast<unsigned long long>(seed_), out_.turns, date(),
-          out_.battles, out_researched_, out_designs_, out_hired_, live);
+          out_.battles, out_researched_, out_designs_, out_hired_, live,
+          w().first<ob_MM_Nauka>()->Nauk_Ig_1, w().first<ob_MM_Naim_Div>()->Ress_Ig_1);
   }
 
   const Scenario& s_;
@@ -860,9 +877,10 @@ TEST(GameSoak, WholeGamesEndOnTheResultScreenWithTheirBooksInOrder) {
   const int first_seed = env_int("STALVORN_SOAK_SEED", 1);
   const int last_seed = std::getenv("STALVORN_SOAK_SEED") ? first_seed : seeds;
   const char* only_nation = std::getenv("STALVORN_SOAK_NATION");
+  static const char* const kNations[] = {"", "USSR", "Germany", "Britain", "France", "USA"};
   std::printf(
-      "scenario | nation | seed | result screen | year | turns | battles | tactical | won "
-      "| control %% | minutes\n");
+      "scenario | nation | seed | result screen | year | turns | battles | given up | tactical "
+      "| won | control %% | minutes\n");
   int played = 0;
   for (const Scenario& s : kScenarios) {
     if (only ? std::string(only) != s.name : !soak && played > 0) continue;
@@ -873,9 +891,9 @@ TEST(GameSoak, WholeGamesEndOnTheResultScreenWithTheirBooksInOrder) {
         GameSoak g(s, s.nations[n], s.dictators[n], static_cast<uint64_t>(seed), turns);
         const Outcome o = g.play();
         ++played;
-        std::printf("%s | %d | %d | %s | %d | %d | %d | %d | %d | %d | %.1f\n", s.name,
-                    s.nations[n], seed, o.ended ? "yes" : "no", o.year, o.turns, o.battles,
-                    o.tactical, o.won, o.percent, o.minutes);
+        std::printf("%s | %s | %d | %s | %d | %d | %d | %d | %d | %d | %d | %.1f\n", s.name,
+                    kNations[s.nations[n]], seed, o.ended ? "yes" : "no", o.year, o.turns,
+                    o.battles, o.gave_up, o.tactical, o.won, o.percent, o.minutes);
         std::fflush(stdout);
         if (soak && !o.ended && !g.failed()) {
           ADD_FAILURE() << s.name << " nation " << s.nations[n] << " seed " << seed
