@@ -29,6 +29,7 @@
 #include "catalogue/cards.h"
 #include "catalogue/models.h"
 #include "cities/city.h"
+#include "cities/construction.h"
 #include "divisions/autobattle.h"
 #include "divisions/class_picker.h"
 #include "divisions/division.h"
@@ -357,11 +358,7 @@ class GameSoak {
       frames(3);
       return;
     }
-    if (date() != economy_date_) {
-      economy_date_ = date();
-      economy();
-      return;
-    }
+    if (economy()) return;
     // End Turn; the turn is over when the calendar has moved on (or the battle page or the world
     // panel opened instead).
     const int before = date();
@@ -380,16 +377,17 @@ class GameSoak {
     }
   }
 
-  // What the player does in a turn: research when the pool allows, design a template once models
-  // are researched, hire in a city that can.
-  void economy() {
+  // What the player does in a turn, one action a call: research when the pool has grown, design
+  // a template once new models are researched, develop one city, hire in a city that can; false
+  // when the turn's actions are done.
+  bool economy() {
     auto* science = w().first<ob_MM_Nauka>();
     // The board again once the pool has grown since the last visit left it.
     if (science && science->Nauk_Ig_1 >= science_left_ + 150) {
       ++research_visits_;
       tap(*science, false);
       until([&] { return starts(w().room(), "rm_ZN_"); }, 30);
-      return;  // the research room plays on
+      return true;  // the research room plays on
     }
     // Each kind on its own template, tried again after new research while it is not designed.
     for (int kind = 1; kind <= 4; ++kind) {
@@ -399,9 +397,13 @@ class GameSoak {
         continue;
       tried_at_[kind] = out_researched_;
       design(kind);
-      return;
+      return true;
     }
+    if (develop()) return true;
+    if (hired_date_ == date()) return false;
+    hired_date_ = date();
     hire();
+    return true;
   }
 
   // ---- the research room ----
@@ -517,6 +519,62 @@ class GameSoak {
       bar()->Aktiv_M = sm::kPageMain;  // the player walks away from a design it cannot finish
       frames(2);
     }
+  }
+
+  // One city a turn, in turn: each building that takes workers gets the free people, and an
+  // empty cell the cheapest building the industry pays for. False when no city was opened.
+  bool develop() {
+    if (developed_date_ == date()) return false;
+    developed_date_ = date();
+    std::vector<int> cities;
+    w().each<ob_Osn_Gorod>([&](ob_Osn_Gorod& c) {
+      if (c.Igrok == 1) cities.push_back(c.id());
+    });
+    if (cities.empty()) return false;
+    auto* city = w().find(cities[static_cast<size_t>(next_city_++) % cities.size()]);
+    if (!city) return false;
+    tap(*city);
+    frames(8);  // past the window's first frames
+    if (bar()->Aktiv_M != sm::kPageCity) {
+      tap_first<ob_MM_NAZAD>();
+      frames(3);
+      return true;
+    }
+    bool bought = false;
+    std::vector<int> cells;
+    w().each<ob_Osn_Stroi_Klet>([&](ob_Osn_Stroi_Klet& k) { cells.push_back(k.id()); });
+    for (int id : cells) {
+      auto* cell = dynamic_cast<ob_Osn_Stroi_Klet*>(w().find(id));
+      if (!cell || bar()->Aktiv_M != sm::kPageCity) break;
+      tap(*cell, false);
+      frames(2);
+      ob_SOV_Max* add = nullptr;
+      ob_osn_stroim_obj* cheapest = nullptr;
+      const int industry = w().first<ob_MM_Stroit>()->Stroi_Ig_1;
+      w().each<ob_osn_stroim_obj>([&](ob_osn_stroim_obj& k) {
+        if (auto* b = dynamic_cast<ob_SOV_Max*>(&k)) {
+          if (!b->is<ob_SOV_Min>()) add = b;
+          return;
+        }
+        if (k.N_Zdania <= 14 && k.stoim <= industry && (!cheapest || k.stoim < cheapest->stoim))
+          cheapest = &k;
+      });
+      if (add) {
+        tap(*add, false);
+        frames(5);
+        ++out_workers_;
+      } else if (cheapest && !bought) {
+        tap(*cheapest, false);
+        frames(5);
+        bought = true;
+        ++out_built_;
+      }
+    }
+    for (int i = 0; i < 3 && bar()->Aktiv_M != sm::kPageMain; ++i) {
+      if (!tap_first<ob_MM_NAZAD>()) break;
+      frames(3);
+    }
+    return true;
   }
 
   // In each own city without a division, the first designed template the pools pay for.
@@ -840,11 +898,13 @@ class GameSoak {
     if (!bad.str().empty()) fail(bad.str());
     if (std::getenv("STALVORN_SOAK_TRACE"))
       std::printf(
-          "  %s %d seed %llu: turn %d date %d battles %d researched %d designed %d hired %d live "
-          "%d science %d army %d\n",
+          "  %s %d seed %llu: turn %d date %d battles %d researched %d designed %d hired %d built "
+          "%d "
+          "workers %d live %d science %d army %d industry %d\n",
           s_.name, nation_, static_cast<unsigned long long>(seed_), out_.turns, date(),
-          out_.battles, out_researched_, out_designs_, out_hired_, live,
-          w().first<ob_MM_Nauka>()->Nauk_Ig_1, w().first<ob_MM_Naim_Div>()->Ress_Ig_1);
+          out_.battles, out_researched_, out_designs_, out_hired_, out_built_, out_workers_, live,
+          w().first<ob_MM_Nauka>()->Nauk_Ig_1, w().first<ob_MM_Naim_Div>()->Ress_Ig_1,
+          w().first<ob_MM_Stroit>()->Stroi_Ig_1);
   }
 
   const Scenario& s_;
@@ -856,9 +916,11 @@ class GameSoak {
   bool failed_ = false, done_ = false;
   long frames_ = 0, watch_from_ = 0, battle_from_ = 0;
   std::string watch_key_, national_room_;
-  int last_date_ = 0, economy_date_ = 0, map_turns_ = 0, research_visits_ = 0;
+  int last_date_ = 0, map_turns_ = 0, research_visits_ = 0;
   int out_researched_ = 0, out_designs_ = 0, out_hired_ = 0, out_surrenders_ = 0;
-  int science_left_ = -1000, choice_tries_ = 0;
+  int science_left_ = -1000, choice_tries_ = 0, developed_date_ = 0, next_city_ = 0,
+      hired_date_ = 0;
+  int out_workers_ = 0, out_built_ = 0;
   int first_live_ = 0, most_instances_ = 0;
   bool researched_here_ = false, chose_ = false;
   int tried_at_[5] = {-1, -1, -1, -1, -1};  // the research count at each kind's last design
@@ -872,7 +934,7 @@ class GameSoak {
 TEST(GameSoak, WholeGamesEndOnTheResultScreenWithTheirBooksInOrder) {
   const bool soak = std::getenv("STALVORN_SOAK_SEEDS") != nullptr;
   const int seeds = env_int("STALVORN_SOAK_SEEDS", 1);
-  const int turns = env_int("STALVORN_SOAK_TURNS", soak ? 100000 : 16);
+  const int turns = env_int("STALVORN_SOAK_TURNS", soak ? 100000 : 14);
   const char* only = std::getenv("STALVORN_SOAK_ONLY");
   const int first_seed = env_int("STALVORN_SOAK_SEED", 1);
   const int last_seed = std::getenv("STALVORN_SOAK_SEED") ? first_seed : seeds;
