@@ -173,6 +173,7 @@ class GameSoak {
     h_->frames(1);
     h_->tap(1040, 700);
     h_->frames(60);
+    // The modes page: no control of the top page opens it in this edition.
     if (!h_->set("ob_Sozdanie_Game", "Menu", "2") || !h_->set("ob_Osn_MenuDelo", "Aktiv", "1"))
       return fail("no main menu"), false;
     h_->frames(60);
@@ -188,10 +189,11 @@ class GameSoak {
       return fail("the national map never opened"), false;
     frames(5);
     if (!record()) return fail("no game record"), false;
-    if (record()->storona_1 != nation_)
-      fail("the game is of nation " + std::to_string(record()->storona_1));
+    if (record()->storona_1 != nation_ || record()->Slog != s_.plank ||
+        record()->Diktator != dictator_)
+      fail("the game is of nation " + std::to_string(record()->storona_1) + ", difficulty " +
+           std::to_string(record()->Slog) + ", dictator " + std::to_string(record()->Diktator));
     national_room_ = w().room();
-    last_date_ = date();
     return !failed_;
   }
 
@@ -228,7 +230,6 @@ class GameSoak {
            std::to_string(w().count<ob_Kontr_World_Terr>()) + state());
     }
     const int live = static_cast<int>(w().all().size());
-    most_instances_ = std::max(most_instances_, live);
     if (live > 4000) fail(std::to_string(live) + " instances live");
   }
 
@@ -384,7 +385,6 @@ class GameSoak {
     auto* science = w().first<ob_MM_Nauka>();
     // The board again once the pool has grown since the last visit left it.
     if (science && science->Nauk_Ig_1 >= science_left_ + 150) {
-      ++research_visits_;
       tap(*science, false);
       until([&] { return starts(w().room(), "rm_ZN_"); }, 30);
       return true;  // the research room plays on
@@ -916,12 +916,12 @@ class GameSoak {
   bool failed_ = false, done_ = false;
   long frames_ = 0, watch_from_ = 0, battle_from_ = 0;
   std::string watch_key_, national_room_;
-  int last_date_ = 0, map_turns_ = 0, research_visits_ = 0;
+  int map_turns_ = 0;
   int out_researched_ = 0, out_designs_ = 0, out_hired_ = 0, out_surrenders_ = 0;
   int science_left_ = -1000, choice_tries_ = 0, developed_date_ = 0, next_city_ = 0,
       hired_date_ = 0;
   int out_workers_ = 0, out_built_ = 0;
-  int first_live_ = 0, most_instances_ = 0;
+  int first_live_ = 0;
   bool researched_here_ = false, chose_ = false;
   int tried_at_[5] = {-1, -1, -1, -1, -1};  // the research count at each kind's last design
   bool tactical_wanted_ = false, tactical_played_ = false, tactical_started_ = false;
