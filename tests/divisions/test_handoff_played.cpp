@@ -70,7 +70,7 @@ TEST_F(OnMap, UnitsLandedInAPlayedBattleComeBackToTheirGroupsWithTheExperience) 
   rounds->Taimer_Xodov = 2;
 
   // Every frame of the battle: what each of the attacker's groups would get back now, its
-  // card's count and one for each of its units standing on the field.
+  // card's count and one for each of its units on the field, one in its death countdown too.
   std::map<int, int> back;
   int landed = 0, experience = 0;
   auto* counter = w().first<ob_FZB_5>();
@@ -83,7 +83,7 @@ TEST_F(OnMap, UnitsLandedInAPlayedBattleComeBackToTheirGroupsWithTheExperience) 
       });
       int on_field = 0;
       w().each<ob_Unit_At>([&](ob_Unit_At& u) {
-        if (u.card_number() >= 1 && u.HP > 0) ++back[u.card_number()], ++on_field;
+        if (u.card_number() >= 1 && u.alive()) ++back[u.card_number()], ++on_field;
       });
       landed = std::max(landed, on_field);
       experience = counter->Opit_AT;
@@ -114,8 +114,8 @@ TEST_F(OnMap, UnitsLandedInAPlayedBattleComeBackToTheirGroupsWithTheExperience) 
   EXPECT_EQ(attacker->Max_Vess, divisions::strength(attacker->N));
   // Its experience is handed to the statistics and becomes the battle's science loot.
   ASSERT_GT(experience, 0) << "the attacker destroyed something";
-  const bool gave_up = attacker->Aktiv_D == 1;
-  const int paid = gave_up ? (experience + 1) / 2 : experience;
+  const bool beaten = attacker->Aktiv_D == 1;
+  const int paid = beaten ? (experience + 1) / 2 : experience;
   EXPECT_EQ(panel->Opit_AT, paid);
   EXPECT_EQ(w().first<ob_Stat_Boia>()->Grab_Nauk, loot_before + paid);
   EXPECT_EQ(attacker->Opit_AT, 0) << "paid once";
