@@ -412,11 +412,12 @@ class GameSoak {
     auto* carrier = w().first<ob_Ress_Igrok>();
     if (carrier && carrier->Aktiv == 2 && !researched_here_) {
       researched_here_ = true;
-      // Cheapest open card first, as many as the points pay for.
-      for (int n = 0; n < 6; ++n) {
+      // Cheapest open card first (a model or the next era), as many as the points pay for.
+      for (int n = 0; n < 10; ++n) {
         ob_Osn_VSENAUKI* best = nullptr;
         const View& v = w().view;
-        w().each<ob_Osn_Nauka>([&](ob_Osn_Nauka& c) {
+        w().each<ob_Osn_VSENAUKI>([&](ob_Osn_VSENAUKI& c) {
+          if (!c.is<ob_Osn_Nauka>() && !c.is<ob_Osn_Epoxa>()) return;
           if (c.Aktiv != 1 || c.opit > carrier->opit) return;
           if (c.x < v.x || c.x + 250 > v.x + v.w || c.y < v.y || c.y + 220 > v.y + v.h) return;
           if (!best || c.opit < best->opit) best = &c;
@@ -424,7 +425,7 @@ class GameSoak {
         if (!best) break;
         const int before = carrier->opit;
         tap_view(best->x - v.x + 125, best->y - v.y + 110);
-        frames(3);
+        frames(5);  // an era bought moves the board on a page
         if (carrier->opit == before) break;
         ++out_researched_;
       }
@@ -522,7 +523,8 @@ class GameSoak {
   }
 
   // One city a turn, in turn: each building that takes workers gets the free people, and an
-  // empty cell the cheapest building the industry pays for. False when no city was opened.
+  // empty cell a building the industry pays for, one of a kind the city lacks first. False when no
+  // city was opened.
   bool develop() {
     if (developed_date_ == date()) return false;
     developed_date_ = date();
@@ -542,7 +544,11 @@ class GameSoak {
     }
     bool bought = false;
     std::vector<int> cells;
-    w().each<ob_Osn_Stroi_Klet>([&](ob_Osn_Stroi_Klet& k) { cells.push_back(k.id()); });
+    std::set<int> standing;  // the building types the city has
+    w().each<ob_Osn_Stroi_Klet>([&](ob_Osn_Stroi_Klet& k) {
+      cells.push_back(k.id());
+      standing.insert(k.kletka);
+    });
     for (int id : cells) {
       auto* cell = dynamic_cast<ob_Osn_Stroi_Klet*>(w().find(id));
       if (!cell || bar()->Aktiv_M != sm::kPageCity) break;
@@ -556,8 +562,12 @@ class GameSoak {
           if (!b->is<ob_SOV_Min>()) add = b;
           return;
         }
-        if (k.N_Zdania <= 14 && k.stoim <= industry && (!cheapest || k.stoim < cheapest->stoim))
-          cheapest = &k;
+        if (k.N_Zdania > 14 || k.stoim > industry) return;
+        // A type the city lacks before another of one it has, then the cheaper.
+        auto rank = [&](const ob_osn_stroim_obj& o) {
+          return std::make_pair(standing.count(o.N_Zdania), o.stoim);
+        };
+        if (!cheapest || rank(k) < rank(*cheapest)) cheapest = &k;
       });
       if (add) {
         tap(*add, false);
