@@ -940,7 +940,9 @@ class GameSoak {
 
 // The default run plays one game of TRAINING for a few turns; the soak label plays every
 // scenario with two nations over a few seeds to the result screen. STALVORN_SOAK_ONLY=DOMINATION
-// plays one scenario, STALVORN_SOAK_SEED=2 one seed, STALVORN_SOAK_TURNS bounds the turns.
+// plays one scenario, STALVORN_SOAK_NATION=3 (or STALVORN_SOAK_NATION_SLOT=2, the scenario's
+// second nation) one nation, STALVORN_SOAK_SEED=2 one seed, STALVORN_SOAK_TURNS bounds the turns
+// and STALVORN_SOAK_TRACE=1 prints each turn's books and each room change.
 TEST(GameSoak, WholeGamesEndOnTheResultScreenWithTheirBooksInOrder) {
   const bool soak = std::getenv("STALVORN_SOAK_SEEDS") != nullptr;
   const int seeds = env_int("STALVORN_SOAK_SEEDS", 1);
@@ -949,6 +951,7 @@ TEST(GameSoak, WholeGamesEndOnTheResultScreenWithTheirBooksInOrder) {
   const int first_seed = env_int("STALVORN_SOAK_SEED", 1);
   const int last_seed = std::getenv("STALVORN_SOAK_SEED") ? first_seed : seeds;
   const char* only_nation = std::getenv("STALVORN_SOAK_NATION");
+  const int only_slot = env_int("STALVORN_SOAK_NATION_SLOT", 0);  // 1 or 2: a scenario's nation
   static const char* const kNations[] = {"", "USSR", "Germany", "Britain", "France", "USA"};
   std::printf(
       "scenario | nation | seed | result screen | year | turns | battles | given up | tactical "
@@ -958,6 +961,7 @@ TEST(GameSoak, WholeGamesEndOnTheResultScreenWithTheirBooksInOrder) {
     if (only ? std::string(only) != s.name : !soak && played > 0) continue;
     for (int n = 0; n < 2; ++n) {
       if (only_nation && std::atoi(only_nation) != s.nations[n]) continue;
+      if (only_slot > 0 && only_slot != n + 1) continue;
       if (!soak && n > 0) continue;
       for (int seed = first_seed; seed <= (soak ? last_seed : first_seed); ++seed) {
         GameSoak g(s, s.nations[n], s.dictators[n], static_cast<uint64_t>(seed), turns);
