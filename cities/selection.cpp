@@ -49,6 +49,10 @@ void ob_Vibor_Goroda::on_overlap(Instance& other) {
 
 void ob_Vibor_Goroda::on_tap_released() {
   World& w = world();
+  // A chooser left standing takes no tap over another page (the battle page would be lost under
+  // the city's) or while the map is locked, as the city's own tap does not.
+  const auto* hub = w.first<ob_MM_obnovit>();
+  if (hub && (hub->Aktiv_M != sm::kPageMain || hub->Aktiv_Blok != 0)) return;
   w.each<ob_MM_Udalit_Div>([](ob_MM_Udalit_Div& d) { d.Aktiv_TD = 0; });
   divisions::remove_move_and_attack_markers(w);
   w.each<ob_Vibor_Goroda>([](ob_Vibor_Goroda& m) { m.Aktiv_D = 2; });

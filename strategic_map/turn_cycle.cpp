@@ -63,7 +63,11 @@ void pass_turn(World& w, ob_MM_Konec_Xoda& button) {
   auto* record = w.first<ob_Parametri_Games_Sxvatka>();
   if (!record) return;
   if (record->Igrok == 1 && button.Aktivaror_XODA == 1) {
-    if (auto* ai = w.first<ob_AI_Game_2>()) {
+    // A computer player leaving the map (its side beaten, WORLD armed) plays no more turns,
+    // though it is only removed in its next update.
+    ob_AI_Game_2* ai = w.first<ob_AI_Game_2>();
+    if (ai && ai->Aktiv_DAI == 2) ai = nullptr;
+    if (ai) {
       button.Aktivaror_XODA = 0;
       record->Igrok = 2;
       ai->Xod_AI = 1;

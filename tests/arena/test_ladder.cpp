@@ -1,5 +1,10 @@
 // The ladder through the real arena room: BATTLE and its launcher, the progress file written and
 // read back, LOAD, EXIT and the carrier from the main menu.
+#include "battle/units.h"
+#include "battle_control/ai_objects.h"
+#include "battle_control/statistics.h"
+#include "battle_control/turn_state.h"
+#include "shell/game_parameters.h"
 #include "tests/arena/arena_fixture.h"
 
 namespace {
@@ -309,6 +314,59 @@ TEST(Continue, AStageAnotherGameWonSinceTheFileWasReadIsNeverUndone) {
   n = first.saved();
   ASSERT_EQ(n.size(), 18u);
   EXPECT_EQ(n[16], 1);
+}
+
+// A stage fought for real: BATTLE, the launcher's staging map and the tactical battle, where the
+// battle computer plays both sides until the player's side has destroyed a unit, and then the
+// enemy's battle HQ falls; the statistics' tap takes the result to the ladder, one stage on, the
+// player's battle experience added as science.
+TEST(Battle, AFoughtBattleReturnsToTheLadderOneStageOn) {
+  Arena a(1, 0);
+  ASSERT_EQ(a.hub()->N_Batl, 1);
+  const int points = a.points()->Nauk_Ig_1;
+  a.fill_slots();
+  ASSERT_TRUE(a.hub()->can_start());
+  const int left = a.points()->Nauk_Ig_1;
+  EXPECT_LT(left, points) << "the four models were researched";
+  a.tap_centre(a.hub());
+  ASSERT_EQ(a.w().room(), "Map_Sxvatka");
+  const int role = a.launcher()->regim_igri;
+  for (int f = 0; f < 200 && a.w().room() != "Zona_Boia"; ++f) a.h.frames(1);
+  ASSERT_EQ(a.w().room(), "Zona_Boia");
+  for (int f = 0; f < 10 && a.w().count<ob_Start_AI_ZB>() > 0; ++f) a.h.frames(1);
+  ASSERT_EQ(a.w().count<ob_AI_Atak>() + a.w().count<ob_AI_Obor>(), 1) << "the game's opponent";
+  if (a.w().count<ob_AI_Atak>() == 0) a.w().create<ob_AI_Atak>(0, 0);
+  if (a.w().count<ob_AI_Obor>() == 0) a.w().create<ob_AI_Obor>(0, 0);
+
+  // Both sides land and fight until the player's side has destroyed something; then the enemy's
+  // HQ falls to its hit points.
+  const int player = role == 1 ? 1 : 2, enemy = 3 - player;
+  auto* counter = a.w().first<ob_FZB_5>();
+  ASSERT_NE(counter, nullptr);
+  auto gained = [&] { return player == 1 ? counter->Opit_AT : counter->Opit_OB; };
+  for (int f = 0; f < 40000 && gained() == 0; ++f) a.h.frames(1);
+  ASSERT_GT(gained(), 0) << "the player's side destroyed an enemy unit";
+  for (int f = 0; f < 400 && battle::input_lock(a.w()) > 0; ++f) a.h.frames(1);
+  ASSERT_NE(battle::battle_hq(a.w(), enemy), nullptr);
+  battle::battle_hq(a.w(), enemy)->HP = 0;
+  int experience = 0;
+  for (int f = 0; f < 3000 && a.w().room() == "Zona_Boia"; ++f) {
+    experience = player == 1 ? counter->Opit_AT : counter->Opit_OB;
+    a.h.frames(1);
+  }
+  ASSERT_EQ(a.w().room(), "Map_Sxvatka");
+  auto* stats = a.w().first<ob_Statist_Boia>();
+  ASSERT_NE(stats, nullptr);
+  EXPECT_EQ(stats->ChtabD_Arena, enemy);
+  for (int f = 0; f < 60 && stats->oborot != 1; ++f) a.h.frames(1);
+  ASSERT_EQ(stats->oborot, 1);
+  a.h.tap(1200, 700);
+  ASSERT_EQ(a.w().room(), "rm_Arena_R");
+  a.h.frames(2);
+  EXPECT_EQ(a.hub()->N_Batl, 2) << "the next stage";
+  EXPECT_EQ(a.points()->Nauk_Ig_1, left + experience);
+  EXPECT_EQ(a.w().count<ob_Parametri_Games_Sxvatka>(), 0);
+  EXPECT_EQ(a.w().count("ob_Osn_Shtab"), 0) << "the divisions stayed behind";
 }
 
 }  // namespace

@@ -97,4 +97,27 @@ TEST_F(CityChooser, TownLeavesTheViewAloneWhileACityIsInView) {
   EXPECT_EQ(w().count<ob_Vibor_Goroda>(), 0);
 }
 
+// A chooser still standing when the battle year opens the battle page (TOWN tapped, or a city
+// tapped where a division stands, and no city chosen) takes no tap there: the city's page would
+// replace the battle page, which never opens again, and the game could not go on.
+TEST_F(CityChooser, AChooserLeftStandingTakesNoTapOnTheBattlePage) {
+  enter();
+  if (HasFatalFailure()) return;
+  h->frames(5);
+  tap_town();
+  if (HasFatalFailure()) return;
+  ob_Vibor_Goroda* left = nullptr;
+  w().each<ob_Vibor_Goroda>([&](ob_Vibor_Goroda& m) {
+    if (!left && in_view(m)) left = &m;
+  });
+  ASSERT_NE(left, nullptr);
+  reach_battle_year();
+  ASSERT_EQ(bar()->Aktiv_M, strategic_map::kPageBattle);
+  ASSERT_NE(w().find(left->id()), nullptr) << "the chooser is still there";
+  ASSERT_TRUE(tap(left));
+  h->frames(3);
+  EXPECT_EQ(bar()->Aktiv_M, strategic_map::kPageBattle);
+  EXPECT_EQ(w().count<ob_Kontakt_Gorord>(), 0);
+}
+
 }  // namespace

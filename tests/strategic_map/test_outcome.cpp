@@ -1,6 +1,11 @@
 // A battle map's outcome controls: the victory bar weighing both sides once per whole turn, WORLD
 // collecting an armed victory and SURRENDER held to give the battle up, each ending the map.
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "battle_control/statistics.h"
+#include "divisions/autobattle.h"
 #include "map_fixture.h"
 #include "strategic_map/later.h"
 
@@ -180,6 +185,68 @@ TEST_F(Outcome, TheSumsAreReadOnlyOnceEveryDivisionHasAdded) {
   EXPECT_EQ(bar()->Proc_Pob, 50);
   EXPECT_EQ(victory()->Aktiv_P, 0);
   EXPECT_EQ(w().count<ob_AI_Game_2>(), 1);
+}
+
+// The bar from real divisions, built from their models off the map and riding to their arrival
+// points: after each whole turn it holds what each side's divisions weigh, and with the enemy's
+// last division gone it reaches 100 % and WORLD takes the win.
+TEST_F(Outcome, TheBarWeighsTheRealDivisionsOfBothSides) {
+  DataDir dir;
+  h.reset();
+  h = game(dir, false);
+  enter();
+  w().first<ob_Sistem>()->Avtoboi_ZB = 1;
+  const int models[3][3] = {{183, 186, 161}, {161, 183, 186}, {186, 161, 183}};
+  std::vector<::ob_Osn_Shtab*> all;
+  for (int k = 0; k < 3; ++k) {
+    auto* d = w().create<::ob_Osn_Div_Tank>(-2000.0 - 1000 * k, -2000);
+    d->id_1_div = models[k][0], d->id_2_div = models[k][1], d->id_3_div = models[k][2];
+    d->Igrok = k < 2 ? 1 : 2;
+    all.push_back(d);
+  }
+  auto arrived = [&] {
+    return std::all_of(all.begin(), all.end(),
+                       [](const ::ob_Osn_Shtab* d) { return d->Aktiv_Perexod == 3; });
+  };
+  for (int f = 0; f < 600 && !arrived(); ++f) h->frames(1);
+  ASSERT_TRUE(arrived());
+  auto sides = [&] {
+    std::array<int, 2> sum{0, 0};
+    w().each<::ob_Osn_Shtab>([&](::ob_Osn_Shtab& d) {
+      if (d.Aktiv_D == 0) sum[static_cast<size_t>(d.Igrok - 1)] += d.Max_Vess;
+    });
+    return sum;
+  };
+  // The computer's half of a real turn takes its divisions' walks.
+  auto real_turn = [&] {
+    ASSERT_TRUE(tap<ob_MM_Konec_Xoda>(*h));
+    h->frames(1);
+    for (int i = 0; i < 6000 && (record->Igrok != 1 || hub(*h)->Aktiv_Blok != 0 ||
+                                 w().count<ob_Osn_Avtoboi>() > 0);
+         ++i)
+      h->frames(1);
+    ASSERT_EQ(record->Igrok, 1);
+    h->frames(2);
+  };
+  real_turn();
+  const std::array<int, 2> weighed = sides();
+  ASSERT_GT(weighed[0], 0);
+  ASSERT_GT(weighed[1], 0);
+  EXPECT_EQ(bar()->Max_Vess_G1, weighed[0]);
+  EXPECT_EQ(bar()->Max_Vess_G2, weighed[1]);
+  EXPECT_EQ(bar()->Proc_Pob, sm::victory_percent(weighed[0], weighed[1]));
+  EXPECT_EQ(victory()->Aktiv_P, 0);
+
+  all[2]->destroy();
+  real_turn();
+  EXPECT_EQ(bar()->Max_Vess_G1, sides()[0]);
+  EXPECT_EQ(bar()->Max_Vess_G2, 0);
+  EXPECT_EQ(bar()->Proc_Pob, 100);
+  ASSERT_EQ(victory()->Aktiv_P, 1);
+  auto [wx, wy] = at<ob_Pobeda_VGK>();
+  h->press(wx, wy);
+  EXPECT_EQ(w().room(), kCampaign);
+  EXPECT_EQ(outcome(), 1);
 }
 
 TEST_F(Outcome, SurrenderFiresOnTheThirtySecondFrameHeldAndAShortHoldDrainsAway) {

@@ -195,6 +195,24 @@ TEST_F(Turns, ABattleMapWithoutItsComputerPlayerTurnsAsANationalMapDoes) {
   EXPECT_EQ(bar->Max_Vess_G2, 0);
 }
 
+// WORLD armed sends the computer player off the map; an End Turn taken before it has gone (in the
+// frame the bar armed WORLD) must not hand it a turn it will never end.
+TEST_F(Turns, AComputerPlayerLeavingTheMapTakesNoMoreTurns) {
+  enter(kBattle);
+  World& w = h->world();
+  w.create<ob_Osn_Shtab>(-900, -900);
+  auto* button = w.first<ob_MM_Konec_Xoda>();
+  const double x = button->x - w.view.x, y = button->y - w.view.y;
+  h->press(x, y);
+  w.each<ob_AI_Game_2>([](ob_AI_Game_2& ai) { ai.Aktiv_DAI = 2; });
+  h->release(x, y);
+  EXPECT_EQ(record->Igrok, 1);
+  h->frames(30);
+  EXPECT_EQ(record->Igrok, 1);
+  EXPECT_EQ(w.count<ob_AI_Game_2>(), 0);
+  EXPECT_EQ(hub(*h)->Aktiv_M, sm::kPageMain);
+}
+
 TEST_F(Turns, WithTwoHumansTheDateMovesOnlyWhenTheSecondEndsHisTurn) {
   enter(kNational);
   record->Dva_Pleir = 1;
