@@ -35,6 +35,9 @@ struct DrawCall {
   int colour = 0;
   double alpha = 1;
   double scale_x = 1, scale_y = 1;
+  // The room rectangle the call covers: a picture's box (a turned one's bounds), a text's lines
+  // as laid out (wrapped, aligned and scaled), a shape's bounds.
+  double left = 0, top = 0, right = 0, bottom = 0;
 };
 
 class Backend;  // the pixels: an SDL renderer on a window or on an offscreen surface
