@@ -95,22 +95,6 @@ void picture(Canvas& c, const ob_Osn_Units& u) {
   c.draw_sprite_part(s, 0, plate.left, 0, w, kPlateHeight, px, py, 1, 1, tint, tint_alpha);
 }
 
-}  // namespace
-
-void draw_upright_plate(Canvas& c, int sprite, double x, double y, double scale, int colour,
-                        double alpha) {
-  if (sprite < 0 || sprite >= stalvorn::Assets::get().sprite_count()) return;
-  const PlateSpan plate = plate_span(sprite);
-  if (plate.right < plate.left) return;
-  const stalvorn::AssetRow& row = stalvorn::Assets::get().sprite_row(sprite);
-  // Mirrored, the plate's columns left..right cover the screen from its right column's far edge.
-  const double left = x - (plate.right + 1 - row.xorig) * scale;
-  c.draw_sprite_part(sprite, 0, plate.left, 0, plate.right - plate.left + 1, kPlateHeight, left,
-                     y - row.yorig * scale, scale, scale, colour, alpha);
-}
-
-namespace {
-
 void stat_badges(Canvas& c, const ob_Osn_Units& u) {
   const int black = stalvorn::c_black, white = stalvorn::c_white;
   const Place hp = place(u, kBadgeHp), bron = place(u, kBadgeBron), skor = place(u, kBadgeSkor),

@@ -47,9 +47,4 @@ void draw_unit(stalvorn::Canvas& c, const ob_Osn_Units& u);
 bool unit_drawn(const ob_Osn_Units& u);
 stalvorn::Canvas::Layer unit_layer(const ob_Osn_Units& u);
 
-// Over a model's picture drawn mirrored at (x, y) with an x scale of -scale, the picture's name
-// plate the right way round again, so that it reads.
-void draw_upright_plate(stalvorn::Canvas& c, int sprite, double x, double y, double scale,
-                        int colour, double alpha);
-
 }  // namespace battle

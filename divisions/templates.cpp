@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalogue/board.h"
+#include "catalogue/board_draw.h"
 #include "divisions/class_picker.h"
 #include "divisions/later.h"
 #include "divisions/types.h"
@@ -242,6 +243,7 @@ void ob_Osn_Div_Standart::draw_sheets(Canvas& c, double sx, double sy) {
     if (id(n) <= 0) continue;
     c.draw_sprite(sheet, 0, sx, top);
     c.draw_sprite_ext(picture(n), 0, sx, top, 0.5, 0.5, 0, c_white, 1);
+    board::draw_name_plate(c, picture(n), sx, top, 0.5);
     c.draw_sprite(spr(divisions::kNumeral), n - 1, sx - 83, top - 58);
     top -= 66;
   }
