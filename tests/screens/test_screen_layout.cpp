@@ -25,6 +25,8 @@ using stalvorn::DrawCall;
 struct Part {
   std::string name;
   double left = 0, top = 0, right = 0, bottom = 0;  // all 0: the whole picture
+  // A figure a text may be written over (a sign turning at a map's point), but not lie under.
+  bool over_only = false;
 
   bool matches(const DrawCall& c) const {
     if (c.kind != DrawCall::Sprite || c.alpha <= 0) return false;
@@ -70,6 +72,8 @@ struct Rules {
   std::vector<Part> parts;
   // Controls and the pictures of a table: drawn wholly inside the view.
   std::vector<Part> in_view;
+  // Pictures of a row (flags side by side at one height): none touches another.
+  std::vector<Part> apart;
 };
 
 // Every fault of one frame, one line each.
@@ -97,7 +101,7 @@ std::vector<std::string> faults(stalvorn::Harness& h, const Rules& rules) {
         if (j > i && !shade)
           out.emplace(key,
                       "\"" + t.what + "\" " + where(t) + " lies under " + p.what + " " + where(p));
-        else if (j < i && !holds(p, t))
+        else if (j < i && !part.over_only && !holds(p, t))
           out.emplace(key,
                       "\"" + t.what + "\" " + where(t) + " runs out of " + p.what + " " + where(p));
       }
@@ -119,6 +123,16 @@ std::vector<std::string> faults(stalvorn::Harness& h, const Rules& rules) {
       out.emplace(c.what + where(c),
                   c.what + " " + where(c) + " drawn smaller without its name \"" + row.text + "\"");
   }
+  for (size_t i = 0; i < calls.size(); ++i)
+    for (size_t j = i + 1; j < calls.size(); ++j)
+      for (const Part& part : rules.apart)
+        if (part.matches(calls[i]) && part.matches(calls[j]) &&
+            std::fabs(calls[i].top - calls[j].top) < 1 && calls[i].left < calls[j].right &&
+            calls[j].left < calls[i].right && calls[i].top < calls[j].bottom &&
+            calls[j].top < calls[i].bottom)
+          out.emplace(calls[i].what + where(calls[i]) + where(calls[j]),
+                      calls[i].what + " " + where(calls[i]) + " touches " + calls[j].what + " " +
+                          where(calls[j]));
   for (const DrawCall& c : calls)
     for (const Part& part : rules.in_view)
       if (part.matches(c) && (c.left < view.x - 1 || c.top < view.y - 1 ||
@@ -201,6 +215,16 @@ const std::vector<Screen>& screens() {
        {"division_types_rear_level2_ru.png", "division_types_rear_level2_en.png",
         "division_types_armored_table_en.png", "division_types_infantry_max_en.png"},
        {{}, {{"ris_Okno_Klass_Un"}, {"ris_Klass_Un"}, {"ris_Namber_List"}}}},
+      // The campaign map: the territories' names clear of the attack signs and the panels'
+      // buttons; the flag rows of the world panel, the battle page and the result screen.
+      {"campaign_map",
+       {"campaign_map_choose_ru.png", "campaign_map_choose_en.png", "campaign_map_panels_ru.png",
+        "campaign_map_panels_en.png"},
+       {{{"ris_GK_Ataka", 0, 0, 0, 0, true}, {"ris_KnopMeny_A"}}, {}}},
+      {"campaign_world_battle",
+       {"world_panel_start_ru.png", "world_panel_attack_en.png", "battle_page_ru.png",
+        "battle_page_en.png", "campaign_result_ru.png", "campaign_result_en.png"},
+       {{}, {}, {{"ris_Flag_B_*"}}}},
   };
   return all;
 }
