@@ -330,7 +330,9 @@ Canvas::Layer unit_layer(const ob_Osn_Units& u) {
                       u.Vistr};
   uint64_t version = 1469598103934665603ull;
   for (int v : look) version = (version ^ static_cast<uint32_t>(v)) * 1099511628211ull;
-  // The name plate reads in the player's language.
+  // The name plate reads in the player's language, and only a moving unit carries it.
+  version =
+      (version ^ static_cast<uint32_t>(u.depth == ob_Osn_Units::kMovingDepth)) * 1099511628211ull;
   for (const char ch : plate_name(u))
     version = (version ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
   const uint64_t key = 0x554E495400000000ull ^ static_cast<uint64_t>(u.id());
@@ -343,7 +345,9 @@ Canvas::Layer unit_layer(const ob_Osn_Units& u) {
           false,
           [&u](Canvas& c) {
             picture(c, u);
-            draw_name_plate(c, u);
+            // At rest the plate is drawn over all the units (ob_ZB_Imena_Un); a moving unit,
+            // drawn over everything, carries its own.
+            if (u.depth == ob_Osn_Units::kMovingDepth) draw_name_plate(c, u);
             badge_text(c);
             stat_badges(c, u);
             skill_badges(c, u);

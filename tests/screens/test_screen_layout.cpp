@@ -184,9 +184,13 @@ const std::vector<Part> kArmyCard = {{"ris_Papka_Delo_3"}, {"ris_Papka_Delo_3", 
 const std::vector<Screen>& screens() {
   static const std::vector<Screen> all = {
       // The name of the unit chosen on a mission's field, on its banner.
+      // and the units' name plates over every unit.
       {"mission_field",
        {"mission_field_selected_ru.png", "mission_field_selected_en.png"},
-       {{{"ris_fon_Name_Un"}}, {}}},
+       {{{"ris_fon_Name_Un"}, {"ris_N*", 0, 0, 0, 0, true}}, {}}},
+      {"battle_units_full",
+       {"battle_units_full_ru.png", "battle_units_full_en.png"},
+       {{{"ris_N*", 0, 0, 0, 0, true}, {"ris_ZU_*", 0, 0, 0, 0, true}}, {}}},
       // The army cards of a battle, of the arena's and of a quick battle.
       {"battle_field_start",
        {"battle_field_start_en.png", "battle_field_start_ru.png"},
