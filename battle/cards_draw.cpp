@@ -2,6 +2,7 @@
 // icons, the fuel price, the units left and its skill badges.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "battle/cards.h"
 #include "battle/field_state.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr double kWidth = 228;
 // The name strip the card's picture carries along its top (battle/art/field_art.cpp).
 constexpr double kStripTop = 6, kStripBottom = 38;
+constexpr double kCloseLines = 15;  // the line step of a two-line name in the strip
 constexpr double kIconScale = 1.5;
 
 // A stat's icon with its number beside it; a zero that means "none" shows a half-faded icon
@@ -63,16 +65,16 @@ void ob_Osn_Ikon_Vigruzki::on_draw(Canvas& c) {
   c.set_font(Text_11_T);
   c.set_halign(fa_center);
   c.set_valign(fa_middle);
-  // The name stands in the middle of the card's name strip; a long one, or one of two lines
-  // (a squad over its year), is made smaller until it fits the strip.
+  // The name stands in the middle of the card's name strip; the lines of a name of two (the
+  // model over its class) stand closer, and a long one is narrowed, so that it fits the strip.
   const std::string& name = english(world()) ? Name_Un_En : Name_Un_Ru;
+  const std::vector<std::string> lines = Canvas::split_lines(name);
   double widest = 1;
-  for (const std::string& line : Canvas::split_lines(name))
-    widest = std::max(widest, c.text_width(line));
+  for (const std::string& line : lines) widest = std::max(widest, c.text_width(line));
   const double squeeze = std::min(1.0, (kWidth - 30) / widest);
-  const double shrink = std::min(1.0, (kStripBottom - kStripTop - 2) / c.text_height(name));
-  c.draw_text_transformed(x + kWidth / 2, y + (kStripTop + kStripBottom) / 2, name,
-                          std::min(squeeze, shrink), shrink, 0);
+  const double skip = std::min(c.text_height("A"), kCloseLines);
+  c.draw_text_ext(x + kWidth / 2, y + (kStripTop + kStripBottom) / 2, name,
+                  lines.size() > 1 ? skip : -1, -1, squeeze, 1, 0);
   c.set_valign(fa_top);
   if (ris_Ob_Issledovania >= 0) {
     const double px = x + kWidth / 2, py = y + 82;

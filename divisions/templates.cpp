@@ -55,8 +55,9 @@ void hide_hire_cards(World& w) {
   w.each<ob_Osn_Naim_Issled>([](ob_Osn_Naim_Issled& card) { card.exo_klassa = 0; });
 }
 
-void draw_backdrop(Canvas& c, const View& v) {
+void draw_backdrop(Canvas& c, const View& v, bool bars) {
   c.draw_sprite_stretched(spr(divisions::kBackdrop), 0, v.x, v.y, v.w, v.h, c_white, 0.7);
+  if (!bars) return;
   for (double by : kBarY) c.draw_sprite_stretched(spr(divisions::kBar), 0, v.x, v.y + by, v.w, 6);
 }
 
@@ -454,7 +455,11 @@ void ob_Aktivatro_Nastr_Div::on_step() {
   if (Aktiv_D == 2) destroy();
 }
 
-void ob_Aktivatro_Nastr_Div::on_draw(Canvas& c) { draw_backdrop(c, world().view); }
+// The bars separate the rows of a design's cells: once a design is taken and its cells are gone,
+// the backdrop stays for the next design without them.
+void ob_Aktivatro_Nastr_Div::on_draw(Canvas& c) {
+  draw_backdrop(c, world().view, world().count<ob_Osn_Iach_Div>() > 0);
+}
 
 void ob_Aktivatro_Nastr_Div::fields(Archive& a) {
   Instance::fields(a);
