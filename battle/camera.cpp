@@ -121,15 +121,20 @@ void ob_Disk_Miss::place_view() {
 void ob_Disk_Miss::on_draw(Canvas& c) {
   if (Taim <= 20) return;
   const double vx = world().view.x, vy = world().view.y;
-  c.draw_sprite_ext(spr("ris_fon_Name_Un"), 0, vx + 685, vy, 1, 1, 0, c_white,
-                    std::min(1.0, Taim / 85.0));
+  const std::string& name = english(world()) ? Name_Un_En : Name_Un_Ru;
+  c.set_font(Text_12_T);
+  // A name of two lines (the model over its class) takes a taller banner, so that its second
+  // line stays on it with the margin the first has above it.
+  const int banner = spr("ris_fon_Name_Un");
+  const double height = Assets::get().sprite_row(banner).height;
+  const double stretch = std::max(1.0, (2 * 15 + c.text_height(name)) / height);
+  c.draw_sprite_ext(banner, 0, vx + 685, vy, 1, stretch, 0, c_white, std::min(1.0, Taim / 85.0));
   if (Taim > 25) {
     c.set_colour(c_black);
     c.set_alpha(1);
-    c.set_font(Text_12_T);
     c.set_halign(fa_center);
     c.set_valign(fa_top);
-    c.draw_text(vx + 800, vy + 15, english(world()) ? Name_Un_En : Name_Un_Ru);
+    c.draw_text(vx + 800, vy + 15, name);
     c.set_halign(fa_left);
   }
 }

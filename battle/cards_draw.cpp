@@ -2,6 +2,7 @@
 // icons, the fuel price, the units left and its skill badges.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "battle/cards.h"
 #include "battle/field_state.h"
@@ -18,6 +19,9 @@ namespace battle {
 namespace {
 
 constexpr double kWidth = 228;
+// The name strip the card's picture carries along its top (battle/art/field_art.cpp).
+constexpr double kStripTop = 6, kStripBottom = 38;
+constexpr double kCloseLines = 15;  // the line step of a two-line name in the strip
 constexpr double kIconScale = 1.5;
 
 // A stat's icon with its number beside it; a zero that means "none" shows a half-faded icon
@@ -60,18 +64,24 @@ void ob_Osn_Ikon_Vigruzki::on_draw(Canvas& c) {
   c.set_colour(c_black);
   c.set_font(Text_11_T);
   c.set_halign(fa_center);
-  c.set_valign(fa_top);
+  c.set_valign(fa_middle);
+  // The name stands in the middle of the card's name strip; the lines of a name of two (the
+  // model over its class) stand closer, and a long one is narrowed, so that it fits the strip.
   const std::string& name = english(world()) ? Name_Un_En : Name_Un_Ru;
+  const std::vector<std::string> lines = Canvas::split_lines(name);
   double widest = 1;
-  for (const std::string& line : Canvas::split_lines(name))
-    widest = std::max(widest, c.text_width(line));
+  for (const std::string& line : lines) widest = std::max(widest, c.text_width(line));
   const double squeeze = std::min(1.0, (kWidth - 30) / widest);
-  c.draw_text_transformed(x + kWidth / 2, y + 8, name, squeeze, 1, 0);
+  const double skip = std::min(c.text_height("A"), kCloseLines);
+  c.draw_text_ext(x + kWidth / 2, y + (kStripTop + kStripBottom) / 2, name,
+                  lines.size() > 1 ? skip : -1, -1, squeeze, 1, 0);
+  c.set_valign(fa_top);
   if (ris_Ob_Issledovania >= 0) {
     const double px = x + kWidth / 2, py = y + 82;
     for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}})
       c.draw_sprite_ext(ris_Ob_Issledovania, 0, px + dx, py + dy, 0.8, 0.8, 0, c_black, 1);
     c.draw_sprite_ext(ris_Ob_Issledovania, 0, px, py, 0.8, 0.8, 0, c_white, 1);
+    board::draw_name_plate(c, ris_Ob_Issledovania, px, py, 0.8);
   }
   const double left = x + 28, right = x + kWidth - 64, row = y + 150, step = 40;
   stat(c, "ris_ZU_HP", HP, false, left, row, c_green);

@@ -14,6 +14,7 @@
 #include "battle/map_objects.h"
 #include "battle/register.h"
 #include "battle/setup.h"
+#include "battle/unit_draw.h"
 #include "platform/resources.h"
 
 using namespace battle;
@@ -23,6 +24,7 @@ void register_battle_field(stalvorn::Registry& r) {
   r.add<ob_Instal_ZB>();
   r.add<ob_Zamena>();
   r.add<ob_Disk_Miss>();
+  r.add<ob_ZB_Imena_Un>();
   r.add<ob_Osn_Tekstur>();
   r.add<ob_Teksyra_A>();
   r.add<ob_Teksyra_B>();

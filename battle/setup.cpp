@@ -5,6 +5,7 @@
 #include "battle/ground.h"
 #include "battle/later.h"
 #include "battle/layouts.h"
+#include "battle/unit_draw.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/world.h"
@@ -30,6 +31,7 @@ void ob_Instal_ZB::on_create() {
     w.create<ob_Disk_Miss>(800, 450);
   }
   later::ob_Ten_VS.create(w, -300, -300);
+  w.create<ob_ZB_Imena_Un>(0, 0);
   if (sound_on(w) && !mission && !quick_battle_running(w)) w.audio().play("sn_Start_Batl");
   if (!mission) dress_field();
 }

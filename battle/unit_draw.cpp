@@ -7,7 +7,11 @@
 #include <string>
 
 #include "battle/camera.h"
+#include "battle/field_layers.h"
+#include "battle/field_state.h"
 #include "battle/units.h"
+#include "catalogue/board_draw.h"
+#include "catalogue/models.h"
 #include "platform/assets.h"
 #include "shell/draw_helpers.h"
 
@@ -23,6 +27,7 @@ constexpr int kUnitLayerLeft = 100, kUnitLayerTop = 106, kUnitLayerBottom = 92;
 
 // Rows at the top of a model picture that hold its name plate.
 constexpr int kPlateHeight = 18;
+constexpr double kPlateMaxWidth = 120;
 
 int sprite_of(const char* name) { return name ? stalvorn::Assets::get().find_sprite(name) : -1; }
 
@@ -84,32 +89,7 @@ void picture(Canvas& c, const ob_Osn_Units& u) {
     c.draw_sprite_ext(s, 0, u.x + d.x, u.y + d.y, sx, 1, 0, stalvorn::c_black, 1);
   c.draw_sprite_ext(s, 0, u.x, u.y, sx, 1, 0, stalvorn::c_white, 1);
   c.draw_sprite_ext(s, 0, u.x, u.y, sx, 1, 0, tint, tint_alpha);
-  if (sx > 0) return;
-  // Facing left, the model's name plate is put back the right way round, so that it reads.
-  const PlateSpan plate = plate_span(s);
-  if (plate.right < plate.left) return;
-  const stalvorn::AssetRow& row = stalvorn::Assets::get().sprite_row(s);
-  const double w = plate.right - plate.left + 1;
-  const double px = u.x - row.xorig + plate.left, py = u.y - row.yorig;
-  c.draw_sprite_part(s, 0, plate.left, 0, w, kPlateHeight, px, py, 1, 1, stalvorn::c_white, 1);
-  c.draw_sprite_part(s, 0, plate.left, 0, w, kPlateHeight, px, py, 1, 1, tint, tint_alpha);
 }
-
-}  // namespace
-
-void draw_upright_plate(Canvas& c, int sprite, double x, double y, double scale, int colour,
-                        double alpha) {
-  if (sprite < 0 || sprite >= stalvorn::Assets::get().sprite_count()) return;
-  const PlateSpan plate = plate_span(sprite);
-  if (plate.right < plate.left) return;
-  const stalvorn::AssetRow& row = stalvorn::Assets::get().sprite_row(sprite);
-  // Mirrored, the plate's columns left..right cover the screen from its right column's far edge.
-  const double left = x - (plate.right + 1 - row.xorig) * scale;
-  c.draw_sprite_part(sprite, 0, plate.left, 0, plate.right - plate.left + 1, kPlateHeight, left,
-                     y - row.yorig * scale, scale, scale, colour, alpha);
-}
-
-namespace {
 
 void stat_badges(Canvas& c, const ob_Osn_Units& u) {
   const int black = stalvorn::c_black, white = stalvorn::c_white;
@@ -280,6 +260,41 @@ void badge_text(Canvas& c) {
   c.set_valign(stalvorn::fa_middle);
   c.set_alpha(1);
 }
+
+// The unit's short name in the player's language; a unit placed without names shows the one its
+// picture carries.
+std::string plate_name(const ob_Osn_Units& u) {
+  const std::string& name = english(u.world()) ? u.Name_Un_En : u.Name_Un_Ru;
+  if (!name.empty()) return catalogue::short_name(name, u.Klass);
+  const int s = u.ris_Ob_Issledovania;
+  if (s < 0 || s >= stalvorn::Assets::get().sprite_count()) return {};
+  return stalvorn::Assets::get().sprite_row(s).text;
+}
+
+void draw_name_plate(Canvas& c, const ob_Osn_Units& u) {
+  const int s = u.ris_Ob_Issledovania;
+  if (s < 0 || s >= stalvorn::Assets::get().sprite_count()) return;
+  const std::string name = plate_name(u);
+  if (name.empty()) return;
+  const stalvorn::AssetRow& row = stalvorn::Assets::get().sprite_row(s);
+  c.set_font(stalvorn::Text_11_T);
+  // Over the plate the picture carries, which it covers, whichever way the unit faces; the side's
+  // colour as the tint gives the picture, green on the chosen unit.
+  const PlateSpan painted = plate_span(s);
+  const double painted_w = painted.right >= painted.left ? painted.right - painted.left + 1 : 0;
+  // No wider than the room between the hit-points and attack badges: a long name is squeezed.
+  const double w = std::max(std::min(c.text_width(name) + 10, kPlateMaxWidth), painted_w);
+  const double left = u.x - w / 2, top = u.y - row.yorig;
+  const bool selected = u.Aktiv_Go == 1 || u.Aktiv_At == 1 || u.Aktiv_Skil_Vibor == 1;
+  const int side = selected ? stalvorn::c_green : u.Cvet_Rassi_1;
+  c.draw_rectangle_colour(left, top, left + w, top + kPlateHeight - 1, stalvorn::c_black, 1, false);
+  c.draw_rectangle_colour(left + 1, top + 1, left + w - 1, top + kPlateHeight - 2,
+                          stalvorn::merge_colour(side, stalvorn::c_black, 0.45), 1, false);
+  c.set_halign(stalvorn::fa_center);
+  c.set_valign(stalvorn::fa_middle);
+  board::outlined_fit(c, u.x, top + kPlateHeight / 2.0, name, stalvorn::c_white, w - 8,
+                      kPlateHeight - 2);
+}
 }  // namespace
 
 bool unit_drawn(const ob_Osn_Units& u) {
@@ -315,6 +330,11 @@ Canvas::Layer unit_layer(const ob_Osn_Units& u) {
                       u.Vistr};
   uint64_t version = 1469598103934665603ull;
   for (int v : look) version = (version ^ static_cast<uint32_t>(v)) * 1099511628211ull;
+  // The name plate reads in the player's language, and only a moving unit carries it.
+  version =
+      (version ^ static_cast<uint32_t>(u.depth == ob_Osn_Units::kMovingDepth)) * 1099511628211ull;
+  for (const char ch : plate_name(u))
+    version = (version ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
   const uint64_t key = 0x554E495400000000ull ^ static_cast<uint64_t>(u.id());
   return {key,
           version,
@@ -324,12 +344,27 @@ Canvas::Layer unit_layer(const ob_Osn_Units& u) {
           kUnitLayerTop + kUnitLayerBottom,
           false,
           [&u](Canvas& c) {
-            badge_text(c);
             picture(c, u);
+            // At rest the plate is drawn over all the units (ob_ZB_Imena_Un); a moving unit,
+            // drawn over everything, carries its own.
+            if (u.depth == ob_Osn_Units::kMovingDepth) draw_name_plate(c, u);
+            badge_text(c);
             stat_badges(c, u);
             skill_badges(c, u);
             state_badges(c, u);
           }};
+}
+
+void ob_ZB_Imena_Un::on_create() { depth = kNamePlateDepth; }
+
+void ob_ZB_Imena_Un::on_draw(Canvas& c) {
+  // Units at rest: a moving one is drawn over everything with its own plate.
+  world().each<ob_Osn_Units>([&](ob_Osn_Units& u) {
+    if (u.Klass == 0 || u.depth == ob_Osn_Units::kMovingDepth || !unit_drawn(u) || hidden_by_fog(u))
+      return;
+    draw_name_plate(c, u);
+  });
+  badge_text(c);
 }
 
 void draw_unit(Canvas& c, const ob_Osn_Units& u) {

@@ -6,11 +6,23 @@
 // the ground and the fog, a unit farther than the drawing distance from the camera anchor
 // (battle/camera.h) is not drawn at all.
 #include "platform/canvas.h"
+#include "platform/instance.h"
 #include "platform/world.h"
 
 class ob_Osn_Units;
 
 namespace battle {
+
+// The units' name plates, written in the player's language, drawn over every unit at rest and
+// under the function buttons, so that a figure lower on the field never covers the name of the
+// one above it. The battle set-up makes one.
+inline constexpr int kNamePlateDepth = -8000;
+class ob_ZB_Imena_Un : public stalvorn::Instance {
+  STALVORN_TYPE(ob_ZB_Imena_Un, stalvorn::Instance)
+ public:
+  void on_create() override;
+  void on_draw(stalvorn::Canvas& c) override;
+};
 
 // Badge places for the attacker (storona 1); the defender's are mirrored in x.
 struct BadgeOffset {
@@ -46,10 +58,5 @@ void draw_unit(stalvorn::Canvas& c, const ob_Osn_Units& u);
 // Is the unit drawn this frame, and the layer it is shown from (painted on any canvas).
 bool unit_drawn(const ob_Osn_Units& u);
 stalvorn::Canvas::Layer unit_layer(const ob_Osn_Units& u);
-
-// Over a model's picture drawn mirrored at (x, y) with an x scale of -scale, the picture's name
-// plate the right way round again, so that it reads.
-void draw_upright_plate(stalvorn::Canvas& c, int sprite, double x, double y, double scale,
-                        int colour, double alpha);
 
 }  // namespace battle

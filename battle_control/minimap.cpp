@@ -12,6 +12,7 @@ namespace battle_control {
 namespace {
 constexpr int kGreen = 6417708;  // red 44, green 237, blue 97
 constexpr double kLeft = 150, kTop = 55, kOpacity = 0.75;
+constexpr int kFrameSteel = 3815994;  // red 58, green 58, blue 58
 }  // namespace
 
 double minimap_scale(int room_width, int room_height) {
@@ -24,7 +25,10 @@ MinimapPass sc_minimap(Canvas& c, World& w, double scale, double x, double y, do
   MinimapPass p{scale, w.view.x + x, w.view.y + y, alpha};
   const double mw = w.room_width() * scale, mh = w.room_height() * scale;
   c.draw_rectangle_colour(p.x, p.y, p.x + mw, p.y + mh, fill, alpha, false);
-  c.draw_rectangle_colour(p.x - 1, p.y - 1, p.x + mw + 1, p.y + mh + 1, c_silver, alpha, true);
+  // A frame of dark steel with a light inner edge, so that the map stands apart from the field.
+  for (int k = 2; k <= 5; ++k)
+    c.draw_rectangle_colour(p.x - k, p.y - k, p.x + mw + k, p.y + mh + k, kFrameSteel, 1, true);
+  c.draw_rectangle_colour(p.x - 1, p.y - 1, p.x + mw + 1, p.y + mh + 1, c_silver, 1, true);
   const double cx = p.x + w.view.x * scale, cy = p.y + w.view.y * scale;
   const double cw = w.view.w * scale, ch = w.view.h * scale;
   c.draw_rectangle_colour(cx, cy, cx + cw, cy + ch, frame, alpha / 2, false);
@@ -41,6 +45,8 @@ void sc_minimap_obj(Canvas& c, World& w, const MinimapPass& pass, const TypeInfo
   w.each(*t, [&](Instance& i) {
     const double sx = minimap_square_x(pass, i.x), sy = minimap_square_y(pass, i.y);
     c.draw_rectangle_colour(sx, sy, sx + side, sy + side, colour, pass.alpha, false);
+    // A dark edge, so that a square reads on the ground as well as on another square.
+    c.draw_rectangle_colour(sx, sy, sx + side, sy + side, c_black, 1, true);
   });
 }
 

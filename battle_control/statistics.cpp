@@ -6,10 +6,10 @@
 #include <string>
 
 #include "battle/cards.h"
-#include "battle/unit_draw.h"
 #include "battle_control/button_art.h"
 #include "battle_control/later.h"
 #include "catalogue/board.h"
+#include "catalogue/board_draw.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
@@ -237,8 +237,8 @@ void ob_Statist_Boia::draw_army(Canvas& c, int side) {
       const double draw_y = top + row.yorig * kPictureScale;
       const double xs = side == 1 ? kPictureScale : -kPictureScale;
       c.draw_sprite_ext(picture, 0, draw_x, draw_y, xs, kPictureScale, 0, stalvorn::c_white, 1);
-      if (side == 2)
-        battle::draw_upright_plate(c, picture, draw_x, draw_y, kPictureScale, stalvorn::c_white, 1);
+      // The name written anew reads the right way round on a mirrored picture too.
+      board::draw_name_plate(c, picture, draw_x, draw_y, kPictureScale);
       if (lost > k && cross >= 0)
         c.draw_sprite_ext(cross, 0, left + w / 2, top + h / 2, 1, 1, 0, stalvorn::c_white, 1);
     }

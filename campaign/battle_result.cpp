@@ -122,6 +122,9 @@ void ob_Stat_Boia::on_draw(Canvas& c) {
   } rows[] = {{battle_control::art::kIconIndustry, Grab_Str, 13601355, 1},
               {battle_control::art::kIconArmy, Grab_Arm, 255, 1},
               {battle_control::art::kIconScience, Grab_Nauk, 65535, 1.6}};
+  // The rows stand on a dark plate: the blue of industry does not read on the grey steel.
+  c.draw_rectangle_colour(vx + 1000, vy + 168, vx + 1190, vy + 352, c_black, 0.55, false);
+  c.draw_rectangle_colour(vx + 1000, vy + 168, vx + 1190, vy + 352, 6710886, 0.8, true);
   for (int i = 0; i < 3; ++i) {
     const double ry = vy + 200 + 60 * i;
     c.draw_sprite_ext(spr(rows[i].icon), 0, vx + 1030, ry, rows[i].scale, rows[i].scale, 0, c_white,

@@ -26,11 +26,15 @@ void archive_flag_rows(Archive& a, FlagRows& f) {
 
 namespace {
 
+// The big flags stand 60 pixels apart; drawn a little smaller than their 64 pixels, neighbours
+// keep a gap between them.
+constexpr double kRowFlagScale = 0.85;
+
 void draw_row(Canvas& c, std::initializer_list<int> flags, double x, double y) {
   int n = 0;
   for (int f : flags) {
     if (f == kNoFlag) continue;
-    c.draw_sprite(f, 0, x + 60 * n, y);
+    c.draw_sprite_ext(f, 0, x + 60 * n, y, kRowFlagScale, kRowFlagScale, 0, c_white, c.alpha());
     ++n;
   }
 }

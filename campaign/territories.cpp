@@ -292,17 +292,6 @@ void ob_Osn_Terr_GK::on_draw(Canvas& c) {
     c.draw_sprite_ext(sign, 0, x, y, 0.5 * k, 0.5 * k, animat_At, c_white, 1);
     c.draw_sprite_ext(centre, 0, x, y, 1, 1, 0, kRed, 1);
   }
-  // The territory's name under its centre, so that the map reads without a legend.
-  if (const campaign::TerritoryRow* row = campaign::territory_row(type().name)) {
-    c.set_font(Text_11_T);
-    c.set_halign(fa_center);
-    c.set_valign(fa_top);
-    // A flag on the left side sits at the centre's height: the name goes under it.
-    skr_Draw_Text(c, x, y + (razv == -1 ? 24 : 16), english(world()) ? row->name_en : row->name_ru,
-                  c_white, c_black);
-    c.set_halign(fa_left);
-  }
-
   const double fx = x + (razv == -1 ? -40 : 0);
   const double fy = y - 40 + (razv == -1 ? 40 : 0) + anim_1;
   if (ris_Flag_Terr >= 0) c.draw_sprite(ris_Flag_Terr, 0, fx, fy);
@@ -320,6 +309,17 @@ void ob_Osn_Terr_GK::on_draw(Canvas& c) {
   if (Ogran >= 1 && Ogran <= 4)
     c.draw_sprite_ext(spr(campaign::art::kBadge[Ogran]), 0, fx + 55 * razv, fy, 0.4, 0.4, 0,
                       c_white, 1);
+  // The territory's name under its centre, so that the map reads without a legend; over the
+  // attack signs, which turn over the flag of a chosen territory.
+  if (const campaign::TerritoryRow* row = campaign::territory_row(type().name)) {
+    c.set_font(Text_11_T);
+    c.set_halign(fa_center);
+    c.set_valign(fa_top);
+    // A flag on the left side sits at the centre's height: the name goes under it.
+    skr_Draw_Text(c, x, y + (razv == -1 ? 24 : 16), english(world()) ? row->name_en : row->name_ru,
+                  c_white, c_black);
+    c.set_halign(fa_left);
+  }
 }
 
 void ob_Osn_Terr_GK::fields(Archive& a) {

@@ -1,6 +1,7 @@
 #include "catalogue/board_draw.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/assets.h"
@@ -126,11 +127,18 @@ void outlined_fit(Canvas& c, double x, double y, const std::string& s, int fill,
 void draw_thumbnail(Canvas& c, int picture, double x, double y, double scale) {
   if (picture < 0) return;
   c.draw_sprite_ext(picture, 0, x, y, scale, scale, 0, c_white, 1);
+  draw_name_plate(c, picture, x, y, scale);
+}
+
+void draw_name_plate(Canvas& c, int picture, double x, double y, double scale) {
+  if (picture < 0) return;
   const AssetRow& row = Assets::get().sprite_row(picture);
   if (row.text.empty()) return;
-  // The plate covers the picture's own label: the top of the picture plus a few pixels.
+  // The plate covers the picture's own label: the top of the picture plus a few pixels; on a
+  // small picture a lower one, that leaves the figure below it to be seen.
   const double top = y - row.yorig * scale + 2;
-  const double plate_w = std::min(100.0, row.width * scale - 6), plate_h = 20;
+  const double plate_w = std::min(100.0, row.width * scale - 6);
+  const double plate_h = std::min(20.0, std::round(30 * scale));
   c.draw_sprite_stretched(spr("ris_DFL_Okno_S"), 0, x - plate_w / 2, top, plate_w, plate_h);
   c.set_font(Text_11_T);
   c.set_halign(fa_center);

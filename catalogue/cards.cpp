@@ -261,7 +261,8 @@ void ob_Osn_VSENAUKI::draw_stats(Canvas& c, bool open, int lang, Ob_Kontrol_Ress
     if (c.text_width(line) > 172) c.set_font(Text_11_T);
   c.set_halign(fa_left);
   c.set_valign(fa_middle);
-  board::outlined_fit(c, x + 23, y + 30, name, c_white, 172, 44);
+  // Between the paper's top edge and the picture's frame, 48 px below the card's top.
+  board::outlined_fit(c, x + 23, y + 28, name, c_white, 172, 36);
   if (!open) return;
 
   // Strength badge with the combat weight, top right.

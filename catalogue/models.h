@@ -69,5 +69,8 @@ inline constexpr int kPictureHeight = 96;
 void register_unit_pictures(stalvorn::Assets& assets, const std::vector<UnitModelRecord>& rows);
 // The short name a picture carries: the model's designation without its class words.
 std::string picture_label(const UnitModelRecord& r);
+// The short name of a model's display name (either language's) as a label shows it: the model's
+// designation without its class words.
+std::string short_name(std::string_view name, int klass);
 
 }  // namespace catalogue

@@ -62,25 +62,47 @@ void centred_text(Canvas& c, Font f, double x, double y, const std::string& s, i
   c.set_valign(fa_top);
 }
 
-// An icon with its text beside it, left-aligned in Text_12_T; returns where the next may stand.
+// How an icon row is set: the icons' size, the font and the space after each item.
+struct RowStyle {
+  double icon_scale;
+  Font font;
+  double gap;
+};
+
+// An icon with its text beside it, left-aligned; returns where the next may stand.
 double icon_text(Canvas& c, double x, double y, int glyph, const std::string& s,
-                 double icon_scale = 1) {
-  const double icon = 28 * icon_scale;
+                 RowStyle style = {1, Text_12_T, 6}) {
+  const double icon = 28 * style.icon_scale;
   if (glyph >= 0 && glyph < art::kGlyphCount)
-    c.draw_sprite_ext(spr(art::kIcons), glyph, x + icon / 2, y, icon_scale, icon_scale, 0, c_white,
-                      1);
-  c.set_font(Text_12_T);
+    c.draw_sprite_ext(spr(art::kIcons), glyph, x + icon / 2, y, style.icon_scale, style.icon_scale,
+                      0, c_white, 1);
+  c.set_font(style.font);
   c.set_halign(fa_left);
   c.set_valign(fa_middle);
   skr_Draw_Text(c, x + icon + 2, y, s, c_white, c_black);
   c.set_valign(fa_top);
-  return x + icon + 2 + c.text_width(s) + 6;
+  return x + icon + 2 + c.text_width(s) + style.gap;
 }
 
-// A row of icons with their texts from x, closer and smaller when there are three or more.
-void icon_row(Canvas& c, double x, double y, const std::vector<std::pair<int, std::string>>& row) {
-  const double scale = row.size() > 2 ? 0.75 : 1;
-  for (const auto& [glyph, text] : row) x = icon_text(c, x, y, glyph, text, scale);
+// A row of icons with their texts from x within `width`: closer and smaller when there are three
+// or more, and closer, smaller and in the small font when it would not fit otherwise.
+void icon_row(Canvas& c, double x, double y, const std::vector<std::pair<int, std::string>>& row,
+              double width) {
+  const RowStyle styles[] = {
+      {row.size() > 2 ? 0.75 : 1, Text_12_T, 6}, {0.65, Text_12_T, 3}, {0.65, Text_11_T, 3}};
+  const RowStyle* chosen = &styles[2];
+  for (const RowStyle& style : styles) {
+    c.set_font(style.font);
+    double w = -style.gap;
+    // The outline reaches two pixels past the last text.
+    for (const auto& item : row)
+      w += 28 * style.icon_scale + 2 + c.text_width(item.second) + style.gap;
+    if (w + 2 <= width) {
+      chosen = &style;
+      break;
+    }
+  }
+  for (const auto& [glyph, text] : row) x = icon_text(c, x, y, glyph, text, *chosen);
 }
 
 }  // namespace
@@ -426,12 +448,15 @@ void ob_Osn_Stroi_Klet::draw_label(Canvas& c) const {
     default:
       break;
   }
-  // The capital's fourth item, its population cap, stands in the body's upper right corner.
+  // The capital's fourth item, its population cap, stands in the body's upper right corner, its
+  // icon over its figure, clear of the picture's dome and flag.
   if (label.size() > 3) {
-    icon_text(c, x + 4, y - kBodyHalf + 20, label.back().first, label.back().second, 0.75);
+    const double cx = x + 50, cy = y - kBodyHalf + 18;
+    c.draw_sprite_ext(spr(art::kIcons), label.back().first, cx, cy, 0.75, 0.75, 0, c_white, 1);
+    centred_text(c, Text_11_T, cx, cy + 19, label.back().second, c_white, c_black);
     label.pop_back();
   }
-  icon_row(c, lx, ly, label);
+  icon_row(c, lx, ly, label, 172);
 }
 
 // The cells wait under the hiring page with their selections and demolition mode, out of sight
@@ -477,9 +502,12 @@ void ob_Osn_Stroi_Klet::on_draw(Canvas& c) {
   centred_text(c, Text_12_T, x, y - kBarOffset, english(world()) ? Name_en : Name_ru, c_white,
                c_black);
   if (taim_str_kletka > 0) {
-    c.draw_sprite(spr(art::kIcons), art::kTimer, x + 46, y - kBodyHalf + 20);
-    centred_text(c, Text_20_C, x + 70, y - kBodyHalf + 20, std::to_string(taim_str_kletka), c_white,
-                 kOutlineBlue);
+    // The turns left end inside the frame's right edge, however many digits; the timer before.
+    const std::string turns = std::to_string(taim_str_kletka);
+    c.set_font(Text_20_C);
+    const double right = x + 78, w = c.text_width(turns);
+    c.draw_sprite(spr(art::kIcons), art::kTimer, right - w - 16, y - kBodyHalf + 20);
+    centred_text(c, Text_20_C, right - w / 2, y - kBodyHalf + 20, turns, c_white, kOutlineBlue);
   }
   if (kletka > 0) draw_label(c);
 }
@@ -557,19 +585,22 @@ void ob_osn_stroim_obj::on_draw(Canvas& c) {
   const double py = y + 14;
   c.draw_sprite_ext(bar, 0, x, py, 190.0 / 180, 1.2, 0, c_white, 1);
   const int icons = spr(art::kIcons);
-  c.draw_sprite(icons, art::kIndustry, x - 78, py);
-  c.draw_sprite(icons, art::kTimer, x + 10, py);
+  // Each figure starts after its icon, so that a price of three digits keeps clear of the timer.
+  c.draw_sprite(icons, art::kIndustry, x - 76, py);
+  c.draw_sprite(icons, art::kTimer, x + 20, py);
   const bool refused = Aktiv_Not_STR > 0;
   const int fill = refused ? c_red : c_white, outline = refused ? c_red : kOutlineBlue;
-  centred_text(c, Text_20_C, x - 30, py, std::to_string(stoim), fill, outline);
-  centred_text(c, Text_20_C, x + 50, py, std::to_string(taim_stroiki), fill, outline);
+  c.set_font(Text_20_C);
+  const std::string price = std::to_string(stoim), turns = std::to_string(taim_stroiki);
+  centred_text(c, Text_20_C, x - 58 + c.text_width(price) / 2, py, price, fill, outline);
+  centred_text(c, Text_20_C, x + 38 + c.text_width(turns) / 2, py, turns, fill, outline);
   // Yields, then the badge.
   const int glyphs[3] = {iach_d_1, iach_d_2, iach_d_3};
   const std::string* texts[3] = {&iach_CIF_1, &iach_CIF_2, &iach_CIF_3};
   std::vector<std::pair<int, std::string>> row;
   for (int k = 0; k < 3; ++k)
     if (glyphs[k] > 0) row.push_back({glyphs[k] - 1, *texts[k]});
-  icon_row(c, x - 92, y + 48, row);
+  icon_row(c, x - 92, y + 48, row, 184);
   if (iach_d_4 > 0) icon_text(c, x - 92, y + 76, iach_d_4 - 1, iach_CIF_4);
 }
 

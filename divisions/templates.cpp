@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalogue/board.h"
+#include "catalogue/board_draw.h"
 #include "divisions/class_picker.h"
 #include "divisions/later.h"
 #include "divisions/types.h"
@@ -54,8 +55,9 @@ void hide_hire_cards(World& w) {
   w.each<ob_Osn_Naim_Issled>([](ob_Osn_Naim_Issled& card) { card.exo_klassa = 0; });
 }
 
-void draw_backdrop(Canvas& c, const View& v) {
+void draw_backdrop(Canvas& c, const View& v, bool bars) {
   c.draw_sprite_stretched(spr(divisions::kBackdrop), 0, v.x, v.y, v.w, v.h, c_white, 0.7);
+  if (!bars) return;
   for (double by : kBarY) c.draw_sprite_stretched(spr(divisions::kBar), 0, v.x, v.y + by, v.w, 6);
 }
 
@@ -242,6 +244,7 @@ void ob_Osn_Div_Standart::draw_sheets(Canvas& c, double sx, double sy) {
     if (id(n) <= 0) continue;
     c.draw_sprite(sheet, 0, sx, top);
     c.draw_sprite_ext(picture(n), 0, sx, top, 0.5, 0.5, 0, c_white, 1);
+    board::draw_name_plate(c, picture(n), sx, top, 0.5);
     c.draw_sprite(spr(divisions::kNumeral), n - 1, sx - 83, top - 58);
     top -= 66;
   }
@@ -452,7 +455,11 @@ void ob_Aktivatro_Nastr_Div::on_step() {
   if (Aktiv_D == 2) destroy();
 }
 
-void ob_Aktivatro_Nastr_Div::on_draw(Canvas& c) { draw_backdrop(c, world().view); }
+// The bars separate the rows of a design's cells: once a design is taken and its cells are gone,
+// the backdrop stays for the next design without them.
+void ob_Aktivatro_Nastr_Div::on_draw(Canvas& c) {
+  draw_backdrop(c, world().view, world().count<ob_Osn_Iach_Div>() > 0);
+}
 
 void ob_Aktivatro_Nastr_Div::fields(Archive& a) {
   Instance::fields(a);

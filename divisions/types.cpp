@@ -266,9 +266,11 @@ void ob_Osn_Naim_Chtaba::draw_level_table(Canvas& c) {
         skr_Drav_Lvl_Tab(c, col + 165, top + 42, icon(1), cell);
         skr_Drav_Lvl_Tab(c, col + 70, top + 84, icon(0), cell);
       } else {
-        skr_Drav_Lvl_Tab(c, col + 290, v.y + 240, icon(1), cell);
-        skr_Drav_Lvl_Tab(c, col + 320, v.y + 310, icon(0), cell);
-        skr_Drav_Lvl_Tab(c, col + 290, v.y + 380, icon(2), cell);
+        // The fifth cell's icons keep inside their level's column, so that the last level's
+        // stay on the screen.
+        skr_Drav_Lvl_Tab(c, col + 266, v.y + 240, icon(1), cell);
+        skr_Drav_Lvl_Tab(c, col + 296, v.y + 310, icon(0), cell);
+        skr_Drav_Lvl_Tab(c, col + 266, v.y + 380, icon(2), cell);
       }
     }
     // A level whose tab is still closed lies under a light shade; its icons are dimmed as well.

@@ -9,6 +9,7 @@
 #include "platform/assets.h"
 #include "platform/canvas.h"
 #include "platform/paint.h"
+#include "shell/art/shell_art.h"
 #include "shell/nation_style.h"
 
 using namespace stalvorn;
@@ -299,9 +300,15 @@ void paint_general(Pixmap& p, const AssetRow&, int frame) {
         uniform);
     p.fill_circle(cx, h - 240, 7, merge_colour(s.colour_b, kWhite, 0.3));
   }
-  p.fill_rect(16, 16, 70, 52, s.colour_a);
-  p.fill_rect(16, 34, 70, 52, s.colour_b);
-  p.rect_outline(16, 16, 70, 52, 0, 1, 0.6);
+  // The nation's flag in the corner, as the menus show it.
+  AssetRow flag_row;
+  flag_row.params = {static_cast<double>(nation)};
+  Pixmap flag(64, 42);
+  shell::art::paint_flag(flag, flag_row, 0);
+  for (int y = 0; y < flag.height(); ++y)
+    for (int x = 0; x < flag.width(); ++x)
+      if (const uint32_t px = flag.get(x, y); alpha_of(px) > 0)
+        p.blend(14 + x, 14 + y, colour_of(px), alpha_of(px));
 }
 
 // ---- ris_Znachek_Ataki_W: 0 destroy, 1 protect, 2 evacuation; drawn in the marker's colour ----

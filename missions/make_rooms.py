@@ -54,6 +54,13 @@ GROUND = {
 
 HEX_W, ROW_H = 210, 140
 
+# The battle's function buttons cover the bottom of the view from this height (of 900), and a
+# unit's picture reaches this far below its hex centre.
+BAR_TOP, FIGURE_BELOW = 763, 48
+# A unit's picture reaches this far either side of its hex centre: a hex nearer the room's edge
+# than that shows a unit on it cut by the edge, however the view scrolls.
+FIGURE_SIDE = 66
+
 
 def row_y(r):
     return 70 + ROW_H * r
@@ -65,6 +72,17 @@ def hex_x(c, r):
 
 def rows_for(h):
     return math.ceil(h / ROW_H)
+
+
+def margin_rows(ground):
+    """Rows of water added under the map, so that at the view's lowest scroll (its bottom at the
+    room's) a unit on the lowest hex it can stand on stands clear of the function buttons."""
+    lowest = max((r for r, (_, row) in enumerate(ground)
+                  if any(GROUND[ch][1] for ch in row)), default=-1)
+    rows = len(ground)
+    while lowest >= 0 and row_y(lowest) + FIGURE_BELOW > ROW_H * rows - 900 + BAR_TOP:
+        rows += 1
+    return rows - len(ground)
 
 
 def hexes_in_row(w, r):
@@ -191,6 +209,8 @@ def make_room(path, tables):
             fail(no, f"hex {c} {r} lies outside the room")
         if not GROUND[ground[r][1][c]][1]:
             fail(no, f"hex {c} {r} is water or mountains")
+        if kind == "unit" and not (FIGURE_SIDE <= x <= width - FIGURE_SIDE):
+            fail(no, f"hex {c} {r} lies on the room's edge: a unit there is cut off")
         if kind == "unit":
             if (c, r) in units:
                 fail(no, f"hex {c} {r} holds a unit already")
@@ -204,6 +224,10 @@ def make_room(path, tables):
                 fail(no, f"the evacuation point on hex {c} {r} is taken by a unit")
             markers[(kind, c, r)] = (x, y)
 
+    margin = margin_rows(ground)
+    ground = ground + [(0, "w" * hexes_in_row(width, r))
+                       for r in range(len(ground), len(ground) + margin)]
+    height += ROW_H * margin
     out = [l for l in heading]
     out.append(f"@room {rname} {width} {height}")
     if colour is not None:

@@ -31,8 +31,9 @@ void ob_Bloknot_Miss::on_create() {
     Text_Opis2 = en ? m->Text_Miss2_en : m->Text_Miss2_ru;
     Data_Opis = m->Text_Date;
     General = m->znachek - 4;
-    // A room on the template carries its date inside the briefing.
-    Bez_daty = m->Text_Date.empty() && m->znachek >= 4 && m->znachek <= 8 ? 1 : 0;
+    // A mission without a date shows no date line: a room on the template carries its date
+    // inside the briefing, and a training has none.
+    Bez_daty = m->Text_Date.empty() ? 1 : 0;
   }
 }
 

@@ -83,6 +83,36 @@ bool unmultiply_row(uint32_t* p, int w) {
 }
 // The fraction of a pixel moves what is painted, so it is part of a layer's version, and so is
 // whether it is opaque.
+// The code points of a UTF-8 string; a malformed byte stands for itself.
+std::vector<uint32_t> utf8_codepoints(std::string_view s) {
+  std::vector<uint32_t> out;
+  for (size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+    uint32_t cp = n == 1 ? b : b & (0x7F >> n);
+    for (int k = 1; k < n && i + k < s.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    out.push_back(cp);
+    i += n;
+  }
+  return out;
+}
+
+// The bounds of a w by h rectangle whose top-left corner is (x, y) before it is turned by angle
+// degrees (counter-clockwise on the screen) about (px, py).
+void turned_bounds(DrawCall& d, double x, double y, double w, double h, double px, double py,
+                   double angle) {
+  const double rad = angle * kPi / 180.0, ca = std::cos(rad), sa = std::sin(rad);
+  d.left = d.top = 1e300;
+  d.right = d.bottom = -1e300;
+  for (auto [cx, cy] : {std::pair{x, y}, {x + w, y}, {x, y + h}, {x + w, y + h}}) {
+    const double dx = cx - px, dy = cy - py;
+    const double rx = px + dx * ca + dy * sa, ry = py - dx * sa + dy * ca;
+    d.left = std::min(d.left, rx), d.right = std::max(d.right, rx);
+    d.top = std::min(d.top, ry), d.bottom = std::max(d.bottom, ry);
+  }
+}
+
 uint64_t layer_version(uint64_t version, double x, double y, bool opaque) {
   return version ^ (std::hash<double>{}(x - std::floor(x)) * 31 +
                     std::hash<double>{}(y - std::floor(y)) + (opaque ? 7 : 0));
@@ -123,6 +153,7 @@ void Canvas::record(DrawCall::Kind k, std::string what, double x, double y, int 
                     double sy) {
   if (!recording_) return;
   DrawCall d{k, std::move(what), x, y, frame, colour_, alpha_, sx, sy};
+  d.left = x, d.top = y, d.right = x, d.bottom = y;
   calls_.push_back(std::move(d));
 }
 
@@ -166,13 +197,14 @@ void Canvas::draw_sprite_ext(int sprite, double frame, double x, double y, doubl
   if (sprite < 0 || sprite >= Assets::get().sprite_count()) return;
   const AssetRow& r = Assets::get().sprite_row(sprite);
   const int f = wrap_frame(r, frame);
-  if (recording_) {
-    DrawCall d{DrawCall::Sprite, r.name, x, y, f, colour, alpha, xs, ys};
-    calls_.push_back(std::move(d));
-  }
   double ax = std::fabs(xs), ay = std::fabs(ys);
   double ox = (xs < 0 ? r.width - r.xorig : r.xorig) * ax;
   double oy = (ys < 0 ? r.height - r.yorig : r.yorig) * ay;
+  if (recording_) {
+    DrawCall d{DrawCall::Sprite, r.name, x, y, f, colour, alpha, xs, ys};
+    turned_bounds(d, x - ox, y - oy, r.width * ax, r.height * ay, x, y, angle);
+    calls_.push_back(std::move(d));
+  }
   if (tap_owner_ != 0 && alpha > 0) note_tap_area(x, y, r.width * ax, r.height * ay, ox, oy, angle);
   if (!raster_ || !backend_ || !backend_->renderer() || alpha <= 0 || xs == 0 || ys == 0) return;
   // A picture that cannot be seen is not even made: what slides in later is made later.
@@ -208,6 +240,7 @@ void Canvas::draw_sprite_part(int sprite, double frame, double left, double top,
   const int f = wrap_frame(r, frame);
   if (recording_) {
     DrawCall d{DrawCall::Sprite, r.name, x, y, f, colour, alpha, xs, ys};
+    d.left = x, d.top = y, d.right = x + w * std::fabs(xs), d.bottom = y + h * std::fabs(ys);
     calls_.push_back(std::move(d));
   }
   if (tap_owner_ != 0 && alpha > 0)
@@ -231,6 +264,7 @@ void Canvas::draw_sprite_stretched(int sprite, double frame, double x, double y,
   const AssetRow& r = Assets::get().sprite_row(sprite);
   const int f = wrap_frame(r, frame);
   record(DrawCall::Sprite, r.name, x, y, f, w / r.width, h / r.height);
+  if (recording_) calls_.back().right = x + w, calls_.back().bottom = y + h;
   if (tap_owner_ != 0 && alpha > 0) note_tap_area(x, y, w, h, 0, 0, 0);
   if (!raster_ || !backend_ || !backend_->renderer()) return;
   SDL_FRect dst{static_cast<float>(x - vx_), static_cast<float>(y - vy_), static_cast<float>(w),
@@ -294,6 +328,8 @@ void Canvas::draw_rectangle_colour(double x1, double y1, double x2, double y2, i
                                    double alpha, bool outline) {
   if (recording_) {
     DrawCall d{DrawCall::Rect, "", x1, y1, 0, colour, alpha, x2 - x1, y2 - y1};
+    d.left = std::min(x1, x2), d.right = std::max(x1, x2) + 1;
+    d.top = std::min(y1, y2), d.bottom = std::max(y1, y2) + 1;
     calls_.push_back(std::move(d));
   }
   if (!raster_ || !backend_ || !backend_->renderer()) return;
@@ -334,6 +370,8 @@ static void fill_geometry(SDL_Renderer* r, const std::vector<std::pair<double, d
 void Canvas::draw_line(double x1, double y1, double x2, double y2, double width) {
   if (recording_) {
     DrawCall d{DrawCall::Line, "", x1, y1, 0, colour_, alpha_, x2, y2};
+    d.left = std::min(x1, x2) - width / 2, d.right = std::max(x1, x2) + width / 2;
+    d.top = std::min(y1, y2) - width / 2, d.bottom = std::max(y1, y2) + width / 2;
     calls_.push_back(std::move(d));
   }
   if (!raster_ || !backend_ || !backend_->renderer()) return;
@@ -369,6 +407,11 @@ void Canvas::draw_circle(double x, double y, double r, bool outline) {
 void Canvas::draw_polygon(const std::vector<std::pair<double, double>>& pts) {
   if (recording_ && !pts.empty()) {
     DrawCall d{DrawCall::Polygon, "", pts[0].first, pts[0].second, 0, colour_, alpha_, 1, 1};
+    d.left = d.right = pts[0].first, d.top = d.bottom = pts[0].second;
+    for (auto [px, py] : pts) {
+      d.left = std::min(d.left, px), d.right = std::max(d.right, px);
+      d.top = std::min(d.top, py), d.bottom = std::max(d.bottom, py);
+    }
     calls_.push_back(std::move(d));
   }
   if (!raster_ || !backend_ || !backend_->renderer()) return;
@@ -428,13 +471,6 @@ void Canvas::draw_text_transformed(double x, double y, std::string_view s, doubl
 
 void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, double max_w,
                            double xs, double ys, double angle) {
-  if (recording_) {
-    DrawCall d{DrawCall::Text, std::string(s), x,  y, static_cast<int>(font_),
-               colour_,        alpha_,         xs, ys};
-    d.halign = halign_;
-    d.valign = valign_;
-    calls_.push_back(std::move(d));
-  }
   TTF_Font* f = game_font(font_);
   std::vector<std::string> lines = split_lines(s);
   if (max_w > 0 && f) {  // wrap at spaces
@@ -464,10 +500,39 @@ void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, d
     }
     lines = std::move(wrapped);
   }
+  const double lh = sep > 0 ? sep : f ? TTF_FontLineSkip(f) : game_font_size(font_);
+  const double total = lh * lines.size();
+  const double oy0 = valign_ == fa_middle ? -total / 2 : valign_ == fa_bottom ? -total : 0;
+  if (recording_) {
+    DrawCall d{DrawCall::Text, std::string(s), x,  y, static_cast<int>(font_),
+               colour_,        alpha_,         xs, ys};
+    d.halign = halign_;
+    d.valign = valign_;
+    // The lines' runs as drawn below, each as wide as its run; from the top of the highest
+    // glyph to the foot of the lowest, as the letters' ink reaches.
+    double ink_top = 0, ink_bottom = f ? TTF_FontHeight(f) : game_font_size(font_);
+    if (f) {
+      std::lock_guard<std::recursive_mutex> lock(font_lock());
+      const int ascent = TTF_FontAscent(f);
+      int top = ascent, bottom = ascent;
+      for (auto& line : lines)
+        for (const uint32_t ch : utf8_codepoints(line)) {
+          int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+          if (ch == ' ' || TTF_GlyphMetrics32(f, ch, &minx, &maxx, &miny, &maxy, &advance) != 0)
+            continue;
+          top = std::min(top, ascent - maxy), bottom = std::max(bottom, ascent - miny);
+        }
+      ink_top = top, ink_bottom = bottom;
+    }
+    double w = 0;
+    for (auto& line : lines) w = std::max(w, text_width(line));
+    const double ox = halign_ == fa_center ? -w / 2 : halign_ == fa_right ? -w : 0;
+    const double ax = std::fabs(xs), ay = std::fabs(ys);
+    turned_bounds(d, x + ox * ax, y + (oy0 + ink_top) * ay, w * ax,
+                  (lh * (lines.size() - 1) + ink_bottom - ink_top) * ay, x, y, angle);
+    calls_.push_back(std::move(d));
+  }
   if (!raster_ || !backend_ || !backend_->renderer() || !f || alpha_ <= 0) return;
-  double lh = sep > 0 ? sep : TTF_FontLineSkip(f);
-  double total = lh * lines.size();
-  double oy0 = valign_ == fa_middle ? -total / 2 : valign_ == fa_bottom ? -total : 0;
   SDL_Color c = sdl_colour(colour_, alpha_);
   double rad = angle * kPi / 180.0, ca = std::cos(rad), sa = std::sin(rad);
   for (size_t i = 0; i < lines.size(); ++i) {

@@ -36,6 +36,9 @@ struct DrawCall {
   double alpha = 1;
   double scale_x = 1, scale_y = 1;
   int halign = 0, valign = 0;  // a text's alignment, so that a test can tell where it stands
+  // The room rectangle the call covers: a picture's box (a turned one's bounds), a text's lines
+  // as laid out (wrapped, aligned and scaled), a shape's bounds.
+  double left = 0, top = 0, right = 0, bottom = 0;
 };
 
 class Backend;  // the pixels: an SDL renderer on a window or on an offscreen surface

@@ -259,7 +259,8 @@ TEST(UnitDrawing, BadgesForEveryState) {
 }
 
 // The picture: a black edge of four copies, itself, then the side's tint or the selection's green;
-// the defender's is mirrored but for its name plate.
+// the defender's is mirrored (its name plate is written anew over all the units, the right way
+// round: tests/screens/test_screen_layout.cpp).
 TEST(UnitDrawing, PictureEdgedAndTintedBySideOrSelection) {
   for (int side : {1, 2})
     for (const char* flag : {"", "Aktiv_Go", "Aktiv_At", "Aktiv_Skil_Vibor"}) {
@@ -273,17 +274,8 @@ TEST(UnitDrawing, PictureEdgedAndTintedBySideOrSelection) {
       std::vector<const DrawCall*> picture;
       for (const DrawCall& c : calls)
         if (c.what == catalogue_picture()) picture.push_back(&c);
-      // The defender's name plate is drawn once more the right way round, then tinted.
-      ASSERT_EQ(picture.size(), side == 1 ? 6u : 8u);
+      ASSERT_EQ(picture.size(), 6u);
       const double mirror = side == 1 ? 1 : -1;
-      if (side == 2) {
-        EXPECT_EQ(picture[6]->scale_x, 1);
-        EXPECT_EQ(picture[6]->colour, kWhite);
-        EXPECT_EQ(picture[7]->scale_x, 1);
-        EXPECT_EQ(picture[7]->colour, picture[5]->colour);
-        EXPECT_LT(picture[6]->y, kY - 40) << "the plate stands at the top of the picture";
-        picture.resize(6);
-      }
       const double edge[4][2] = {{-2, 0}, {2, 0}, {0, -2}, {0, 2}};
       for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(picture[i]->colour, kBlack);

@@ -195,20 +195,21 @@ TEST(Statistics, ClosedItShowsEveryUnitOfTheStartWithTheLostOnesCrossed) {
   std::vector<DrawCall> calls = t.drawn();
   EXPECT_EQ(count(calls, "ris_Ob_Stvorka_A"), 2) << "each door again in black";
   // Five tanks in the attacker's first row and four of its five infantry in the second; three
-  // infantry in the defender's third row, drawn facing left, each with its name plate put back
-  // the right way round.
+  // infantry in the defender's third row, drawn facing left, each with its name written the
+  // right way round over it.
+  const stalvorn::AssetRow& infantry = Assets::get().sprite_row(Assets::get().sprite(kInfantry));
   int attacker_infantry = 0, defender_infantry = 0, upright_plates = 0;
   for (const DrawCall& c : calls) {
     if (c.what == kTank) {
       EXPECT_LT(c.x, 800);
     }
+    if (c.kind == DrawCall::Text && c.what == infantry.text && c.colour == c_white && c.x > 800)
+      ++upright_plates;
     if (c.what != kInfantry) continue;
     if (c.x < 800)
       ++attacker_infantry;
     else if (c.scale_x < 0)
       ++defender_infantry;
-    else
-      ++upright_plates;
   }
   EXPECT_EQ(count(calls, kTank), 5);
   EXPECT_EQ(attacker_infantry, 4);

@@ -205,6 +205,17 @@ TEST(DivisionTemplates, AFilledDesignIsTakenWholeWithItsWeightAndPeople) {
     EXPECT_EQ(m.kind_button(c.kind).Aktiv_Naim, 0);
     EXPECT_EQ(m.kind_button(c.kind).Aktiv_Div, 0);
     EXPECT_EQ(m.w().count<ob_Aktivatro_Nastr_Div>(), 1);
+    // It shades the map still, without the bars that parted the rows of the cells.
+    m.h->record(true);
+    m.h->frames(1);
+    int shades = 0, bars = 0;
+    for (const DrawCall& d : m.h->game().canvas().calls()) {
+      shades += d.kind == DrawCall::Sprite && d.what == divisions::kBackdrop;
+      bars += d.kind == DrawCall::Sprite && d.what == divisions::kBar;
+    }
+    m.h->record(false);
+    EXPECT_EQ(shades, 1);
+    EXPECT_EQ(bars, 0);
     // The incoming data reached the template being designed only.
     EXPECT_EQ(m.templ(1).Aktiv_N, 0);
     EXPECT_EQ(m.templ(1).id_1_exo, 0);

@@ -218,11 +218,12 @@ TEST(DivisionTypes, TheSelectedKindShowsItsLevelTableWithLevelsNotReachedDimmed)
   m.h->frames(1);
   // Rear cell I at level 4 shows class 7 (its access adds none there): icon 1 of column 4.
   EXPECT_TRUE(drew(*m.h, divisions::kClassIcon, 6, 1200 + 70, -8 + 84));
-  // Cell V's icon at level 1 (class 5) stands bright; level 2's (class 6) is dimmed.
-  EXPECT_TRUE(drew(*m.h, divisions::kClassIcon, 4, 320, 310));
-  EXPECT_FALSE(drew(*m.h, divisions::kClassWindow, 1, 320, 310));
-  EXPECT_TRUE(drew(*m.h, divisions::kClassIcon, 5, 400 + 320, 310));
-  EXPECT_TRUE(drew(*m.h, divisions::kClassWindow, 1, 400 + 320, 310, c_black));
+  // Cell V's icon at level 1 (class 5) stands bright; level 2's (class 6) is dimmed. Its icons
+  // keep inside their level's column (the last level's would leave the screen at x 320).
+  EXPECT_TRUE(drew(*m.h, divisions::kClassIcon, 4, 296, 310));
+  EXPECT_FALSE(drew(*m.h, divisions::kClassWindow, 1, 296, 310));
+  EXPECT_TRUE(drew(*m.h, divisions::kClassIcon, 5, 400 + 296, 310));
+  EXPECT_TRUE(drew(*m.h, divisions::kClassWindow, 1, 400 + 296, 310, c_black));
   // Cell II's numeral beside its level-1 icon.
   EXPECT_TRUE(drew(*m.h, divisions::kNumeral, 1, 70 - 40, 182 + 84 - 40));
   // Only the selected button draws a table.

@@ -21,8 +21,10 @@
 namespace missions_test {
 namespace {
 
-constexpr int W = -1, H = -1;  // the room's width and height in an alert rectangle
-constexpr int kNone = 9999;    // a counter nothing reads
+// The room's width and height in an alert rectangle. An alert reaching a battlefield's foot gives
+// its height, the water under it left out.
+constexpr int W = -1, H = -1;
+constexpr int kNone = 9999;  // a counter nothing reads
 
 struct Colours {
   int a, b;
@@ -52,20 +54,20 @@ const std::vector<Row> kCampaign = {
     {"R7", "1942", 0, 1, 0, 0, 0, kNone, 0, {1}, 800, 770, kGermany, false, 0, 0, 0, 0},
     {"R8", "1942", 0, 0, 1, 1, 0, kNone, 15, {1}, 800, 450, kGermany, false, 0, 0, 0, 0},
     {"R9", "1943", 0, 0, 0, 0, 0, kNone, 15, {1}, 800, 770, kGermany, false, 0, 0, 0, 0},
-    {"R10", "1943", 0, 1, 0, 0, 1, 7, 0, {1, 3}, 800, 450, kGermany, true, 950, 0, W, H},
+    {"R10", "1943", 0, 1, 0, 0, 1, 7, 0, {1, 3}, 800, 450, kGermany, true, 950, 0, W, 1260},
     {"R11", "1944", 0, 1, 0, 0, 1, 10, 0, {1}, 840, 1470, kGermany, true, 0, 0, W, 1225},
     {"R12", "1944", 1, 0, 1, 0, 0, 5, 0, {1}, 800, 450, kGermany, false, 0, 0, 0, 0},
     {"R13", "1945", 0, 1, 0, 0, 0, kNone, 0, {1}, 800, 655, kGermany, false, 0, 0, 0, 0},
     {"R14", "1945", 0, 0, 0, 0, 0, kNone, 0, {1}, 800, 1600, kGermany, true, 0, 0, W, 1505},
     {"R15", "1945", 0, 1, 0, 0, 0, kNone, 0, {1}, 840, 1330, kGermany, false, 0, 0, 0, 0},
 
-    {"G1", "1940", 0, 1, 0, 0, 0, kNone, 0, {2}, 1600, 450, kFrance, true, 0, 0, 1460, H},
+    {"G1", "1940", 0, 1, 0, 0, 0, kNone, 0, {2}, 1600, 450, kFrance, true, 0, 0, 1460, 1260},
     {"G2", "1940", 0, 1, 0, 0, 0, kNone, 0, {2}, 1400, 450, kFrance, false, 0, 0, 0, 0},
     {"G3", "1941", 0, 1, 0, 0, 1, 7, 0, {2}, 800, 1400, kBritain, true, 0, 0, W, 1190},
     {"G4", "1941", 0, 1, 0, 0, 1, 9, 0, {2}, 800, 450, kUssr, false, 0, 0, 0, 0},
     {"G5", "1942", 0, 1, 0, 0, 0, kNone, 0, {2}, 800, 1400, kBritain, false, 0, 0, 0, 0},
     {"G6", "1942", 0, 1, 0, 0, 0, kNone, 0, {2}, 800, 450, kUssr, false, 0, 0, 0, 0},
-    {"G7", "1943", 0, 0, 1, 1, 0, kNone, 9, {2}, 1600, 450, kBritain, true, 0, 0, 1155, H},
+    {"G7", "1943", 0, 0, 1, 1, 0, kNone, 9, {2}, 1600, 450, kBritain, true, 0, 0, 1155, 1400},
     {"G8", "1943", 0, 0, 0, 0, 0, kNone, 0, {2}, 800, 450, kUssr, false, 0, 0, 0, 0},
     {"G9", "1944", 0, 0, 0, 0, 0, kNone, 0, {2}, 800, 450, kUsa, false, 0, 0, 0, 0},
     {"G10", "1944", 0, 1, 0, 0, 0, kNone, 0, {2}, 800, 450, kUssr, false, 0, 0, 0, 0},
@@ -73,7 +75,7 @@ const std::vector<Row> kCampaign = {
     {"G12", "1945", 1, 0, 1, 0, 0, 7, 0, {2}, 1200, 450, kUssr, false, 0, 0, 0, 0},
 
     {"W1", "1916", 1, 0, 1, 0, 0, 6, 0, {3}, 800, 450, kGermany, false, 0, 0, 0, 0},
-    {"W2", "1917", 0, 1, 0, 0, 0, kNone, 0, {3}, 800, 450, kGermany, true, 1050, 0, W, H},
+    {"W2", "1917", 0, 1, 0, 0, 0, kNone, 0, {3}, 800, 450, kGermany, true, 1050, 0, W, 1400},
     {"W3", "1918", 0, 1, 0, 0, 0, kNone, 0, {3}, 800, 1610, kGermany, true, 0, 0, W, 1365},
     {"W4", "1918", 0, 1, 0, 0, 0, kNone, 0, {3}, 1000, 910, kGermany, false, 0, 0, 0, 0},
     {"W5", "1941", 1, 0, 0, 0, 0, 5, 0, {3}, 800, 800, kGermany, false, 0, 0, 0, 0},
@@ -88,7 +90,7 @@ const std::vector<Row> kCampaign = {
     {"F1", "1917", 0, 1, 0, 0, 0, kNone, 0, {3, 4}, 800, 950, kGermany, true, 0, 0, W, 665},
     {"F2", "1918", 0, 0, 0, 0, 0, kNone, 0, {3, 4}, 800, 450, kGermany, false, 0, 0, 0, 0},
     {"F3", "1918", 0, 1, 0, 0, 1, 9, 0, {3, 4}, 800, 450, kGermany, false, 0, 0, 0, 0},
-    {"F4", "1939", 0, 0, 0, 0, 0, kNone, 0, {3, 4}, 800, 450, kGermany, true, 1200, 0, W, H},
+    {"F4", "1939", 0, 0, 0, 0, 0, kNone, 0, {3, 4}, 800, 450, kGermany, true, 1200, 0, W, 1260},
     // The record's count of 7 turns, which the texts name too.
     {"F5", "1940", 1, 0, 1, 0, 0, 7, 0, {3, 4}, 800, 450, kGermany, false, 0, 0, 0, 0},
     {"F6", "1940", 1, 0, 1, 0, 0, 8, 0, {3, 4}, 800, 450, kGermany, false, 0, 0, 0, 0},
@@ -96,14 +98,14 @@ const std::vector<Row> kCampaign = {
     {"F8", "1942", 0, 1, 0, 0, 0, kNone, 0, {3, 4}, 800, 700, kGermany, false, 0, 0, 0, 0},
     {"F9", "1943", 0, 0, 0, 0, 0, kNone, 0, {3, 4}, 800, 450, kGermany, false, 0, 0, 0, 0},
     {"F10", "1944", 0, 1, 0, 0, 0, kNone, 0, {3, 4}, 1400, 450, kGermany, false, 0, 0, 0, 0},
-    {"F11", "1945", 0, 1, 0, 0, 0, kNone, 0, {3, 4, 5}, 800, 450, kGermany, true, 945, 0, W, H},
+    {"F11", "1945", 0, 1, 0, 0, 0, kNone, 0, {3, 4, 5}, 800, 450, kGermany, true, 945, 0, W, 1400},
 
     {"A1", "1944", 0, 1, 0, 0, 0, kNone, 0, {3, 4, 5}, 800, 1750, kGermany, true, 0, 0, W, 1085},
-    {"A2", "1944", 0, 1, 0, 0, 0, kNone, 0, {3, 4, 5}, 800, 700, kGermany, true, 1050, 0, W, H},
+    {"A2", "1944", 0, 1, 0, 0, 0, kNone, 0, {3, 4, 5}, 800, 700, kGermany, true, 1050, 0, W, 1400},
     {"A3", "1944", 0, 1, 0, 0, 0, kNone, 0, {3, 4, 5}, 800, 450, kGermany, false, 0, 0, 0, 0},
     {"A4", "1944", 1, 0, 1, 0, 0, 9, 0, {3, 4, 5}, 800, 450, kGermany, false, 0, 0, 0, 0},
     {"A5", "1944", 0, 1, 0, 0, 0, kNone, 0, {3, 4, 5}, 800, 450, kGermany, false, 0, 0, 0, 0},
-    {"A6", "1945", 0, 1, 0, 0, 0, kNone, 0, {3, 4, 5}, 950, 450, kGermany, true, 0, 735, W, H},
+    {"A6", "1945", 0, 1, 0, 0, 0, kNone, 0, {3, 4, 5}, 950, 450, kGermany, true, 0, 735, W, 1540},
     {"A7", "1945", 0, 0, 1, 0, 0, kNone, 0, {3, 4, 5}, 840, 800, kGermany, false, 0, 0, 0, 0},
     {"A8", "1945", 0, 1, 0, 0, 0, kNone, 0, {3, 4, 5}, 1250, 1080, kGermany, false, 0, 0, 0, 0},
     {"A9", "1945", 0, 1, 0, 0, 1, 10, 0, {3, 4, 5}, 1155, 1085, kGermany, true, 0, 0, W, 735},

@@ -126,7 +126,7 @@ TEST(Notebook, RisesShowsAndSinksInItsFrames) {
   const ob_Osn_Miss* m = start_mission(*h, "ob_Miss_Ob_3");
   auto* b = h->world().create<ob_Bloknot_Miss>(0, 0);
   EXPECT_EQ(b->Text_Opis, m->Text_Miss_ru);
-  EXPECT_EQ(b->Data_Opis2 + b->Data_Opis + b->Data_Opis3, "Дата г.");
+  EXPECT_EQ(b->Bez_daty, 1);  // a training has no date, so no date line
   int frames = 0;
   while (b->Aktiv == 1 && frames < 100) {
     if (frames == 5)
@@ -142,7 +142,7 @@ TEST(Notebook, RisesShowsAndSinksInItsFrames) {
   EXPECT_EQ(b->Text_Opis, m->Text_Miss_ru);
   h->record(true);
   h->frames(1);
-  EXPECT_TRUE(h->game().canvas().drew_text("Дата г."));
+  EXPECT_FALSE(h->game().canvas().drew_text("Дата"));
   EXPECT_TRUE(h->game().canvas().drew_text(m->Text_Miss_ru));
   h->record(false);
   h->press(300, 300);  // the press's own frame is the first of the fall
@@ -157,6 +157,21 @@ TEST(Notebook, RisesShowsAndSinksInItsFrames) {
   EXPECT_EQ(again->Text_Opis, m->Text_Miss_en);
   EXPECT_EQ(again->Data_Opis2 + again->Data_Opis + again->Data_Opis3, "Date ");
   EXPECT_EQ(again->General, 6);  // the training officer of Germany's units
+}
+
+TEST(Notebook, ACampaignMissionShowsItsDateLine) {
+  DataDir d;
+  auto h = game_in(d);
+  ASSERT_TRUE(h->room("room_Miss_G"));
+  const ob_Osn_Miss* m = start_mission(*h, "ob_Miss_1R");
+  ASSERT_FALSE(m->Text_Date.empty());
+  auto* b = h->world().create<ob_Bloknot_Miss>(0, 0);
+  EXPECT_EQ(b->Bez_daty, 0);
+  h->frames(40);
+  h->record(true);
+  h->frames(1);
+  EXPECT_TRUE(h->game().canvas().drew_text("Дата " + m->Text_Date + "г."));
+  h->record(false);
 }
 
 TEST(Notebook, ARoomOnTheTemplateShowsItsDateInsideTheBriefingOnly) {

@@ -1,0 +1,239 @@
+// What the screens draw stays where it belongs, in both languages: every text inside the plate or
+// card it is written on, no label covered by another element's figure, every control wholly in
+// the view. The screens are reached by their screen scripts, and each checked frame is the one
+// the script's `shot` line would take.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/assets.h"
+#include "tests/harness.h"
+#include "tests/script.h"
+
+namespace {
+
+using stalvorn::DrawCall;
+
+// A picture a screen lays out, by its sprite name (a prefix of names when it ends in '*'), or a
+// plate painted inside a picture: its rectangle in the picture's own pixels from its top left.
+struct Part {
+  std::string name;
+  double left = 0, top = 0, right = 0, bottom = 0;  // all 0: the whole picture
+  // A figure a text may be written over (a sign turning at a map's point), but not lie under.
+  bool over_only = false;
+
+  bool matches(const DrawCall& c) const {
+    if (c.kind != DrawCall::Sprite || c.alpha <= 0) return false;
+    if (!name.empty() && name.back() == '*')
+      return c.what.compare(0, name.size() - 1, name, 0, name.size() - 1) == 0;
+    return c.what == name;
+  }
+  // The part's rectangle on the screen as the call draws it.
+  DrawCall box(const DrawCall& c) const {
+    if (left == 0 && top == 0 && right == 0 && bottom == 0) return c;
+    DrawCall b = c;
+    const double sx = std::fabs(c.scale_x), sy = std::fabs(c.scale_y);
+    // A mirrored picture shows its columns from the right.
+    b.left = c.scale_x < 0 ? c.right - right * sx : c.left + left * sx;
+    b.right = c.scale_x < 0 ? c.right - left * sx : c.left + right * sx;
+    b.top = c.top + top * sy, b.bottom = c.top + bottom * sy;
+    return b;
+  }
+};
+
+// Outlines and the rounding of glyph edges reach a couple of pixels past a text's runs.
+constexpr double kSlack = 2;
+
+bool overlap(const DrawCall& a, const DrawCall& b) {
+  return a.left < b.right - kSlack && b.left < a.right - kSlack && a.top < b.bottom - kSlack &&
+         b.top < a.bottom - kSlack;
+}
+
+bool holds(const DrawCall& outer, const DrawCall& inner) {
+  return inner.left >= outer.left - kSlack && inner.right <= outer.right + kSlack &&
+         inner.top >= outer.top - kSlack && inner.bottom <= outer.bottom + kSlack;
+}
+
+std::string where(const DrawCall& c) {
+  std::ostringstream s;
+  s << "(" << c.left << ", " << c.top << ")-(" << c.right << ", " << c.bottom << ")";
+  return s.str();
+}
+
+struct Rules {
+  // The pictures a screen lays out: plates, cards, icons, figures. A text that touches one of
+  // them lies wholly on it and is drawn after it.
+  std::vector<Part> parts;
+  // Controls and the pictures of a table: drawn wholly inside the view.
+  std::vector<Part> in_view;
+  // Pictures of a row (flags side by side at one height): none touches another.
+  std::vector<Part> apart;
+};
+
+// Every fault of one frame, one line each.
+std::vector<std::string> faults(stalvorn::Harness& h, const Rules& rules) {
+  const auto& view = h.world().view;
+  // What is parked outside the view (cards waiting off-screen, one over another) shows nothing.
+  std::vector<DrawCall> calls;
+  for (const DrawCall& c : h.game().canvas().calls())
+    if (c.right > view.x && c.left < view.x + view.w && c.bottom > view.y &&
+        c.top < view.y + view.h)
+      calls.push_back(c);
+  // One line per text and picture, however many outline copies a text is drawn with.
+  std::map<std::string, std::string> out;
+  for (size_t i = 0; i < calls.size(); ++i) {
+    const DrawCall& t = calls[i];
+    if (t.kind != DrawCall::Text || t.alpha <= 0 || t.right - t.left <= 0) continue;
+    for (size_t j = 0; j < calls.size(); ++j)
+      for (const Part& part : rules.parts) {
+        if (!part.matches(calls[j])) continue;
+        const DrawCall p = part.box(calls[j]);
+        if (!overlap(t, p)) continue;
+        const std::string key = t.what + " " + p.what + " " + where(p);
+        // A shade laid over a whole card (a locked one's) covers nothing of its own.
+        const bool shade = p.alpha < 1 || p.colour != stalvorn::c_white;
+        if (j > i && !shade)
+          out.emplace(key,
+                      "\"" + t.what + "\" " + where(t) + " lies under " + p.what + " " + where(p));
+        else if (j < i && !part.over_only && !holds(p, t))
+          out.emplace(key,
+                      "\"" + t.what + "\" " + where(t) + " runs out of " + p.what + " " + where(p));
+      }
+  }
+  // A model's picture carries its name on a plate painted at its top; drawn smaller than its size
+  // the painted letters lose rows of pixels, so the name is written over it anew.
+  for (size_t i = 0; i < calls.size(); ++i) {
+    const DrawCall& c = calls[i];
+    if (c.kind != DrawCall::Sprite || c.alpha <= 0 || c.colour != stalvorn::c_white ||
+        std::fabs(c.scale_y) >= 1)
+      continue;
+    const stalvorn::Assets& a = stalvorn::Assets::get();
+    const stalvorn::AssetRow& row = a.sprite_row(a.sprite(c.what));
+    if (row.family != "unit_picture" || row.text.empty()) continue;
+    bool written = false;
+    for (size_t j = i + 1; j < calls.size() && !written; ++j)
+      written = calls[j].kind == DrawCall::Text && calls[j].what == row.text && holds(c, calls[j]);
+    if (!written)
+      out.emplace(c.what + where(c),
+                  c.what + " " + where(c) + " drawn smaller without its name \"" + row.text + "\"");
+  }
+  for (size_t i = 0; i < calls.size(); ++i)
+    for (size_t j = i + 1; j < calls.size(); ++j)
+      for (const Part& part : rules.apart)
+        if (part.matches(calls[i]) && part.matches(calls[j]) &&
+            std::fabs(calls[i].top - calls[j].top) < 1 && calls[i].left < calls[j].right &&
+            calls[j].left < calls[i].right && calls[i].top < calls[j].bottom &&
+            calls[j].top < calls[i].bottom)
+          out.emplace(calls[i].what + where(calls[i]) + where(calls[j]),
+                      calls[i].what + " " + where(calls[i]) + " touches " + calls[j].what + " " +
+                          where(calls[j]));
+  for (const DrawCall& c : calls)
+    for (const Part& part : rules.in_view)
+      if (part.matches(c) && (c.left < view.x - 1 || c.top < view.y - 1 ||
+                              c.right > view.x + view.w + 1 || c.bottom > view.y + view.h + 1))
+        out.emplace(c.what + where(c), c.what + " " + where(c) + " leaves the view");
+  std::vector<std::string> lines;
+  for (const auto& [key, line] : out) lines.push_back(line);
+  return lines;
+}
+
+struct Screen {
+  const char* script;  // under tests/screens
+  std::vector<std::string> shots;
+  Rules rules;
+};
+
+class ScreenLayout : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(ScreenLayout, TextsStayOnTheirPlatesAndControlsInTheView) {
+  const Screen& screen = GetParam();
+  stalvorn::Harness h;
+  std::ifstream in(std::string(STALVORN_SOURCE_DIR) + "/tests/screens/" + screen.script + ".play");
+  ASSERT_TRUE(in) << screen.script;
+  std::set<std::string> seen;
+  const stalvorn::ScriptResult r = stalvorn::run_script(h, in, [&](const std::string& shot) {
+    h.record(true);
+    h.frames(1);
+    h.record(false);
+    if (std::getenv("LAYOUT_DUMP")) {
+      std::ofstream d(std::string("/tmp/lt/") + shot + ".txt");
+      for (const DrawCall& c : h.game().canvas().calls())
+        d << c.kind << " " << c.what << " " << c.frame << " a" << c.alpha << " " << where(c)
+          << "\n";
+    }
+    for (const std::string& s : screen.shots)
+      if (s == shot) {
+        seen.insert(shot);
+        for (const std::string& f : faults(h, screen.rules)) ADD_FAILURE() << shot << ": " << f;
+      }
+    return true;
+  });
+  EXPECT_EQ(r.failed_line, 0) << r.error;
+  EXPECT_EQ(seen.size(), screen.shots.size()) << "a shot the script no longer takes";
+}
+
+// The battle's army card and the name strip painted along its top.
+const std::vector<Part> kArmyCard = {{"ris_Papka_Delo_3"}, {"ris_Papka_Delo_3", 10, 6, 215, 38}};
+
+const std::vector<Screen>& screens() {
+  static const std::vector<Screen> all = {
+      // The name of the unit chosen on a mission's field, on its banner.
+      // and the units' name plates over every unit.
+      {"mission_field",
+       {"mission_field_selected_ru.png", "mission_field_selected_en.png"},
+       {{{"ris_fon_Name_Un"}, {"ris_N*", 0, 0, 0, 0, true}}, {}}},
+      {"battle_units_full",
+       {"battle_units_full_ru.png", "battle_units_full_en.png"},
+       {{{"ris_N*", 0, 0, 0, 0, true}, {"ris_ZU_*", 0, 0, 0, 0, true}}, {}}},
+      // The army cards of a battle, of the arena's and of a quick battle.
+      {"battle_field_start",
+       {"battle_field_start_en.png", "battle_field_start_ru.png"},
+       {kArmyCard, {}}},
+      {"arena_battle",
+       {"arena_ready.png", "arena_army_ru.png", "arena_army_en.png"},
+       {{{"ris_Star_Bymaga"}, {"ris_Kontr_Nauka_Ramk3"}, kArmyCard[0], kArmyCard[1]}, {}}},
+      {"quick_battle", {"quick_battle_army_en.png", "quick_battle_army_ru.png"}, {kArmyCard, {}}},
+      // The hiring page's templates with their models' miniatures.
+      {"division_templates",
+       {"division_templates_hire_page_ru.png", "division_templates_hire_page_en.png"},
+       {}},
+      // The end of a battle: both armies' pictures.
+      {"battle_statistics", {"battle_statistics_ru.png", "battle_statistics_en.png"}, {}},
+      // A city's cells and offer cards.
+      {"city_construction",
+       {"city_construction_offers_ru.png", "city_construction_offers_en.png",
+        "city_construction_building_en.png", "city_construction_building_ru.png"},
+       {{{"ris_Str_Klet", 6, 6, 174, 114},
+         {"ris_Str_Kart", 6, 6, 194, 184},
+         {"ris_Str_Imia"},
+         {"ris_Str_Ikonki"}},
+        {}}},
+      // A division kind's level table: every level's cells on the screen.
+      {"division_types",
+       {"division_types_rear_level2_ru.png", "division_types_rear_level2_en.png",
+        "division_types_armored_table_en.png", "division_types_infantry_max_en.png"},
+       {{}, {{"ris_Okno_Klass_Un"}, {"ris_Klass_Un"}, {"ris_Namber_List"}}}},
+      // The campaign map: the territories' names clear of the attack signs and the panels'
+      // buttons; the flag rows of the world panel, the battle page and the result screen.
+      {"campaign_map",
+       {"campaign_map_choose_ru.png", "campaign_map_choose_en.png", "campaign_map_panels_ru.png",
+        "campaign_map_panels_en.png"},
+       {{{"ris_GK_Ataka", 0, 0, 0, 0, true}, {"ris_KnopMeny_A"}}, {}}},
+      {"campaign_world_battle",
+       {"world_panel_start_ru.png", "world_panel_attack_en.png", "battle_page_ru.png",
+        "battle_page_en.png", "campaign_result_ru.png", "campaign_result_en.png"},
+       {{}, {}, {{"ris_Flag_B_*"}}}},
+  };
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout, ::testing::ValuesIn(screens()),
+                         [](const auto& info) { return std::string(info.param.script); });
+
+}  // namespace
