@@ -74,6 +74,16 @@ class Registry {
   std::vector<std::string> run_checks() const;
   const std::string& start_room() const { return start_room_; }
 
+  // The rooms a game takes its whole-state saves in, each with the types it holds exactly once
+  // (an instance of the type or of its children among the live ones). A game that names any
+  // loads only a save of one of them that holds those once; the start-up checks every name.
+  struct SaveRoom {
+    std::string room;
+    std::vector<std::string> once;
+  };
+  void add_save_room(SaveRoom r) { save_rooms_.push_back(std::move(r)); }
+  const std::vector<SaveRoom>& save_rooms() const { return save_rooms_; }
+
   // A type another subsystem already names (its later.h) that this subsystem's later work
   // builds: the late-name check passes it over until it is registered, and then asks for its
   // line here to go.
@@ -92,6 +102,7 @@ class Registry {
   std::string start_room_;
   std::vector<std::pair<std::string, Check>> checks_;
   std::vector<std::string> not_built_;
+  std::vector<SaveRoom> save_rooms_;
   std::unique_ptr<Assets> assets_;
   uint64_t serial_;
 };
