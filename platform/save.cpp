@@ -165,7 +165,8 @@ struct SaveCodec {
     i.fields(w);
   }
 
-  static bool parse(std::string_view text, const Registry& reg, SavedGame& g, std::string& err) {
+  static bool parse(std::string_view text, const Registry& reg, bool as_game, SavedGame& g,
+                    std::string& err) {
     size_t pos = 0;
     int line_no = 0;
     bool magic = false, done = false;
@@ -253,7 +254,7 @@ struct SaveCodec {
     for (size_t k = 1; k < ids.size(); ++k)
       if (ids[k] == ids[k - 1]) return fail("instance id " + std::to_string(ids[k]) + " twice");
     if (!ids.empty() && ids.back() >= g.next_id) g.next_id = ids.back() + 1;
-    return fits_its_room(reg, g, fail);
+    return !as_game || fits_its_room(reg, g, fail);
   }
 
   // A game that takes its saves in some rooms only loads a save of one of them holding what
@@ -318,9 +319,15 @@ std::string World::save_state() const {
 }
 
 bool World::load_state(std::string_view text, std::string* error) {
+  return load(text, false, error);
+}
+
+bool World::load_game(std::string_view text, std::string* error) { return load(text, true, error); }
+
+bool World::load(std::string_view text, bool as_game, std::string* error) {
   SavedGame g;
   std::string err;
-  if (!SaveCodec::parse(text, registry_, g, err)) {
+  if (!SaveCodec::parse(text, registry_, as_game, g, err)) {
     if (error) *error = err;
     return false;
   }

@@ -485,7 +485,7 @@ void World::frame(Canvas& canvas) {
     auto done = std::move(pending_load_done_);
     pending_load_done_ = nullptr;
     std::string error;
-    const bool ok = load_state(text, &error);
+    const bool ok = load_game(text, &error);
     if (!ok) log_line("load: the save was not loaded: " + error);
     if (done) done(ok);
   }

@@ -246,7 +246,10 @@ class World {
   // Whole-state save (see save.cpp).
   std::string save_state() const;
   bool load_state(std::string_view text, std::string* error = nullptr);
-  // The same from inside a handler: loaded at the end of the frame, when no handler runs any
+  // A saved game as the game's LOAD takes it: load_state, and only a save of a room the game
+  // takes its saves in (Registry::add_save_room), holding what such a room holds once.
+  bool load_game(std::string_view text, std::string* error = nullptr);
+  // load_game from inside a handler: loaded at the end of the frame, when no handler runs any
   // more (loading at once would free the instances the frame is walking). `done` is told
   // whether it loaded.
   void load_state_at_frame_end(std::string text, std::function<void(bool)> done = {});
@@ -273,6 +276,7 @@ class World {
   // The instances that take a tap at (px, py) drawn there in the last frame, the one drawn on
   // top first (flags by place in order_).
   std::vector<char> drawn_under(double px, double py, std::vector<Instance*>& top_first) const;
+  bool load(std::string_view text, bool as_game, std::string* error);
   void start_room_instances(const RoomDef& def);
 
   const Registry& registry_;

@@ -322,12 +322,12 @@ TEST(Fuzz, WholeStateSaveFieldByField) {
                    for (size_t k = 0; k < saves.size(); ++k)
                      if (room_of(saves[k]) == room_of(s)) want = k;
                    if (at != want) {
-                     ASSERT_TRUE(w.load_state(saves[want]));
+                     ASSERT_TRUE(w.load_game(saves[want]));
                      before = w.save_state();
                      at = want;
                    }
                    std::string err;
-                   if (!w.load_state(s, &err)) {
+                   if (!w.load_game(s, &err)) {
                      ASSERT_EQ(err.rfind("save line ", 0), 0u) << err;
                      const std::string now = w.save_state();
                      ASSERT_TRUE(now == before) << first_difference(before, now);
@@ -340,9 +340,9 @@ TEST(Fuzz, WholeStateSaveFieldByField) {
                    if (++n % 8) return;  // the round trip: a sample is enough
                    // The game's own save always loads; once loaded (a number the game ran past
                    // a bound is brought back into it) it saves and loads to the same text.
-                   ASSERT_TRUE(w.load_state(w.save_state(), &err)) << err;
+                   ASSERT_TRUE(w.load_game(w.save_state(), &err)) << err;
                    const std::string again = w.save_state();
-                   ASSERT_TRUE(w.load_state(again, &err)) << err;
+                   ASSERT_TRUE(w.load_game(again, &err)) << err;
                    const std::string reloaded = w.save_state();
                    ASSERT_TRUE(reloaded == again) << first_difference(again, reloaded);
                  }};

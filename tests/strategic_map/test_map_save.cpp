@@ -79,7 +79,7 @@ TEST_F(MapSave, NumbersPastAnyTheGameKeepsAreBroughtIntoRangeAndTheTurnsRunOnThe
     std::string err;
     const std::string tampered = with_field(save, c.type, c.field, c.value);
     ASSERT_NE(tampered, save) << "the save holds the field";
-    ASSERT_TRUE(w().load_state(tampered, &err)) << err;
+    ASSERT_TRUE(w().load_game(tampered, &err)) << err;
     h->frames(1);
     end_turns(2);
     const std::optional<std::string> v = h->get(c.type, c.field);
@@ -88,7 +88,7 @@ TEST_F(MapSave, NumbersPastAnyTheGameKeepsAreBroughtIntoRangeAndTheTurnsRunOnThe
     EXPECT_GE(n, c.low);
     EXPECT_LE(n, c.high);
     // What the game saves after them loads again.
-    ASSERT_TRUE(w().load_state(w().save_state(), &err)) << err;
+    ASSERT_TRUE(w().load_game(w().save_state(), &err)) << err;
   }
 }
 
@@ -123,7 +123,7 @@ TEST_F(MapSave, ASaveThatCannotBeTheGamesIsRefusedWholeAndTheGameRunsOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::string err;
-    EXPECT_FALSE(w().load_state(c.text, &err));
+    EXPECT_FALSE(w().load_game(c.text, &err));
     EXPECT_NE(err.find(c.error), std::string::npos) << err;
     EXPECT_TRUE(w().save_state() == before) << "the game changed";
   }
