@@ -338,11 +338,12 @@ TEST(Fuzz, WholeStateSaveFieldByField) {
                    end_turn();
                    end_turn();
                    if (++n % 8) return;  // the round trip: a sample is enough
-                   // The game's own save always loads; once loaded (a number the game ran past
+                   // The game's own state always loads back (the turns may have left the map
+                   // for a screen no save is taken on); once loaded (a number the game ran past
                    // a bound is brought back into it) it saves and loads to the same text.
-                   ASSERT_TRUE(w.load_game(w.save_state(), &err)) << err;
+                   ASSERT_TRUE(w.load_state(w.save_state(), &err)) << err;
                    const std::string again = w.save_state();
-                   ASSERT_TRUE(w.load_game(again, &err)) << err;
+                   ASSERT_TRUE(w.load_state(again, &err)) << err;
                    const std::string reloaded = w.save_state();
                    ASSERT_TRUE(reloaded == again) << first_difference(again, reloaded);
                  }};
