@@ -317,6 +317,21 @@ NumberFile Files::read_number_file_now(std::string_view name, size_t count) cons
   NumberFile f;
   const std::string p = path(name);
   if (p.empty()) return f;
+  // A write that failed is the file as the running game knows it.
+  std::optional<std::string> kept;
+  {
+    std::lock_guard<std::mutex> lock(later_->mu);
+    auto it = later_->unwritten.find(name);
+    if (it != later_->unwritten.end()) kept = it->second;
+  }
+  if (kept) {
+    Tokenizer t(count + 1, true);
+    if (t.feed(*kept)) t.finish();
+    f.state = State::Read;
+    f.tokens = std::move(t.tokens);
+    f.foreign_encoding = t.foreign_encoding();
+    return f;
+  }
   std::error_code ec;
   const fs::file_status st = fs::status(p, ec);
   // A link to a file not made yet is missing too: the first write makes its target.

@@ -9,7 +9,7 @@ namespace {
 
 std::array<int, 6> counts_on(const SmallDisk& disk) {
   const missions::Progress p =
-      missions::accept_progress(missions::read_progress_numbers(Files(disk.path())));
+      missions::check_progress(missions::read_progress_numbers(Files(disk.path())));
   return p.accepted ? p.won : std::array<int, 6>{-1, -1, -1, -1, -1, -1};
 }
 
