@@ -6,6 +6,7 @@
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "shell/draw_helpers.h"
+#include "shell/write_notice.h"
 #include "shell/help_card.h"
 #include "shell/settings.h"
 
@@ -84,14 +85,18 @@ ob_Osn_Pause_Button::Label ob_FZB_M_Load::label() const { return {"LOAD", c_red,
 void ob_FZB_M_Load::pressed() {
   World& w = world();
   const std::optional<std::string> text = w.files().read(kAutosaveFile);
-  if (!text) return;
+  if (!text) {
+    shell::tell_save_not_loaded(w, true);
+    return;
+  }
   w.audio().unload_group(1);
   w.audio().load_group(2);
-  // A damaged save leaves the battle running as it was, with its sounds.
+  // A damaged save leaves the battle running as it was, with its sounds, and says so.
   w.load_state_at_frame_end(*text, [&w](bool ok) {
     if (ok) return;
     w.audio().unload_group(2);
     w.audio().load_group(1);
+    shell::tell_save_not_loaded(w, false);
   });
 }
 

@@ -182,9 +182,12 @@ void ob_Osn_Gorod::pay(int balance) {
   const int i = cities::payment(industry(), balance, Ludi_Dost);
   const int a = cities::payment(army(), balance, Ludi_Dost);
   World& w = world();
-  if (auto* pool = w.first<ob_MM_Nauka>()) pool->Nauk_Ig_1 += s, pool->Stroik_Dox_1 += s;
-  if (auto* pool = w.first<ob_MM_Stroit>()) pool->Stroi_Ig_1 += i, pool->Stroik_Dox_1 += i;
-  if (auto* pool = w.first<ob_MM_Naim_Div>()) pool->Ress_Ig_1 += a, pool->Stroik_Dox_1 += a;
+  if (auto* pool = w.first<ob_MM_Nauka>())
+    add_saturated(pool->Nauk_Ig_1, s), add_saturated(pool->Stroik_Dox_1, s);
+  if (auto* pool = w.first<ob_MM_Stroit>())
+    add_saturated(pool->Stroi_Ig_1, i), add_saturated(pool->Stroik_Dox_1, i);
+  if (auto* pool = w.first<ob_MM_Naim_Div>())
+    add_saturated(pool->Ress_Ig_1, a), add_saturated(pool->Stroik_Dox_1, a);
 }
 
 void ob_Osn_Gorod::end_of_turn() {
@@ -194,7 +197,7 @@ void ob_Osn_Gorod::end_of_turn() {
   if (Ludi_Vsego == Ludi_Max)
     Ludi_Plus = 0;
   else
-    Ludi_Plus += balance;
+    add_saturated(Ludi_Plus, balance);
   // Paid before this turn's buildings finish: they pay from the next end of turn on.
   pay(balance);
   for (int n : cities::kSlotNumbers)
@@ -417,6 +420,11 @@ void ob_Osn_Gorod::draw_division_sign(Canvas& c) const {
   if (loader->storona_1 >= 1 && loader->storona_1 <= 5)
     c.draw_sprite(spr(art::kNationBadges), loader->storona_1 - 1, x + cities::kHqX,
                   y + cities::kSectorY);
+}
+
+void ob_Osn_Gorod::on_load() {
+  Instance::on_load();
+  for (cities::CitySlot& s : slot) bound(s.ludi_kletka, 0, 5);
 }
 
 void ob_Osn_Gorod::fields(Archive& a) {

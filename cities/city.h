@@ -74,6 +74,7 @@ class ob_Osn_Gorod : public stalvorn::Instance {
   void on_overlap(stalvorn::Instance& other) override;
   void fields(stalvorn::Archive& a) override;
   bool takes_taps_where_drawn() const override { return true; }
+  void on_load() override;
 
   // Applies the effect of the finished type in nomer_kl.
   void skr_Gorod_Plus();

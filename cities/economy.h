@@ -1,7 +1,10 @@
 #pragma once
 // A city's arithmetic: an output's value from its base, its workers' part and its percent bonus,
 // the food balance, and what an end of turn pays. Values are kept in hundredths, so that the
-// rounding up the game does on them is exact.
+// rounding up the game does on them is exact. The results saturate at the ends of an int: a
+// city's numbers are bounded when a save is loaded, but their products need not fit.
+#include "platform/bounds.h"
+
 namespace cities {
 
 // (base + workers) + (base + workers) * bonus / 100, in hundredths.
@@ -13,18 +16,18 @@ constexpr long gross_hundredths(int base, int workers, int bonus) {
 constexpr long ceil_div(long n, long d) { return n >= 0 ? (n + d - 1) / d : -((-n) / d); }
 
 // An output rounded up, as it is paid with food to spare.
-constexpr int rounded_up(long hundredths) { return static_cast<int>(ceil_div(hundredths, 100)); }
+constexpr int rounded_up(long hundredths) { return stalvorn::saturate(ceil_div(hundredths, 100)); }
 
 // Food balance: the food made, less what the people eat, rounded up.
 constexpr int food_balance(long food_hundredths, int people, int ration) {
-  return static_cast<int>(ceil_div(food_hundredths - 100L * ration * people, 100));
+  return stalvorn::saturate(ceil_div(food_hundredths - 100L * ration * people, 100));
 }
 
 // What one output pays at an end of turn: whole with food to spare (balance 0 or more), half of
 // it with a food deficit, both rounded up; nothing while the free people are below 0.
 constexpr int payment(long hundredths, int balance, int free_people) {
   if (free_people < 0) return 0;
-  return static_cast<int>(balance >= 0 ? ceil_div(hundredths, 100) : ceil_div(hundredths, 200));
+  return stalvorn::saturate(balance >= 0 ? ceil_div(hundredths, 100) : ceil_div(hundredths, 200));
 }
 
 // The worker-made parts, from the workers at work in every slot of a type.

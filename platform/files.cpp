@@ -19,6 +19,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -201,6 +202,10 @@ struct Files::Later {
   bool busy = false;    // a thread is making the queue's writes
   std::string writing;  // the file it is writing now
   std::thread thread;
+  // Failed writes kept until one of their file goes through.
+  std::map<std::string, std::string, std::less<>> unwritten;
+  int failures = 0;
+  Failure last;
   bool pending(std::string_view name) const {
     if (name.empty()) return false;  // no file has it
     if (writing == name) return true;
@@ -272,6 +277,7 @@ std::string Files::path(std::string_view name) const {
 
 bool Files::exists(std::string_view name) const {
   wait_for_writes(name);
+  if (unwritten(name)) return true;
   std::string p = path(name);
   std::error_code ec;
   return !p.empty() && fs::is_regular_file(p, ec);
@@ -279,6 +285,11 @@ bool Files::exists(std::string_view name) const {
 
 std::optional<std::string> Files::read(std::string_view name) const {
   wait_for_writes(name);
+  {
+    std::lock_guard<std::mutex> lock(later_->mu);
+    auto kept = later_->unwritten.find(name);
+    if (kept != later_->unwritten.end()) return kept->second;
+  }
   std::string p = path(name);
   if (p.empty()) return std::nullopt;
   std::error_code ec;
@@ -306,6 +317,21 @@ NumberFile Files::read_number_file_now(std::string_view name, size_t count) cons
   NumberFile f;
   const std::string p = path(name);
   if (p.empty()) return f;
+  // A write that failed is the file as the running game knows it.
+  std::optional<std::string> kept;
+  {
+    std::lock_guard<std::mutex> lock(later_->mu);
+    auto it = later_->unwritten.find(name);
+    if (it != later_->unwritten.end()) kept = it->second;
+  }
+  if (kept) {
+    Tokenizer t(count + 1, true);
+    if (t.feed(*kept)) t.finish();
+    f.state = State::Read;
+    f.tokens = std::move(t.tokens);
+    f.foreign_encoding = t.foreign_encoding();
+    return f;
+  }
   std::error_code ec;
   const fs::file_status st = fs::status(p, ec);
   // A link to a file not made yet is missing too: the first write makes its target.
@@ -383,15 +409,69 @@ bool Files::write_atomic(std::string_view name, std::string_view data, bool dura
   return write_now(name, data, durable);
 }
 
+int Files::failures() const {
+  std::lock_guard<std::mutex> lock(later_->mu);
+  return later_->failures;
+}
+
+Files::Failure Files::last_failure() const {
+  std::lock_guard<std::mutex> lock(later_->mu);
+  return later_->last;
+}
+
+bool Files::unwritten(std::string_view name) const {
+  std::lock_guard<std::mutex> lock(later_->mu);
+  return later_->unwritten.find(name) != later_->unwritten.end();
+}
+
+std::vector<std::string> Files::unwritten_names() const {
+  std::lock_guard<std::mutex> lock(later_->mu);
+  std::vector<std::string> out;
+  for (const auto& [name, data] : later_->unwritten) out.push_back(name);
+  return out;
+}
+
+void Files::retry_failed_writes() const {
+  std::vector<std::pair<std::string, std::string>> again;
+  {
+    std::lock_guard<std::mutex> lock(later_->mu);
+    for (const auto& [name, data] : later_->unwritten)
+      if (!later_->pending(name)) again.emplace_back(name, data);
+  }
+  for (auto& [name, data] : again) write_atomic_later(name, std::move(data));
+}
+
 bool Files::write_now(std::string_view name, std::string_view data, bool durable) const {
+  const int error = write_file(name, data, durable);
+  const bool ok = error == 0;
+  std::lock_guard<std::mutex> lock(later_->mu);
+  auto kept = later_->unwritten.find(name);
+  if (ok) {
+    if (kept != later_->unwritten.end()) later_->unwritten.erase(kept);
+    return true;
+  }
+  // A write tried again with the same data is no news to the player.
+  const bool news = kept == later_->unwritten.end() || kept->second != data;
+  if (kept == later_->unwritten.end())
+    later_->unwritten.emplace(std::string(name), std::string(data));
+  else
+    kept->second = std::string(data);
+  if (news) {
+    ++later_->failures;
+    later_->last = {std::string(name), error};
+  }
+  return false;
+}
+
+int Files::write_file(std::string_view name, std::string_view data, bool durable) const {
   std::string p = path(name);
   if (p.empty()) {
     log_line("cannot write \"" + std::string(name) + "\": not a plain file name");
-    return false;
+    return EINVAL;
   }
   auto failed = [&](const std::string& what, int err) {
     log_line("cannot write " + p + ": " + what + ": " + std::strerror(err));
-    return false;
+    return err != 0 ? err : EIO;
   };
   std::error_code ec;
   fs::create_directories(dir_, ec);
@@ -405,6 +485,7 @@ bool Files::write_now(std::string_view name, std::string_view data, bool durable
   if (fd < 0) return failed("cannot create a temporary file", errno);
   // On disk before the rename, so that a crash leaves the old file or the new one, never an
   // empty one.
+  errno = 0;
   bool ok = write_all(fd, data) && (!durable || ::fsync(fd) == 0);
   int err = errno;
   if (::close(fd) != 0 && ok) ok = false, err = errno;
@@ -419,7 +500,7 @@ bool Files::write_now(std::string_view name, std::string_view data, bool durable
     ::fsync(dfd);
     ::close(dfd);
   }
-  return true;
+  return 0;
 }
 
 std::string Files::keep_damaged(std::string_view name) const {
@@ -493,6 +574,10 @@ int Files::remove_stale_temporaries() const {
 
 bool Files::remove(std::string_view name) const {
   wait_for_writes(name);
+  {
+    std::lock_guard<std::mutex> lock(later_->mu);
+    later_->unwritten.erase(std::string(name));
+  }
   std::string p = path(name);
   std::error_code ec;
   return !p.empty() && fs::remove(p, ec);

@@ -105,6 +105,19 @@ class Files {
   bool merge_write(std::string_view name, size_t count, const Merge& merge) const;
   void wait_for_writes() const;                       // all of them
   void wait_for_writes(std::string_view name) const;  // those of one file
+  // A write that failed (a full or read-only disk) is kept: until a write of that file goes
+  // through, reading it gives the kept text, so that the running game keeps what it wrote, and
+  // retry_failed_writes() hands the kept ones to the thread again. failures() counts the writes
+  // of new data that failed; last_failure() is the latest: the file and its errno.
+  struct Failure {
+    std::string name;
+    int error = 0;
+  };
+  int failures() const;
+  Failure last_failure() const;
+  bool unwritten(std::string_view name) const;
+  std::vector<std::string> unwritten_names() const;
+  void retry_failed_writes() const;
   // Removes temporaries left by a game that was killed mid-write; returns how many.
   int remove_stale_temporaries() const;
   bool remove(std::string_view name) const;
@@ -146,6 +159,7 @@ class Files {
   bool merge_now(std::string_view name, size_t count, const Merge& merge) const;
   NumberFile read_number_file_now(std::string_view name, size_t count) const;
   std::string keep_now(std::string_view name) const;
+  int write_file(std::string_view name, std::string_view data, bool durable) const;  // errno
   struct Later;
   std::string dir_;
   std::unique_ptr<Later> later_;

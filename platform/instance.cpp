@@ -1,11 +1,14 @@
 #include "platform/instance.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 #include "platform/assets.h"
+#include "platform/bounds.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
 #include "platform/world.h"
@@ -19,6 +22,8 @@ void Instance::fields(Archive& a) {
   a.sprite("sprite_index", sprite_index);
   a.sprite("mask_index", mask_index);
 }
+
+void Instance::on_load() { bound_fields(*this, -kSaveNumberLimit, kSaveNumberLimit); }
 
 void Instance::on_draw(Canvas& c) { draw_self(c); }
 
@@ -49,58 +54,99 @@ Instance::Box Instance::box_at(double px, double py) const {
 
 namespace {
 
+// Sets the named fields in one pass over the type's list: a save gives each instance all its
+// fields at once, and a pass per field would read the list once for every field it holds.
 class Setter : public Archive {
  public:
-  Setter(std::string_view n, std::string_view v) : name_(n), value_(v) {}
-  bool found = false, ok = true;
+  explicit Setter(const std::vector<FieldValue>& values) : values_(values) {
+    found.assign(values.size(), false);
+    at_.reserve(values.size());
+    for (size_t k = 0; k < values.size(); ++k) at_.emplace_back(values[k].name, k);
+    std::stable_sort(at_.begin(), at_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+  std::vector<bool> found;
+  size_t bad = npos;  // the first value a field did not take
+  static constexpr size_t npos = static_cast<size_t>(-1);
   bool sprites_known = true;  // false: sprite names are taken on trust (assets still to come)
+  bool ok() const {
+    if (bad != npos) return false;
+    for (bool f : found)
+      if (!f) return false;
+    return true;
+  }
+  size_t first_wrong() const {
+    if (bad != npos) return bad;
+    for (size_t k = 0; k < found.size(); ++k)
+      if (!found[k]) return k;
+    return npos;
+  }
   void field(const char* n, int& v) override {
-    if (name_ != n) return;
-    found = true;
-    double d = 0;
-    // A whole-number field takes only what it can hold: 3e9 is refused, never wrapped around.
-    ok = parse(d) && std::llround(d) >= std::numeric_limits<int>::min() &&
-         std::llround(d) <= std::numeric_limits<int>::max();
-    if (ok) v = static_cast<int>(std::llround(d));
+    each(n, [&](std::string_view value) {
+      double d = 0;
+      // A whole-number field takes only what it can hold: 3e9 is refused, never wrapped around.
+      if (!parse(value, d) || !(d > std::numeric_limits<int>::min() - 0.5) ||
+          !(d < std::numeric_limits<int>::max() + 0.5))
+        return false;
+      v = static_cast<int>(std::llround(d));
+      return true;
+    });
   }
   void field(const char* n, double& v) override {
-    if (name_ != n) return;
-    found = true;
-    double d = 0;
-    ok = parse(d);
-    if (ok) v = d;
+    each(n, [&](std::string_view value) {
+      double d = 0;
+      if (!parse(value, d)) return false;
+      v = d;
+      return true;
+    });
   }
   void field(const char* n, bool& v) override {
-    if (name_ != n) return;
-    found = true;
-    double d = 0;
-    ok = parse(d);
-    if (ok) v = d != 0;
+    each(n, [&](std::string_view value) {
+      double d = 0;
+      if (!parse(value, d)) return false;
+      v = d != 0;
+      return true;
+    });
   }
   void field(const char* n, std::string& v) override {
-    if (name_ != n) return;
-    found = true;
-    v = std::string(value_);
+    each(n, [&](std::string_view value) {
+      v = std::string(value);
+      return true;
+    });
   }
   void sprite(const char* n, int& v) override {
-    if (name_ != n) return;
-    found = true;
-    if (value_.empty() || value_ == "-1") {
-      v = -1;
-      return;
-    }
-    if (!sprites_known) return;
-    int id = Assets::get().find_sprite(value_);
-    ok = id >= 0;
-    if (ok) v = id;
+    each(n, [&](std::string_view value) {
+      if (value.empty() || value == "-1") {
+        v = -1;
+        return true;
+      }
+      if (!sprites_known) return true;
+      const int id = Assets::get().find_sprite(value);
+      if (id < 0) return false;
+      v = id;
+      return true;
+    });
   }
 
  private:
-  bool parse(double& d) const {
-    auto r = std::from_chars(value_.data(), value_.data() + value_.size(), d);
-    return r.ec == std::errc() && r.ptr == value_.data() + value_.size() && std::isfinite(d);
+  // The values given for this field, in their order (a name given twice: the last one stays).
+  template <class Take>
+  void each(const char* n, Take take) {
+    const std::string_view name(n);
+    auto it = std::lower_bound(at_.begin(), at_.end(), name,
+                               [](const auto& a, std::string_view b) { return a.first < b; });
+    for (; it != at_.end() && it->first == name; ++it) {
+      const size_t k = it->second;
+      found[k] = true;
+      if (!take(values_[k].value) && bad == npos) bad = k;
+    }
   }
-  std::string_view name_, value_;
+  static bool parse(std::string_view value, double& d) {
+    auto r = std::from_chars(value.data(), value.data() + value.size(), d);
+    return r.ec == std::errc() && r.ptr == value.data() + value.size() && std::isfinite(d);
+  }
+  const std::vector<FieldValue>& values_;
+  std::vector<std::pair<std::string_view, size_t>> at_;  // by name, then in the given order
 };
 
 class Getter : public Archive {
@@ -127,16 +173,22 @@ class Getter : public Archive {
 }  // namespace
 
 bool set_field(Instance& i, std::string_view name, std::string_view value) {
-  Setter s(name, value);
+  const std::vector<FieldValue> one{{name, value}};
+  return set_fields(i, one) == one.size();
+}
+
+size_t set_fields(Instance& i, const std::vector<FieldValue>& values) {
+  Setter s(values);
   i.fields(s);
-  return s.found && s.ok;
+  return s.ok() ? values.size() : s.first_wrong();
 }
 
 bool field_takes(Instance& i, std::string_view name, std::string_view value) {
-  Setter s(name, value);
+  const std::vector<FieldValue> one{{name, value}};
+  Setter s(one);
   s.sprites_known = false;
   i.fields(s);
-  return s.found && s.ok;
+  return s.ok();
 }
 
 std::optional<std::string> get_field(Instance& i, std::string_view name) {

@@ -83,6 +83,11 @@ class Instance {
 
   // Fields for the save and for reading by name; children call the parent's first.
   virtual void fields(Archive& a);
+  // Runs when a save has given the instance its fields (on_create does not run then): brings each
+  // field the rules give a range back into it, parent first, so that a tampered save cannot make
+  // the arithmetic on them overflow. Here: every number within kSaveNumberLimit, which no number
+  // the game keeps comes near; a type that keeps larger ones says which.
+  virtual void on_load();
 
   const TypeInfo& type() const { return *type_; }
   bool is_a(const TypeInfo& t) const { return type_->is_a(t); }
@@ -147,6 +152,12 @@ class Instance {
 namespace stalvorn {
 // Fields by name, through the same lists the save uses.
 bool set_field(Instance& i, std::string_view name, std::string_view value);
+struct FieldValue {
+  std::string_view name, value;  // held by the caller while the call runs
+};
+// Many at once, in one pass over the type's fields: values.size() when every one was taken,
+// else the index of the first that was not (an unknown name or a value the field cannot hold).
+size_t set_fields(Instance& i, const std::vector<FieldValue>& values);
 // Whether the field takes the value, sprite names taken on trust (room files are read before
 // every asset is known). It sets the field: call it on a throwaway instance.
 bool field_takes(Instance& i, std::string_view name, std::string_view value);

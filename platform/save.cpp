@@ -2,6 +2,7 @@
 // instance with its fields, the view and the generator. Loading checks the whole file before it
 // touches the running game, so a damaged save changes nothing.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -16,6 +17,10 @@ namespace stalvorn {
 namespace {
 
 const char* kMagic = "STALVORN-SAVE 1";
+// A battle map's save holds a few thousand instances and texts of a few words; far more is no
+// save of the game, and would make every frame of the loaded game crawl.
+constexpr size_t kMaxSavedInstances = 20000;
+constexpr size_t kMaxSavedText = 4096;
 
 void escape_onto(std::string& out, std::string_view s) {
   if (s.empty()) {
@@ -91,15 +96,12 @@ class Writer : public Archive {
   std::string& out_;
 };
 
-struct SavedField {
-  std::string name, value;
-  int line = 0;
-};
-
 struct SavedInstance {
   std::string type;
   int id = 0;
-  std::vector<SavedField> fields;
+  std::vector<FieldValue> fields;                   // views into the save's text or into `texts`
+  std::vector<int> lines;                           // of the fields, for the message
+  std::vector<std::unique_ptr<std::string>> texts;  // the values that had escapes, unescaped
 };
 
 struct SavedStash {
@@ -129,16 +131,25 @@ bool id_number(std::string_view s, int& v, int top = kMaxInstanceId) {
   return r.ec == std::errc() && r.ptr == s.data() + s.size() && v >= 1 && v <= top;
 }
 
-std::vector<std::string_view> words(std::string_view line) {
-  std::vector<std::string_view> w;
+// A save's line has at most four words; a longer one is no line of a save.
+struct Words {
+  std::array<std::string_view, 5> w;
+  size_t n = 0;
+  size_t size() const { return n; }
+  bool empty() const { return n == 0; }
+  std::string_view operator[](size_t k) const { return w[k]; }
+};
+Words words(std::string_view line) {
+  Words out;
   size_t i = 0;
-  while (i < line.size()) {
+  while (i < line.size() && out.n < out.w.size()) {
     size_t j = line.find(' ', i);
     if (j == std::string_view::npos) j = line.size();
-    w.push_back(line.substr(i, j - i));
+    out.w[out.n++] = line.substr(i, j - i);
     i = j + 1;
   }
-  return w;
+  if (i < line.size()) out.n = out.w.size();  // more than four: refused as an unknown line
+  return out;
 }
 
 }  // namespace
@@ -154,12 +165,14 @@ struct SaveCodec {
     i.fields(w);
   }
 
-  static bool parse(std::string_view text, const Registry& reg, SavedGame& g, std::string& err) {
+  static bool parse(std::string_view text, const Registry& reg, bool as_game, SavedGame& g,
+                    std::string& err) {
     size_t pos = 0;
     int line_no = 0;
     bool magic = false, done = false;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;  // an editor's byte-order mark
     std::vector<SavedInstance>* target = nullptr;
+    size_t instances = 0;
     auto fail = [&](const std::string& what) {
       err = "save line " + std::to_string(line_no) + ": " + what;
       return false;
@@ -208,12 +221,22 @@ struct SaveCodec {
         si.type = std::string(w[1]);
         if (!reg.find(si.type)) return fail("unknown type " + si.type);
         if (!id_number(w[2], si.id)) return fail("bad instance id");
+        if (++instances > kMaxSavedInstances)
+          return fail("more than " + std::to_string(kMaxSavedInstances) + " instances");
         target->push_back(std::move(si));
       } else if (w[0] == "f" && w.size() == 3) {
         if (!target || target->empty()) return fail("field outside an instance");
-        std::string v;
-        if (!unescape(w[2], v)) return fail("bad field text");
-        target->back().fields.push_back({std::string(w[1]), std::move(v), line_no});
+        SavedInstance& si = target->back();
+        std::string_view value = w[2];
+        if (value.find('%') != std::string_view::npos) {
+          std::string v;
+          if (!unescape(value, v)) return fail("bad field text");
+          value = *si.texts.emplace_back(std::make_unique<std::string>(std::move(v)));
+        }
+        if (value.size() > kMaxSavedText)
+          return fail("a text longer than " + std::to_string(kMaxSavedText) + " bytes");
+        si.fields.push_back({w[1], value});
+        si.lines.push_back(line_no);
       } else if (w[0] == "end" && w.size() == 1) {
         done = true;
       } else {
@@ -231,6 +254,25 @@ struct SaveCodec {
     for (size_t k = 1; k < ids.size(); ++k)
       if (ids[k] == ids[k - 1]) return fail("instance id " + std::to_string(ids[k]) + " twice");
     if (!ids.empty() && ids.back() >= g.next_id) g.next_id = ids.back() + 1;
+    return !as_game || fits_its_room(reg, g, fail);
+  }
+
+  // A game that takes its saves in some rooms only loads a save of one of them holding what
+  // such a room holds once: a map's objects under the menu's room are no game.
+  template <class Fail>
+  static bool fits_its_room(const Registry& reg, const SavedGame& g, Fail& fail) {
+    if (reg.save_rooms().empty()) return true;
+    const Registry::SaveRoom* room = nullptr;
+    for (const Registry::SaveRoom& r : reg.save_rooms())
+      if (r.room == g.room) room = &r;
+    if (!room) return fail("no save is taken in room " + g.room);
+    for (const std::string& name : room->once) {
+      const TypeInfo* t = reg.find(name);
+      int n = 0;
+      for (const SavedInstance& si : g.live)
+        if (t && reg.find(si.type)->is_a(*t)) ++n;
+      if (n != 1) return fail(name + " " + std::to_string(n) + " times, not once");
+    }
     return true;
   }
 
@@ -242,12 +284,14 @@ struct SaveCodec {
       return nullptr;
     }
     p->id_ = si.id;
-    for (auto& f : si.fields)
-      if (!set_field(*p, f.name, f.value)) {
-        err = "save line " + std::to_string(f.line) + ": type " + si.type + " cannot take " +
-              f.name + "=" + f.value;
-        return nullptr;
-      }
+    const size_t wrong = set_fields(*p, si.fields);
+    if (wrong < si.fields.size()) {
+      const FieldValue& f = si.fields[wrong];
+      err = "save line " + std::to_string(si.lines[wrong]) + ": type " + si.type + " cannot take " +
+            std::string(f.name) + "=" + std::string(f.value);
+      return nullptr;
+    }
+    p->on_load();
     return p;
   }
 };
@@ -275,9 +319,15 @@ std::string World::save_state() const {
 }
 
 bool World::load_state(std::string_view text, std::string* error) {
+  return load(text, false, error);
+}
+
+bool World::load_game(std::string_view text, std::string* error) { return load(text, true, error); }
+
+bool World::load(std::string_view text, bool as_game, std::string* error) {
   SavedGame g;
   std::string err;
-  if (!SaveCodec::parse(text, registry_, g, err)) {
+  if (!SaveCodec::parse(text, registry_, as_game, g, err)) {
     if (error) *error = err;
     return false;
   }

@@ -72,6 +72,11 @@ std::vector<std::string> Registry::run_checks() const {
   std::vector<std::string> out;
   for (const auto& [who, check] : checks_)
     for (std::string& finding : check(*this)) out.push_back(who + ": " + finding);
+  for (const SaveRoom& s : save_rooms_) {
+    if (!room(s.room)) out.push_back("saves: no room " + s.room);
+    for (const std::string& t : s.once)
+      if (!find(t)) out.push_back("saves: room " + s.room + " names no type " + t);
+  }
   return out;
 }
 
@@ -480,7 +485,7 @@ void World::frame(Canvas& canvas) {
     auto done = std::move(pending_load_done_);
     pending_load_done_ = nullptr;
     std::string error;
-    const bool ok = load_state(text, &error);
+    const bool ok = load_game(text, &error);
     if (!ok) log_line("load: the save was not loaded: " + error);
     if (done) done(ok);
   }

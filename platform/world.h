@@ -75,6 +75,16 @@ class Registry {
   std::vector<std::string> run_checks() const;
   const std::string& start_room() const { return start_room_; }
 
+  // The rooms a game takes its whole-state saves in, each with the types it holds exactly once
+  // (an instance of the type or of its children among the live ones). A game that names any
+  // loads only a save of one of them that holds those once; the start-up checks every name.
+  struct SaveRoom {
+    std::string room;
+    std::vector<std::string> once;
+  };
+  void add_save_room(SaveRoom r) { save_rooms_.push_back(std::move(r)); }
+  const std::vector<SaveRoom>& save_rooms() const { return save_rooms_; }
+
   // A type another subsystem already names (its later.h) that this subsystem's later work
   // builds: the late-name check passes it over until it is registered, and then asks for its
   // line here to go.
@@ -93,6 +103,7 @@ class Registry {
   std::string start_room_;
   std::vector<std::pair<std::string, Check>> checks_;
   std::vector<std::string> not_built_;
+  std::vector<SaveRoom> save_rooms_;
   std::unique_ptr<Assets> assets_;
   uint64_t serial_;
 };
@@ -240,7 +251,10 @@ class World {
   // Whole-state save (see save.cpp).
   std::string save_state() const;
   bool load_state(std::string_view text, std::string* error = nullptr);
-  // The same from inside a handler: loaded at the end of the frame, when no handler runs any
+  // A saved game as the game's LOAD takes it: load_state, and only a save of a room the game
+  // takes its saves in (Registry::add_save_room), holding what such a room holds once.
+  bool load_game(std::string_view text, std::string* error = nullptr);
+  // load_game from inside a handler: loaded at the end of the frame, when no handler runs any
   // more (loading at once would free the instances the frame is walking). `done` is told
   // whether it loaded.
   void load_state_at_frame_end(std::string text, std::function<void(bool)> done = {});
@@ -267,6 +281,7 @@ class World {
   // The instances that take a tap at (px, py) drawn there in the last frame, the one drawn on
   // top first (flags by place in order_).
   std::vector<char> drawn_under(double px, double py, std::vector<Instance*>& top_first) const;
+  bool load(std::string_view text, bool as_game, std::string* error);
   void start_room_instances(const RoomDef& def);
 
   const Registry& registry_;

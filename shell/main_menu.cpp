@@ -36,6 +36,7 @@ void open_first_menu_on_modes_page(World& w) { w.add_start_choice(kModesChoice);
 namespace {
 
 constexpr int kCampaignMissions[6] = {0, 15, 12, 12, 11, 10};
+constexpr int kArenaEfficiencyMax = 100;
 constexpr const char* kCampaignFile = "RDM.psa";
 
 void ask_panel_to_sink(World& w) {
@@ -189,7 +190,8 @@ void ob_Osn_MenuDelo::on_step() {
                           s ? s->EFARW : 0,
                           s ? s->EFARF : 0,
                           s ? s->EFARA : 0};
-    ArenaF = arena[nomer_];
+    // A ladder's efficiency is at most 100% (every battle won): an edited file shows no more.
+    ArenaF = std::clamp(arena[nomer_], 0, kArenaEfficiencyMax);
   }
   if (nomer_ <= 4 && takes == shell::Takes::BestResults && dannie == 1) {
     if (ob_Sistem* s = sistem(world())) {

@@ -6,6 +6,7 @@
 #include "shell/menu_info.h"
 #include "shell/settings.h"
 #include "shell/shell_assets.h"
+#include "shell/write_notice.h"
 
 #ifndef STALVORN_NO_SHELL_RESOURCES
 void shell_resources();
@@ -18,6 +19,7 @@ void register_shell(stalvorn::Registry& r) {
 
   r.add<ob_Sistem>();
   r.add<ob_File_Notice>();
+  r.add<ob_Write_Notice>();
   r.add<ob_Osn_Vibor>();
   r.add<ob_Vibor_EN>();
   r.add<ob_Vibor_RU>();

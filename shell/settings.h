@@ -45,6 +45,9 @@ class ob_Sistem : public stalvorn::Instance {
   void on_draw(stalvorn::Canvas&) override {}
   void on_key_pressed(stalvorn::Key k) override;
   void fields(stalvorn::Archive& a) override;
+  // Its numbers stay as they were saved: the best results are kept scrambled in numbers up to
+  // the int's end, and are only ever shown through their decoding, which checks them.
+  void on_load() override {}
 
   bool english() const { return lang == 1; }
   // The stored best result of difficulty d (1-4) and nation n (1-5); nullptr outside.

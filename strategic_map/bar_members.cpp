@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/assets.h"
+#include "platform/bounds.h"
 #include "shell/draw_helpers.h"
 #include "shell/game_parameters.h"
 #include "shell/settings.h"
@@ -149,6 +150,14 @@ void ob_MM_Vremia_Game::draw_icon(Canvas& c, double sx, double sy) {
   }
   c.set_halign(fa_left);
   c.set_valign(fa_top);
+}
+
+void ob_MM_Vremia_Game::on_load() {
+  ob_Osnova_Menu_Map::on_load();
+  bound(Mes, 1, 12);
+  bound(Den, 1, 30);
+  bound(Plus_Mes, 0, 12);
+  bound(Xodov_Ostalos, 0, kSaveNumberLimit);
 }
 
 void ob_MM_Vremia_Game::fields(Archive& a) {

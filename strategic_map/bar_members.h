@@ -107,6 +107,7 @@ class ob_MM_Vremia_Game : public ob_Osnova_Menu_Map {
   void on_create() override;
   void on_step() override;
   void fields(stalvorn::Archive& a) override;
+  void on_load() override;
 
  protected:
   bool on_page(int page) const override;

@@ -2,6 +2,7 @@
 // switched and stored at once.
 #include "platform/files.h"
 #include "platform/world.h"
+#include "shell/write_notice.h"
 #include "shell/settings.h"
 #include "strategic_map/bar_members.h"
 #include "strategic_map/loaders.h"
@@ -45,9 +46,14 @@ bool menu_save(World& w, ob_Osnova_Menu_Map& button) {
 
 void load_autosave(World& w) {
   std::optional<std::string> text = w.files().read(kAutosaveFile);
-  if (!text) return;
-  // A damaged save leaves the running game as it was.
-  w.load_state_at_frame_end(std::move(*text));
+  if (!text) {
+    shell::tell_save_not_loaded(w, true);
+    return;
+  }
+  // A damaged save leaves the running game as it was, and says so.
+  w.load_state_at_frame_end(std::move(*text), [&w](bool ok) {
+    if (!ok) shell::tell_save_not_loaded(w, false);
+  });
 }
 
 }  // namespace strategic_map

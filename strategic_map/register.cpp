@@ -2,6 +2,7 @@
 
 #include "battle_control/button_art.h"
 #include "platform/assets.h"
+#include "shell/later.h"
 #include "strategic_map/art.h"
 #include "strategic_map/bar.h"
 #include "strategic_map/bar_members.h"
@@ -38,6 +39,17 @@ void register_strategic_map(stalvorn::Registry& r) {
   });
 
   r.add_check("map structures", strategic_map::check_structures);
+
+  // The global map's saves are taken on its maps only: each holds the settings and the map bar
+  // once, a national map its calendar too.
+  for (int code = 101; code <= 105; ++code)
+    r.add_save_room(
+        {shell::later::national_map(code), {"ob_Sistem", "ob_MM_obnovit", "ob_MM_Vremia_Game"}});
+  std::vector<std::string> battle_maps{shell::later::kQuickBattleMap};
+  for (int n = 1; n <= 12; ++n) battle_maps.push_back(shell::later::battle_map(n, 0));
+  for (int n = 1; n <= 5; ++n) battle_maps.push_back(shell::later::battle_map(0, n));
+  for (const std::string& room : battle_maps)
+    r.add_save_room({room, {"ob_Sistem", "ob_MM_obnovit"}});
 
   r.add<ob_MM_obnovit>();
   r.add<ob_Osnova_Menu_Map>();

@@ -58,6 +58,7 @@ struct Row {
       register_game(r);
       r.add<ob_Test_Requests>();
       EXPECT_EQ(r.add_room_file(fixture_room(w, h), "row.room"), "");
+      r.add_save_room({"rm_Test_Row", {}});  // LOAD takes the tests' saves of the row
     };
     h_ = std::make_unique<Harness>(o);
     h_->room("rm_Test_Row");

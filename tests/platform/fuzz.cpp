@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 
@@ -88,10 +89,21 @@ std::vector<std::pair<size_t, size_t>> number_spans(const std::string& s) {
 
 }  // namespace
 
-int fuzz_cases() {
+Shard fuzz_shard() {
+  Shard s;
+  const char* env = std::getenv("STALVORN_FUZZ_SHARD");
+  if (!env || std::sscanf(env, "%d/%d", &s.index, &s.count) != 2 || s.count < 1 || s.index < 0 ||
+      s.index >= s.count)
+    return {};
+  return s;
+}
+
+int fuzz_cases(int quick) {
   const char* env = std::getenv("STALVORN_FUZZ_CASES");
   int n = env ? std::atoi(env) : 0;
-  return n > 0 ? n : 1500;
+  if (n <= 0) return quick;
+  const Shard s = fuzz_shard();
+  return n / s.count + (s.index < n % s.count ? 1 : 0);
 }
 
 std::vector<std::string> structured_cases(const std::vector<std::string>& seeds) {
@@ -143,14 +155,30 @@ std::vector<std::string> structured_cases(const std::vector<std::string>& seeds)
 }
 
 int run(const Reader& r, int cases, uint64_t seed) {
-  std::mt19937_64 gen(seed);
+  const Shard shard = fuzz_shard();
+  const auto mine = [&](size_t k) { return static_cast<int>(k % shard.count) == shard.index; };
+  std::mt19937_64 gen(seed + static_cast<uint64_t>(shard.index));
   auto pick = [&](size_t n) { return n ? static_cast<size_t>(gen() % n) : 0; };
   int done = 0;
-  const auto structured = structured_cases(r.seeds);
-  for (const std::string& s : structured) {
+  if (r.own_cases > 0 && r.own_case) {
+    // This shard's own cases: every N-th.
+    const size_t count = static_cast<size_t>(shard.count);
+    const size_t own = (r.own_cases + count - 1 - static_cast<size_t>(shard.index)) / count;
+    const size_t take = std::min(own, static_cast<size_t>(std::max(cases, 0)) / 10 * 9);
+    for (size_t k = 0; k < take && !::testing::Test::HasFatalFailure(); ++k) {
+      const size_t at =
+          (take == own ? k : k * own / take) * count + static_cast<size_t>(shard.index);
+      SCOPED_TRACE(r.name + " own case " + std::to_string(at));
+      r.read(r.own_case(at));
+      ++done;
+    }
+  }
+  const auto structured = r.structured ? structured_cases(r.seeds) : std::vector<std::string>{};
+  for (size_t k = 0; k < structured.size(); ++k) {
     if (done >= cases || ::testing::Test::HasFatalFailure()) break;
-    SCOPED_TRACE(r.name + " structured case " + std::to_string(done));
-    r.read(s);
+    if (!mine(k)) continue;
+    SCOPED_TRACE(r.name + " structured case " + std::to_string(k));
+    r.read(structured[k]);
     ++done;
   }
   const size_t edges = sizeof kEdgeNumbers / sizeof *kEdgeNumbers;

@@ -306,6 +306,18 @@ TEST_F(Menu, ArenaPagesShowEachNationsArenaResult) {
   EXPECT_EQ(text_colour(*h, "64%"), 5231954);
 }
 
+TEST_F(Menu, AnArenaResultPastAWholeLadderWonShowsAsAHundredPercent) {
+  open(true);
+  sys(*h)->EFARR = 1999999999;  // as an edited settings file holds it
+  show_page(*h, 30);
+  tap_plank(*h, 1);
+  settle(*h);
+  h->record(true);
+  h->frames(1);
+  EXPECT_EQ(text_colour(*h, "100%"), 16744448);
+  EXPECT_EQ(text_colour(*h, "1999999999%"), -1);
+}
+
 TEST_F(Menu, ModeActionsCreateTheLaterPartsObjectsByNameAndEnterTheirRooms) {
   open(false, true, later_parts);
   show_page(*h, 4);
