@@ -26,11 +26,11 @@ void register_strategic_map(stalvorn::Registry& r) {
     stalvorn::Assets::get().make_ahead(name);
   // What a battle map shows at once besides: its bar and its structures with their stores (the
   // towns' houses are the cities' own, made ahead there).
-  for (const char* name :
-       {art::kIconArmy, art::kIconMenu, art::kIconEndTurn, art::kIconVictory, art::kIconSurrender,
-        art::kResource, art::kGrainFarm, art::kCattleFarm, art::kSawmill, art::kMine,
-        art::kOilField, art::kWinery, art::kStoreBadge, battle_control::art::kIconArmy,
-        battle_control::art::kIconIndustry, battle_control::art::kIconScience})
+  for (const char* name : {art::kIconArmy, art::kIconMenu, art::kIconEndTurn, art::kIconVictory,
+                           art::kIconSurrender, art::kResource, art::kGrainFarm, art::kCattleFarm,
+                           art::kSawmill, art::kMine, art::kOilField, art::kWinery,
+                           art::kStoreBadge, art::kStoreBadgeSmall, battle_control::art::kIconArmy,
+                           battle_control::art::kIconIndustry, battle_control::art::kIconScience})
     stalvorn::Assets::get().make_ahead(name);
   r.add_check("map terrain", [](const stalvorn::Registry& reg) {
     std::vector<std::string> out = strategic_map::check_terrain_kinds();

@@ -381,6 +381,10 @@ void ob_Osn_Vnech_Stroi::on_draw(Canvas& c) {
     for (int i = 0; i < std::min(ochki_Snab, 3); ++i)
       c.draw_sprite(convoy, 0, x + at[i][0], y + at[i][1]);
   }
+  draw_stores(c);
+}
+
+void ob_Osn_Vnech_Stroi::draw_stores(Canvas& c) {
   struct Badge {
     int amount;
     const char* icon;
@@ -389,17 +393,39 @@ void ob_Osn_Vnech_Stroi::on_draw(Canvas& c) {
   const Badge badges[3] = {{dox_Armi, icons::kIconArmy, -40},
                            {dox_Strk, icons::kIconIndustry, 0},
                            {dox_Nauk, icons::kIconScience, 40}};
-  c.set_font(Text_15_M);
   c.set_halign(fa_center);
   c.set_valign(fa_top);
-  for (const Badge& b : badges) {
-    if (b.amount <= 0) continue;
-    c.draw_sprite_ext(spr(sm::art::kStoreBadge), 0, x + 55, y + b.d, razm_znach, razm_znach, 0,
-                      c_white, 0.85);
-    c.draw_sprite_ext(spr(b.icon), 0, x + 40, y + b.d, razm_znach, razm_znach, 0, c_white, 1);
-    skr_Draw_Text(c, x + 75, y + b.d - 12, std::to_string(b.amount), c_white, c_black);
+  if (!division_on_centre()) {
+    c.set_font(Text_15_M);
+    for (const Badge& b : badges) {
+      if (b.amount <= 0) continue;
+      c.draw_sprite_ext(spr(sm::art::kStoreBadge), 0, x + 55, y + b.d, razm_znach, razm_znach, 0,
+                        c_white, 0.85);
+      c.draw_sprite_ext(spr(b.icon), 0, x + 40, y + b.d, razm_znach, razm_znach, 0, c_white, 1);
+      skr_Draw_Text(c, x + 75, y + b.d - 12, std::to_string(b.amount), c_white, c_black);
+    }
+  } else {
+    // A division standing here covers the badges' place beside the pictures, and its neighbours
+    // fill the hexes around; the one spot none of them uses is the corner of the hex under the
+    // division's plate, between its level and attack badges, which takes a column of small ones.
+    constexpr double kTop = 55, kRow = 18, kIconX = -18, kFigureX = 9, kIconSide = 15;
+    c.set_font(Text_12_T);
+    c.set_valign(fa_middle);
+    double row = y + kTop;
+    for (const Badge& b : badges) {
+      if (b.amount <= 0) continue;
+      c.draw_sprite_ext(spr(sm::art::kStoreBadgeSmall), 0, x, row, 1, 1, 0, c_white, 0.85);
+      // The icons differ in size; each fills the same square here.
+      const int icon = spr(b.icon);
+      const AssetRow& r = Assets::get().sprite_row(icon);
+      const double scale = kIconSide / std::max(r.width, r.height);
+      c.draw_sprite_ext(icon, 0, x + kIconX, row, scale, scale, 0, c_white, 1);
+      skr_Draw_Text(c, x + kFigureX, row, std::to_string(b.amount), c_white, c_black);
+      row += kRow;
+    }
   }
   c.set_halign(fa_left);
+  c.set_valign(fa_top);
   c.set_colour(c_white);
 }
 

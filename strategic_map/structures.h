@@ -69,6 +69,8 @@ inline constexpr const char* kRuin = "ris_Ten_VS";
 inline constexpr const char* kFire = "ris_Ogon_Zaxvat";
 inline constexpr const char* kEvacuation = "ris_Evakuator";
 inline constexpr const char* kStoreBadge = "ris_res_Zaxvat";
+// The stores' small badge, one row of the column under a division standing on the structure.
+inline constexpr const char* kStoreBadgeSmall = "ris_res_Zaxvat_Mal";
 inline constexpr const char* kFireSound = "sn_At_Plamia";
 void register_structure_art(stalvorn::Assets& a);
 }  // namespace art
@@ -101,6 +103,7 @@ class ob_Osn_Vnech_Stroi : public stalvorn::Instance {
 
  protected:
   virtual void draw_pictures(stalvorn::Canvas& c);
+  void draw_stores(stalvorn::Canvas& c);
 
  private:
   void turn_step();

@@ -39,7 +39,8 @@ void base(Pixmap& p, int ground = kEarth) {
     for (int x = 0; x < p.width(); ++x) {
       const double dx = (x - cx) / 74.0, dy = (y - cy) / 34.0;
       const double d = dx * dx + dy * dy;
-      if (d < 1) p.set(x, y, d > 0.85 ? kIconEdge : ba::shade(ground, 0.9 + 0.2 * ba::fbm(x, y, 9, 3)));
+      if (d < 1)
+        p.set(x, y, d > 0.85 ? kIconEdge : ba::shade(ground, 0.9 + 0.2 * ba::fbm(x, y, 9, 3)));
     }
 }
 
@@ -85,7 +86,8 @@ void cattle_farm(Pixmap& p) {
     p.fill_circle(cx + 6, cy + 1, 3, kIconEdge);
     p.fill_circle(cx + s * 17, cy - 6, 6, kIconEdge);
     p.fill_circle(cx + s * 17, cy - 6, 4, make_colour(230, 200, 180));
-    for (double lx : {cx - 9, cx - 4, cx + 5, cx + 10}) p.line(lx, cy + 6, lx, cy + 14, 3, kIconEdge);
+    for (double lx : {cx - 9, cx - 4, cx + 5, cx + 10})
+      p.line(lx, cy + 6, lx, cy + 14, 3, kIconEdge);
   };
   cow(56, 100, true);
   cow(112, 104, false);
@@ -337,7 +339,7 @@ void register_structure_art(Assets& a) {
       row(kSawmill, 160, 160, "sawmill"), row(kMine, 160, 160, "mine"),
       row(kOilField, 160, 160, "oil"),    row(kWinery, 160, 160, "winery"),
       row(kRuin, 200, 140, "ruin"),       row(kEvacuation, 74, 50, "convoy"),
-      row(kStoreBadge, 112, 44, "badge"),
+      row(kStoreBadge, 112, 44, "badge"), row(kStoreBadgeSmall, 58, 18, "badge"),
   };
   // A flame stands on its point.
   AssetRow flame = row(kFire, 64, 96, "fire");

@@ -27,6 +27,8 @@ struct Part {
   double left = 0, top = 0, right = 0, bottom = 0;  // all 0: the whole picture
   // A figure a text may be written over (a sign turning at a map's point), but not lie under.
   bool over_only = false;
+  // Drawn translucent, it still hides what lies under it (a badge over the map).
+  bool covers = false;
 
   bool matches(const DrawCall& c) const {
     if (c.kind != DrawCall::Sprite || c.alpha <= 0) return false;
@@ -74,6 +76,10 @@ struct Rules {
   std::vector<Part> in_view;
   // Pictures of a row (flags side by side at one height): none touches another.
   std::vector<Part> apart;
+  // Pictures laid over others (a structure's store badges) and the figures they must leave in
+  // sight (the divisions' pieces and badges): none of the first drawn over one of the second.
+  std::vector<Part> over;
+  std::vector<Part> figures;
 };
 
 // Every fault of one frame, one line each.
@@ -97,7 +103,7 @@ std::vector<std::string> faults(stalvorn::Harness& h, const Rules& rules) {
         if (!overlap(t, p)) continue;
         const std::string key = t.what + " " + p.what + " " + where(p);
         // A shade laid over a whole card (a locked one's) covers nothing of its own.
-        const bool shade = p.alpha < 1 || p.colour != stalvorn::c_white;
+        const bool shade = !part.covers && (p.alpha < 1 || p.colour != stalvorn::c_white);
         if (j > i && !shade)
           out.emplace(key,
                       "\"" + t.what + "\" " + where(t) + " lies under " + p.what + " " + where(p));
@@ -133,6 +139,17 @@ std::vector<std::string> faults(stalvorn::Harness& h, const Rules& rules) {
           out.emplace(calls[i].what + where(calls[i]) + where(calls[j]),
                       calls[i].what + " " + where(calls[i]) + " touches " + calls[j].what + " " +
                           where(calls[j]));
+  for (size_t i = 0; i < calls.size(); ++i)
+    for (const Part& figure : rules.figures) {
+      if (!figure.matches(calls[i])) continue;
+      const DrawCall f = figure.box(calls[i]);
+      for (size_t j = i + 1; j < calls.size(); ++j)
+        for (const Part& part : rules.over)
+          if (part.matches(calls[j]) && overlap(f, part.box(calls[j])))
+            out.emplace(
+                f.what + where(f) + calls[j].what + where(calls[j]),
+                calls[j].what + " " + where(calls[j]) + " covers " + f.what + " " + where(f));
+    }
   for (const DrawCall& c : calls)
     for (const Part& part : rules.in_view)
       if (part.matches(c) && (c.left < view.x - 1 || c.top < view.y - 1 ||
@@ -180,6 +197,19 @@ TEST_P(ScreenLayout, TextsStayOnTheirPlatesAndControlsInTheView) {
 
 // The battle's army card and the name strip painted along its top.
 const std::vector<Part> kArmyCard = {{"ris_Papka_Delo_3"}, {"ris_Papka_Delo_3", 10, 6, 215, 38}};
+
+// A battle map structure's store badges in both sizes, and with their icons.
+const std::vector<Part> kStoreBadges = {{"ris_res_Zaxvat", 0, 0, 0, 0, false, true},
+                                        {"ris_res_Zaxvat_Mal", 0, 0, 0, 0, false, true}};
+const std::vector<Part> kStoreBadgesAndIcons = {
+    kStoreBadges[0], kStoreBadges[1], {"ris_ZSG_Arm"}, {"ris_ZSG_Prom"}, {"ris_ZSG_Nauk"}};
+// A division's piece on a map: its plate (the picture's painted part), flag and badges.
+const std::vector<Part> kDivisionPiece = {{"ris_Shtab_Plita", 2, 6, 134, 90},
+                                          {"ris_Flag_B_*"},
+                                          {"ris_ZU_Sila"},
+                                          {"ris_ZU_Skor"},
+                                          {"ris_Znachek_Ataki"},
+                                          {"ris_ZSG_LvLup"}};
 
 const std::vector<Screen>& screens() {
   static const std::vector<Screen> all = {
@@ -229,6 +259,12 @@ const std::vector<Screen>& screens() {
        {"world_panel_start_ru.png", "world_panel_attack_en.png", "battle_page_ru.png",
         "battle_page_en.png", "campaign_result_ru.png", "campaign_result_en.png"},
        {{}, {}, {{"ris_Flag_B_*"}}}},
+      // A supplied and a plundered structure with a division on each and on every hex around:
+      // the stores' badges hide none of the divisions' figures.
+      {"map_structures_crowded",
+       {"map_structures_crowded_ru.png", "map_structures_crowded_en.png",
+        "map_structures_crowded_left_en.png", "map_structures_crowded_left_ru.png"},
+       {kStoreBadges, {}, {}, kStoreBadgesAndIcons, kDivisionPiece}},
   };
   return all;
 }
