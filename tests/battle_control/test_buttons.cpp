@@ -331,6 +331,51 @@ TEST(BattleMinimap, ScaleBySidesAndSquaresWhereTheirUnitsStand) {
   }
 }
 
+// The map's ground is the field's hexes in their tones, solid, so that nothing of the field under
+// the map shows through it; a unit's square is ringed in its side's colour.
+TEST(BattleMinimap, GroundCoversTheMapAndSquaresCarryTheirSidesColour) {
+  Row row(2100, 1050);
+  // Ground tiles on every hex of the room, the half hexes of its edges included.
+  for (int r = 0; r * 140 <= 1050; ++r)
+    for (int x = r % 2 ? 105 : 0; x <= 2100; x += 210)
+      row.w().create(r % 3 ? "ob_Teksyra_Miss_Trava" : "ob_Teksyra_Miss_Voda", x, r * 140);
+  ob_Unit_At& u = row.unit(1050, 600);
+  u.Cvet_Rassi_1 = make_colour(200, 20, 30);
+  row.h().tap(kMapX, kRowY);
+  row.h().record(true);
+  row.h().frames(1);
+  const std::vector<DrawCall>& calls = row.h().game().canvas().calls();
+  size_t fill = calls.size(), square = calls.size();
+  for (size_t i = 0; i < calls.size(); ++i) {
+    const DrawCall& d = calls[i];
+    if (d.kind != DrawCall::Rect) continue;
+    if (fill == calls.size() && d.x == 150 && d.y == 55 && d.scale_x == 700) fill = i;
+    if (d.scale_x == 21 && d.colour == 6417708) square = i;
+  }
+  ASSERT_LT(fill, square);
+  const double sx = 150 + 1050.0 / 3, sy = 55 + 600.0 / 3;
+  bool ringed = false;
+  for (size_t i = square + 1; i < calls.size(); ++i)
+    ringed = ringed || (calls[i].kind == DrawCall::Rect && calls[i].colour == u.Cvet_Rassi_1 &&
+                        calls[i].left < sx && calls[i].right > sx + 21 && calls[i].top < sy &&
+                        calls[i].bottom > sy + 21);
+  EXPECT_TRUE(ringed);
+  int bare = 0;
+  for (double y = 56; y < 55 + 350; y += 7)
+    for (double x = 151; x < 150 + 700; x += 7) {
+      bool covered = false;
+      for (size_t i = fill + 1; i < square && !covered; ++i) {
+        const DrawCall& d = calls[i];
+        // A block of ground lies within the map (the frame's outlines run round it).
+        covered = d.kind == DrawCall::Rect && d.alpha == 1 && d.left >= 150 && d.top >= 55 &&
+                  d.right <= 851 && d.bottom <= 406 && d.left <= x && x < d.right && d.top <= y &&
+                  y < d.bottom;
+      }
+      bare += covered ? 0 : 1;
+    }
+  EXPECT_EQ(bare, 0) << "points of the map where the field shows through";
+}
+
 TEST(BattleMinimap, KeepsTheCameraInsideTheRoom) {
   Row row(2100, 1050);
   row.h().tap(kMapX, kRowY);
