@@ -233,8 +233,9 @@ void ob_Osn_VSENAUKI::draw_card(Canvas& c, bool arena, Ob_Kontrol_Ressurs* displ
         board::outlined(c, x + 125, y + 150, board::price_text(opit, display->Aktiv_Obzor),
                         kYellow);
       }
+      // The lock hangs between a two-line name and the price's icon, clear of both.
       if (y < 150 && later::Issledov.get(w, 8) > 4)
-        c.draw_sprite(spr("ris_Zamok_ZP"), 0, x + 125, y + 60);
+        c.draw_sprite_ext(spr("ris_Zamok_ZP"), 0, x + 125, y + 72, 0.8, 0.8, 0, c_white, 1);
     }
   }
   c.set_alpha(1);

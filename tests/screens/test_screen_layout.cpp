@@ -29,6 +29,9 @@ struct Part {
   bool over_only = false;
   // Drawn translucent, it still hides what lies under it (a badge over the map).
   bool covers = false;
+  // A panel laid over the screen (a notebook, a result table): what it covers it covers on
+  // purpose, but a text written on it stays on it.
+  bool panel = false;
 
   bool matches(const DrawCall& c) const {
     if (c.kind != DrawCall::Sprite || c.alpha <= 0) return false;
@@ -93,6 +96,14 @@ std::vector<std::string> faults(stalvorn::Harness& h, const Rules& rules) {
       calls.push_back(c);
   // One line per text and picture, however many outline copies a text is drawn with.
   std::map<std::string, std::string> out;
+  // A text written on a panel laid after a picture lies on the panel, not on the picture.
+  auto on_panel_between = [&](size_t from, size_t text) {
+    for (size_t k = from + 1; k < text; ++k)
+      for (const Part& part : rules.parts)
+        if (part.panel && part.matches(calls[k]) && holds(part.box(calls[k]), calls[text]))
+          return true;
+    return false;
+  };
   for (size_t i = 0; i < calls.size(); ++i) {
     const DrawCall& t = calls[i];
     if (t.kind != DrawCall::Text || t.alpha <= 0 || t.right - t.left <= 0) continue;
@@ -104,10 +115,10 @@ std::vector<std::string> faults(stalvorn::Harness& h, const Rules& rules) {
         const std::string key = t.what + " " + p.what + " " + where(p);
         // A shade laid over a whole card (a locked one's) covers nothing of its own.
         const bool shade = !part.covers && (p.alpha < 1 || p.colour != stalvorn::c_white);
-        if (j > i && !shade)
+        if (j > i && !shade && !part.panel)
           out.emplace(key,
                       "\"" + t.what + "\" " + where(t) + " lies under " + p.what + " " + where(p));
-        else if (j < i && !part.over_only && !holds(p, t))
+        else if (j < i && !part.over_only && !holds(p, t) && !on_panel_between(j, i))
           out.emplace(key,
                       "\"" + t.what + "\" " + where(t) + " runs out of " + p.what + " " + where(p));
       }
@@ -211,6 +222,16 @@ const std::vector<Part> kDivisionPiece = {{"ris_Shtab_Plita", 2, 6, 134, 90},
                                           {"ris_Znachek_Ataki"},
                                           {"ris_ZSG_LvLup"}};
 
+// A mission's notebook and result table laid over the field, the buttons' caption plates.
+const std::vector<Part> kMissionPanels = {{"ris_fon_Blaknot", 0, 0, 0, 0, false, false, true},
+                                          {"ris_Fon_Miss_Tab", 0, 0, 0, 0, false, false, true},
+                                          {"ris_Generals_Tabl"},
+                                          {"ris_KnopMeny_B"}};
+// The strategic maps' bar: its caption plates and buttons, laid over the map.
+const std::vector<Part> kMapBar = {{"ris_MM_Podpis"},
+                                   {"ris_MM_Knopka", 0, 0, 0, 0, false, false, true}};
+const std::vector<Part> kMapBarInView = {{"ris_MM_Podpis"}, {"ris_MM_Knopka"}};
+
 const std::vector<Screen>& screens() {
   static const std::vector<Screen> all = {
       // The name of the unit chosen on a mission's field, on its banner.
@@ -259,6 +280,66 @@ const std::vector<Screen>& screens() {
        {"world_panel_start_ru.png", "world_panel_attack_en.png", "battle_page_ru.png",
         "battle_page_en.png", "campaign_result_ru.png", "campaign_result_en.png"},
        {{}, {}, {{"ris_Flag_B_*"}}}},
+      // The mission-select screens: each card's year on its plate, every card and button in the
+      // view.
+      {"missions_select",
+       {"missions_select_training_ru.png", "missions_select_training_en.png",
+        "missions_select_training_all_open_en.png", "missions_select_britain_en.png",
+        "missions_select_ussr_ru.png"},
+       {{{"ris_KnopMeny_B"}, {"ris_Miss_Ikonka"}},
+        {{"ris_ZN_Miss"}, {"ris_KnopMeny_A"}, {"ris_KnopMeny_B"}}}},
+      // A training's and a campaign mission's briefing, the result tables: the texts on the
+      // notebook and the table, none under the officer's portrait.
+      {"missions_training",
+       {"missions_training_notebook_ru.png", "missions_training_notebook_en.png",
+        "missions_training_victory_en.png", "missions_training_victory_ru.png",
+        "missions_training_defeat_ru.png", "missions_training_defeat_en.png"},
+       {kMissionPanels, {{"ris_fon_Blaknot"}, {"ris_Fon_Miss_Tab"}}}},
+      {"mission_briefing",
+       {"mission_briefing_ussr_ru.png", "mission_briefing_ussr_en.png",
+        "mission_briefing_britain_en.png", "mission_briefing_britain_ru.png"},
+       {kMissionPanels, {{"ris_fon_Blaknot"}, {"ris_Generals_Tabl"}}}},
+      {"map_bar",
+       {"map_bar_main_ru.png", "map_bar_army_ru.png", "map_bar_templates_ru.png",
+        "map_bar_menu_ru.png", "map_bar_city_ru.png", "map_bar_battle_page_ru.png",
+        "map_bar_main_en.png", "map_bar_army_en.png", "map_bar_levels_en.png",
+        "map_bar_menu_en.png", "map_bar_city_en.png", "map_bar_battle_page_en.png",
+        "map_bar_battle_map_en.png", "map_bar_battle_map_army_en.png",
+        "map_bar_battle_map_army_ru.png", "map_bar_battle_map_ru.png"},
+       {kMapBar, kMapBarInView}},
+      // A city's page and its hiring page: the cells' names on their plates.
+      {"city_window",
+       {"city_window_ru.png", "city_window_en.png"},
+       {{kMapBar[0], kMapBar[1], {"ris_Str_Imia"}, {"fon_Kvadrt200x200"}}, kMapBarInView}},
+      {"city_hire_page",
+       {"city_page_ru.png", "hire_page_ru.png", "hire_page_en.png", "city_page_en.png"},
+       {{kMapBar[0], kMapBar[1], {"ris_Str_Imia"}, {"fon_Kvadrt200x200"}}, kMapBarInView}},
+      // The arena's board: the cards' names clear of the locks of the locked ones, the slots'
+      // folders and the buttons' plates.
+      {"arena_ladder",
+       {"arena_new_ru.png", "arena_new_en.png", "arena_chosen_ru.png", "arena_era_offered_ru.png",
+        "arena_era_ii_en.png", "arena_doctrine_en.png", "arena_doctrine_ru.png",
+        "arena_completed_ru.png", "arena_completed_en.png"},
+       {{{"ris_Zamok_ZP"},
+         {"fon_Kvadrt200x200", 0, 0, 0, 0, false, false, true},
+         {"ris_KnopMeny_B"},
+         {"ris_Bymaga_Kontr"},
+         {"ris_OA_Papka"},
+         {"ris_Kontr_Nauka_Ramk3"}},
+        {{"ris_KnopMeny_A"}, {"ris_KnopMeny_B"}, {"ris_OA_Papka"}}}},
+      // The battle page with a division of each kind in its slots.
+      {"battle_page_divisions",
+       {"battle_page_kinds_ru.png", "battle_page_kinds_en.png", "battle_page_shock_ru.png",
+        "battle_page_shock_en.png"},
+       {kMapBar, kMapBarInView}},
+      // The structures of a battle map with their stores, two with a division on them.
+      {"map_structures",
+       {"map_structures_ru.png", "map_structures_en.png"},
+       {{kStoreBadges[0], kStoreBadges[1], kMapBar[0], kMapBar[1]},
+        kMapBarInView,
+        {},
+        kStoreBadgesAndIcons,
+        kDivisionPiece}},
       // A supplied and a plundered structure with a division on each and on every hex around:
       // the stores' badges hide none of the divisions' figures.
       {"map_structures_crowded",
