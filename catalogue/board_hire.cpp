@@ -101,8 +101,10 @@ void ob_Osn_Naim_Issled::on_draw(Canvas& c) {
   c.draw_sprite(spr("ob_Okno_Klassa"), 0, cx, cy);
   // The well is narrowed so that the stat columns beside it have room for icon and number.
   c.draw_sprite_ext(spr("ob_Okno_Klassa_B"), 0, cx, cy - 22, 0.74, 1, 0, c_white, 1);
-  if (ris_Ob_Issledovania >= 0)
+  if (ris_Ob_Issledovania >= 0) {
     c.draw_sprite_ext(ris_Ob_Issledovania, 0, cx, cy - 22, 0.64, 0.64, 0, c_white, 1);
+    board::draw_name_plate(c, ris_Ob_Issledovania, cx, cy - 22, 0.64);
+  }
 
   // Stats beside the picture: the icon at the card's edge, its number between it and the well.
   struct Stat {

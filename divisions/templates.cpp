@@ -406,6 +406,7 @@ void ob_Osn_Iach_Div::on_draw(Canvas& c) {
   if (fixsator_Ob == 1 && izobr >= 0) {
     c.draw_sprite_ext(izobr, 0, x, y - 14, 0.72, 0.72, 0, c_white, 1);
     c.draw_sprite_ext(izobr, 0, x, y - 14, 0.72, 0.72, 0, Cvet_Rassi_1, 0.7 * 0.3);
+    board::draw_name_plate(c, izobr, x, y - 14, 0.72);
   } else if (Nizob > 0 && izobr >= 0) {
     c.draw_sprite(izobr, Nizob - 1, x - 50, y - 50);
     c.draw_sprite_ext(izobr, Nizob - 1, x - 50, y - 50, 1, 1, 0, Cvet_Rassi_1, 0.7 * 0.3);

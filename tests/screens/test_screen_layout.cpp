@@ -250,10 +250,23 @@ const std::vector<Screen>& screens() {
        {"arena_ready.png", "arena_army_ru.png", "arena_army_en.png"},
        {{{"ris_Star_Bymaga"}, {"ris_Kontr_Nauka_Ramk3"}, kArmyCard[0], kArmyCard[1]}, {}}},
       {"quick_battle", {"quick_battle_army_en.png", "quick_battle_army_ru.png"}, {kArmyCard, {}}},
-      // The hiring page's templates with their models' miniatures.
+      // A division template designed: the design column, a cell's class buttons and hire cards,
+      // the finished design; the hiring page's templates with their models' miniatures.
       {"division_templates",
-       {"division_templates_hire_page_ru.png", "division_templates_hire_page_en.png"},
-       {}},
+       {"division_templates_page_ru.png", "division_templates_kinds_ru.png",
+        "division_templates_kinds_en.png", "division_templates_classes_en.png",
+        "division_templates_classes_ru.png", "division_templates_cards_ru.png",
+        "division_templates_cell_selected_ru.png", "division_templates_designed_ru.png",
+        "division_templates_designed_en.png", "division_templates_hire_page_ru.png",
+        "division_templates_hire_page_en.png"},
+       {{kMapBar[0],
+         kMapBar[1],
+         {"ris_Klass_Podpis"},
+         {"ris_Div_Vid"},
+         {"ris_SB_tabl_A"},
+         {"ris_SB_tabl_B"},
+         {"ris_DFL_Okno_S"}},
+        kMapBarInView}},
       // The end of a battle: both armies' pictures.
       {"battle_statistics", {"battle_statistics_ru.png", "battle_statistics_en.png"}, {}},
       // A city's cells and offer cards.
