@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "battle/art/field_art.h"
 #include "battle/field_tiles.h"
@@ -20,11 +21,14 @@ constexpr int kGreen = 6417708;  // red 44, green 237, blue 97
 constexpr double kLeft = 150, kTop = 55, kOpacity = 0.75;
 constexpr int kFrameSteel = 3815994;  // red 58, green 58, blue 58
 
-// The mean colour of a picture's opaque pixels, worked out once a picture.
+// The mean colour of a picture's opaque pixels, worked out once a picture (by its name: each
+// game numbers its own table of pictures).
 int mean_colour(int sprite) {
-  static std::map<int, int> known;
-  if (auto it = known.find(sprite); it != known.end()) return it->second;
-  const Pixmap& p = Assets::get().pixels(sprite, 0);
+  static std::map<std::string, int> known;
+  Assets& a = Assets::get();
+  const std::string& name = a.sprite_row(sprite).name;
+  if (auto it = known.find(name); it != known.end()) return it->second;
+  const Pixmap& p = a.pixels(sprite, 0);
   double r = 0, g = 0, b = 0, weight = 0;
   for (int y = 0; y < p.height(); y += 2)
     for (int x = 0; x < p.width(); x += 2) {
@@ -37,13 +41,13 @@ int mean_colour(int sprite) {
                        ? make_colour(static_cast<int>(r / weight), static_cast<int>(g / weight),
                                      static_cast<int>(b / weight))
                        : c_black;
-  known.emplace(sprite, mean);
+  known.emplace(name, mean);
   return mean;
 }
 
 // The ground of every hex as a block of its tone, darkened so that the squares of the units
-// stand out on it; woods and buildings darken their hex the more. Rows of blocks set off by half
-// a hex, as the hexes are.
+// stand out on it; woods and buildings mix their own tone into their hex's. Rows of blocks set
+// off by half a hex, as the hexes are.
 void draw_terrain(Canvas& c, World& w, const MinimapPass& p) {
   const double right = p.x + w.room_width() * p.scale, bottom = p.y + w.room_height() * p.scale;
   auto block = [&](double x, double y, int tone) {
