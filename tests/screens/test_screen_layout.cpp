@@ -222,6 +222,8 @@ const std::vector<Part> kDivisionPiece = {{"ris_Shtab_Plita", 2, 6, 134, 90},
                                           {"ris_Znachek_Ataki"},
                                           {"ris_ZSG_LvLup"}};
 
+// The menu's planks and the table of a choice's details.
+const std::vector<Part> kMenuPlanks = {{"ris_Osn_Menu_Plachk"}, {"ris_Fon_Tabl_Miss"}};
 // A mission's notebook and result table laid over the field, the buttons' caption plates.
 const std::vector<Part> kMissionPanels = {{"ris_fon_Blaknot", 0, 0, 0, 0, false, false, true},
                                           {"ris_Fon_Miss_Tab", 0, 0, 0, 0, false, false, true},
@@ -293,6 +295,15 @@ const std::vector<Screen>& screens() {
        {"world_panel_start_ru.png", "world_panel_attack_en.png", "battle_page_ru.png",
         "battle_page_en.png", "campaign_result_ru.png", "campaign_result_en.png"},
        {{}, {}, {{"ris_Flag_B_*"}}}},
+      // The quick battle's choices on the menu: era, the two nations, the role, the players.
+      {"menu_en",
+       {"menu_en_04_era.png", "menu_en_05_player.png", "menu_en_06_enemy.png",
+        "menu_en_07_role.png", "menu_en_08_players.png"},
+       {kMenuPlanks, {}}},
+      {"menu_ru",
+       {"menu_ru_04_era.png", "menu_ru_05_player.png", "menu_ru_06_enemy.png",
+        "menu_ru_07_role.png", "menu_ru_08_players.png"},
+       {kMenuPlanks, {}}},
       // The mission-select screens: each card's year on its plate, every card and button in the
       // view.
       {"missions_select",
