@@ -81,7 +81,7 @@ void ob_Osn_Ikon_Vigruzki::on_draw(Canvas& c) {
     for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}})
       c.draw_sprite_ext(ris_Ob_Issledovania, 0, px + dx, py + dy, 0.8, 0.8, 0, c_black, 1);
     c.draw_sprite_ext(ris_Ob_Issledovania, 0, px, py, 0.8, 0.8, 0, c_white, 1);
-    board::draw_name_plate(c, ris_Ob_Issledovania, px, py, 0.8);
+    board::draw_name_plate(c, ris_Ob_Issledovania, px, py, 0.8, english(world()) ? 1 : 0);
   }
   const double left = x + 28, right = x + kWidth - 64, row = y + 150, step = 40;
   stat(c, "ris_ZU_HP", HP, false, left, row, c_green);

@@ -10,6 +10,7 @@
 #include "battle_control/later.h"
 #include "catalogue/board.h"
 #include "catalogue/board_draw.h"
+#include "catalogue/board_links.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
@@ -218,6 +219,7 @@ void ob_Statist_Boia::draw_army(Canvas& c, int side) {
   const stalvorn::Assets& a = stalvorn::Assets::get();
   const int cross = sprite("ris_ZMZB_Krestik_D");
   const double vx = world().view.x, vy = world().view.y;
+  const int lang = board::lang(world());
   for (int card = 1; card <= 5; ++card) {
     const int picture = *card_picture(side, card);
     const int shown = battle_control::shown_in_row(side, card, *card_units(side, card));
@@ -238,7 +240,7 @@ void ob_Statist_Boia::draw_army(Canvas& c, int side) {
       const double xs = side == 1 ? kPictureScale : -kPictureScale;
       c.draw_sprite_ext(picture, 0, draw_x, draw_y, xs, kPictureScale, 0, stalvorn::c_white, 1);
       // The name written anew reads the right way round on a mirrored picture too.
-      board::draw_name_plate(c, picture, draw_x, draw_y, kPictureScale);
+      board::draw_name_plate(c, picture, draw_x, draw_y, kPictureScale, lang);
       if (lost > k && cross >= 0)
         c.draw_sprite_ext(cross, 0, left + w / 2, top + h / 2, 1, 1, 0, stalvorn::c_white, 1);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "catalogue/models.h"
 #include "platform/assets.h"
 #include "shell/draw_helpers.h"
 
@@ -124,13 +125,13 @@ void outlined_fit(Canvas& c, double x, double y, const std::string& s, int fill,
   c.draw_text_transformed(x, y, s, k, k, 0);
 }
 
-void draw_thumbnail(Canvas& c, int picture, double x, double y, double scale) {
+void draw_thumbnail(Canvas& c, int picture, double x, double y, double scale, int lang) {
   if (picture < 0) return;
   c.draw_sprite_ext(picture, 0, x, y, scale, scale, 0, c_white, 1);
-  draw_name_plate(c, picture, x, y, scale);
+  draw_name_plate(c, picture, x, y, scale, lang);
 }
 
-void draw_name_plate(Canvas& c, int picture, double x, double y, double scale) {
+void draw_name_plate(Canvas& c, int picture, double x, double y, double scale, int lang) {
   if (picture < 0) return;
   const AssetRow& row = Assets::get().sprite_row(picture);
   if (row.text.empty()) return;
@@ -143,7 +144,8 @@ void draw_name_plate(Canvas& c, int picture, double x, double y, double scale) {
   c.set_font(Text_11_T);
   c.set_halign(fa_center);
   c.set_valign(fa_middle);
-  outlined_fit(c, x, top + plate_h / 2, row.text, c_white, plate_w - 8, plate_h - 2);
+  outlined_fit(c, x, top + plate_h / 2, catalogue::picture_label_in(row.name, row.text, lang),
+               c_white, plate_w - 8, plate_h - 2);
 }
 
 std::string price_text(int opit, int aktiv_obzor) {

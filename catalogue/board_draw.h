@@ -39,10 +39,11 @@ void outlined_fit(stalvorn::Canvas& c, double x, double y, const std::string& s,
 
 // A model's picture at a small scale, centred at (x, y), with its short name on a plate across
 // its top in a font that reads at that size (the picture's own label shrinks with it).
-void draw_thumbnail(stalvorn::Canvas& c, int picture, double x, double y, double scale);
+void draw_thumbnail(stalvorn::Canvas& c, int picture, double x, double y, double scale, int lang);
 // The name a model's picture carries, written anew on a plate over the picture drawn at (x, y)
-// at `scale` (facing either way): drawn smaller, the painted letters lose rows of pixels.
-void draw_name_plate(stalvorn::Canvas& c, int picture, double x, double y, double scale);
+// at `scale` (facing either way): drawn smaller, the painted letters lose rows of pixels. The
+// name follows the language (`lang`, Language_Code).
+void draw_name_plate(stalvorn::Canvas& c, int picture, double x, double y, double scale, int lang);
 
 // A research price as the points display asks for it: exact points or hundreds.
 std::string price_text(int opit, int aktiv_obzor);

@@ -103,7 +103,7 @@ void ob_Osn_Naim_Issled::on_draw(Canvas& c) {
   c.draw_sprite_ext(spr("ob_Okno_Klassa_B"), 0, cx, cy - 22, 0.74, 1, 0, c_white, 1);
   if (ris_Ob_Issledovania >= 0) {
     c.draw_sprite_ext(ris_Ob_Issledovania, 0, cx, cy - 22, 0.64, 0.64, 0, c_white, 1);
-    board::draw_name_plate(c, ris_Ob_Issledovania, cx, cy - 22, 0.64);
+    board::draw_name_plate(c, ris_Ob_Issledovania, cx, cy - 22, 0.64, lang);
   }
 
   // Stats beside the picture: the icon at the card's edge, its number between it and the well.

@@ -210,7 +210,7 @@ void ob_Osn_VSENAUKI::draw_card(Canvas& c, bool arena, Ob_Kontrol_Ressurs* displ
     c.draw_sprite_ext(spr("ris_Kontr_Nauka_Ramk"), 0, x + 10, y + 130, 1, 1, 0, c_white, 1);
     c.draw_sprite_ext(spr("ris_Kontr_Nauka_Ramk"), 0, x + 125, y + 20, 1, 1, 0, c_white, 1);
     c.draw_sprite_ext(spr("ris_Kontr_Nauka_Ramk"), 0, x + 125, y + 130, 1, 1, 0, c_white, 1);
-    board::draw_thumbnail(c, ris_Ob_Issledovania, x + 65, y + 65, 0.87);
+    board::draw_thumbnail(c, ris_Ob_Issledovania, x + 65, y + 65, 0.87, lang);
     if (display) {
       c.set_font(Text_12_T);
       c.set_halign(fa_center);
@@ -233,9 +233,10 @@ void ob_Osn_VSENAUKI::draw_card(Canvas& c, bool arena, Ob_Kontrol_Ressurs* displ
         board::outlined(c, x + 125, y + 150, board::price_text(opit, display->Aktiv_Obzor),
                         kYellow);
       }
-      // The lock hangs between a two-line name and the price's icon, clear of both.
+      // The lock hangs beside the picture's name plate, clear of the card's name above it and of
+      // the price's icon below.
       if (y < 150 && later::Issledov.get(w, 8) > 4)
-        c.draw_sprite_ext(spr("ris_Zamok_ZP"), 0, x + 125, y + 72, 0.8, 0.8, 0, c_white, 1);
+        c.draw_sprite_ext(spr("ris_Zamok_ZP"), 0, x + 190, y + 80, 0.8, 0.8, 0, c_white, 1);
     }
   }
   c.set_alpha(1);
@@ -254,6 +255,9 @@ void ob_Osn_VSENAUKI::draw_stats(Canvas& c, bool open, int lang, Ob_Kontrol_Ress
         c.draw_sprite_ext(ris_Ob_Issledovania, 0, x + 105 + dx, y + 115 + dy, 1, 1, 0, c_black, 1);
     }
     c.draw_sprite_ext(ris_Ob_Issledovania, 0, x + 105, y + 115, 1, 1, 0, c_white, 1);
+    // The picture's painted name is English: its plate is written over in the player's language,
+    // alike in both.
+    board::draw_name_plate(c, ris_Ob_Issledovania, x + 105, y + 115, 1, lang);
   }
   // A name too long for the space left of the weight badge takes the smaller font.
   const std::string& name = lang == 1 ? Name_Un_En : Name_Un_Ru;
@@ -319,7 +323,7 @@ void ob_Osn_VSENAUKI::draw_marks(Canvas& c) {
   const int spot = board::mark_spot(pre->y == y, Dop_blok_obzor);
   if (spot < 0) return;
   board::draw_thumbnail(c, ris_Ob_Issledovania, pre->x + board::kMarkSpots[spot][0],
-                        pre->y + board::kMarkSpots[spot][1], 0.8);
+                        pre->y + board::kMarkSpots[spot][1], 0.8, board::lang(w));
 }
 
 void ob_Osn_VSENAUKI::fields(Archive& a) {

@@ -72,5 +72,8 @@ std::string picture_label(const UnitModelRecord& r);
 // The short name of a model's display name (either language's) as a label shows it: the model's
 // designation without its class words.
 std::string short_name(std::string_view name, int klass);
+// A picture's label as a player reads it in the language (Language_Code: 0 Russian, 1 English):
+// the painted label is the model's English designation; in Russian the same model's Russian one.
+std::string picture_label_in(std::string_view picture_name, std::string_view painted, int lang);
 
 }  // namespace catalogue

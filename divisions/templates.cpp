@@ -244,7 +244,7 @@ void ob_Osn_Div_Standart::draw_sheets(Canvas& c, double sx, double sy) {
     if (id(n) <= 0) continue;
     c.draw_sprite(sheet, 0, sx, top);
     c.draw_sprite_ext(picture(n), 0, sx, top, 0.5, 0.5, 0, c_white, 1);
-    board::draw_name_plate(c, picture(n), sx, top, 0.5);
+    board::draw_name_plate(c, picture(n), sx, top, 0.5, sm::english(world()) ? 1 : 0);
     c.draw_sprite(spr(divisions::kNumeral), n - 1, sx - 83, top - 58);
     top -= 66;
   }
@@ -406,7 +406,7 @@ void ob_Osn_Iach_Div::on_draw(Canvas& c) {
   if (fixsator_Ob == 1 && izobr >= 0) {
     c.draw_sprite_ext(izobr, 0, x, y - 14, 0.72, 0.72, 0, c_white, 1);
     c.draw_sprite_ext(izobr, 0, x, y - 14, 0.72, 0.72, 0, Cvet_Rassi_1, 0.7 * 0.3);
-    board::draw_name_plate(c, izobr, x, y - 14, 0.72);
+    board::draw_name_plate(c, izobr, x, y - 14, 0.72, en ? 1 : 0);
   } else if (Nizob > 0 && izobr >= 0) {
     c.draw_sprite(izobr, Nizob - 1, x - 50, y - 50);
     c.draw_sprite_ext(izobr, Nizob - 1, x - 50, y - 50, 1, 1, 0, Cvet_Rassi_1, 0.7 * 0.3);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -112,6 +113,19 @@ void paint_unit_picture(stalvorn::Pixmap& out, const stalvorn::AssetRow& row, in
 
 }  // namespace art
 
+namespace {
+// The label each picture carries in Russian, by picture name (the painted label is English).
+std::mutex russian_labels_mu;
+std::map<std::string, std::string, std::less<>> russian_labels;
+}  // namespace
+
+std::string picture_label_in(std::string_view picture_name, std::string_view painted, int lang) {
+  if (lang == 1 || painted.empty()) return std::string(painted);
+  const std::lock_guard lock(russian_labels_mu);
+  const auto at = russian_labels.find(picture_name);
+  return at == russian_labels.end() || at->second.empty() ? std::string(painted) : at->second;
+}
+
 void register_unit_pictures(stalvorn::Assets& assets, const std::vector<UnitModelRecord>& rows) {
   assets.add_family("unit_picture", art::paint_unit_picture);
 
@@ -146,8 +160,12 @@ void register_unit_pictures(stalvorn::Assets& assets, const std::vector<UnitMode
     params[art::pSize] = size;
     params[art::pGun] = gun;
     params[art::pVariant] = static_cast<double>(art::name_hash(name) & 0xffffu);
-    const std::string text =
-        r->picture_kind == art::kPillbox && shared_by_nations ? "" : picture_label(*r);
+    const bool unlabelled = r->picture_kind == art::kPillbox && shared_by_nations;
+    const std::string text = unlabelled ? "" : picture_label(*r);
+    {
+      const std::lock_guard lock(russian_labels_mu);
+      russian_labels[name] = unlabelled ? "" : short_name(r->Name_Un_Ru, r->Klass);
+    }
     assets.add({name, stalvorn::AssetKind::Sprite, kPictureWidth, kPictureHeight, 1,
                 kPictureWidth / 2, kPictureHeight / 2, "unit_picture", params, text});
   }

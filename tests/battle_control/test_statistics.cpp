@@ -229,6 +229,34 @@ TEST(Statistics, ClosedItShowsEveryUnitOfTheStartWithTheLostOnesCrossed) {
   EXPECT_TRUE(drew_text_at(calls, "37", vx + 1220, vy + 690));
 }
 
+// The name over each picture is the model's as the player reads it: the picture's painted
+// label is English, and in Russian the panel writes the Russian one.
+TEST(Statistics, ThePicturesNamesFollowTheLanguage) {
+  struct Case {
+    int lang;
+    const char* tank;
+    const char* other;
+  };
+  for (const Case& k : {Case{0, "КВ-1", "KV-1"}, Case{1, "KV-1", "КВ-1"}}) {
+    SCOPED_TRACE(k.lang);
+    Trip t;
+    t.w().first<ob_Sistem>()->lang = k.lang;
+    t.fill(1, 1, 2, kTank);
+    t.b.h.frames(1);
+    t.b.hq_ob().HP = 0;
+    t.end_battle(kBattleMapRoom);
+    ASSERT_GT(t.close(), 0);
+    int written = 0, other = 0;
+    for (const DrawCall& c : t.drawn()) {
+      if (c.kind != DrawCall::Text || c.colour != c_white) continue;  // not the outline's copies
+      written += c.what == k.tank;
+      other += c.what == k.other;
+    }
+    EXPECT_EQ(written, 2);
+    EXPECT_EQ(other, 0);
+  }
+}
+
 TEST(Statistics, ATapOnAMapBattleOpensTheDoorsInSeventeenFramesAndLeavesTheMapFree) {
   Trip t;
   t.fill(1, 1, 1, kTank);

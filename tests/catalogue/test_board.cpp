@@ -502,7 +502,7 @@ TEST(Arena, UpperRowWaitsForFourResearchesOfTheEra) {
   auto* upper = b.card("ob_NR_Inf_03");
   b.h.record(true);
   b.h.frames(1);
-  EXPECT_NE(drew_sprite(b.h, "ris_Zamok_ZP", upper->x + 125, upper->y + 72), nullptr);
+  EXPECT_NE(drew_sprite(b.h, "ris_Zamok_ZP", upper->x + 190, upper->y + 80), nullptr);
   b.h.record(false);
   b.tap(upper);
   EXPECT_EQ(upper->Aktiv, 0) << "Issledov 5: the upper row is locked";

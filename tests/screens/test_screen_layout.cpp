@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/board_links.h"
+#include "catalogue/models.h"
 #include "platform/assets.h"
 #include "tests/harness.h"
 #include "tests/script.h"
@@ -124,7 +126,9 @@ std::vector<std::string> faults(stalvorn::Harness& h, const Rules& rules) {
       }
   }
   // A model's picture carries its name on a plate painted at its top; drawn smaller than its size
-  // the painted letters lose rows of pixels, so the name is written over it anew.
+  // the painted letters lose rows of pixels, so the name is written over it anew, in the
+  // player's language.
+  const int lang = board::lang(h.world());
   for (size_t i = 0; i < calls.size(); ++i) {
     const DrawCall& c = calls[i];
     if (c.kind != DrawCall::Sprite || c.alpha <= 0 || c.colour != stalvorn::c_white ||
@@ -133,12 +137,13 @@ std::vector<std::string> faults(stalvorn::Harness& h, const Rules& rules) {
     const stalvorn::Assets& a = stalvorn::Assets::get();
     const stalvorn::AssetRow& row = a.sprite_row(a.sprite(c.what));
     if (row.family != "unit_picture" || row.text.empty()) continue;
+    const std::string name = catalogue::picture_label_in(row.name, row.text, lang);
     bool written = false;
     for (size_t j = i + 1; j < calls.size() && !written; ++j)
-      written = calls[j].kind == DrawCall::Text && calls[j].what == row.text && holds(c, calls[j]);
+      written = calls[j].kind == DrawCall::Text && calls[j].what == name && holds(c, calls[j]);
     if (!written)
       out.emplace(c.what + where(c),
-                  c.what + " " + where(c) + " drawn smaller without its name \"" + row.text + "\"");
+                  c.what + " " + where(c) + " drawn smaller without its name \"" + name + "\"");
   }
   for (size_t i = 0; i < calls.size(); ++i)
     for (size_t j = i + 1; j < calls.size(); ++j)
