@@ -1,5 +1,9 @@
 // The ladder through the real arena room: BATTLE and its launcher, the progress file written and
 // read back, LOAD, EXIT and the carrier from the main menu.
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
 #include "battle/units.h"
 #include "battle_control/ai_objects.h"
 #include "battle_control/statistics.h"
@@ -215,6 +219,75 @@ TEST(Continue, DamagedFilesOpenAsAPlayableLadder) {
     EXPECT_LE(hub->TEAR, 4) << text;
     EXPECT_GE(h.world().first<Ob_Kontrol_Ressurs>()->Nauk_Ig_1, 0) << text;
     EXPECT_EQ(h.world().first<ob_OA_Epoxa>()->ERAN, hub->TEAR) << text;
+  }
+}
+
+// A ladder file damaged by one byte: CONTINUE goes on with the ladder it holds, the file is kept
+// aside whole before the ladder's next write replaces it, and the screen says where the copy is.
+// On a disk that will not let it be moved aside it is never written over: the research that
+// writes the ladder is held back, told, and written once the disk lets it.
+TEST(Continue, ADamagedFileIsKeptAsideAndItsLadderGoesOn) {
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "cannot be moved aside" : "moved aside");
+    Arena a(2, 0);
+    std::string damaged;
+    for (double v : ladder(9, 12, 3, 1500, 2).numbers()) damaged += format_number(v) + "\n";
+    damaged.insert(1, 1, '\0');  // the saved flag
+    const Files& files = a.w().files();
+    ASSERT_TRUE(files.write_atomic("RDA1.psa", damaged));
+    if (refused) files.refuse_moving_aside(EACCES);
+    a.h.record(true);
+    a.enter(1, 1);
+    EXPECT_EQ(a.hub()->N_Batl, 9);
+    EXPECT_EQ(a.hub()->N_Batl_Tek, 12);
+    EXPECT_EQ(a.era()->ERAN, 3);
+    EXPECT_EQ(a.points()->Nauk_Ig_1, 1500);
+    const std::string file = a.h.data_dir() + "/RDA1.psa";
+    const auto copies = [&] {
+      std::vector<std::string> out;
+      for (const auto& e : std::filesystem::directory_iterator(a.h.data_dir()))
+        if (e.path().filename().string().rfind("RDA1.psa.damaged-", 0) == 0)
+          out.push_back(e.path().string());
+      return out;
+    };
+    const auto bytes = [](const std::string& path) {
+      std::ifstream in(path, std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto told = [&](const std::string& a_part, const std::string& b_part) {
+      for (const DrawCall& c : a.h.game().canvas().texts())
+        if (c.what.find(a_part) != std::string::npos && c.what.find(b_part) != std::string::npos)
+          return true;
+      return false;
+    };
+    if (!refused) {
+      ASSERT_EQ(copies().size(), 1u);
+      EXPECT_EQ(bytes(copies()[0]), damaged);
+      EXPECT_TRUE(told("Файл прогресса арены был повреждён", copies()[0]));
+      a.h.key(Key::Space);
+      EXPECT_TRUE(told("The arena progress file was damaged", copies()[0]));
+    } else {
+      EXPECT_TRUE(copies().empty());
+      EXPECT_EQ(bytes(file), damaged);
+      EXPECT_TRUE(told("не удалось отложить в сторону (нет прав на запись)", file));
+    }
+    a.tap_node(1, 'A');
+    a.h.frames(1);
+    ASSERT_EQ(a.hub()->Issledov, 1) << "researched";
+    if (refused) {
+      EXPECT_EQ(bytes(file), damaged);
+      files.refuse_moving_aside(0);
+      a.h.frames(6 * a.w().fps());
+      ASSERT_EQ(copies().size(), 1u);
+      EXPECT_EQ(bytes(copies()[0]), damaged);
+    }
+    const std::vector<double> n = a.saved();
+    ASSERT_EQ(n.size(), 18u);
+    EXPECT_EQ(n[0], 1);
+    EXPECT_EQ(n[16], 9) << "the stage goes on";
+    EXPECT_EQ(n[17], 12);
+    EXPECT_EQ(copies().size(), 1u);
+    a.h.record(false);
   }
 }
 
