@@ -758,13 +758,7 @@ class GameSoak {
   std::string room_of_map() { return starts(w().room(), "Map_ZB_") ? w().room() : ""; }
 
   void play_side_1() {
-    std::vector<int> own;
-    w().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& d) {
-      if (d.Igrok == 1 && d.Aktiv_D == 0) own.push_back(d.id());
-    });
-    for (int id : own)
-      for (int n = 0; n < 3 && act(id); ++n) {
-      }
+    map_player::play_side_1(w(), [this](int id) { return act(id); });
   }
   // One action of a division: attack a neighbour, else step onto a structure next to it, else
   // towards the nearest enemy; false when it had none to take.

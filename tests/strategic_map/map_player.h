@@ -17,6 +17,18 @@
 
 namespace map_player {
 
+// Every division of side 1 standing when the turn's play begins takes up to three actions, as
+// long as `act` finds one for it (by id: an action may end a division).
+inline void play_side_1(stalvorn::World& w, const std::function<bool(int id)>& act) {
+  std::vector<int> own;
+  w.each<ob_Osn_Shtab>([&](ob_Osn_Shtab& d) {
+    if (d.Igrok == 1 && d.Aktiv_D == 0) own.push_back(d.id());
+  });
+  for (int id : own)
+    for (int n = 0; n < 3 && act(id); ++n) {
+    }
+}
+
 // Steps from a hex to the nearest enemy (a division of side 2 standing on the map) over the
 // hexes a division can enter, so that the player walks round forests and walls; far off when no
 // enemy can be reached. Laid out at the first question after clear(), since a turn moves them.

@@ -225,13 +225,7 @@ class MapSoak {
   // Each division of side 1: attack an enemy next to it, else step onto a structure next to it
   // (staying on one it already holds), else step towards the nearest enemy.
   void play_side_1() {
-    std::vector<int> own;
-    w().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& d) {
-      if (d.Igrok == 1 && d.Aktiv_D == 0) own.push_back(d.id());
-    });
-    for (int id : own)
-      for (int step = 0; step < 3 && act(id); ++step) {
-      }
+    map_player::play_side_1(w(), [this](int id) { return act(id); });
   }
   // One action of a division; false when it had none to take.
   bool act(int id) {
