@@ -148,9 +148,12 @@ void ob_OA_VBOI::read_file() {
   }
   Load_parametri = 0;
   if (damaged) {
-    // Kept before any write of the ladder replaces it; what passes of it goes on.
+    // Kept before any write of the ladder replaces it, then mended at once with what passes of
+    // it, so that the next CONTINUE finds the ladder again. A file that cannot be moved aside
+    // holds the write back, which is told and tried again.
     const std::string copy = w.files().keep_damaged(name);
     if (!copy.empty()) shell::tell_damaged_file(w, shell::PlayerFile::ArenaProgress, copy);
+    Save_parametri = 1;
   }
   const arena::LadderFile f = arena::LadderFile::from_numbers(numbers);
   if (!f.taken_over()) return;

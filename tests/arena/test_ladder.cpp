@@ -260,9 +260,14 @@ TEST(Continue, ADamagedFileIsKeptAsideAndItsLadderGoesOn) {
           return true;
       return false;
     };
+    const auto whole_stage_9 = [&] {
+      const std::vector<double> n = a.saved();
+      return n.size() == 18u && n[0] == 1 && n[16] == 9 && n[17] == 12;
+    };
     if (!refused) {
       ASSERT_EQ(copies().size(), 1u);
       EXPECT_EQ(bytes(copies()[0]), damaged);
+      EXPECT_TRUE(whole_stage_9()) << "mended at once: the next CONTINUE finds the ladder";
       EXPECT_TRUE(told("Файл прогресса арены был повреждён", copies()[0]));
       a.h.key(Key::Space);
       EXPECT_TRUE(told("The arena progress file was damaged", copies()[0]));
@@ -281,11 +286,8 @@ TEST(Continue, ADamagedFileIsKeptAsideAndItsLadderGoesOn) {
       ASSERT_EQ(copies().size(), 1u);
       EXPECT_EQ(bytes(copies()[0]), damaged);
     }
-    const std::vector<double> n = a.saved();
-    ASSERT_EQ(n.size(), 18u);
-    EXPECT_EQ(n[0], 1);
-    EXPECT_EQ(n[16], 9) << "the stage goes on";
-    EXPECT_EQ(n[17], 12);
+    EXPECT_TRUE(whole_stage_9()) << "the stage goes on";
+    EXPECT_EQ(a.saved()[8], 1) << "IU1A";
     EXPECT_EQ(copies().size(), 1u);
     a.h.record(false);
   }
