@@ -1,8 +1,6 @@
 // The ladder through the real arena room: BATTLE and its launcher, the progress file written and
 // read back, LOAD, EXIT and the carrier from the main menu.
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
 
 #include "battle/units.h"
 #include "battle_control/ai_objects.h"
@@ -10,6 +8,7 @@
 #include "battle_control/turn_state.h"
 #include "shell/game_parameters.h"
 #include "tests/arena/arena_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace {
 
@@ -243,22 +242,10 @@ TEST(Continue, ADamagedFileIsKeptAsideAndItsLadderGoesOn) {
     EXPECT_EQ(a.era()->ERAN, 3);
     EXPECT_EQ(a.points()->Nauk_Ig_1, 1500);
     const std::string file = a.h.data_dir() + "/RDA1.psa";
-    const auto copies = [&] {
-      std::vector<std::string> out;
-      for (const auto& e : std::filesystem::directory_iterator(a.h.data_dir()))
-        if (e.path().filename().string().rfind("RDA1.psa.damaged-", 0) == 0)
-          out.push_back(e.path().string());
-      return out;
-    };
-    const auto bytes = [](const std::string& path) {
-      std::ifstream in(path, std::ios::binary);
-      return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    const auto told = [&](const std::string& a_part, const std::string& b_part) {
-      for (const DrawCall& c : a.h.game().canvas().texts())
-        if (c.what.find(a_part) != std::string::npos && c.what.find(b_part) != std::string::npos)
-          return true;
-      return false;
+    const auto copies = [&] { return shell_test::damaged_copies(a.h.data_dir(), "RDA1.psa"); };
+    const auto bytes = shell_test::bytes_of;
+    const auto told = [&](const std::string& part, const std::string& path) {
+      return shell_test::drew_text_with(a.h, part, path);
     };
     const auto whole_stage_9 = [&] {
       const std::vector<double> n = a.saved();

@@ -24,14 +24,6 @@ std::string damaged_progress() {
   return text;
 }
 
-std::vector<std::string> kept_copies(const DataDir& d) {
-  std::vector<std::string> out;
-  const std::string prefix = std::string(missions::kProgressFile) + ".damaged-";
-  for (const auto& e : std::filesystem::directory_iterator(d.path()))
-    if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path().string());
-  return out;
-}
-
 bool drew(Harness& h, const std::string& text) {
   for (const DrawCall& t : h.game().canvas().texts())
     if (t.what == text) return true;

@@ -169,11 +169,7 @@ std::vector<double> with_value(size_t i, double v) {
 }
 
 std::vector<std::string> kept_copies(const DataDir& d) {
-  std::vector<std::string> out;
-  for (const auto& e : std::filesystem::directory_iterator(d.path()))
-    if (e.path().filename().string().rfind(std::string(kSettingsFile) + ".damaged-", 0) == 0)
-      out.push_back(e.path().string());
-  return out;
+  return damaged_copies(d.path(), kSettingsFile);
 }
 
 // A damaged settings file never reads as a first run nor loses a best result it still holds:
@@ -264,10 +260,7 @@ TEST(StartUp, ADamagedSettingsFileThatCannotBeMovedAsideIsNeverWrittenOver) {
   h.frames(3);
   EXPECT_EQ(h.world().room(), "rm_Osn_Menu");
   EXPECT_EQ(sys(h)->lang, 1);
-  const auto on_disk = [&] {
-    std::ifstream in(dir.file(kSettingsFile), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
+  const auto on_disk = [&] { return bytes_of(dir.file(kSettingsFile)); };
   EXPECT_EQ(on_disk(), damaged);
   EXPECT_TRUE(kept_copies(dir).empty());
   const ob_Write_Notice* n = h.world().first<ob_Write_Notice>();  // the restart makes another
@@ -309,8 +302,7 @@ TEST(StartUp, ADamagedSettingsFileThatCannotBeMovedAsideIsNeverWrittenOver) {
   h.frames(6 * h.world().fps());
   const std::vector<std::string> copies = kept_copies(dir);
   ASSERT_EQ(copies.size(), 1u);
-  std::ifstream kept(copies[0], std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
+  EXPECT_EQ(bytes_of(copies[0]), damaged);
   EXPECT_EQ(dir.numbers(kSettingsFile), with_value(2, 0));
   n = h.world().first<ob_Write_Notice>();
   ASSERT_NE(n, nullptr);
