@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/world.h"
 #include "shell/draw_helpers.h"
+#include "shell/file_notice.h"
 #include "shell/game_parameters.h"
 #include "shell/settings.h"
 
@@ -123,7 +124,8 @@ void ob_OA_VBOI::write_file() {
           }
           std::string text;
           for (double v : out.numbers()) text += format_number(v) + "\n";
-          return Files::Merged{text, false};
+          // A damaged file is kept aside before the ladder replaces it.
+          return Files::Merged{text, !on_disk.whole(arena::kFileNumbers)};
         });
   }
   Save_parametri = 0;
@@ -133,11 +135,26 @@ void ob_OA_VBOI::read_file() {
   World& w = world();
   const std::string name = arena::progress_file_name(Game_Storon);
   std::vector<double> numbers;
+  bool damaged = false;
   if (!name.empty()) {
-    Files::Reader in = w.files().open_read(name);
-    for (size_t i = 0; i < arena::kFileNumbers; ++i) numbers.push_back(in.read_real());
+    const NumberFile in = w.files().read_number_file(name, arena::kFileNumbers);
+    for (size_t i = 0; i < arena::kFileNumbers; ++i) numbers.push_back(in.at(i).value_or(0));
+    damaged = in.there() && !in.whole(arena::kFileNumbers);
+    // Only the game writes the file, always with its saved flag 1: a flag damaged past reading,
+    // in a file whose other numbers all read, still marks the ladder the file holds.
+    bool rest_read = true;
+    for (size_t i = 1; i < arena::kFileNumbers; ++i) rest_read = rest_read && in.at(i).has_value();
+    if (damaged && !in.at(0) && rest_read) numbers[0] = 1;
   }
   Load_parametri = 0;
+  if (damaged) {
+    // Kept before any write of the ladder replaces it, then mended at once with what passes of
+    // it, so that the next CONTINUE finds the ladder again. A file that cannot be moved aside
+    // holds the write back, which is told and tried again.
+    const std::string copy = w.files().keep_damaged(name);
+    if (!copy.empty()) shell::tell_damaged_file(w, shell::PlayerFile::ArenaProgress, copy);
+    Save_parametri = 1;
+  }
   const arena::LadderFile f = arena::LadderFile::from_numbers(numbers);
   if (!f.taken_over()) return;
 

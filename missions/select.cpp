@@ -140,12 +140,12 @@ void ob_Osnova_Otmena::read_file() {
   PerMS = won(Miss_Storona);
   if (p.damaged) {
     // Kept before anything replaces it, then mended at once with what was kept, so that the
-    // main menu and the other screens find the counts again.
+    // main menu and the other screens find the counts again. A file that cannot be moved aside
+    // stays as it is: the write is held back, told and tried again, and the screen goes on with
+    // the counts the game holds.
     const std::string copy = w.files().keep_damaged(missions::kProgressFile);
-    if (!copy.empty()) {
-      shell::tell_damaged_file(w, shell::PlayerFile::CampaignProgress, copy);
-      Save_parametri = 1;
-    }
+    if (!copy.empty()) shell::tell_damaged_file(w, shell::PlayerFile::CampaignProgress, copy);
+    Save_parametri = 1;
   }
   w.each<ob_Osn_menu_Miss>([](ob_Osn_menu_Miss& b) { b.load_Tabl = 1; });
   Prochitano = 1;

@@ -203,9 +203,16 @@ struct Files::Later {
   std::string writing;  // the file it is writing now
   std::thread thread;
   // Failed writes kept until one of their file goes through.
-  std::map<std::string, std::string, std::less<>> unwritten;
+  struct Unwritten {
+    std::string data;
+    bool keep_first = false;  // a damaged file that could not be moved aside is in its way
+  };
+  std::map<std::string, Unwritten, std::less<>> unwritten;
   int failures = 0;
   Failure last;
+  int moved = 0;
+  MovedAside last_moved;
+  std::atomic<int> refuse_moving{0};
   bool pending(std::string_view name) const {
     if (name.empty()) return false;  // no file has it
     if (writing == name) return true;
@@ -288,7 +295,7 @@ std::optional<std::string> Files::read(std::string_view name) const {
   {
     std::lock_guard<std::mutex> lock(later_->mu);
     auto kept = later_->unwritten.find(name);
-    if (kept != later_->unwritten.end()) return kept->second;
+    if (kept != later_->unwritten.end()) return kept->second.data;
   }
   std::string p = path(name);
   if (p.empty()) return std::nullopt;
@@ -322,16 +329,9 @@ NumberFile Files::read_number_file_now(std::string_view name, size_t count) cons
   {
     std::lock_guard<std::mutex> lock(later_->mu);
     auto it = later_->unwritten.find(name);
-    if (it != later_->unwritten.end()) kept = it->second;
+    if (it != later_->unwritten.end()) kept = it->second.data;
   }
-  if (kept) {
-    Tokenizer t(count + 1, true);
-    if (t.feed(*kept)) t.finish();
-    f.state = State::Read;
-    f.tokens = std::move(t.tokens);
-    f.foreign_encoding = t.foreign_encoding();
-    return f;
-  }
+  if (kept) return number_file_of(*kept, count);
   std::error_code ec;
   const fs::file_status st = fs::status(p, ec);
   // A link to a file not made yet is missing too: the first write makes its target.
@@ -391,6 +391,13 @@ std::string write_target(const std::string& p) {
   return {};
 }
 
+// What a damaged file's moving aside moves: the target of a link, or the link itself when it is
+// one of a loop.
+std::string damaged_target(const std::string& p) {
+  std::string target = write_target(p);
+  return target.empty() ? p : target;
+}
+
 bool write_all(int fd, std::string_view data) {
   size_t done = 0;
   while (done < data.size()) {
@@ -427,22 +434,58 @@ bool Files::unwritten(std::string_view name) const {
 std::vector<std::string> Files::unwritten_names() const {
   std::lock_guard<std::mutex> lock(later_->mu);
   std::vector<std::string> out;
-  for (const auto& [name, data] : later_->unwritten) out.push_back(name);
+  for (const auto& [name, kept] : later_->unwritten) out.push_back(name);
   return out;
 }
+
+int Files::moved_aside() const {
+  std::lock_guard<std::mutex> lock(later_->mu);
+  return later_->moved;
+}
+
+Files::MovedAside Files::last_moved_aside() const {
+  std::lock_guard<std::mutex> lock(later_->mu);
+  return later_->last_moved;
+}
+
+void Files::refuse_moving_aside(int error) const { later_->refuse_moving = error; }
 
 void Files::retry_failed_writes() const {
   std::vector<std::pair<std::string, std::string>> again;
   {
     std::lock_guard<std::mutex> lock(later_->mu);
-    for (const auto& [name, data] : later_->unwritten)
-      if (!later_->pending(name)) again.emplace_back(name, data);
+    for (const auto& [name, kept] : later_->unwritten)
+      if (!later_->pending(name)) again.emplace_back(name, kept.data);
   }
   for (auto& [name, data] : again) write_atomic_later(name, std::move(data));
 }
 
-bool Files::write_now(std::string_view name, std::string_view data, bool durable) const {
-  const int error = write_file(name, data, durable);
+bool Files::write_now(std::string_view name, std::string_view data, bool durable,
+                      bool keep_first) const {
+  {
+    // A damaged file that could not be moved aside stands in the way of every write of its name.
+    std::lock_guard<std::mutex> lock(later_->mu);
+    auto kept = later_->unwritten.find(name);
+    if (kept != later_->unwritten.end() && kept->second.keep_first) keep_first = true;
+  }
+  int error = 0;
+  std::string held_back;  // the damaged file left where it is
+  if (keep_first) {
+    const std::string damaged = damaged_target(path(name));
+    std::error_code ec;
+    // Gone since it was read (the player moved it): nothing is in the way any more.
+    if (!damaged.empty() && fs::exists(fs::symlink_status(damaged, ec))) {
+      const std::string copy = keep_now(name, &error);
+      if (copy.empty()) {
+        held_back = damaged;
+      } else {
+        std::lock_guard<std::mutex> lock(later_->mu);
+        ++later_->moved;
+        later_->last_moved = {std::string(name), copy};
+      }
+    }
+  }
+  if (held_back.empty()) error = write_file(name, data, durable);
   const bool ok = error == 0;
   std::lock_guard<std::mutex> lock(later_->mu);
   auto kept = later_->unwritten.find(name);
@@ -450,15 +493,15 @@ bool Files::write_now(std::string_view name, std::string_view data, bool durable
     if (kept != later_->unwritten.end()) later_->unwritten.erase(kept);
     return true;
   }
-  // A write tried again with the same data is no news to the player.
-  const bool news = kept == later_->unwritten.end() || kept->second != data;
-  if (kept == later_->unwritten.end())
-    later_->unwritten.emplace(std::string(name), std::string(data));
-  else
-    kept->second = std::string(data);
+  const bool blocked = !held_back.empty();
+  // A write tried again with the same data and the same outcome is no news to the player.
+  const bool news = kept == later_->unwritten.end() || kept->second.data != data ||
+                    kept->second.keep_first != blocked;
+  later_->unwritten.insert_or_assign(std::string(name),
+                                     Later::Unwritten{std::string(data), blocked});
   if (news) {
     ++later_->failures;
-    later_->last = {std::string(name), error};
+    later_->last = {std::string(name), error, held_back};
   }
   return false;
 }
@@ -505,15 +548,25 @@ int Files::write_file(std::string_view name, std::string_view data, bool durable
 
 std::string Files::keep_damaged(std::string_view name) const {
   wait_for_writes(name);
-  return keep_now(name);
+  int error = 0;
+  std::string copy = keep_now(name, &error);
+  // Told as a write held back would be: the file's next write holds back for it.
+  if (copy.empty() && error != ENOENT && error != EINVAL) {
+    std::lock_guard<std::mutex> lock(later_->mu);
+    ++later_->failures;
+    later_->last = {std::string(name), error, damaged_target(path(name))};
+  }
+  return copy;
 }
 
-std::string Files::keep_now(std::string_view name) const {
+std::string Files::keep_now(std::string_view name, int* error) const {
   const std::string p = path(name);
-  if (p.empty()) return {};
+  if (p.empty()) {
+    if (error) *error = EINVAL;
+    return {};
+  }
   // A link's target is what was damaged; the link itself stays and is written through again.
-  std::string target = write_target(p);
-  if (target.empty()) target = p;  // a loop of links: the link itself is moved aside
+  const std::string target = damaged_target(p);
   std::error_code ec;
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -526,9 +579,13 @@ std::string Files::keep_now(std::string_view name) const {
     copy = base + "-" + std::to_string(n);
   // A hard link and then the removal would keep it too, but a rename keeps whatever it is (a
   // directory, a pipe) and never leaves two names for one file.
-  if (fs::exists(fs::symlink_status(copy, ec)) || ::rename(target.c_str(), copy.c_str()) != 0) {
+  int err = later_->refuse_moving.load();
+  if (err == 0 && fs::exists(fs::symlink_status(copy, ec))) err = EEXIST;
+  if (err == 0 && ::rename(target.c_str(), copy.c_str()) != 0) err = errno;
+  if (err != 0) {
     log_line("the file " + p + " failed its check and could not be kept aside: " +
-             std::strerror(errno) + "; it is not written over");
+             std::strerror(err) + "; it is not written over");
+    if (error) *error = err;
     return {};
   }
   log_line("the file " + p + " failed its check: it was kept as " + copy);
@@ -538,8 +595,7 @@ std::string Files::keep_now(std::string_view name) const {
 bool Files::merge_now(std::string_view name, size_t count, const Merge& merge) const {
   const NumberFile on_disk = read_number_file_now(name, count);
   const Merged m = merge(on_disk);
-  if (m.keep_first && on_disk.there() && keep_now(name).empty()) return false;
-  return write_now(name, m.text, true);
+  return write_now(name, m.text, true, m.keep_first && on_disk.there());
 }
 
 bool Files::merge_write(std::string_view name, size_t count, const Merge& merge) const {

@@ -79,7 +79,8 @@ class Files {
   // A file that failed its check is kept before anything replaces it: moved aside, beside the
   // file it stood for (the target of a link), as "<name>.damaged-<YYYYMMDD-HHMMSS>" (with "-2"
   // and so on when that is taken), and logged. Returns the copy's path; empty when it could not
-  // be moved (logged too), in which case the file must not be written over.
+  // be moved (logged, and counted among the failures to tell), in which case the file must not
+  // be written over.
   std::string keep_damaged(std::string_view name) const;
   // The whole file or nothing: a temporary of its own, flushed to disk, renamed over the old
   // file. A failure is logged once, naming the file and the reason, and returns false. Files
@@ -108,13 +109,28 @@ class Files {
   // A write that failed (a full or read-only disk) is kept: until a write of that file goes
   // through, reading it gives the kept text, so that the running game keeps what it wrote, and
   // retry_failed_writes() hands the kept ones to the thread again. failures() counts the writes
-  // of new data that failed; last_failure() is the latest: the file and its errno.
+  // of new data that failed; last_failure() is the latest: the file and its errno. A write held
+  // back because the damaged file it would replace could not be moved aside is such a failure
+  // too: the damaged file stays where it is, never written over, and every retry tries to move
+  // it aside first.
   struct Failure {
     std::string name;
     int error = 0;
+    std::string not_moved_aside;  // the damaged file left in place; empty for a plain failure
   };
   int failures() const;
   Failure last_failure() const;
+  // The damaged files that writes moved aside (those of keep_damaged are the caller's to tell):
+  // how many so far and the latest, the file's name and where its copy is.
+  struct MovedAside {
+    std::string name;
+    std::string copy;
+  };
+  int moved_aside() const;
+  MovedAside last_moved_aside() const;
+  // For tests, which run as root where no permission refuses a rename: every moving aside of a
+  // damaged file fails with this errno from now on (0: as the system decides).
+  void refuse_moving_aside(int error) const;
   bool unwritten(std::string_view name) const;
   std::vector<std::string> unwritten_names() const;
   void retry_failed_writes() const;
@@ -154,11 +170,12 @@ class Files {
   Writer open_write(std::string_view name) const;
 
  private:
-  bool write_now(std::string_view name, std::string_view data, bool durable) const;
+  bool write_now(std::string_view name, std::string_view data, bool durable,
+                 bool keep_first = false) const;
   void enqueue(std::string name, std::string data, size_t count, Merge merge) const;
   bool merge_now(std::string_view name, size_t count, const Merge& merge) const;
   NumberFile read_number_file_now(std::string_view name, size_t count) const;
-  std::string keep_now(std::string_view name) const;
+  std::string keep_now(std::string_view name, int* error = nullptr) const;
   int write_file(std::string_view name, std::string_view data, bool durable) const;  // errno
   struct Later;
   std::string dir_;

@@ -22,12 +22,24 @@ constexpr int kTextColour = 8454143;  // a pale yellow, the colour of a warning
 namespace shell {
 
 std::string damaged_file_text(PlayerFile file, const std::string& copy, bool english) {
+  const char* what = "";
+  switch (file) {
+    case PlayerFile::Settings:
+      what = english ? "The settings file was damaged." : "Файл настроек был повреждён.";
+      break;
+    case PlayerFile::CampaignProgress:
+      what = english ? "The campaign progress file was damaged."
+                     : "Файл прогресса кампании был повреждён.";
+      break;
+    case PlayerFile::ArenaProgress:
+      what =
+          english ? "The arena progress file was damaged." : "Файл прогресса арены был повреждён.";
+      break;
+  }
   if (english)
-    return std::string(file == PlayerFile::Settings ? "The settings file was damaged."
-                                                    : "The campaign progress file was damaged.") +
+    return std::string(what) +
            " What could be trusted of it is kept.#A copy of the damaged file: " + copy;
-  return std::string(file == PlayerFile::Settings ? "Файл настроек был повреждён."
-                                                  : "Файл прогресса кампании был повреждён.") +
+  return std::string(what) +
          " Всё, чему можно доверять, сохранено.#Копия повреждённого файла: " + copy;
 }
 
@@ -66,10 +78,10 @@ void ob_File_Notice::on_draw(Canvas& c) {
   const double scale = wide > room_w ? std::max(0.5, room_w / wide) : 1.0;
   const double h = c.text_height(text) * scale;
   const double x = w.view.x + kMargin, y = w.view.y + w.view.h - kBottom - h - 2 * kPad;
-  c.draw_rectangle_colour(x, y, w.view.x + w.view.w - kMargin, y + h + 2 * kPad, kPlankColour, 0.9,
-                          false);
-  c.draw_rectangle_colour(x, y, w.view.x + w.view.w - kMargin, y + h + 2 * kPad, kTextColour, 1,
-                          true);
+  // As wide as its text: a screen's buttons further along the bottom stay in sight.
+  const double right = x + wide * scale + 2 * kPad;
+  c.draw_rectangle_colour(x, y, right, y + h + 2 * kPad, kPlankColour, 0.9, false);
+  c.draw_rectangle_colour(x, y, right, y + h + 2 * kPad, kTextColour, 1, true);
   c.set_colour(kTextColour);
   c.draw_text_transformed(x + kPad, y + kPad, text, scale, scale, 0);
 }

@@ -23,7 +23,7 @@ class ob_File_Notice : public stalvorn::Instance {
 
 namespace shell {
 
-enum class PlayerFile { Settings, CampaignProgress };
+enum class PlayerFile { Settings, CampaignProgress, ArenaProgress };
 // Tells on the screen `room` (the current one when empty) that the file was damaged and its
 // copy kept at `copy`.
 void tell_damaged_file(stalvorn::World& w, PlayerFile file, const std::string& copy,

@@ -137,10 +137,10 @@ std::string ob_Sistem::read_settings() {
       this->*s.whole = static_cast<int>(v);
   }
   if (!r.damaged) return {};
-  // Kept before anything replaces it, then mended at once with what could be trusted.
-  std::string copy = w.files().keep_damaged(kSettingsFile);
-  if (!copy.empty()) Save_parametri = 1;
-  return copy;
+  // Kept before anything replaces it, then mended at once with what could be trusted; a file
+  // that cannot be moved aside holds the write back, which is told and tried again.
+  Save_parametri = 1;
+  return w.files().keep_damaged(kSettingsFile);
 }
 
 namespace {

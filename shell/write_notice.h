@@ -21,6 +21,11 @@ class ob_Write_Notice : public stalvorn::Instance {
   void on_step() override;
   void on_draw(stalvorn::Canvas& c) override;
   void fields(stalvorn::Archive& a) override;
+
+ private:
+  // Damaged files moved aside by writes already told; -1 until the first step of an instance
+  // that a save brought back, which catches up silently.
+  int seen_moved_ = -1;
 };
 
 namespace shell {
@@ -29,6 +34,11 @@ namespace shell {
 std::string write_failure_reason(int error, bool english);
 // The whole line for failed writes of the named files (a list the player reads).
 std::string write_failure_line(const std::string& files, int error, bool english);
+// The line for writes held back because the damaged file they would replace (at `damaged`)
+// could not be moved aside.
+std::string not_moved_aside_line(const std::string& damaged, int error, bool english);
+// The line for a damaged file that a write moved aside before it wrote the file anew.
+std::string moved_aside_line(const std::string& name, const std::string& copy, bool english);
 // Shows a line now, in both languages (the player's is drawn); it replaces the one shown.
 void tell_file_problem(stalvorn::World& w, std::string ru, std::string en);
 // A saved game that LOAD could not take: missing (no file), or damaged.

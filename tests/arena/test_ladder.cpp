@@ -1,11 +1,14 @@
 // The ladder through the real arena room: BATTLE and its launcher, the progress file written and
 // read back, LOAD, EXIT and the carrier from the main menu.
+#include <cerrno>
+
 #include "battle/units.h"
 #include "battle_control/ai_objects.h"
 #include "battle_control/statistics.h"
 #include "battle_control/turn_state.h"
 #include "shell/game_parameters.h"
 #include "tests/arena/arena_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace {
 
@@ -215,6 +218,65 @@ TEST(Continue, DamagedFilesOpenAsAPlayableLadder) {
     EXPECT_LE(hub->TEAR, 4) << text;
     EXPECT_GE(h.world().first<Ob_Kontrol_Ressurs>()->Nauk_Ig_1, 0) << text;
     EXPECT_EQ(h.world().first<ob_OA_Epoxa>()->ERAN, hub->TEAR) << text;
+  }
+}
+
+// A ladder file damaged by one byte: CONTINUE goes on with the ladder it holds, the file is kept
+// aside whole before the ladder's next write replaces it, and the screen says where the copy is.
+// On a disk that will not let it be moved aside it is never written over: the research that
+// writes the ladder is held back, told, and written once the disk lets it.
+TEST(Continue, ADamagedFileIsKeptAsideAndItsLadderGoesOn) {
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "cannot be moved aside" : "moved aside");
+    Arena a(2, 0);
+    std::string damaged;
+    for (double v : ladder(9, 12, 3, 1500, 2).numbers()) damaged += format_number(v) + "\n";
+    damaged.insert(1, 1, '\0');  // the saved flag
+    const Files& files = a.w().files();
+    ASSERT_TRUE(files.write_atomic("RDA1.psa", damaged));
+    if (refused) files.refuse_moving_aside(EACCES);
+    a.h.record(true);
+    a.enter(1, 1);
+    EXPECT_EQ(a.hub()->N_Batl, 9);
+    EXPECT_EQ(a.hub()->N_Batl_Tek, 12);
+    EXPECT_EQ(a.era()->ERAN, 3);
+    EXPECT_EQ(a.points()->Nauk_Ig_1, 1500);
+    const std::string file = a.h.data_dir() + "/RDA1.psa";
+    const auto copies = [&] { return shell_test::damaged_copies(a.h.data_dir(), "RDA1.psa"); };
+    const auto bytes = shell_test::bytes_of;
+    const auto told = [&](const std::string& part, const std::string& path) {
+      return shell_test::drew_text_with(a.h, part, path);
+    };
+    const auto whole_stage_9 = [&] {
+      const std::vector<double> n = a.saved();
+      return n.size() == 18u && n[0] == 1 && n[16] == 9 && n[17] == 12;
+    };
+    if (!refused) {
+      ASSERT_EQ(copies().size(), 1u);
+      EXPECT_EQ(bytes(copies()[0]), damaged);
+      EXPECT_TRUE(whole_stage_9()) << "mended at once: the next CONTINUE finds the ladder";
+      EXPECT_TRUE(told("Файл прогресса арены был повреждён", copies()[0]));
+      a.h.key(Key::Space);
+      EXPECT_TRUE(told("The arena progress file was damaged", copies()[0]));
+    } else {
+      EXPECT_TRUE(copies().empty());
+      EXPECT_EQ(bytes(file), damaged);
+      EXPECT_TRUE(told("не удалось отложить в сторону (нет прав на запись)", file));
+    }
+    a.tap_node(1, 'A');
+    a.h.frames(1);
+    ASSERT_EQ(a.hub()->Issledov, 1) << "researched";
+    if (refused) {
+      EXPECT_EQ(bytes(file), damaged);
+      files.refuse_moving_aside(0);
+      a.h.frames(6 * a.w().fps());
+      ASSERT_EQ(copies().size(), 1u);
+      EXPECT_EQ(bytes(copies()[0]), damaged);
+    }
+    EXPECT_TRUE(whole_stage_9()) << "the stage goes on";
+    EXPECT_EQ(a.saved()[8], 1) << "IU1A";
+    EXPECT_EQ(copies().size(), 1u);
+    a.h.record(false);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "cities/city.h"
 #include "divisions/markers.h"
 #include "national_fixture.h"
+#include "tests/divisions/ready_division.h"
 
 namespace campaign_test {
 namespace {
@@ -23,15 +24,7 @@ struct DivisionTaps : NationalMap {
     w().view.y = g->y - 400;
   }
   ob_Osn_Shtab* division_at(double x, double y) {
-    auto* d = static_cast<ob_Osn_Shtab*>(w().create("ob_Osn_Div_Tank", x, y));
-    d->Start = divisions::kStartIdle;
-    d->Igrok = 1;
-    d->Skor_Sch = 1;
-    divisions::UnitSlot& s = d->N[0];
-    s.Klass = 7;
-    s.Kollich = s.Kollich_max = 3;
-    s.Vess = 90;
-    d->Max_Vess = 90;
+    ob_Osn_Shtab* d = division_test::set_down(w(), x, y, {.type = "ob_Osn_Div_Tank", .klass = 7});
     h->frames(3);  // a city it stands in shows it from now on
     return d;
   }

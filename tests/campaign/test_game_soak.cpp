@@ -46,6 +46,7 @@
 #include "strategic_map/structures.h"
 #include "strategic_map/terrain.h"
 #include "tests/harness.h"
+#include "tests/strategic_map/map_player.h"
 
 namespace game_soak_test {
 namespace {
@@ -757,25 +758,16 @@ class GameSoak {
   std::string room_of_map() { return starts(w().room(), "Map_ZB_") ? w().room() : ""; }
 
   void play_side_1() {
-    std::vector<int> own;
-    w().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& d) {
-      if (d.Igrok == 1 && d.Aktiv_D == 0) own.push_back(d.id());
-    });
-    for (int id : own)
-      for (int n = 0; n < 3 && act(id); ++n) {
-      }
+    map_player::play_side_1(w(), [this](int id) { return act(id); });
   }
   // One action of a division: attack a neighbour, else step onto a structure next to it, else
   // towards the nearest enemy; false when it had none to take.
   bool act(int id) {
-    steps_.clear();
+    enemy_.clear();
     auto* d = dynamic_cast<ob_Osn_Shtab*>(w().find(id));
     if (!d || failed_ || !starts(w().room(), "Map_ZB_") || !map_players_turn()) return false;
     if (d->Skor_Sch <= 0 && d->Aktiv_Ataka <= 0) return false;
-    bool on_structure = false;
-    w().each<ob_Osn_Vnech_Stroi>([&](ob_Osn_Vnech_Stroi& s) {
-      on_structure = on_structure || (s.x == d->x && s.y == d->y);
-    });
+    const bool on_structure = map_player::on_structure(w(), *d);
     tap(*d);
     frames(3);
     if (auto* at = w().first<ob_Osn_Znach_At>(); at && d->Aktiv_Ataka > 0) {
@@ -790,16 +782,8 @@ class GameSoak {
           3000);
       return w().room() != "Zona_Boia";
     }
-    ob_Osn_Znach_G* best = nullptr;
-    double best_score = 1e18;
-    w().each<ob_Osn_Znach_G>([&](ob_Osn_Znach_G& m) {
-      if (m.Isp_Skor_Sch <= 0 || m.Isp_Skor_Sch > d->Skor_Sch) return;
-      double score = nearest_enemy(m.x, m.y);
-      w().each<ob_Osn_Vnech_Stroi>([&](ob_Osn_Vnech_Stroi& s) {
-        if (s.x == m.x && s.y == m.y && s.Igrok != 1) score = -1;
-      });
-      if (score < best_score) best_score = score, best = &m;
-    });
+    ob_Osn_Znach_G* best = map_player::best_move(
+        w(), *d, enemy_, [](const ob_Osn_Vnech_Stroi& s) { return s.Igrok != 1; });
     if (!best || on_structure) {
       tap(*d);  // deselects
       frames(3);
@@ -814,33 +798,6 @@ class GameSoak {
         600);
     frames(2);
     return w().room() != "Zona_Boia";
-  }
-  // Steps from a hex to the nearest enemy over the hexes a division can enter.
-  double nearest_enemy(double x, double y) {
-    auto key = [](double px, double py) {
-      return std::make_pair(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
-    };
-    if (steps_.empty()) {
-      std::set<std::pair<int, int>> open;
-      w().each<ob_Osn_Terr_Map>([&](ob_Osn_Terr_Map& t) {
-        if (t.Rashod_Xoda < sm::kBlockedCost) open.insert(key(t.x, t.y));
-      });
-      std::vector<std::pair<int, int>> queue;
-      w().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& e) {
-        if (e.Igrok == 2 && e.Aktiv_Perexod == 3 && steps_.emplace(key(e.x, e.y), 0).second)
-          queue.push_back(key(e.x, e.y));
-      });
-      for (size_t i = 0; i < queue.size(); ++i) {
-        const auto at = queue[i];
-        for (const divisions::Neighbour& n : divisions::kNeighbours) {
-          const auto next = key(at.first + n.dx, at.second + n.dy);
-          if (open.count(next) && steps_.emplace(next, steps_[at] + 1).second)
-            queue.push_back(next);
-        }
-      }
-    }
-    const auto it = steps_.find(key(x, y));
-    return it == steps_.end() ? 1e9 : it->second;
   }
 
   // ---- the tactical battle: the battle computer plays the player's side too ----
@@ -935,7 +892,7 @@ class GameSoak {
   bool researched_here_ = false, chose_ = false;
   int tried_at_[5] = {-1, -1, -1, -1, -1};  // the research count at each kind's last design
   bool tactical_wanted_ = false, tactical_played_ = false, tactical_started_ = false;
-  std::map<std::pair<int, int>, int> steps_;
+  map_player::EnemyDistance enemy_;
 };
 
 // The default run plays one game of TRAINING for a few turns; the soak label plays every

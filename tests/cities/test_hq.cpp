@@ -6,6 +6,7 @@
 #include "city_fixture.h"
 #include "divisions/division.h"
 #include "divisions/markers.h"
+#include "tests/divisions/ready_division.h"
 
 namespace city_test {
 namespace {
@@ -13,17 +14,7 @@ namespace {
 struct CityHq : NationalMap {
   // A player's infantry division past its start on the city's hex, with one full group.
   ob_Osn_Shtab* division_in(ob_Osn_Gorod* g) {
-    auto* d = static_cast<ob_Osn_Shtab*>(w().create("ob_Osn_Div_Pex", g->x, g->y));
-    d->Start = divisions::kStartIdle;
-    d->Igrok = 1;
-    d->Skor_Sch = 1;
-    d->Aktiv_Ataka = 1;
-    divisions::UnitSlot& s = d->N[0];
-    s.Klass = 1;
-    s.Kollich = s.Kollich_max = 3;
-    s.Vess = 90;
-    d->Max_Vess = 90;
-    return d;
+    return division_test::set_down(w(), g->x, g->y, {.attack = 1});
   }
   int markers() { return w().count<ob_Vibor_Goroda>(); }
   ob_MM_Stroit* town() { return w().first<ob_MM_Stroit>(); }

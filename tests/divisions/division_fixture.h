@@ -11,6 +11,7 @@
 #include "shell/game_parameters.h"
 #include "strategic_map/bar.h"
 #include "strategic_map/map_objects.h"
+#include "tests/divisions/ready_division.h"
 #include "tests/harness.h"
 #include "tests/strategic_map/map_fixture.h"
 
@@ -40,21 +41,13 @@ class OnMap : public ::testing::Test {
   ob_Osn_Shtab* division(int kind, int owner, int col, int row, int points = 1, int attack = 1) {
     static const char* const types[] = {"", "ob_Osn_Div_Pex", "ob_Osn_Div_Til", "ob_Osn_Div_Tank",
                                         "ob_Osn_Div_Udar"};
-    auto* d =
-        static_cast<ob_Osn_Shtab*>(w().create(types[kind], sm::hex_x(col, row), sm::hex_y(row)));
-    d->Start = divisions::kStartIdle;
-    d->Igrok = owner;
-    d->Skor_Sch = points;
-    d->Aktiv_Ataka = attack;
+    ob_Osn_Shtab* d =
+        set_down(w(), sm::hex_x(col, row), sm::hex_y(row),
+                 {.type = types[kind], .owner = owner, .points = points, .attack = attack});
     d->Cvet_Rassi_1 = owner == 1 ? 987135 : 9406556;
     d->Cvet_Rassi_2 = owner == 1 ? 4233439 : 5460819;
-    divisions::UnitSlot& g = d->N[0];
-    g.Klass = 1;
-    g.Name_Un_Ru = "Стрелки";
-    g.Name_Un_En = "Riflemen";
-    g.Kollich = g.Kollich_max = 3;
-    g.Vess = 90;
-    d->Max_Vess = 90;
+    d->N[0].Name_Un_Ru = "Стрелки";
+    d->N[0].Name_Un_En = "Riflemen";
     return d;
   }
 

@@ -28,6 +28,12 @@ inline std::string text_of(const DataDir& d, const std::string& name) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// The copies of a damaged progress file kept in the data directory.
+inline std::vector<std::string> kept_copies(const DataDir& d) {
+  return shell_test::damaged_copies(d.path(), missions::kProgressFile);
+}
+using shell_test::drew_text_with;
+
 // A valid progress file of these six counts, as the game itself writes it.
 inline void write_progress(const DataDir& d, std::array<int, 6> won) {
   Files f(d.path());

@@ -194,22 +194,6 @@ TEST(MissionSelect, TrainingVictoryOnTheFirstRunWritesTheTrainingCountOnly) {
   EXPECT_EQ(open_buttons(*h), first_open(12, 2));
 }
 
-// The copies of a damaged progress file kept in the data directory.
-std::vector<std::string> kept_copies(const DataDir& d) {
-  std::vector<std::string> out;
-  for (const auto& e : std::filesystem::directory_iterator(d.path()))
-    if (e.path().filename().string().rfind(std::string(missions::kProgressFile) + ".damaged-", 0) ==
-        0)
-      out.push_back(e.path().string());
-  return out;
-}
-
-bool drew_text_with(Harness& h, const std::string& a, const std::string& b) {
-  for (const DrawCall& t : h.game().canvas().texts())
-    if (t.what.find(a) != std::string::npos && t.what.find(b) != std::string::npos) return true;
-  return false;
-}
-
 // A file that fails its check is kept before anything replaces it, the screen says so once in
 // the language of the moment, the counts its control values vouch for go on, and the next
 // victory adds to them.
@@ -277,13 +261,9 @@ TEST(MissionSelect, ADamagedFileBehindALinkIsKeptBesideItsTarget) {
   h->frames(3);
   EXPECT_TRUE(std::filesystem::is_symlink(d.file(missions::kProgressFile)));
   EXPECT_EQ(counts_in(d), kWon);
-  std::vector<std::string> copies;
-  for (const auto& e : std::filesystem::directory_iterator(elsewhere.path()))
-    if (e.path().filename().string().rfind("progress.damaged-", 0) == 0)
-      copies.push_back(e.path().string());
+  const std::vector<std::string> copies = shell_test::damaged_copies(elsewhere.path(), "progress");
   ASSERT_EQ(copies.size(), 1u);
-  std::ifstream in(copies[0], std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+  EXPECT_EQ(shell_test::bytes_of(copies[0]), damaged);
 }
 
 TEST(MissionSelect, ASoundFileIsNeitherKeptAsideNorTold) {

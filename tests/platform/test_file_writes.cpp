@@ -246,6 +246,77 @@ TEST(FileWrites, ALoopOfLinksIsNotWrittenAndStaysALink) {
   fs::remove_all(dir);
 }
 
+// A write that must first move a damaged file aside, on a disk that refuses it, holds back: the
+// damaged file stays as it was whatever writes of its name follow, the running game reads what
+// it meant to write, and a retry moves the file aside and writes once the disk lets it (or just
+// writes, when the player took the damaged file away meanwhile).
+TEST(FileWrites, ADamagedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+  const std::string damaged("7\n\0\xff", 4);
+  auto contents = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  for (const bool taken_away : {false, true}) {
+    SCOPED_TRACE(taken_away ? "taken away by the player" : "moved aside later");
+    std::string dir = (fs::temp_directory_path() / "stalvorn-aside-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    const std::string file = dir + "/RDM.psa";
+    std::ofstream(file, std::ios::binary) << damaged;
+    clear_log();
+    {
+      Files f(dir);
+      f.refuse_moving_aside(EBUSY);
+      const auto writing = [](std::string text, bool keep_first) {
+        return [text, keep_first](const NumberFile&) { return Files::Merged{text, keep_first}; };
+      };
+      EXPECT_FALSE(f.merge_write("RDM.psa", 2, writing("1\n2\n", true)));
+      EXPECT_EQ(contents(file), damaged);
+      EXPECT_TRUE(logged(file, "could not be kept aside"));
+      ASSERT_EQ(f.failures(), 1);
+      const Files::Failure told = f.last_failure();
+      EXPECT_EQ(told.name, "RDM.psa");
+      EXPECT_EQ(told.error, EBUSY);
+      EXPECT_EQ(told.not_moved_aside, file);
+      EXPECT_EQ(f.read("RDM.psa"), "1\n2\n");
+      EXPECT_TRUE(f.read_number_file("RDM.psa", 2).whole(2));
+      // A plain write of the name (as a retry makes) is held back as well; the same text again
+      // is no news.
+      EXPECT_FALSE(f.write_atomic("RDM.psa", "1\n2\n"));
+      f.retry_failed_writes();
+      f.wait_for_writes();
+      EXPECT_EQ(f.failures(), 1);
+      // A merge that reads the game's own text finds nothing damaged, and is held back still.
+      f.merge_write_later("RDM.psa", 2, writing("1\n3\n", false));
+      f.wait_for_writes();
+      EXPECT_EQ(f.failures(), 2);
+      EXPECT_EQ(contents(file), damaged);
+      EXPECT_EQ(files_in(dir), std::vector<std::string>{"RDM.psa"});
+      if (taken_away) fs::rename(file, dir + "/mine");
+      f.refuse_moving_aside(0);
+      f.retry_failed_writes();
+      f.wait_for_writes();
+      EXPECT_FALSE(f.unwritten("RDM.psa"));
+      EXPECT_EQ(contents(file), "1\n3\n");
+      EXPECT_EQ(f.failures(), 2);
+      if (taken_away) {
+        EXPECT_EQ(f.moved_aside(), 0);
+        EXPECT_EQ(files_in(dir), (std::vector<std::string>{"RDM.psa", "mine"}));
+      } else {
+        ASSERT_EQ(f.moved_aside(), 1);
+        const Files::MovedAside m = f.last_moved_aside();
+        EXPECT_EQ(m.name, "RDM.psa");
+        EXPECT_EQ(m.copy.rfind(file + ".damaged-", 0), 0u) << m.copy;
+        EXPECT_EQ(contents(m.copy), damaged);
+        EXPECT_EQ(files_in(dir).size(), 2u);
+      }
+      // Written at last: the next write replaces the game's own file and moves nothing.
+      EXPECT_TRUE(f.merge_write("RDM.psa", 2, writing("2\n3\n", false)));
+      EXPECT_EQ(f.moved_aside(), taken_away ? 0 : 1);
+    }
+    fs::remove_all(dir);
+  }
+}
+
 TEST(FileWrites, AScreenshotOntoAFullDiskFailsAndSaysWhy) {
   Harness h(fixture_options());
   clear_log();

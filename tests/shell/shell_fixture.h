@@ -78,6 +78,28 @@ inline double plank_x() { return ob_Osn_MenuDelo::kRestX + 175; }
 inline double plank_y(int n) { return ob_Osn_MenuDelo::rest_row(n) + 75; }
 inline void tap_plank(Harness& h, int n) { h.tap(plank_x(), plank_y(n)); }
 
+// A file's bytes as they stand on disk; empty when it cannot be read.
+inline std::string bytes_of(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The copies of the damaged file `name` that the game kept aside in `dir`.
+inline std::vector<std::string> damaged_copies(const std::string& dir, const std::string& name) {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().filename().string().rfind(name + ".damaged-", 0) == 0)
+      out.push_back(e.path().string());
+  return out;
+}
+
+// Whether the frames recorded drew a text holding both parts.
+inline bool drew_text_with(Harness& h, const std::string& a, const std::string& b) {
+  for (const DrawCall& t : h.game().canvas().texts())
+    if (t.what.find(a) != std::string::npos && t.what.find(b) != std::string::npos) return true;
+  return false;
+}
+
 // Button centres of the start room.
 constexpr double kEnX = 560, kRuX = 1040, kViborY = 700;
 

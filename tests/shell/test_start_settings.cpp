@@ -1,5 +1,6 @@
 // Start-up, the settings file and the first-run choice, played through the real game.
 #include "shell/draw_helpers.h"
+#include "shell/write_notice.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace shell_test {
@@ -168,11 +169,7 @@ std::vector<double> with_value(size_t i, double v) {
 }
 
 std::vector<std::string> kept_copies(const DataDir& d) {
-  std::vector<std::string> out;
-  for (const auto& e : std::filesystem::directory_iterator(d.path()))
-    if (e.path().filename().string().rfind(std::string(kSettingsFile) + ".damaged-", 0) == 0)
-      out.push_back(e.path().string());
-  return out;
+  return damaged_copies(d.path(), kSettingsFile);
 }
 
 // A damaged settings file never reads as a first run nor loses a best result it still holds:
@@ -242,6 +239,77 @@ TEST(StartUp, ADamagedSettingsFileIsKeptToldOnceAndItsResultsGoOn) {
     EXPECT_EQ(kept_copies(dir).size(), 1u);
     h->record(false);
   }
+}
+
+// A damaged settings file on a disk that will not let it be moved aside (as root no permission
+// refuses a rename: the file layer is told to refuse it) is never written over: the first screen
+// says why and where, a switch the player makes holds for the running game, restarts included,
+// and once the disk lets it the file is moved aside and the settings written by themselves.
+TEST(StartUp, ADamagedSettingsFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+  DataDir dir;
+  const std::string damaged = with_line(0, "x7");
+  dir.write(kSettingsFile, damaged);
+  HarnessOptions o;
+  o.data_dir = dir.path();
+  o.start = false;
+  Harness h(o);
+  const Files& files = h.world().files();
+  files.refuse_moving_aside(EROFS);
+  h.game().start();
+  h.record(true);
+  h.frames(3);
+  EXPECT_EQ(h.world().room(), "rm_Osn_Menu");
+  EXPECT_EQ(sys(h)->lang, 1);
+  const auto on_disk = [&] { return bytes_of(dir.file(kSettingsFile)); };
+  EXPECT_EQ(on_disk(), damaged);
+  EXPECT_TRUE(kept_copies(dir).empty());
+  const ob_Write_Notice* n = h.world().first<ob_Write_Notice>();  // the restart makes another
+  ASSERT_NE(n, nullptr);
+  const std::string where = dir.file(kSettingsFile);
+  EXPECT_EQ(n->Text_en, "The damaged file " + where +
+                            " could not be moved aside (the disk is read-only): it is not "
+                            "written over. Trying again.");
+  EXPECT_EQ(n->Text_ru, "Повреждённый файл " + where +
+                            " не удалось отложить в сторону (диск только для чтения): он не "
+                            "перезаписан. Повторяю попытку.");
+  EXPECT_TRUE(h.game().canvas().drew_text(n->Text_en));
+  h.key(Key::Space);
+  EXPECT_TRUE(h.game().canvas().drew_text(n->Text_ru));
+  h.key(Key::Space);
+  EXPECT_EQ(h.count("ob_File_Notice"), 0) << "there is no copy to point to";
+  if (const char* shots = std::getenv("STALVORN_SHOTS")) {
+    h.shot(std::string(shots) + "/settings_not_moved_aside_en.png");
+    h.key(Key::Space);
+    h.shot(std::string(shots) + "/settings_not_moved_aside_ru.png");
+    h.key(Key::Space);
+  }
+
+  settle(h);
+  tap_plank(h, 4);  // SETTINGS
+  h.frames(2);
+  tap_plank(h, 1);  // LANGUAGE
+  h.frames(1);
+  EXPECT_EQ(sys(h)->lang, 0);
+  EXPECT_EQ(on_disk(), damaged);
+  h.world().restart();
+  h.frames(2);
+  EXPECT_EQ(h.world().room(), "rm_Osn_Menu") << "no first run: the game reads what it holds";
+  EXPECT_EQ(sys(h)->lang, 0);
+  EXPECT_EQ(sys(h)->EFARA, 47);
+  EXPECT_EQ(on_disk(), damaged);
+
+  files.refuse_moving_aside(0);
+  h.frames(6 * h.world().fps());
+  const std::vector<std::string> copies = kept_copies(dir);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(bytes_of(copies[0]), damaged);
+  EXPECT_EQ(dir.numbers(kSettingsFile), with_value(2, 0));
+  n = h.world().first<ob_Write_Notice>();
+  ASSERT_NE(n, nullptr);
+  EXPECT_GT(n->Taimer, 0);
+  EXPECT_EQ(n->Text_ru, "Повреждённый файл " + std::string(kSettingsFile) +
+                            " отложен в сторону: его копия — " + copies[0] + ".");
+  h.record(false);
 }
 
 // A game writing beside another on one data directory (an older copy without the lock): a

@@ -11,6 +11,7 @@
 #include "strategic_map/bar.h"
 #include "strategic_map/bar_members.h"
 #include "strategic_map/map_objects.h"
+#include "tests/divisions/ready_division.h"
 #include "tests/harness.h"
 
 namespace map_ai_test {
@@ -129,19 +130,11 @@ struct Computer : ::testing::Test {
   World& w() { return h->world(); }
 
   ob_Osn_Shtab* division(int owner, int col, int row) {
-    auto* d = static_cast<ob_Osn_Shtab*>(
-        w().create("ob_Osn_Div_Pex", sm::hex_x(col, row), sm::hex_y(row)));
-    d->Start = divisions::kStartIdle;
-    d->Igrok = owner;
-    d->Skor_Sch = d->Osn_Skor_Sch = 1;
-    d->Aktiv_Ataka = 1;
+    ob_Osn_Shtab* d = division_test::set_down(w(), sm::hex_x(col, row), sm::hex_y(row),
+                                              {.owner = owner, .attack = 1});
+    d->Osn_Skor_Sch = 1;
     d->Cvet_Rassi_1 = owner == 1 ? 987135 : 9406556;
     d->Cvet_Rassi_2 = owner == 1 ? 4233439 : 5460819;
-    divisions::UnitSlot& g = d->N[0];
-    g.Klass = 1;
-    g.Kollich = g.Kollich_max = 3;
-    g.Vess = 90;
-    d->Max_Vess = 90;
     return d;
   }
   ob_Osn_Vnech_Stroi* structure(int col, int row, int stores) {

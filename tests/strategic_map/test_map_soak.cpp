@@ -31,6 +31,7 @@
 #include "strategic_map/structures.h"
 #include "strategic_map/terrain.h"
 #include "tests/harness.h"
+#include "tests/strategic_map/map_player.h"
 
 namespace map_soak_test {
 namespace {
@@ -224,25 +225,16 @@ class MapSoak {
   // Each division of side 1: attack an enemy next to it, else step onto a structure next to it
   // (staying on one it already holds), else step towards the nearest enemy.
   void play_side_1() {
-    std::vector<int> own;
-    w().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& d) {
-      if (d.Igrok == 1 && d.Aktiv_D == 0) own.push_back(d.id());
-    });
-    for (int id : own)
-      for (int step = 0; step < 3 && act(id); ++step) {
-      }
+    map_player::play_side_1(w(), [this](int id) { return act(id); });
   }
   // One action of a division; false when it had none to take.
   bool act(int id) {
-    steps_.clear();
+    enemy_.clear();
     {
       auto* d = dynamic_cast<ob_Osn_Shtab*>(w().find(id));
       if (!d || ended() || failed_) return false;
       if (d->Skor_Sch <= 0 && d->Aktiv_Ataka <= 0) return false;
-      bool on_structure = false;
-      w().each<ob_Osn_Vnech_Stroi>([&](ob_Osn_Vnech_Stroi& s) {
-        on_structure = on_structure || (s.x == d->x && s.y == d->y);
-      });
+      const bool on_structure = map_player::on_structure(w(), *d);
       tap(*d);
       h_->frames(3);
       if (auto* at = w().first<ob_Osn_Znach_At>(); at && d->Aktiv_Ataka > 0) {
@@ -252,16 +244,8 @@ class MapSoak {
         until([&] { return w().count<ob_Osn_Avtoboi>() == 0 && players_turn(); }, 3000);
         return true;
       }
-      ob_Osn_Znach_G* best = nullptr;
-      double best_score = 1e18;
-      w().each<ob_Osn_Znach_G>([&](ob_Osn_Znach_G& m) {
-        if (m.Isp_Skor_Sch <= 0 || m.Isp_Skor_Sch > d->Skor_Sch) return;
-        double score = nearest_enemy(m.x, m.y);
-        w().each<ob_Osn_Vnech_Stroi>([&](ob_Osn_Vnech_Stroi& s) {
-          if (s.x == m.x && s.y == m.y) score = -1;
-        });
-        if (score < best_score) best_score = score, best = &m;
-      });
+      ob_Osn_Znach_G* best =
+          map_player::best_move(w(), *d, enemy_, [](const ob_Osn_Vnech_Stroi&) { return true; });
       if (!best || on_structure) {
         tap(*d);  // deselects
         h_->frames(3);
@@ -298,34 +282,6 @@ class MapSoak {
     if (auto* bar = w().first<ob_MM_Procent_Pobedi>())
       std::printf("  victory %d: %d against %d\n", bar->Proc_Pob, bar->Max_Vess_G1,
                   bar->Max_Vess_G2);
-  }
-  // Steps from a hex to the nearest enemy over the hexes a division can enter, so that the
-  // player walks round forests and walls; far off when no enemy can be reached.
-  double nearest_enemy(double x, double y) {
-    auto key = [](double px, double py) {
-      return std::make_pair(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
-    };
-    if (steps_.empty()) {
-      std::set<std::pair<int, int>> open;
-      w().each<ob_Osn_Terr_Map>([&](ob_Osn_Terr_Map& t) {
-        if (t.Rashod_Xoda < strategic_map::kBlockedCost) open.insert(key(t.x, t.y));
-      });
-      std::vector<std::pair<int, int>> queue;
-      w().each<ob_Osn_Shtab>([&](ob_Osn_Shtab& e) {
-        if (e.Igrok == 2 && e.Aktiv_Perexod == 3 && steps_.emplace(key(e.x, e.y), 0).second)
-          queue.push_back(key(e.x, e.y));
-      });
-      for (size_t i = 0; i < queue.size(); ++i) {
-        const auto at = queue[i];
-        for (const divisions::Neighbour& n : divisions::kNeighbours) {
-          const auto next = key(at.first + n.dx, at.second + n.dy);
-          if (open.count(next) && steps_.emplace(next, steps_[at] + 1).second)
-            queue.push_back(next);
-        }
-      }
-    }
-    const auto it = steps_.find(key(x, y));
-    return it == steps_.end() ? 1e9 : it->second;
   }
 
   void check() {
@@ -392,7 +348,7 @@ class MapSoak {
   ob_Parametri_Games_Sxvatka* record_ = nullptr;
   std::map<int, std::pair<double, double>> structures_;
   std::map<int, int> last_supply_;
-  std::map<std::pair<int, int>, int> steps_;  // the player's distance field, laid each action
+  map_player::EnemyDistance enemy_;  // laid out anew each action
   Loot_Watch* watch_ = nullptr;
   int strength_[2] = {0, 0};
   int start_[3] = {0, 0, 0};  // industry, army, science loot before the first turn

@@ -5,6 +5,7 @@
 #include "map_fixture.h"
 #include "platform/audio.h"
 #include "strategic_map/economy.h"
+#include "tests/divisions/ready_division.h"
 
 namespace map_test {
 namespace {
@@ -63,14 +64,7 @@ struct Pools : ::testing::Test {
   // A division of the player's standing in `city` with one full group of `weight`: at the
   // upgrade level a division starts with, 2, its upgrade costs eight tenths of that, rounded up.
   ::ob_Osn_Shtab* division_in(const ob_Osn_Gorod& city, int weight) {
-    auto* d = static_cast<::ob_Osn_Shtab*>(h->world().create("ob_Osn_Div_Pex", city.x, city.y));
-    d->Start = divisions::kStartIdle;
-    d->Igrok = 1;
-    divisions::UnitSlot& g = d->N[0];
-    g.Klass = 1;
-    g.Kollich = g.Kollich_max = 3;
-    g.Vess = d->Max_Vess = weight;
-    return d;
+    return division_test::set_down(h->world(), city.x, city.y, {.points = 0, .weight = weight});
   }
   // The city page with the window open on a city of the player's, with a division of `weight`
   // in it (none for 0).

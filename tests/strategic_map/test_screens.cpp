@@ -2,6 +2,7 @@
 // in Russian and in English; each also checks what it shows.
 #include "divisions/slots.h"
 #include "map_fixture.h"
+#include "tests/divisions/ready_division.h"
 
 namespace map_test {
 namespace {
@@ -24,14 +25,7 @@ TEST(MapScreens, ReinforcePricesAndRefusal) {
   // A city of the player's with a division of weight 425 in it: at upgrade level 2 its upgrade
   // costs eight tenths, 340.
   auto* city = h->world().create<ob_Gorod_Ig1>(sm::hex_x(4, 4), sm::hex_y(4));
-  auto* division =
-      static_cast<::ob_Osn_Shtab*>(h->world().create("ob_Osn_Div_Pex", city->x, city->y));
-  division->Start = divisions::kStartIdle;
-  division->Igrok = 1;
-  divisions::UnitSlot& group = division->N[0];
-  group.Klass = 1;
-  group.Kollich = group.Kollich_max = 3;
-  group.Vess = division->Max_Vess = 425;
+  division_test::set_down(h->world(), city->x, city->y, {.points = 0, .weight = 425});
   hub(*h)->Aktiv_M = sm::kPageCity;
   h->world().create<ob_Kontakt_Gorord>(city->x, city->y);
   h->frames(2);

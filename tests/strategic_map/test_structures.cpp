@@ -16,6 +16,7 @@
 #include "strategic_map/bar_members.h"
 #include "strategic_map/map_objects.h"
 #include "strategic_map/structures.h"
+#include "tests/divisions/ready_division.h"
 #include "tests/harness.h"
 
 namespace structures_test {
@@ -42,17 +43,9 @@ struct Structures : ::testing::Test {
   ob_Stat_Boia& result() { return *w().first<ob_Stat_Boia>(); }
 
   ::ob_Osn_Shtab* division(int owner, int col, int row = kRow) {
-    auto* d = static_cast<::ob_Osn_Shtab*>(
-        w().create("ob_Osn_Div_Pex", sm::hex_x(col, row), sm::hex_y(row)));
-    d->Start = divisions::kStartIdle;
-    d->Igrok = owner;
-    d->Skor_Sch = d->Osn_Skor_Sch = 1;
-    d->Aktiv_Ataka = 1;
-    divisions::UnitSlot& g = d->N[0];
-    g.Klass = 1;
-    g.Kollich = g.Kollich_max = 3;
-    g.Vess = 90;
-    d->Max_Vess = 90;
+    ::ob_Osn_Shtab* d = division_test::set_down(w(), sm::hex_x(col, row), sm::hex_y(row),
+                                                {.owner = owner, .attack = 1});
+    d->Osn_Skor_Sch = 1;
     return d;
   }
   template <class T = ob_VS_Less>
