@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "catalogue/board_draw.h"
+#include "catalogue/board_links.h"
+#include "catalogue/models.h"
 #include "platform/assets.h"
 #include "tests/catalogue/test_board_fixture.h"
 
@@ -53,7 +55,9 @@ TEST(TreeView, EveryWaitingSuccessorIsAnnouncedAtItsOwnSpot) {
     const double mx = pre->x + board::kMarkSpots[wcase.spot][0];
     const double my = pre->y + board::kMarkSpots[wcase.spot][1];
     EXPECT_NE(find_call(calls, DrawCall::Sprite, picture_of(waiting), mx, my), nullptr);
-    const std::string& name = stalvorn::Assets::get().sprite_row(waiting->ris_Ob_Issledovania).text;
+    const stalvorn::AssetRow& row =
+        stalvorn::Assets::get().sprite_row(waiting->ris_Ob_Issledovania);
+    const std::string name = catalogue::picture_label_in(row.name, row.text, board::lang(b.w()));
     bool named = false;
     for (const DrawCall& c : calls)
       named = named || (c.kind == DrawCall::Text && c.what == name && c.x == mx && c.y < my - 20);
