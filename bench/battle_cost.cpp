@@ -7,12 +7,17 @@
 // "campaign") with the units its map places, first under the same fog and area-fire load, then
 // played by the computer on both sides, with the mean and the longest frame; the mission's
 // briefing is closed first.
+//
+// battle_cost FRAMES explosions: the full battle under the same load with shells bursting on the
+// field as in an artillery duel: a blast on a unit's hex every frame (small, big and extra in
+// turn) and a unit's death every fifteen frames, with the particles they leave drawn.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "battle/effects.h"
 #include "battle/field_state.h"
 #include "battle/fog.h"
 #include "battle/units.h"
@@ -142,11 +147,30 @@ int mission_room(int frames, std::string room) {
   return 0;
 }
 
+// Frame i of the explosions: the load, one shell on a unit's hex and, every fifteenth frame, a
+// unit's death (the effect alone: the unit stays, so that the field keeps its load).
+void explosions_frame(Harness& h, int i) {
+  World& w = h.world();
+  std::vector<ob_Osn_Units*> units;
+  w.each<ob_Osn_Units>([&](ob_Osn_Units& u) { units.push_back(&u); });
+  if (!units.empty()) {
+    const ob_Osn_Units* u = units[static_cast<size_t>(i * 7) % units.size()];
+    static const char* const blasts[] = {"ob_Effekt_LP", "ob_Effekt_TP", "ob_Effekt_STP"};
+    battle::hit_effect_at(w, blasts[i % 3], u->x, u->y);
+    if (i % 15 == 0) {
+      const ob_Osn_Units* d = units[static_cast<size_t>(i * 11 + 3) % units.size()];
+      battle::death_effect(w, (i / 15) % 2 ? 2 : 7, d->x, d->y);
+    }
+  }
+  loaded_frame(h, i);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
-  if (argc > 2) return mission_room(frames, argv[2]);
+  const bool explosions = argc > 2 && std::string(argv[2]) == "explosions";
+  if (argc > 2 && !explosions) return mission_room(frames, argv[2]);
   Harness h;
   if (!h.room("Zona_Boia")) {
     std::fprintf(stderr, "no battle room\n");
@@ -177,10 +201,18 @@ int main(int argc, char** argv) {
   h.game().canvas().set_raster(true);
   h.frames(10);
   Cost c;
+  double longest = 0, particles = 0;
+  int most_particles = 0;
   for (int i = 0; i < frames; ++i) {
-    loaded_frame(h, i);
+    if (explosions)
+      explosions_frame(h, i);
+    else
+      loaded_frame(h, i);
     c.update += w.last_cost().update_ms;
     c.draw += w.last_cost().draw_ms;
+    longest = std::max(longest, w.last_cost().update_ms + w.last_cost().draw_ms);
+    particles += w.particles().particle_count();
+    most_particles = std::max(most_particles, w.particles().particle_count());
   }
   int markers = 0;
   if (const TypeInfo* m = w.registry().find("ob_Osn_Znach_At_Un")) markers = w.count(*m);
@@ -188,6 +220,8 @@ int main(int argc, char** argv) {
               w.count<ob_Osn_Units>(), w.count<battle::ob_ZB_Tuman_Voini>(), markers, frames);
   std::printf("update %.3f ms per frame\n", c.update / frames);
   std::printf("draw   %.3f ms per frame (software, headless)\n", c.draw / frames);
-  std::printf("frame  %.3f ms per frame\n", (c.update + c.draw) / frames);
+  std::printf("frame  %.3f ms per frame (longest %.3f)\n", (c.update + c.draw) / frames, longest);
+  if (explosions)
+    std::printf("particles %.0f per frame (most %d)\n", particles / frames, most_particles);
   return 0;
 }

@@ -266,7 +266,7 @@ const Backend::TextRun& Backend::text_run(int font, const std::string& s) {
 SDL_Texture* Backend::particle_texture(int shape) {
   auto it = particles_.find(shape);
   if (it != particles_.end()) return it->second;
-  const int n = 64;
+  const int n = kParticleSize;
   Pixmap pm(n, n);
   const double c = n / 2.0;
   for (int y = 0; y < n; ++y)
@@ -300,6 +300,10 @@ SDL_Texture* Backend::particle_texture(int shape) {
     }
   SDL_Texture* t = upload(renderer_, pm);
   particles_[shape] = t;
+  std::vector<uint8_t>& alpha = particle_alpha_[shape];
+  alpha.resize(static_cast<size_t>(n) * n);
+  for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = static_cast<uint8_t>(pm.data()[i] >> 24);
+  particle_pictures_[shape] = describe_alpha(alpha.data(), n, n);
   return t;
 }
 

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/turned_copy.h"
+
 namespace stalvorn {
 
 class Backend {
@@ -53,6 +55,10 @@ class Backend {
   };
   const TextRun& text_run(int font, const std::string& s);
   SDL_Texture* particle_texture(int shape);
+  // The alpha of a particle's picture (its colour is white), made with its texture: what the
+  // software canvas draws turned copies from. Empty before particle_texture(shape).
+  const AlphaPicture& particle_picture(int shape) { return particle_pictures_[shape]; }
+  static constexpr int kParticleSize = 64;
   // A layer kept between frames: drawn into `target`, shown from `shown` (straight alpha), or
   // from `target` itself when opaque (then `shown` stays null).
   struct Layer {
@@ -113,6 +119,8 @@ class Backend {
   std::set<std::pair<int, int>> kept_;  // sprites_ made ahead, kept over room changes
   std::map<std::pair<int, std::string>, TextRun> texts_;
   std::map<int, SDL_Texture*> particles_;
+  std::map<int, std::vector<uint8_t>> particle_alpha_;
+  std::map<int, AlphaPicture> particle_pictures_;
   std::map<uint64_t, Layer> layers_;
   std::map<std::pair<int, int>, SDL_Texture*> scratch_;
   std::set<SDL_Texture*> opaque_;

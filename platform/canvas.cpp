@@ -12,6 +12,7 @@
 #include "platform/backend.h"
 #include "platform/fonts.h"
 #include "platform/paint.h"
+#include "platform/turned_copy.h"
 
 namespace stalvorn {
 
@@ -862,6 +863,44 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
   }
 }
 
+bool Canvas::turned_onto_surface(int shape, const SDL_FRect& dst, double angle, int colour,
+                                 double alpha, bool additive) {
+  SDL_Renderer* r = backend_->renderer();
+  SDL_Surface* s = backend_->surface();
+  const AlphaPicture& pic = backend_->particle_picture(shape);
+  SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+  SDL_GetTextureScaleMode(backend_->particle_texture(shape), &scaling);
+  if (!s || SDL_GetRenderTarget(r) || !pic.alpha || scaling != SDL_ScaleModeNearest ||
+      s->format->format != SDL_PIXELFORMAT_ARGB8888)
+    return false;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(r, &sx, &sy);
+  if (sx != 1 || sy != 1) return false;
+  SDL_Rect view, clip{0, 0, s->w, s->h};
+  SDL_RenderGetViewport(r, &view);
+  if (view.x != 0 || view.y != 0) return false;
+  if (SDL_RenderIsClipEnabled(r)) {
+    SDL_Rect c;
+    SDL_RenderGetClipRect(r, &c);
+    if (!SDL_IntersectRect(&c, &clip, &clip)) return true;
+  }
+  if (!SDL_IntersectRect(&view, &clip, &clip)) return true;
+  // What the renderer holds is drawn first, so that the order of the calls stays.
+  SDL_RenderFlush(r);
+  const SDL_Color c = sdl_colour(colour, alpha);
+  if (!additive && (c.r & c.g & c.b & c.a) == 255) return false;  // see draw_turned
+  PixelTarget t;
+  t.pixels = static_cast<uint32_t*>(s->pixels);
+  t.pitch = s->pitch / 4;
+  t.clip_x0 = clip.x, t.clip_y0 = clip.y, t.clip_x1 = clip.x + clip.w, t.clip_y1 = clip.y + clip.h;
+  TurnedCopy copy;
+  copy.x = dst.x, copy.y = dst.y, copy.w = dst.w, copy.h = dst.h;
+  copy.angle = angle;
+  copy.r = c.r, copy.g = c.g, copy.b = c.b, copy.a = c.a;
+  copy.additive = additive;
+  return draw_turned(t, pic, copy);
+}
+
 void Canvas::draw_particle(int shape, double x, double y, double size, double xs, double ys,
                            double angle, int colour, double alpha, bool additive) {
   if (!raster_ || !backend_ || !backend_->renderer() || alpha <= 0 || size <= 0) return;
@@ -872,6 +911,8 @@ void Canvas::draw_particle(int shape, double x, double y, double size, double xs
   double w = 64 * size * std::fabs(xs), h = 64 * size * std::fabs(ys);
   SDL_FRect dst{static_cast<float>(x - vx_ - w / 2), static_cast<float>(y - vy_ - h / 2),
                 static_cast<float>(w), static_cast<float>(h)};
+  if (backend_->software() && turned_onto_surface(shape, dst, -angle, colour, alpha, additive))
+    return;
   SDL_RenderCopyExF(backend_->renderer(), t, nullptr, &dst, -angle, nullptr, SDL_FLIP_NONE);
 }
 

@@ -174,6 +174,10 @@ class Canvas {
   // A helper canvas blits pictures straight from their pixels onto its surface, as SDL's
   // software renderer would copy them from its textures: false where it cannot (turned or
   // flipped, a tinted copy too large), and the renderer draws it.
+  // A particle's turned copy drawn straight onto the software renderer's own surface; false
+  // where that does not apply (a render target, a scale), to be drawn by the renderer.
+  bool turned_onto_surface(int shape, const SDL_FRect& dst, double angle, int colour, double alpha,
+                           bool additive);
   bool blit_direct(int sprite, int frame, int colour, double alpha, const SDL_Rect* src,
                    const SDL_FRect& dst);
   // The drawing state a layer's painting may change and must leave as it found it.

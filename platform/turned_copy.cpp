@@ -1,0 +1,177 @@
+#include "platform/turned_copy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace stalvorn {
+
+namespace {
+
+// The blend of SDL's software blitters for a tinted 32-bit picture (straight alpha, each product
+// divided by 255 and cut), so that the colours match its own drawing to the step.
+inline uint32_t blend(uint32_t dst, unsigned r, unsigned g, unsigned b, unsigned a, bool additive) {
+  unsigned dr = (dst >> 16) & 255, dg = (dst >> 8) & 255, db = dst & 255, da = dst >> 24;
+  if (a < 255) r = r * a / 255, g = g * a / 255, b = b * a / 255;
+  if (additive) {
+    dr = std::min(255u, dr + r), dg = std::min(255u, dg + g), db = std::min(255u, db + b);
+  } else {
+    dr = r + (255 - a) * dr / 255, dg = g + (255 - a) * dg / 255, db = b + (255 - a) * db / 255;
+    da = a + (255 - a) * da / 255;
+  }
+  return (da << 24) | (dr << 16) | (dg << 8) | db;
+}
+
+int64_t floor_div(int64_t a, int64_t b) {
+  const int64_t q = a / b;
+  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+int64_t ceil_div(int64_t a, int64_t b) { return -floor_div(-a, b); }
+
+// Narrows [k0, k1] to the steps k at which lo <= q0 + k * step <= hi.
+void keep_between(int64_t q0, int64_t step, int64_t lo, int64_t hi, int64_t& k0, int64_t& k1) {
+  if (step == 0) {
+    if (q0 < lo || q0 > hi) k1 = k0 - 1;
+  } else if (step > 0) {
+    k0 = std::max(k0, ceil_div(lo - q0, step)), k1 = std::min(k1, floor_div(hi - q0, step));
+  } else {
+    k0 = std::max(k0, ceil_div(hi - q0, step)), k1 = std::min(k1, floor_div(lo - q0, step));
+  }
+}
+
+}  // namespace
+
+AlphaPicture describe_alpha(const uint8_t* alpha, int w, int h) {
+  AlphaPicture p{alpha, w, h, w, h, 0, 0, true};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (alpha[y * w + x] == 0) continue;
+      p.x0 = std::min(p.x0, x), p.y0 = std::min(p.y0, y);
+      p.x1 = std::max(p.x1, x + 1), p.y1 = std::max(p.y1, y + 1);
+      const double dx = (x + 0.5) / w * 2 - 1, dy = (y + 0.5) / h * 2 - 1;
+      p.round = p.round && dx * dx + dy * dy <= 1;
+    }
+  if (p.x0 >= p.x1) p.x0 = p.y0 = p.x1 = p.y1 = 0;
+  return p;
+}
+
+bool draw_turned(const PixelTarget& t, const AlphaPicture& p, const TurnedCopy& c) {
+  // Untinted and opaque, the renderer blends through a faster blit that rounds otherwise.
+  if (!c.additive && (c.r & c.g & c.b & c.a) == 255) return false;
+  // The box is cut to whole pixels as the renderer cuts it; the turn is about the centre of the
+  // uncut box (in single precision, as the renderer keeps it).
+  const int bx = static_cast<int>(c.x), by = static_cast<int>(c.y);
+  const int bw = static_cast<int>(c.w), bh = static_cast<int>(c.h);
+  if (bw <= 0 || bh <= 0 || p.x0 >= p.x1 || p.y0 >= p.y1 || c.a == 0 || !t.pixels) return true;
+  if (c.additive && (c.r | c.g | c.b) == 0) return true;  // adds nothing
+  const double cx = static_cast<float>(c.w) / 2.0f, cy = static_cast<float>(c.h) / 2.0f;
+  const double rad = c.angle * (3.14159265358979323846 / 180.0);
+  const double sn = std::sin(rad), cs = std::cos(rad);
+  // The turned box: the corners' pixel centres turned, widened to whole pixels.
+  double lo_x = 1e300, hi_x = -1e300, lo_y = 1e300, hi_y = -1e300;
+  for (const auto& [qx, qy] : {std::pair{0.5, 0.5}, std::pair{bw - 0.5, 0.5},
+                               std::pair{0.5, bh - 0.5}, std::pair{bw - 0.5, bh - 0.5}}) {
+    const double dx = qx - cx, dy = qy - cy;
+    const double px = cs * dx - sn * dy + cx, py = sn * dx + cs * dy + cy;
+    lo_x = std::min(lo_x, px), hi_x = std::max(hi_x, px);
+    lo_y = std::min(lo_y, py), hi_y = std::max(hi_y, py);
+  }
+  const int turned_x = static_cast<int>(std::floor(lo_x)),
+            turned_y = static_cast<int>(std::floor(lo_y));
+  int turned_w = static_cast<int>(std::ceil(hi_x)) - turned_x;
+  int turned_h = static_cast<int>(std::ceil(hi_y)) - turned_y;
+  // A quarter turn moves whole pixels: the box keeps its size, crosswise or not, where the
+  // turned corners put it.
+  const int quarter = static_cast<int>(c.angle / 90);
+  const int q = quarter == c.angle / 90 ? ((quarter % 4) + 4) % 4 : -1;
+  if (q == 1 || q == 3) turned_w = bh, turned_h = bw;
+  if (q == 0 || q == 2) turned_w = bw, turned_h = bh;
+  const int left = bx + turned_x, top = by + turned_y;
+  const int x0 = std::max(t.clip_x0, left), x1 = std::min(t.clip_x1, left + turned_w);
+  const int y0 = std::max(t.clip_y0, top), y1 = std::min(t.clip_y1, top + turned_h);
+  if (x0 >= x1 || y0 >= y1) return true;
+  // Which source pixel each whole pixel of the scaled box shows, as a nearest stretch steps.
+  thread_local std::vector<int> cols, rows;
+  cols.resize(bw), rows.resize(bh);
+  const uint32_t step_x = (static_cast<uint32_t>(p.w) << 16) / bw;
+  const uint32_t step_y = (static_cast<uint32_t>(p.h) << 16) / bh;
+  for (int i = 0; i < bw; ++i)
+    cols[i] = std::min(p.w - 1, static_cast<int>((step_x / 2 + i * step_x) >> 16));
+  for (int j = 0; j < bh; ++j)
+    rows[j] = std::min(p.h - 1, static_cast<int>((step_y / 2 + j * step_y) >> 16)) * p.w;
+  // Each turned pixel's centre is taken back into the box in 16.16 fixed point, stepping along
+  // its row from the turned box's left edge, with the renderer's rounding of every step, and
+  // shows the box pixel whose corner is nearest below it.
+  const int isin = static_cast<int>(-sn * 65536.0), icos = static_cast<int>(cs * 65536.0);
+  const int fcx = static_cast<int>(cx * 65536.0), fcy = static_cast<int>(cy * 65536.0);
+  constexpr int half = 1 << 15;
+  const unsigned a = c.a;
+  auto put = [&](uint32_t& px, int i, int j) {
+    const unsigned fa = p.alpha[rows[j] + cols[i]] * a / 255;
+    if (fa != 0) px = blend(px, c.r, c.g, c.b, fa, c.additive);  // else it stays as it was
+  };
+  if (q >= 0) {
+    for (int y = y0; y < y1; ++y) {
+      uint32_t* row = t.pixels + static_cast<int64_t>(y) * t.pitch;
+      const int ty = y - top;
+      for (int x = x0; x < x1; ++x) {
+        const int tx = x - left;
+        switch (q) {
+          case 0:
+            put(row[x], tx, ty);
+            break;
+          case 1:
+            put(row[x], ty, bh - 1 - tx);
+            break;
+          case 2:
+            put(row[x], bw - 1 - tx, bh - 1 - ty);
+            break;
+          default:
+            put(row[x], bw - 1 - ty, tx);
+            break;
+        }
+      }
+    }
+    return true;
+  }
+  // The box's columns and rows whose source pixels can show.
+  int i0 = 0, i1 = bw - 1, j0 = 0, j1 = bh - 1;
+  while (i0 <= i1 && cols[i0] < p.x0) ++i0;
+  while (i1 >= i0 && cols[i1] >= p.x1) --i1;
+  while (j0 <= j1 && rows[j0] < p.y0 * p.w) ++j0;
+  while (j1 >= j0 && rows[j1] >= p.y1 * p.w) --j1;
+  if (i0 > i1 || j0 > j1) return true;
+  // A round picture's pixels lie within the ellipse of the box, widened for the nearest source
+  // pixel and the fixed-point steps.
+  const double ru = bw / 2.0 * 1.03 + 1.5, rv = bh / 2.0 * 1.03 + 1.5;
+  for (int y = y0; y < y1; ++y) {
+    const double src_x = turned_x + 0.5 - cx, src_y = (y - by) + 0.5 - cy;
+    const int64_t skip = x0 - left;
+    const int64_t qx0 = static_cast<int>(icos * src_x - isin * src_y + fcx - half) + skip * icos;
+    const int64_t qy0 = static_cast<int>(isin * src_x + icos * src_y + fcy - half) + skip * isin;
+    // Only the steps that land on a column and a row that can show, in whole numbers.
+    int64_t k0 = 0, k1 = x1 - 1 - x0;
+    keep_between(qx0, icos, int64_t{i0} << 16, ((int64_t{i1} + 1) << 16) - 1, k0, k1);
+    keep_between(qy0, isin, int64_t{j0} << 16, ((int64_t{j1} + 1) << 16) - 1, k0, k1);
+    if (p.round && k0 <= k1) {
+      const double a = (qx0 / 65536.0 + 0.5 - bw / 2.0) / ru, da = icos / 65536.0 / ru;
+      const double b = (qy0 / 65536.0 + 0.5 - bh / 2.0) / rv, db = isin / 65536.0 / rv;
+      const double qa = da * da + db * db, qb = 2 * (a * da + b * db), qc = a * a + b * b - 1;
+      const double disc = qb * qb - 4 * qa * qc;
+      if (disc < 0) continue;
+      const double root = std::sqrt(disc);
+      k0 = std::max(k0, static_cast<int64_t>(std::floor((-qb - root) / (2 * qa))) - 1);
+      k1 = std::min(k1, static_cast<int64_t>(std::ceil((-qb + root) / (2 * qa))) + 1);
+    }
+    uint32_t* row = t.pixels + static_cast<int64_t>(y) * t.pitch + x0;
+    int64_t qx = qx0 + k0 * icos, qy = qy0 + k0 * isin;
+    for (int64_t k = k0; k <= k1; ++k, qx += icos, qy += isin) {
+      const int64_t i = qx >> 16, j = qy >> 16;
+      if (i >= 0 && j >= 0 && i < bw && j < bh)
+        put(row[k], static_cast<int>(i), static_cast<int>(j));
+    }
+  }
+  return true;
+}
+
+}  // namespace stalvorn
