@@ -8,20 +8,6 @@ namespace stalvorn {
 
 namespace {
 
-// The blend of SDL's software blitters for a tinted 32-bit picture (straight alpha, each product
-// divided by 255 and cut), so that the colours match its own drawing to the step.
-inline uint32_t blend(uint32_t dst, unsigned r, unsigned g, unsigned b, unsigned a, bool additive) {
-  unsigned dr = (dst >> 16) & 255, dg = (dst >> 8) & 255, db = dst & 255, da = dst >> 24;
-  if (a < 255) r = r * a / 255, g = g * a / 255, b = b * a / 255;
-  if (additive) {
-    dr = std::min(255u, dr + r), dg = std::min(255u, dg + g), db = std::min(255u, db + b);
-  } else {
-    dr = r + (255 - a) * dr / 255, dg = g + (255 - a) * dg / 255, db = b + (255 - a) * db / 255;
-    da = a + (255 - a) * da / 255;
-  }
-  return (da << 24) | (dr << 16) | (dg << 8) | db;
-}
-
 int64_t floor_div(int64_t a, int64_t b) {
   const int64_t q = a / b;
   return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
@@ -90,72 +76,78 @@ bool draw_turned(const PixelTarget& t, const AlphaPicture& p, const TurnedCopy& 
   const int x0 = std::max(t.clip_x0, left), x1 = std::min(t.clip_x1, left + turned_w);
   const int y0 = std::max(t.clip_y0, top), y1 = std::min(t.clip_y1, top + turned_h);
   if (x0 >= x1 || y0 >= y1) return true;
-  // Which source pixel each whole pixel of the scaled box shows, as a nearest stretch steps.
-  thread_local std::vector<int> cols, rows;
-  cols.resize(bw), rows.resize(bh);
+  // Which source column and row each whole pixel of the scaled box shows, as a nearest
+  // stretch steps (16 bits: they cannot alias the target's pixels).
+  std::vector<uint16_t> cols(bw), rows(bh);
   const uint32_t step_x = (static_cast<uint32_t>(p.w) << 16) / bw;
   const uint32_t step_y = (static_cast<uint32_t>(p.h) << 16) / bh;
   for (int i = 0; i < bw; ++i)
-    cols[i] = std::min(p.w - 1, static_cast<int>((step_x / 2 + i * step_x) >> 16));
+    cols[i] = static_cast<uint16_t>(std::min<uint32_t>(p.w - 1, (step_x / 2 + i * step_x) >> 16));
   for (int j = 0; j < bh; ++j)
-    rows[j] = std::min(p.h - 1, static_cast<int>((step_y / 2 + j * step_y) >> 16)) * p.w;
-  // Each turned pixel's centre is taken back into the box in 16.16 fixed point, stepping along
-  // its row from the turned box's left edge, with the renderer's rounding of every step, and
-  // shows the box pixel whose corner is nearest below it.
-  const int isin = static_cast<int>(-sn * 65536.0), icos = static_cast<int>(cs * 65536.0);
-  const int fcx = static_cast<int>(cx * 65536.0), fcy = static_cast<int>(cy * 65536.0);
-  constexpr int half = 1 << 15;
-  const unsigned a = c.a;
-  auto put = [&](uint32_t& px, int i, int j) {
-    const unsigned fa = p.alpha[rows[j] + cols[i]] * a / 255;
-    if (fa != 0) px = blend(px, c.r, c.g, c.b, fa, c.additive);  // else it stays as it was
-  };
-  if (q >= 0) {
-    for (int y = y0; y < y1; ++y) {
-      uint32_t* row = t.pixels + static_cast<int64_t>(y) * t.pitch;
-      const int ty = y - top;
-      for (int x = x0; x < x1; ++x) {
-        const int tx = x - left;
-        switch (q) {
-          case 0:
-            put(row[x], tx, ty);
-            break;
-          case 1:
-            put(row[x], ty, bh - 1 - tx);
-            break;
-          case 2:
-            put(row[x], bw - 1 - tx, bh - 1 - ty);
-            break;
-          default:
-            put(row[x], bw - 1 - ty, tx);
-            break;
-        }
-      }
-    }
-    return true;
-  }
+    rows[j] = static_cast<uint16_t>(std::min<uint32_t>(p.h - 1, (step_y / 2 + j * step_y) >> 16));
   // The box's columns and rows whose source pixels can show.
   int i0 = 0, i1 = bw - 1, j0 = 0, j1 = bh - 1;
   while (i0 <= i1 && cols[i0] < p.x0) ++i0;
   while (i1 >= i0 && cols[i1] >= p.x1) --i1;
-  while (j0 <= j1 && rows[j0] < p.y0 * p.w) ++j0;
-  while (j1 >= j0 && rows[j1] >= p.y1 * p.w) --j1;
+  while (j0 <= j1 && rows[j0] < p.y0) ++j0;
+  while (j1 >= j0 && rows[j1] >= p.y1) --j1;
   if (i0 > i1 || j0 > j1) return true;
+  // Each turned pixel's centre is taken back into the box in 16.16 fixed point, stepping along
+  // its row from the turned box's left edge with the renderer's rounding, and shows the box
+  // pixel whose corner is nearest below it. A quarter turn moves whole pixels (the middle of a
+  // box pixel, stepping a whole one or none).
+  const int isin = static_cast<int>(-sn * 65536.0), icos = static_cast<int>(cs * 65536.0);
+  const int fcx = static_cast<int>(cx * 65536.0), fcy = static_cast<int>(cy * 65536.0);
+  constexpr int64_t half = 1 << 15, whole = 1 << 16;
+  int64_t step_u = icos, step_v = isin;
+  if (q == 0) step_u = whole, step_v = 0;
+  if (q == 1) step_u = 0, step_v = -whole;
+  if (q == 2) step_u = -whole, step_v = 0;
+  if (q == 3) step_u = 0, step_v = whole;
+  // What each alpha of the picture shows at this copy's alpha, and the colour weighed by it:
+  // the software blitters' straight-alpha blend, each product divided by 255 and cut, so that
+  // the colours match the renderer's to the step.
+  uint8_t shown[256], red[256], green[256], blue[256];
+  for (unsigned sa = 0; sa < 256; ++sa) {
+    const unsigned fa = sa * c.a / 255;
+    shown[sa] = static_cast<uint8_t>(fa);
+    red[fa] = static_cast<uint8_t>(fa < 255 ? c.r * fa / 255 : c.r);
+    green[fa] = static_cast<uint8_t>(fa < 255 ? c.g * fa / 255 : c.g);
+    blue[fa] = static_cast<uint8_t>(fa < 255 ? c.b * fa / 255 : c.b);
+  }
   // A round picture's pixels lie within the ellipse of the box, widened for the nearest source
   // pixel and the fixed-point steps.
   const double ru = bw / 2.0 * 1.03 + 1.5, rv = bh / 2.0 * 1.03 + 1.5;
+  const int64_t skip = x0 - left;
   for (int y = y0; y < y1; ++y) {
-    const double src_x = turned_x + 0.5 - cx, src_y = (y - by) + 0.5 - cy;
-    const int64_t skip = x0 - left;
-    const int64_t qx0 = static_cast<int>(icos * src_x - isin * src_y + fcx - half) + skip * icos;
-    const int64_t qy0 = static_cast<int>(isin * src_x + icos * src_y + fcy - half) + skip * isin;
+    int64_t qx0, qy0;
+    const int ty = y - top, tx = static_cast<int>(skip);
+    switch (q) {
+      case 0:
+        qx0 = tx * whole + half, qy0 = ty * whole + half;
+        break;
+      case 1:
+        qx0 = ty * whole + half, qy0 = (bh - 1 - tx) * whole + half;
+        break;
+      case 2:
+        qx0 = (bw - 1 - tx) * whole + half, qy0 = (bh - 1 - ty) * whole + half;
+        break;
+      case 3:
+        qx0 = (bw - 1 - ty) * whole + half, qy0 = tx * whole + half;
+        break;
+      default: {
+        const double src_x = turned_x + 0.5 - cx, src_y = (y - by) + 0.5 - cy;
+        qx0 = static_cast<int>(icos * src_x - isin * src_y + fcx - half) + skip * icos;
+        qy0 = static_cast<int>(isin * src_x + icos * src_y + fcy - half) + skip * isin;
+      }
+    }
     // Only the steps that land on a column and a row that can show, in whole numbers.
     int64_t k0 = 0, k1 = x1 - 1 - x0;
-    keep_between(qx0, icos, int64_t{i0} << 16, ((int64_t{i1} + 1) << 16) - 1, k0, k1);
-    keep_between(qy0, isin, int64_t{j0} << 16, ((int64_t{j1} + 1) << 16) - 1, k0, k1);
+    keep_between(qx0, step_u, int64_t{i0} << 16, ((int64_t{i1} + 1) << 16) - 1, k0, k1);
+    keep_between(qy0, step_v, int64_t{j0} << 16, ((int64_t{j1} + 1) << 16) - 1, k0, k1);
     if (p.round && k0 <= k1) {
-      const double a = (qx0 / 65536.0 + 0.5 - bw / 2.0) / ru, da = icos / 65536.0 / ru;
-      const double b = (qy0 / 65536.0 + 0.5 - bh / 2.0) / rv, db = isin / 65536.0 / rv;
+      const double a = (qx0 / 65536.0 + 0.5 - bw / 2.0) / ru, da = step_u / 65536.0 / ru;
+      const double b = (qy0 / 65536.0 + 0.5 - bh / 2.0) / rv, db = step_v / 65536.0 / rv;
       const double qa = da * da + db * db, qb = 2 * (a * da + b * db), qc = a * a + b * b - 1;
       const double disc = qb * qb - 4 * qa * qc;
       if (disc < 0) continue;
@@ -163,12 +155,22 @@ bool draw_turned(const PixelTarget& t, const AlphaPicture& p, const TurnedCopy& 
       k0 = std::max(k0, static_cast<int64_t>(std::floor((-qb - root) / (2 * qa))) - 1);
       k1 = std::min(k1, static_cast<int64_t>(std::ceil((-qb + root) / (2 * qa))) + 1);
     }
-    uint32_t* row = t.pixels + static_cast<int64_t>(y) * t.pitch + x0;
-    int64_t qx = qx0 + k0 * icos, qy = qy0 + k0 * isin;
-    for (int64_t k = k0; k <= k1; ++k, qx += icos, qy += isin) {
-      const int64_t i = qx >> 16, j = qy >> 16;
-      if (i >= 0 && j >= 0 && i < bw && j < bh)
-        put(row[k], static_cast<int>(i), static_cast<int>(j));
+    uint32_t* out = t.pixels + static_cast<int64_t>(y) * t.pitch + x0;
+    int64_t qx = qx0 + k0 * step_u, qy = qy0 + k0 * step_v;
+    for (int64_t k = k0; k <= k1; ++k, qx += step_u, qy += step_v) {
+      const unsigned fa = shown[p.alpha[rows[qy >> 16] * p.w + cols[qx >> 16]]];
+      if (fa == 0) continue;  // the pixel stays as it was, in either blend
+      const uint32_t d = out[k];
+      unsigned dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255, da = d >> 24;
+      if (c.additive) {
+        dr = std::min(255u, dr + red[fa]), dg = std::min(255u, dg + green[fa]);
+        db = std::min(255u, db + blue[fa]);
+      } else {
+        const unsigned keep = 255 - fa;
+        dr = red[fa] + keep * dr / 255, dg = green[fa] + keep * dg / 255;
+        db = blue[fa] + keep * db / 255, da = fa + keep * da / 255;
+      }
+      out[k] = (da << 24) | (dr << 16) | (dg << 8) | db;
     }
   }
   return true;
