@@ -201,6 +201,7 @@ int main(int argc, char** argv) {
   h.game().canvas().set_raster(true);
   h.frames(10);
   Cost c;
+  const int painted0 = h.game().canvas().layers_painted();
   double longest = 0, particles = 0;
   int most_particles = 0;
   for (int i = 0; i < frames; ++i) {
@@ -218,6 +219,8 @@ int main(int argc, char** argv) {
   if (const TypeInfo* m = w.registry().find("ob_Osn_Znach_At_Un")) markers = w.count(*m);
   std::printf("battle room, %d units, %d fog tiles, %d attack markers standing, %d frames\n",
               w.count<ob_Osn_Units>(), w.count<battle::ob_ZB_Tuman_Voini>(), markers, frames);
+  std::printf("layers painted %.1f per frame\n",
+              1.0 * (h.game().canvas().layers_painted() - painted0) / frames);
   std::printf("update %.3f ms per frame\n", c.update / frames);
   std::printf("draw   %.3f ms per frame (software, headless)\n", c.draw / frames);
   std::printf("frame  %.3f ms per frame (longest %.3f)\n", (c.update + c.draw) / frames, longest);

@@ -25,6 +25,40 @@ void keep_between(int64_t q0, int64_t step, int64_t lo, int64_t hi, int64_t& k0,
   }
 }
 
+// What each alpha of the picture shows at a copy's alpha, and its colour weighed by that (16
+// bits: they cannot alias the target's pixels, so they stay in place along a row).
+struct Blend {
+  uint16_t shown[256], red[256], green[256], blue[256];
+};
+struct Source {
+  const uint8_t* alpha;
+  int w;
+  const uint16_t *cols, *rows;
+};
+
+// One row of a copy: the pixels from k0 to k1, each showing the source pixel its 16.16
+// position falls in, blended as the software blitters blend a tinted picture (straight alpha,
+// each product divided by 255 and cut), so that the colours match the renderer's to the step.
+template <bool additive>
+void blend_span(uint32_t* out, int64_t k0, int64_t k1, int64_t qx, int64_t qy, int64_t step_u,
+                int64_t step_v, const Source s, const Blend& b) {
+  for (int64_t k = k0; k <= k1; ++k, qx += step_u, qy += step_v) {
+    const unsigned fa = b.shown[s.alpha[s.rows[qy >> 16] * s.w + s.cols[qx >> 16]]];
+    if (fa == 0) continue;  // the pixel stays as it was, in either blend
+    const uint32_t d = out[k];
+    unsigned dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255, da = d >> 24;
+    if (additive) {
+      dr = std::min(255u, dr + b.red[fa]), dg = std::min(255u, dg + b.green[fa]);
+      db = std::min(255u, db + b.blue[fa]);
+    } else {
+      const unsigned keep = 255 - fa;
+      dr = b.red[fa] + keep * dr / 255, dg = b.green[fa] + keep * dg / 255;
+      db = b.blue[fa] + keep * db / 255, da = fa + keep * da / 255;
+    }
+    out[k] = (da << 24) | (dr << 16) | (dg << 8) | db;
+  }
+}
+
 }  // namespace
 
 AlphaPicture describe_alpha(const uint8_t* alpha, int w, int h) {
@@ -104,17 +138,15 @@ bool draw_turned(const PixelTarget& t, const AlphaPicture& p, const TurnedCopy& 
   if (q == 1) step_u = 0, step_v = -whole;
   if (q == 2) step_u = -whole, step_v = 0;
   if (q == 3) step_u = 0, step_v = whole;
-  // What each alpha of the picture shows at this copy's alpha, and the colour weighed by it:
-  // the software blitters' straight-alpha blend, each product divided by 255 and cut, so that
-  // the colours match the renderer's to the step.
-  uint8_t shown[256], red[256], green[256], blue[256];
+  Blend bl;
   for (unsigned sa = 0; sa < 256; ++sa) {
     const unsigned fa = sa * c.a / 255;
-    shown[sa] = static_cast<uint8_t>(fa);
-    red[fa] = static_cast<uint8_t>(fa < 255 ? c.r * fa / 255 : c.r);
-    green[fa] = static_cast<uint8_t>(fa < 255 ? c.g * fa / 255 : c.g);
-    blue[fa] = static_cast<uint8_t>(fa < 255 ? c.b * fa / 255 : c.b);
+    bl.shown[sa] = static_cast<uint16_t>(fa);
+    bl.red[fa] = static_cast<uint16_t>(fa < 255 ? c.r * fa / 255 : c.r);
+    bl.green[fa] = static_cast<uint16_t>(fa < 255 ? c.g * fa / 255 : c.g);
+    bl.blue[fa] = static_cast<uint16_t>(fa < 255 ? c.b * fa / 255 : c.b);
   }
+  const Source src{p.alpha, p.w, cols.data(), rows.data()};
   // A round picture's pixels lie within the ellipse of the box, widened for the nearest source
   // pixel and the fixed-point steps.
   const double ru = bw / 2.0 * 1.03 + 1.5, rv = bh / 2.0 * 1.03 + 1.5;
@@ -156,22 +188,11 @@ bool draw_turned(const PixelTarget& t, const AlphaPicture& p, const TurnedCopy& 
       k1 = std::min(k1, static_cast<int64_t>(std::ceil((-qb + root) / (2 * qa))) + 1);
     }
     uint32_t* out = t.pixels + static_cast<int64_t>(y) * t.pitch + x0;
-    int64_t qx = qx0 + k0 * step_u, qy = qy0 + k0 * step_v;
-    for (int64_t k = k0; k <= k1; ++k, qx += step_u, qy += step_v) {
-      const unsigned fa = shown[p.alpha[rows[qy >> 16] * p.w + cols[qx >> 16]]];
-      if (fa == 0) continue;  // the pixel stays as it was, in either blend
-      const uint32_t d = out[k];
-      unsigned dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255, da = d >> 24;
-      if (c.additive) {
-        dr = std::min(255u, dr + red[fa]), dg = std::min(255u, dg + green[fa]);
-        db = std::min(255u, db + blue[fa]);
-      } else {
-        const unsigned keep = 255 - fa;
-        dr = red[fa] + keep * dr / 255, dg = green[fa] + keep * dg / 255;
-        db = blue[fa] + keep * db / 255, da = fa + keep * da / 255;
-      }
-      out[k] = (da << 24) | (dr << 16) | (dg << 8) | db;
-    }
+    const int64_t qx = qx0 + k0 * step_u, qy = qy0 + k0 * step_v;
+    if (c.additive)
+      blend_span<true>(out, k0, k1, qx, qy, step_u, step_v, src, bl);
+    else
+      blend_span<false>(out, k0, k1, qx, qy, step_u, step_v, src, bl);
   }
   return true;
 }
