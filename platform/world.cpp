@@ -200,12 +200,30 @@ Instance* World::first(std::string_view type_name) const {
   return t ? first(*t) : nullptr;
 }
 
+std::shared_ptr<const std::vector<Instance*>> World::members(const TypeInfo& t) const {
+  Members& m = members_[&t];
+  if (m.list && m.generation == generation_) return m.list;
+  // The old list is filled again unless someone still goes through it.
+  if (!m.list || m.list.use_count() > 1) m.list = std::make_shared<std::vector<Instance*>>();
+  m.list->clear();
+  for (Instance* p : order_)
+    if (p->alive_ && p->type_->is_a(t)) m.list->push_back(p);
+  m.generation = generation_;
+  return m.list;
+}
+
 void World::each(const TypeInfo& t, const std::function<void(Instance&)>& fn) {
-  const size_t n = order_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Instance* p = order_[i];
-    if (p->alive_ && p->type_->is_a(t)) fn(*p);
+  if (std::this_thread::get_id() != frames_thread_) {
+    const size_t n = order_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Instance* p = order_[i];
+      if (p->alive_ && p->type_->is_a(t)) fn(*p);
+    }
+    return;
   }
+  const std::shared_ptr<const std::vector<Instance*>> list = members(t);
+  for (Instance* p : *list)
+    if (p->alive_) fn(*p);
 }
 
 std::vector<Instance*> World::all() const {

@@ -153,11 +153,18 @@ class World {
   template <class T, class F>
   void each(F&& fn) {
     const TypeInfo& t = T::static_type();
-    const size_t n = order_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Instance* p = order_[i];
-      if (p->alive_ && p->type_->is_a(t)) fn(*static_cast<T*>(p));
+    if (std::this_thread::get_id() != frames_thread_) {
+      const size_t n = order_.size();
+      for (size_t i = 0; i < n; ++i) {
+        Instance* p = order_[i];
+        if (p->alive_ && p->type_->is_a(t)) fn(*static_cast<T*>(p));
+      }
+      return;
     }
+    // Those live now; one that dies meanwhile is passed over, one made meanwhile is not met.
+    const std::shared_ptr<const std::vector<Instance*>> list = members(t);
+    for (Instance* p : *list)
+      if (p->alive_) fn(*static_cast<T*>(p));
   }
   void each(const TypeInfo& t, const std::function<void(Instance&)>& fn);
   std::vector<Instance*> all() const;  // every live instance, creation order
@@ -297,9 +304,19 @@ class World {
     Instance* first = nullptr;
   };
   mutable std::unordered_map<const TypeInfo*, Found> firsts_;
+  // The live instances of a type in creation order, kept as `firsts_` is: a tile of the fog
+  // looks through the units for every hex in every frame, and a pass over every instance for
+  // each of them is most of a field's logic. Held by whoever goes through it, so that a list
+  // made again meanwhile leaves theirs as it was.
+  struct Members {
+    uint64_t generation = 0;
+    std::shared_ptr<std::vector<Instance*>> list;
+  };
+  mutable std::unordered_map<const TypeInfo*, Members> members_;
+  std::shared_ptr<const std::vector<Instance*>> members(const TypeInfo& t) const;
   uint64_t generation_ = 1;
   std::thread::id frames_thread_;  // painting threads look for themselves
-  int next_id_ = 100001;  // kMaxInstanceId + 1 once every id has been handed out
+  int next_id_ = 100001;           // kMaxInstanceId + 1 once every id has been handed out
   std::string room_;
   int room_w_ = 1600, room_h_ = 900;
   std::string background_;

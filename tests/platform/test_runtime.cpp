@@ -111,6 +111,73 @@ TEST_F(Runtime, FirstFollowsCreationsDestructionsRoomsLoadsAndRestarts) {
   EXPECT_EQ(static_cast<ob_Base*>(w.first<ob_Base>())->tag, "keeper");
 }
 
+// The ids a pass over a type meets, through the typed pass and the one by type.
+template <class T>
+std::vector<int> met(World& w) {
+  std::vector<int> typed, named;
+  w.each<T>([&](T& o) { typed.push_back(o.id()); });
+  w.each(T::static_type(), [&](Instance& o) { named.push_back(o.id()); });
+  EXPECT_EQ(typed, named);
+  return typed;
+}
+
+// As for first: each pass is made before the change that follows it, so that a list remembered
+// from before the change would show.
+TEST_F(Runtime, PassesFollowCreationsDestructionsRoomsLoadsAndRestarts) {
+  World& w = h.world();
+  using Ids = std::vector<int>;
+  EXPECT_EQ(met<ob_Child>(w), Ids{});
+  auto* c1 = w.create<ob_Child>(0, 0);
+  EXPECT_EQ(met<ob_Child>(w), Ids{c1->id()});
+  auto* c2 = w.create<ob_Child>(0, 0);
+  EXPECT_EQ(met<ob_Child>(w), (Ids{c1->id(), c2->id()}));
+  const size_t bases = met<ob_Base>(w).size();
+  w.destroy(*c1);
+  EXPECT_EQ(met<ob_Child>(w), Ids{c2->id()});  // at once, not only from the next frame
+  EXPECT_EQ(met<ob_Base>(w).size(), bases - 1);
+  h.frames(1);
+  EXPECT_EQ(met<ob_Child>(w), Ids{c2->id()});
+  w.goto_room("rm_C");
+  h.frames(1);
+  const Ids placed = met<ob_Child>(w);
+  ASSERT_EQ(placed.size(), 1u) << "the earlier room's children went with it";
+  const std::string saved = w.save_state();
+  auto* later = w.create<ob_Child>(0, 0);
+  w.destroy(*w.find(placed[0]));
+  EXPECT_EQ(met<ob_Child>(w), Ids{later->id()});
+  ASSERT_TRUE(w.load_state(saved));
+  EXPECT_EQ(met<ob_Child>(w), placed);
+  w.restart();
+  h.frames(1);
+  EXPECT_EQ(met<ob_Child>(w), Ids{});
+}
+
+// What a pass's own handler does meanwhile: one destroyed further on is not met, one made is
+// not met by this pass but by a pass within it and every pass after.
+TEST_F(Runtime, APassMeetsThoseLiveWhenItReachesThem) {
+  World& w = h.world();
+  auto* a = w.create<ob_Child>(0, 0);
+  auto* b = w.create<ob_Child>(0, 0);
+  auto* c = w.create<ob_Child>(0, 0);
+  std::vector<int> outer, inner;
+  int made = 0;
+  w.each<ob_Child>([&](ob_Child& o) {
+    outer.push_back(o.id());
+    if (&o == a) {
+      w.destroy(*b);
+      // Enough new ones that a list filled again in place would have to grow.
+      for (int i = 0; i < 64; ++i) made = w.create<ob_Child>(0, 0)->id();
+      w.each<ob_Child>([&](ob_Child& i) { inner.push_back(i.id()); });
+    }
+  });
+  EXPECT_EQ(outer, (std::vector<int>{a->id(), c->id()}));
+  ASSERT_EQ(inner.size(), 66u);
+  EXPECT_EQ(inner.front(), a->id());
+  EXPECT_EQ(inner[1], c->id());
+  EXPECT_EQ(inner.back(), made);
+  EXPECT_EQ(met<ob_Child>(w).size(), 66u);
+}
+
 TEST_F(Runtime, WritesAndCountsThroughAParentReachChildrenAndDataTypes) {
   h.world().create<ob_Child>(0, 0);
   Instance* model = h.world().create(160, 10, 10);
