@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <map>
 
 #include "platform/assets.h"
 #include "platform/audio.h"
@@ -408,15 +409,23 @@ void World::frame(Canvas& canvas) {
       if (o->alive_ && o->has_box()) boxes[i] = o->box(), boxed[i] = 1;
       any = any || !o->overlap_types_.empty();
     }
+    // Those with a box of the types an instance wants, in creation order, found once for each
+    // set of wanted types: a field's fog tiles each want the few units among hundreds.
+    std::map<std::vector<const TypeInfo*>, std::vector<size_t>> wanted_by;
     for (size_t i = 0; i < n && any; ++i) {
       Instance* a = order_[i];
       if (!a->alive_ || a->overlap_types_.empty() || !boxed[i]) continue;
-      for (size_t j = 0; j < n && a->alive_; ++j) {
+      auto [found, made] = wanted_by.try_emplace(a->overlap_types_);
+      if (made)
+        for (size_t j = 0; j < n; ++j) {
+          bool wanted = false;
+          for (const TypeInfo* t : a->overlap_types_) wanted = wanted || order_[j]->type_->is_a(*t);
+          if (wanted && boxed[j]) found->second.push_back(j);
+        }
+      for (const size_t j : found->second) {
+        if (!a->alive_) break;
         Instance* b = order_[j];
-        if (j == i || !boxed[j] || !b->alive_ || !boxes_overlap(boxes[i], boxes[j])) continue;
-        bool wanted = false;
-        for (const TypeInfo* t : a->overlap_types_) wanted = wanted || b->type_->is_a(*t);
-        if (!wanted) continue;
+        if (j == i || !b->alive_ || !boxes_overlap(boxes[i], boxes[j])) continue;
         a->on_overlap(*b);
         boxes[i] = a->box();
         boxes[j] = b->box();

@@ -333,10 +333,29 @@ TEST_F(Runtime, OverlapsReachTheInterestedTypeInCreationOrder) {
   c2->tag = "c2";
   auto* far = h.world().create<ob_Child>(1500, 100);
   far->tag = "far";
+  // A second one wanting the same, made among them, and one of a type nobody wants in the way.
+  auto* t2 = h.world().create<fixture::ob_Toucher>(700, 690);
+  t2->tag = "t2";
+  auto* other = h.world().create<ob_Base>(700, 700);
+  other->tag = "other";
   trace().clear();
   h.frames(1);
   EXPECT_EQ(t->touches, 2);
+  EXPECT_EQ(t2->touches, 2);
   EXPECT_LT(index_of("overlap t c1"), index_of("overlap t c2"));
+  EXPECT_LT(index_of("overlap t c2"), index_of("overlap t2 c1"));
+  EXPECT_LT(index_of("overlap t2 c1"), index_of("overlap t2 c2"));
+  EXPECT_EQ(index_of("overlap t other"), SIZE_MAX);
+  EXPECT_EQ(index_of("overlap t t2"), SIZE_MAX);
+  // One destroyed is met no more, one made later is met from its first frame.
+  h.world().destroy(*c1);
+  auto* c3 = h.world().create<ob_Child>(700, 700);
+  c3->tag = "c3";
+  trace().clear();
+  h.frames(1);
+  EXPECT_EQ(index_of("overlap t c1"), SIZE_MAX);
+  EXPECT_LT(index_of("overlap t c2"), index_of("overlap t c3"));
+  EXPECT_EQ(t2->touches, 4);
 }
 
 TEST_F(Runtime, PersistentRoomsAndInstancesSurviveRoomChanges) {
