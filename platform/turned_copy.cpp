@@ -147,9 +147,10 @@ bool draw_turned(const PixelTarget& t, const AlphaPicture& p, const TurnedCopy& 
     bl.blue[fa] = static_cast<uint16_t>(fa < 255 ? c.b * fa / 255 : c.b);
   }
   const Source src{p.alpha, p.w, cols.data(), rows.data()};
-  // A round picture's pixels lie within the ellipse of the box, widened for the nearest source
-  // pixel and the fixed-point steps.
-  const double ru = bw / 2.0 * 1.03 + 1.5, rv = bh / 2.0 * 1.03 + 1.5;
+  // A round picture's pixels lie within the ellipse of the box, widened by a source pixel (the
+  // nearest one may lie half a pixel out) and a box pixel and a half (the fixed-point steps).
+  const double widen = 1 + 2.0 / std::min(p.w, p.h);
+  const double ru = bw / 2.0 * widen + 1.5, rv = bh / 2.0 * widen + 1.5;
   const int64_t skip = x0 - left;
   for (int y = y0; y < y1; ++y) {
     int64_t qx0, qy0;

@@ -2,7 +2,7 @@
 // A picture of one colour (white, its shape in its alpha) drawn scaled and turned straight onto
 // 32-bit ARGB pixels, as the software renderer draws a particle, in one pass over the pixels it
 // covers. SDL's software renderer makes a scaled surface and then a turned surface of the whole
-// bounding box for every turned copy, which costs a particle ten times its pixels.
+// bounding box for every turned copy, and blends all of that box.
 #include <cstdint>
 
 namespace stalvorn {
