@@ -11,6 +11,11 @@
 // after the entry (wall time, drawing, update, art made) on the error stream. "entry MB" is what
 // the heap holds more after the entry's first frame.
 // frame_cost ROOM [FRAMES]: one of them.
+// frame_cost entries [PATH...]: the rooms entered as a player enters them, by the taps of the
+// scripts in bench/entries/ (all of them by default), each frame started at the game's frame
+// rate: for every room change on the way its entry (the next room's creation, then its first
+// frame), the slowest of the ten frames after it and the frame that left the old room; for every
+// part of a script marked `#> NAME` (a window opening over a room) its slowest frame.
 #include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -22,6 +27,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -30,6 +37,7 @@
 #include "bench/child.h"
 #include "platform/art_cache.h"
 #include "tests/harness.h"
+#include "tests/script.h"
 
 using namespace stalvorn;
 
@@ -221,7 +229,124 @@ int rooms(const std::vector<std::string>& names, int frames) {
   return rc;
 }
 
+// One frame of a path: its wall time, what the world says it cost, and the room after it.
+struct PathFrame {
+  double wall = 0, room_ms = 0, art = 0;
+  std::string room;
+  int part = -1;  // the `#>` part it belongs to, -1 outside any
+};
+
+int path_cost(const std::filesystem::path& script, const std::string& cache, const char* start) {
+  using Clock = std::chrono::steady_clock;
+  std::ifstream in(script);
+  if (!in) {
+    std::fprintf(stderr, "frame_cost: cannot read %s\n", script.c_str());
+    return 1;
+  }
+  // The script in parts: a `#> NAME` line starts a part that runs to the next one; the lines
+  // before the first belong to no part.
+  std::vector<std::pair<std::string, std::string>> parts{{"", ""}};
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("#>")) {
+      std::string name = line.substr(2);
+      name.erase(0, name.find_first_not_of(' '));
+      parts.emplace_back(name, "");
+      parts.back().second += "\n";  // keeps the line numbers of errors
+    } else {
+      parts.back().second += line + "\n";
+    }
+  }
+  HarnessOptions o;
+  o.cache_dir = cache;
+  o.make_ahead = true;
+  o.wait_for_files = false;
+  o.window = std::getenv("FRAME_COST_WINDOW") != nullptr;
+  Harness h(o);
+  h.game().canvas().set_raster(true);
+  // Every frame starts at the game's frame rate, headless too: what is made ahead is made in the
+  // time a player's frames leave over.
+  std::vector<PathFrame> frames;
+  auto next = Clock::now();
+  Clock::time_point t0;
+  double art0 = 0;
+  int part = -1;
+  h.before_frame = [&] {
+    std::this_thread::sleep_until(next);
+    next = Clock::now() + std::chrono::microseconds(1000000 / h.world().fps());
+    art0 = Assets::get().generation_ms();
+    t0 = Clock::now();
+  };
+  h.after_frame = [&] {
+    PathFrame f;
+    f.wall = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    f.room_ms = h.world().last_cost().room_ms;
+    f.art = Assets::get().generation_ms() - art0;
+    f.room = h.world().room();
+    f.part = part;
+    frames.push_back(f);
+  };
+  std::string start_room = h.world().room();
+  const std::string name = script.stem().string() + " " + start;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    part = i == 0 ? -1 : static_cast<int>(i);
+    std::istringstream text(parts[i].second);
+    const ScriptResult r = run_script(h, text, [](const std::string&) { return false; });
+    if (r.failed_line) {
+      std::fprintf(stderr, "frame_cost: %s, part %zu line %d: %s\n", script.c_str(), i,
+                   r.failed_line, r.error.c_str());
+      return 1;
+    }
+  }
+  h.before_frame = h.after_frame = nullptr;
+  for (size_t i = 0; i + 1 < frames.size(); ++i) {
+    if (frames[i].room_ms <= 0) continue;
+    const std::string from = i == 0 ? start_room : frames[i - 1].room;
+    double after = 0;
+    for (size_t k = i + 2; k < std::min(frames.size(), i + 12); ++k)
+      after = std::max(after, frames[k].wall);
+    std::printf("%-20s %-34s %9.1f %9.1f %9.1f %9.1f %11.1f %9.1f\n", name.c_str(),
+                (from + " > " + frames[i].room).c_str(), frames[i].room_ms + frames[i + 1].wall,
+                frames[i].room_ms, frames[i + 1].wall, frames[i].art + frames[i + 1].art, after,
+                frames[i].wall - frames[i].room_ms);
+  }
+  for (size_t p = 1; p < parts.size(); ++p) {
+    double worst = 0;
+    int at = 0, n = 0;
+    for (const PathFrame& f : frames)
+      if (f.part == static_cast<int>(p) && ++n && f.wall > worst) worst = f.wall, at = n;
+    std::printf("%-20s %-34s %9.1f %9s %9s %9s %11s %9s  (frame %d of %d)\n", name.c_str(),
+                parts[p].first.c_str(), worst, "", "", "", "", "", at, n);
+  }
+  return 0;
+}
+
+int entries(const std::vector<std::string>& names) {
+  const std::filesystem::path dir = STALVORN_ENTRY_SCRIPTS;
+  std::vector<std::filesystem::path> scripts;
+  if (names.empty()) {
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+      if (e.path().extension() == ".play") scripts.push_back(e.path());
+    std::sort(scripts.begin(), scripts.end());
+  } else {
+    for (const std::string& n : names) scripts.push_back(dir / (n + ".play"));
+  }
+  std::printf("%-20s %-34s %9s %9s %9s %9s %11s %9s\n", "path", "entry (or opening: slowest)",
+              "entry ms", "creation", "first", "art", "frames 2-11", "leaving");
+  std::string cache = (std::filesystem::temp_directory_path() / "stalvorn-bench-XXXXXX").string();
+  if (!mkdtemp(cache.data())) return 1;
+  int rc = 0;
+  // Cold: a fresh art cache, as on the very first start; warm: the cache that start left.
+  for (const auto& s : scripts)
+    for (const char* start : {"cold", "warm"})
+      if (!run_in_child([&] { return path_cost(s, cache + "/" + s.stem().string(), start); }))
+        rc = 1;
+  std::filesystem::remove_all(cache);
+  return rc;
+}
+
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "entries") == 0)
+    return entries(std::vector<std::string>(argv + 2, argv + argc));
   if (argc > 1 && !std::isdigit(static_cast<unsigned char>(argv[1][0]))) {
     const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 120;
     std::string which = argv[1];

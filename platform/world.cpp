@@ -488,6 +488,8 @@ void World::frame(Canvas& canvas) {
   pointer_.pressed = pointer_.released = pointer_.right_pressed = false;
   keys_.clear();
 
+  const auto t3 = clock::now();
+  const bool leaving = restart_pending_ || !pending_room_.empty();
   if (restart_pending_) {
     restart_pending_ = false;
     pending_room_.clear();
@@ -506,6 +508,8 @@ void World::frame(Canvas& canvas) {
     pending_room_.clear();
     change_room(r);
   }
+  cost_.room_ms =
+      leaving ? std::chrono::duration<double, std::milli>(clock::now() - t3).count() : 0;
   if (!pending_load_.empty()) {
     const std::string text = std::move(pending_load_);
     pending_load_.clear();

@@ -226,9 +226,10 @@ class World {
   // What the last frame drew for the instances that take taps where they are drawn.
   const std::vector<TapArea>& tap_areas() const { return tap_areas_; }
   long frame_number() const { return frame_number_; }
-  // What the last frame cost, for the benchmarks: input to end updates, then drawing.
+  // What the last frame cost, for the benchmarks: input to end updates, then drawing, then the
+  // room change it ended with (the next room's creation; 0 when it stayed).
   struct FrameCost {
-    double update_ms = 0, draw_ms = 0;
+    double update_ms = 0, draw_ms = 0, room_ms = 0;
   };
   const FrameCost& last_cost() const { return cost_; }
 

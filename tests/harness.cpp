@@ -80,8 +80,10 @@ bool Harness::room(const std::string& name) {
 }
 
 void Harness::step(Pointer p, std::vector<Key> keys) {
+  if (before_frame) before_frame();
   game_->frame(p, std::move(keys));
   if (wait_for_files_) game_->files().wait_for_writes();
+  if (after_frame) after_frame();
 }
 
 static Pointer at(World& w, double x, double y) {

@@ -1,6 +1,7 @@
 #pragma once
 // Drives the real game headless, the way a player would: taps, holds, keys and frames, then
 // reads instances and fields, and writes screenshots.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +67,8 @@ class Harness {
   std::vector<uint32_t> screen_pixels();
   // Records the draw calls of the next frames (for text checks).
   void record(bool on) { game_->canvas().set_recording(on); }
+  // Run around each frame the harness steps (a bench paces and times them).
+  std::function<void()> before_frame, after_frame;
 
  private:
   void step(Pointer p, std::vector<Key> keys = {});
