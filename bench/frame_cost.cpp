@@ -16,6 +16,7 @@
 // rate: for every room change on the way its entry (the next room's creation, then its first
 // frame), the slowest of the ten frames after it and the frame that left the old room; for every
 // part of a script marked `#> NAME` (a window opening over a room) its slowest frame.
+#include <SDL.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -36,6 +37,7 @@
 
 #include "bench/child.h"
 #include "platform/art_cache.h"
+#include "platform/backend.h"
 #include "tests/harness.h"
 #include "tests/script.h"
 
@@ -231,7 +233,7 @@ int rooms(const std::vector<std::string>& names, int frames) {
 
 // One frame of a path: its wall time, what the world says it cost, and the room after it.
 struct PathFrame {
-  double wall = 0, room_ms = 0, art = 0;
+  double wall = 0, room_ms = 0, art = 0, update = 0, draw = 0;
   std::string room;
   int part = -1;  // the `#>` part it belongs to, -1 outside any
 };
@@ -276,10 +278,31 @@ int path_cost(const std::filesystem::path& script, const std::string& cache, con
     art0 = Assets::get().generation_ms();
     t0 = Clock::now();
   };
+  // FRAME_COST_PERF profiles the first frame of each warm entry (FRAME_COST_PERF_ROOM: of the
+  // entries into that room alone).
+  const char* perf_room = std::getenv("FRAME_COST_PERF_ROOM");
+  bool profiling = false;
+  // FRAME_COST_FINISH=1: in a window each frame ends when the graphics driver has drawn it, so
+  // that a frame's time holds its drawing and no frame waits for the ones before it.
+  using Finish = void (*)();
+  Finish finish = nullptr;
+  if (o.window && std::getenv("FRAME_COST_FINISH"))
+    finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
   h.after_frame = [&] {
+    if (finish) {
+      SDL_RenderFlush(h.game().canvas().backend()->renderer());
+      finish();
+    }
+    if (profiling) perf_control(start, false, "disable"), profiling = false;
+    if (h.world().last_cost().room_ms > 0 && (!perf_room || h.world().room() == perf_room)) {
+      perf_control(start, false, "enable");
+      profiling = std::getenv("FRAME_COST_PERF") != nullptr;
+    }
     PathFrame f;
     f.wall = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     f.room_ms = h.world().last_cost().room_ms;
+    f.update = h.world().last_cost().update_ms;
+    f.draw = h.world().last_cost().draw_ms;
     f.art = Assets::get().generation_ms() - art0;
     f.room = h.world().room();
     f.part = part;
@@ -304,6 +327,11 @@ int path_cost(const std::filesystem::path& script, const std::string& cache, con
     double after = 0;
     for (size_t k = i + 2; k < std::min(frames.size(), i + 12); ++k)
       after = std::max(after, frames[k].wall);
+    if (std::getenv("FRAME_COST_EACH"))
+      for (size_t k = i; k < std::min(frames.size(), i + 12); ++k)
+        std::fprintf(stderr, "%s %s frame %zu wall %.2f update %.2f draw %.2f room %.2f art %.2f\n",
+                     name.c_str(), frames[i].room.c_str(), k - i, frames[k].wall, frames[k].update,
+                     frames[k].draw, frames[k].room_ms, frames[k].art);
     std::printf("%-20s %-34s %9.1f %9.1f %9.1f %9.1f %11.1f %9.1f\n", name.c_str(),
                 (from + " > " + frames[i].room).c_str(), frames[i].room_ms + frames[i + 1].wall,
                 frames[i].room_ms, frames[i + 1].wall, frames[i].art + frames[i + 1].art, after,
