@@ -15,7 +15,8 @@
 // scripts in bench/entries/ (all of them by default), each frame started at the game's frame
 // rate: for every room change on the way its entry (the next room's creation, then its first
 // frame), the slowest of the ten frames after it and the frame that left the old room; for every
-// part of a script marked `#> NAME` (a window opening over a room) its slowest frame.
+// part of a script marked `#> NAME` (a window opening over a room) its slowest frame. In a window
+// (FRAME_COST_WINDOW=1) each frame is handed to the graphics driver at its end.
 #include <SDL.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -282,12 +283,15 @@ int path_cost(const std::filesystem::path& script, const std::string& cache, con
   // entries into that room alone).
   const char* perf_room = std::getenv("FRAME_COST_PERF_ROOM");
   bool profiling = false;
-  // FRAME_COST_FINISH=1: in a window each frame ends when the graphics driver has drawn it, so
-  // that a frame's time holds its drawing and no frame waits for the ones before it.
+  // In a window each frame's drawing is handed to the graphics driver at its end, as showing it
+  // on a display does: SDL's offscreen window shows nothing and hands nothing over, and a
+  // software driver then draws the frames of seconds at once in the first frame that waits for
+  // one of its textures. FRAME_COST_FINISH=1: each frame ends when the driver has drawn it.
   using Finish = void (*)();
   Finish finish = nullptr;
-  if (o.window && std::getenv("FRAME_COST_FINISH"))
-    finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+  if (o.window)
+    finish = reinterpret_cast<Finish>(
+        SDL_GL_GetProcAddress(std::getenv("FRAME_COST_FINISH") ? "glFinish" : "glFlush"));
   h.after_frame = [&] {
     if (finish) {
       SDL_RenderFlush(h.game().canvas().backend()->renderer());
