@@ -345,6 +345,7 @@ void World::frame(Canvas& canvas) {
   using clock = std::chrono::steady_clock;
   const auto t0 = clock::now();
   ++frame_number_;
+  in_frame_ = true;
   // Input reaches every instance under the pointer, not only the topmost one, in creation order;
   // those that take taps where they are drawn are under it wherever they were drawn, and take
   // the places in that order that fall to their kind with the one drawn on top first.
@@ -488,6 +489,7 @@ void World::frame(Canvas& canvas) {
   pointer_.pressed = pointer_.released = pointer_.right_pressed = false;
   keys_.clear();
 
+  in_frame_ = false;
   const auto t3 = clock::now();
   const bool leaving = restart_pending_ || !pending_room_.empty();
   if (restart_pending_) {
@@ -508,6 +510,9 @@ void World::frame(Canvas& canvas) {
     pending_room_.clear();
     change_room(r);
   }
+  // A room change frees them on its own.
+  if (flush_pending_ && !leaving && on_room_change) on_room_change();
+  flush_pending_ = false;
   cost_.room_ms =
       leaving ? std::chrono::duration<double, std::milli>(clock::now() - t3).count() : 0;
   if (!pending_load_.empty()) {
@@ -548,6 +553,13 @@ void World::goto_room(std::string_view name) {
 }
 
 void World::restart() { restart_pending_ = true; }
+
+void World::flush_textures() {
+  if (in_frame_)
+    flush_pending_ = true;
+  else if (on_room_change)
+    on_room_change();
+}
 
 bool World::take_start_choice(std::string_view name) {
   const auto it = start_choices_.find(name);

@@ -269,10 +269,10 @@ class World {
 
   // Called when a room is entered (the host frees textures, for instance).
   std::function<void()> on_room_change;
-  // Frees cached textures now (before a change into or out of a battle or a map).
-  void flush_textures() {
-    if (on_room_change) on_room_change();
-  }
+  // Frees cached textures (before a change into or out of a battle or a map). Asked for in a
+  // frame, at its end: the room being left still draws that frame from them, and would make
+  // every one of them again.
+  void flush_textures();
   // Drawing straight to the screen: our renderer always does, so this only records the wish.
   void set_direct_drawing(bool on) { direct_drawing_ = on; }
   bool direct_drawing() const { return direct_drawing_; }
@@ -324,6 +324,7 @@ class World {
   int background_colour_ = 0;
   std::string pending_room_;
   bool restart_pending_ = false;
+  bool in_frame_ = false, flush_pending_ = false;
   std::string pending_load_;
   std::function<void(bool)> pending_load_done_;
   bool quit_ = false;

@@ -277,6 +277,32 @@ TEST(MapFog, DrawnInPiecesThatRepaintOnlyWhereTheFogChanged) {
   EXPECT_LE(repainted, 4) << "only the fog pieces round the cleared hexes";
 }
 
+// SCIENCE frees the textures on the way to the research board; the map's last frame still shows
+// its terrain from the pieces it painted, instead of painting them all again for one frame.
+TEST(MapTerrain, TheFrameThatLeavesForTheResearchBoardPaintsNoPieceAgain) {
+  DataDir d;
+  auto h = game(d);
+  Canvas& c = h->game().canvas();
+  c.set_raster(true);
+  enter_map(*h, kNational);
+  h->frames(2);
+  ASSERT_GT(c.layers_painted(), 0);
+  int before = 0, leaving = -1;
+  std::string left_for;
+  h->before_frame = [&] { before = c.layers_painted(); };
+  h->after_frame = [&] {
+    if (leaving < 0 && h->world().room() != kNational) {
+      leaving = c.layers_painted() - before;
+      left_for = h->world().room();
+    }
+  };
+  ASSERT_TRUE(tap<ob_MM_Nauka>(*h));
+  h->frames(3);
+  h->before_frame = h->after_frame = nullptr;
+  EXPECT_EQ(left_for, "rm_ZN_R");
+  EXPECT_EQ(leaving, 0);
+}
+
 TEST(GrassTile, ShowsTheCountrysideBuildingOfItsMarkAtTwoPlaces) {
   DataDir d;
   auto h = game(d);
