@@ -344,8 +344,13 @@ int path_cost(const std::filesystem::path& script, const std::string& cache, con
   for (size_t p = 1; p < parts.size(); ++p) {
     double worst = 0;
     int at = 0, n = 0;
-    for (const PathFrame& f : frames)
-      if (f.part == static_cast<int>(p) && ++n && f.wall > worst) worst = f.wall, at = n;
+    for (const PathFrame& f : frames) {
+      if (f.part != static_cast<int>(p)) continue;
+      if (++n && f.wall > worst) worst = f.wall, at = n;
+      if (std::getenv("FRAME_COST_EACH"))
+        std::fprintf(stderr, "%s %s frame %d wall %.2f update %.2f draw %.2f art %.2f\n",
+                     name.c_str(), parts[p].first.c_str(), n, f.wall, f.update, f.draw, f.art);
+    }
     std::printf("%-20s %-34s %9.1f %9s %9s %9s %11s %9s  (frame %d of %d)\n", name.c_str(),
                 parts[p].first.c_str(), worst, "", "", "", "", "", at, n);
   }
