@@ -1,5 +1,6 @@
 #include "shell/game_parameters.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/assets.h"
@@ -12,9 +13,7 @@
 
 using namespace stalvorn;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 int* ob_Parametri_Games_Sxvatka::team(int slot) {
   std::array<int*, 5> t{&Game_1, &Game_2, &Game_3, &Game_4, &Game_5};
@@ -134,7 +133,8 @@ void ob_Parametri_Games_Sxvatka::start_shutters() {
 void ob_Parametri_Games_Sxvatka::animate_shutters() {
   if (oborot == 1) {
     ++skor_Sten;
-    left_x_ST += 50 - (skor_Sten > 10 ? 10 : 0) - (skor_Sten > 15 ? 10 : 0) - (skor_Sten > 20 ? 10 : 0);
+    left_x_ST +=
+        50 - (skor_Sten > 10 ? 10 : 0) - (skor_Sten > 15 ? 10 : 0) - (skor_Sten > 20 ? 10 : 0);
     if (left_x_ST > -5) {
       left_x_ST = -5;
       skor_Sten = 0;
@@ -148,7 +148,8 @@ void ob_Parametri_Games_Sxvatka::animate_shutters() {
     }
   } else if (oborot == 2) {
     ++skor_Sten;
-    left_x_ST -= 10 + (skor_Sten > 3 ? 20 : 0) + (skor_Sten > 5 ? 20 : 0) + (skor_Sten > 8 ? 20 : 0);
+    left_x_ST -=
+        10 + (skor_Sten > 3 ? 20 : 0) + (skor_Sten > 5 ? 20 : 0) + (skor_Sten > 8 ? 20 : 0);
     if (left_x_ST < -850) {
       left_x_ST = -850;
       skor_Sten = 0;
@@ -156,6 +157,23 @@ void ob_Parametri_Games_Sxvatka::animate_shutters() {
       oborot = 0;
     }
   }
+}
+
+bool ob_Parametri_Games_Sxvatka::hides(double x, double y, double w, double h) const {
+  if (oborot <= 0 || !visible) return false;
+  const View& v = world().view;
+  // The part in view; the leaves stand the view's height.
+  const double left = std::max(x, v.x), right = std::min(x + w, v.x + v.w);
+  const double top = std::max(y, v.y), bottom = std::min(y + h, v.y + v.h);
+  if (right <= left || bottom <= top) return false;
+  const AssetRow& leaf = Assets::get().sprite_row(spr("ris_Ob_Stvorka_A"));
+  if (bottom > v.y + leaf.height) return false;
+  // Each leaf's opaque span, a pixel in from its edges (a leaf between pixels blends them).
+  const double a0 = v.x + left_x_ST + 1, a1 = v.x + left_x_ST + leaf.width - 1;
+  const double b0 = v.x + 1600 - left_x_ST - leaf.width + 1, b1 = v.x + 1600 - left_x_ST - 1;
+  if (left >= a0 && right <= a1) return true;
+  if (left >= b0 && right <= b1) return true;
+  return b0 <= a1 && left >= a0 && right <= b1;  // the leaves meet: one span
 }
 
 void ob_Parametri_Games_Sxvatka::on_draw(Canvas& c) {
@@ -189,8 +207,8 @@ void ob_Parametri_Games_Sxvatka::fields(Archive& a) {
   a.sprite("F_Ig_4_B", F_Ig_4_B);
   a.sprite("F_Ig_5_B", F_Ig_5_B);
   STALVORN_FIELDS(a, GM2, GM3, GM4, GM5, GM);
-  STALVORN_FIELDS(a, k1_Inf, k1_HInf, k1_SInf, k1_RPT, k1_RSAU, k1_BTR, k1_LT, k1_ST, k1_TT,
-                  k1_SAU, k1_PTSAU);
-  STALVORN_FIELDS(a, k2_Inf, k2_HInf, k2_SInf, k2_RPT, k2_RSAU, k2_BTR, k2_LT, k2_ST, k2_TT,
-                  k2_SAU, k2_PTSAU);
+  STALVORN_FIELDS(a, k1_Inf, k1_HInf, k1_SInf, k1_RPT, k1_RSAU, k1_BTR, k1_LT, k1_ST, k1_TT, k1_SAU,
+                  k1_PTSAU);
+  STALVORN_FIELDS(a, k2_Inf, k2_HInf, k2_SInf, k2_RPT, k2_RSAU, k2_BTR, k2_LT, k2_ST, k2_TT, k2_SAU,
+                  k2_PTSAU);
 }

@@ -16,7 +16,7 @@ class ob_Parametri_Games_Sxvatka : public stalvorn::Instance {
   int Igrok = 0;       // side to move on the strategic maps
   int Igrok_Atak = 0;  // Attacker_Side
   int Epoxa = 0;
-  int Koord_Map = 0;   // National_Map_Code 101-105
+  int Koord_Map = 0;  // National_Map_Code 101-105
   int God_AI = 0;
   int Goto_Battel = 0;
   int Ogran_Perexoda = 0;
@@ -57,6 +57,9 @@ class ob_Parametri_Games_Sxvatka : public stalvorn::Instance {
   void fields(stalvorn::Archive& a) override;
 
   int* team(int slot);  // Game_1 to Game_5; nullptr outside 1-5
+  // Whether the shutter's leaves, where this frame draws them, hide the part in view of the room
+  // rectangle (x, y, w, h) entirely: what lies under them need not be painted yet.
+  bool hides(double x, double y, double w, double h) const;
 
  private:
   void draw_teams();

@@ -7,6 +7,7 @@
 #include "platform/assets.h"
 #include "platform/canvas.h"
 #include "platform/world.h"
+#include "shell/game_parameters.h"
 #include "strategic_map/art.h"
 #include "strategic_map/map_objects.h"
 #include "strategic_map/terrain.h"
@@ -44,11 +45,15 @@ void add_pieces(World& w, std::vector<Canvas::Layer>& layers, uint64_t key_base,
                 Paint paint_one) {
   const int rw = w.room_width(), rh = w.room_height();
   const View& v = w.view;
+  // Pieces the shutter still hides are painted once it uncovers them: its opening spreads a
+  // map's first painting over the frames it takes.
+  const ob_Parametri_Games_Sxvatka* shutter = w.first<ob_Parametri_Games_Sxvatka>();
   for (int top = 0; top < rh; top += kPiece) {
     if (top + kPiece <= v.y || top >= v.y + v.h) continue;
     for (int left = 0; left < rw; left += kPiece) {
       if (left + kPiece <= v.x || left >= v.x + v.w) continue;
       const int cw = std::min(kPiece, rw - left), ch = std::min(kPiece, rh - top);
+      if (shutter && shutter->hides(left, top, cw, ch)) continue;
       std::vector<T*> here;
       Signature sig;
       for (T* t : items) {

@@ -2,7 +2,9 @@
 // the hex grid, fog cleared by what the player owns and never returning, and the grass tiles'
 // countryside pictures.
 #include <cmath>
+#include <numeric>
 #include <set>
+#include <vector>
 
 #include "map_fixture.h"
 #include "platform/assets.h"
@@ -301,6 +303,55 @@ TEST(MapTerrain, TheFrameThatLeavesForTheResearchBoardPaintsNoPieceAgain) {
   h->before_frame = h->after_frame = nullptr;
   EXPECT_EQ(left_for, "rm_ZN_R");
   EXPECT_EQ(leaving, 0);
+}
+
+// A new game's national map opens under the shutter: the pieces its leaves still hide are
+// painted as they uncover them, and the opened map shows what painting it whole shows.
+TEST(MapTerrain, UnderTheShutterAPieceIsPaintedOnceUncoveredAndTheOpenedMapIsWhole) {
+  DataDir d;
+  auto h = game(d, false);
+  Canvas& c = h->game().canvas();
+  c.set_raster(true);
+  // The first start (English, sound on), then GLOBAL MAP, DOMINATION and the USSR from the
+  // modes page, which no plank of the top page opens.
+  h->frames(2);
+  h->tap(560, 700);
+  h->frames(2);
+  h->tap(1040, 700);
+  h->frames(60);
+  ASSERT_TRUE(h->set("ob_Sozdanie_Game", "Menu", "2"));
+  ASSERT_TRUE(h->set("ob_Osn_MenuDelo", "Aktiv", "1"));
+  h->frames(50);
+  h->tap(1425, 155);
+  h->frames(50);
+  h->tap(1425, 475);
+  h->frames(50);
+  std::vector<int> painted;  // pieces painted in each frame on the map while the shutter opens
+  int before = 0;
+  h->before_frame = [&] { before = c.layers_painted(); };
+  h->after_frame = [&] {
+    const auto* shutter = h->world().first<ob_Parametri_Games_Sxvatka>();
+    // From the map's first frame on (not the menu's last, which enters it at its end).
+    if (h->world().room() == kNational && h->world().last_cost().room_ms == 0 && shutter &&
+        shutter->oborot > 0)
+      painted.push_back(c.layers_painted() - before);
+  };
+  h->tap(1425, 155);
+  h->frames(60);
+  h->before_frame = h->after_frame = nullptr;
+  ASSERT_EQ(h->world().room(), kNational);
+  ASSERT_GE(painted.size(), 10u);
+  const int all = std::accumulate(painted.begin(), painted.end(), 0);
+  EXPECT_GT(painted[0], 0) << "the middle, seen at once";
+  EXPECT_LT(painted[0], all) << "the first frame paints only what the leaves leave in view";
+  // Once open, a map whose every piece is painted again at once looks the same.
+  h->frames(5);
+  const std::vector<uint32_t> spread = h->screen_pixels();
+  h->world().flush_textures();
+  const int repainted = c.layers_painted();
+  h->frames(1);
+  EXPECT_GT(c.layers_painted(), repainted);
+  EXPECT_EQ(differing_pixels(spread, h->screen_pixels()), 0);
 }
 
 TEST(GrassTile, ShowsTheCountrysideBuildingOfItsMarkAtTwoPlaces) {
