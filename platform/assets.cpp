@@ -364,6 +364,12 @@ const Pixmap& Assets::pixels(int id, int frame) { return picture(id, frame, true
 
 const Pixmap& Assets::pixels_for_texture(int id, int frame) { return picture(id, frame, true); }
 
+void Assets::keep_pixels(std::string_view name) {
+  const int id = sprite(name);
+  std::lock_guard<std::mutex> lock(mu_);
+  for (Picture& p : painted_[id]) p.read = true;
+}
+
 // Work made ahead leaves a picture held as its texture alone as it is.
 void Assets::make_unless_released(int id, int frame) {
   {
@@ -379,9 +385,13 @@ bool Assets::release_pixels(int id, int frame) {
   std::vector<Picture>& frames = painted_.at(static_cast<size_t>(id));
   const int n = static_cast<int>(frames.size());
   Picture& slot = frames[((frame % n) + n) % n];
-  if (slot.state != State::Made || !slot.pm || slot.read || slot.storing) return false;
+  if (slot.state != State::Made || !slot.pm || slot.read) return false;
   if (static_cast<size_t>(slot.pm->width()) * slot.pm->height() * 4 < kLargeFrameBytes)
     return false;
+  if (slot.storing) {  // let go once it is in the art cache
+    slot.release_later = true;
+    return true;
+  }
   gone = std::move(slot.pm);
   slot.released = true;
   return true;
@@ -415,6 +425,7 @@ bool Assets::opaque(int id, int frame) {
 // a row itself never changes once added, and stays where it is.
 const Pixmap& Assets::picture(int id, int frame, bool count, bool read) {
   const auto t0 = std::chrono::steady_clock::now();
+  std::unique_ptr<Pixmap> gone;  // let go after its writing, freed outside the lock
   std::unique_lock<std::mutex> lock(mu_);
   const int frames = sprites_.at(static_cast<size_t>(id)).frames;
   frame = ((frame % frames) + frames) % frames;
@@ -441,10 +452,17 @@ const Pixmap& Assets::picture(int id, int frame, bool count, bool read) {
       ArtCache::get().store(row, frame, *made);
       lock.lock();
       slot.storing = false;
+      if (slot.release_later && !slot.read) {
+        slot.released = true;
+        gone = std::move(slot.pm);
+      }
+      slot.release_later = false;
     }
   }
   if (count) generation_ms_ += ms_since(t0);  // waiting for another thread included
-  return *slot.pm;
+  // Only work made ahead, which reads nothing, can find it let go already.
+  static const Pixmap none(1, 1);
+  return slot.pm ? *slot.pm : none;
 }
 
 // Made once: read from the art cache when an earlier run kept it, else painted (and kept when

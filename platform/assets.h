@@ -137,8 +137,11 @@ class Assets {
   // A large picture whose texture is kept over room changes is held once, as that texture: its
   // pixels are let go unless something reads them (a layer painted on a helper canvas, a tinted
   // copy). Pixels asked for again later are made again (from the art cache as a rule) and kept.
-  // True when they were let go.
+  // True when they are let go (at once, or once written to the art cache).
   bool release_pixels(int sprite_id, int frame);
+  // A large picture that a layer paints from its pixels (or is drawn tinted) as soon as its room
+  // opens keeps them from the start: let go, the room's first frame would make them again.
+  void keep_pixels(std::string_view name);
   // Frames of this many bytes of pixels and more are large.
   static constexpr size_t kLargeFrameBytes = 1u << 20;
   // Does every pixel of the frame cover what lies below it? Found once, when first asked: a
@@ -194,11 +197,12 @@ class Assets {
   struct Picture {
     std::unique_ptr<Pixmap> pm;
     State state = State::Missing;
-    bool soon = false;      // queued by make_soon
-    bool read = false;      // something reads its pixels: they stay
-    bool released = false;  // made, its pixels let go: held as a texture
-    bool storing = false;   // being written to the art cache
-    int opaque = -1;        // every pixel covers what lies below (1), -1 until asked
+    bool soon = false;           // queued by make_soon
+    bool read = false;           // something reads its pixels: they stay
+    bool released = false;       // made, its pixels let go: held as a texture
+    bool storing = false;        // being written to the art cache
+    bool release_later = false;  // to be let go once written
+    int opaque = -1;             // every pixel covers what lies below (1), -1 until asked
   };
   struct Sound {
     std::unique_ptr<std::vector<float>> s;

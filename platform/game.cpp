@@ -115,11 +115,13 @@ Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
   Backend* b = backend_.get();
   world_->on_room_change = [this, b] {
     b->flush();
+    release_reserve();
     frames_since_change_ = 0;
   };
 }
 
 Game::~Game() {
+  release_reserve();
   if (trim_thread_.joinable()) trim_thread_.join();
   world_.reset();
   audio_.reset();
@@ -163,6 +165,7 @@ void Game::frame(const Pointer& p, std::vector<Key> keys) {
     if (world_->room() != drawn) return;
     ahead_after_first_frame_ = true;
     registry_.assets().start_ahead();
+    start_reserve();
   } else {
     // A frame past its share still does a little, so that a slow machine gets it all made too.
     ahead_until_ =
@@ -214,8 +217,49 @@ void Game::textures_ahead() {
   }
 }
 
-// A room's entry makes its textures and layers in what the previous room freed; a second later
-// the rest is no longer wanted and goes back to the system, so that the
+// A room's first frame makes its layers and textures, tens of megabytes; memory new to the
+// process costs that frame a page fault for every four kilobytes. So once the first room that
+// stays is shown, a reserve is taken from the heap in blocks it keeps (below the size the
+// allocator would map on its own), touched on a thread of its own, and handed back: the heap keeps
+// it faulted in (see keep_freed_memory), and the next room's textures are made in it.
+namespace {
+// An entry from the menu makes 6 to 30 MB of textures and layers (frame_cost rooms).
+constexpr size_t kReserveBlock = 24 << 20;
+constexpr int kReserveBlocks = 1;
+}  // namespace
+
+void Game::start_reserve() {
+#ifdef __GLIBC__
+  for (int i = 0; i < kReserveBlocks; ++i)
+    if (void* b = std::malloc(kReserveBlock)) reserve_.push_back(static_cast<char*>(b));
+#endif
+  reserve_thread_ = std::thread([this] { fault_in_reserve(); });
+}
+
+// The reserve a megabyte at a time, at a low priority.
+void Game::fault_in_reserve() {
+  make_this_thread_nicer();
+  constexpr size_t kPiece = 1 << 20;
+  for (char* block : reserve_)
+    for (size_t at = 0; at < kReserveBlock; at += kPiece) {
+      if (stop_reserve_) return;
+      std::memset(block + at, 0, kPiece);
+    }
+}
+
+// Handed back as the room after it is entered, whose first frame makes its textures in it
+// (what the menu makes ahead meanwhile is made elsewhere: handed back earlier, it was used up by
+// then, and a research board's first frame took twice as long).
+void Game::release_reserve() {
+  if (!reserve_thread_.joinable()) return;  // none taken yet, or handed back already
+  stop_reserve_ = true;
+  reserve_thread_.join();
+  for (char* b : reserve_) std::free(b);
+  reserve_.clear();
+}
+
+// A room's entry makes its textures and layers in what the previous room freed (and in the
+// reserve); a second later the rest is no longer wanted and goes back to the system, so that the
 // game holds what its rooms use rather than the most any room ever used; a long stay in one room
 // (a map game) hands back what its frames freed every half a minute or so. On a thread of its
 // own: with a graphics driver's threads about, handing back takes up to tens of milliseconds,

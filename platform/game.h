@@ -79,8 +79,16 @@ class Game {
   int warm_font_ = 0;
   size_t warm_at_ = 0;
   void warm_fonts();
+  // Memory faulted in ahead for the next room's textures, on a thread of its own.
+  std::vector<char*> reserve_;
+  std::atomic<bool> stop_reserve_{false};
+  std::thread reserve_thread_;
+  void start_reserve();
+  void fault_in_reserve();
+  void release_reserve();
   // Frames since the last room change: once the entry has settled, what the heap holds unused
-  // (the previous room's pictures and layers) goes back to the system.
+  // (the previous room's pictures and layers, what is left of the reserve) goes back to the
+  // system.
   int frames_since_change_ = 0;
   bool hand_back_due_ = false;
   std::atomic<bool> handing_back_{false};
