@@ -600,7 +600,6 @@ void Assets::make_ahead(std::string_view name, bool for_first_frames) {
   const Ahead a{sprite < 0, sprite < 0 ? sound : sprite, for_first_frames};
   std::unique_lock<std::mutex> lock(mu_);
   if (sprite >= 0) ahead_sprites_.push_back(sprite);
-  if (sprite >= 0 && for_first_frames) first_sprites_.push_back(sprite);
   // Named after start_ahead() began its kind (the game starts it before it registers): queued
   // at once, so the first pictures are made while the rest registers.
   if (queued_ == 2 || (queued_ == 1 && for_first_frames)) {
@@ -675,14 +674,6 @@ Assets::Held Assets::pixel_bytes() const {
         if (ahead[id]) h.ahead += bytes;
       }
   return h;
-}
-
-bool Assets::first_frames_made() {
-  std::lock_guard<std::mutex> lock(mu_);
-  for (int id : first_sprites_)
-    for (const Picture& p : painted_[id])
-      if (p.state != State::Made && !p.released) return false;
-  return true;
 }
 
 bool Assets::made(int id, int frame) {

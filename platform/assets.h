@@ -161,8 +161,6 @@ class Assets {
   // The samples when made; else nullptr, and the sound is made on a thread from now on (at
   // once on the calling thread when there are none), for a caller that can start it later.
   const std::vector<float>* samples_if_made(int sound_id);
-  // Whether every picture named for the first frames is made.
-  bool first_frames_made();
   // The pictures named to make_ahead, in the order named (their textures are made ahead too).
   const std::vector<int>& ahead_sprites() const { return ahead_sprites_; }
   // A picture that will be drawn in a frame or two (a unit still under the fog): every frame of
@@ -259,7 +257,6 @@ class Assets {
   int queued_ = 0;            // start_ahead() calls: 1 those for the first frames, 2 all
   void queue_ahead(const Ahead& a);
   std::vector<int> ahead_sprites_;
-  std::vector<int> first_sprites_;  // of them, those for the first frames
 };
 
 // Shorthand for game code: the id of a sprite or background by name.

@@ -150,11 +150,6 @@ void Game::frame(const Pointer& p, std::vector<Key> keys) {
   ahead_until_ = start + std::chrono::microseconds(11000);
   // Before the frame, whose first step clears the screen over what it drew.
   if (cfg_.make_ahead && ahead_after_first_frame_) drawing_ahead();
-  // The very first frame waits for its pictures, painted on other threads; meanwhile the
-  // graphics driver makes the code of the kinds of drawing that frame is about to draw.
-  if (before && world_->frame_number() == 0 && backend_ && canvas_->raster())
-    while (!registry_.assets().first_frames_made() && backend_->warm_drawing()) {
-    }
   world_->frame(*canvas_);
   hand_back_unused();
   if (!cfg_.make_ahead) return;
