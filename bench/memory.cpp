@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,6 +76,8 @@ void paced(Harness& h, int n) {
 
 bool in_window = false;  // the mode of this process
 
+const char* mode_name(bool window) { return window ? "window" : "headless"; }
+
 void run(Harness& h, int n) {
   if (in_window)
     paced(h, n);
@@ -109,30 +112,30 @@ int empty_program(bool window) {
     std::this_thread::sleep_until(next);
   }
   *baseline = resident_mb();
-  std::printf("%-8s %-26s %10.1f\n", window ? "window" : "headless", "empty SDL program",
-              *baseline);
+  std::printf("%-8s %-26s %10.1f\n", mode_name(window), "empty SDL program", *baseline);
   delete b;
   return 0;
 }
 
-HarnessOptions options(bool window) {
+// A game as every measurement starts it: at the menu, drawing as a player sees it, after
+// `frames` frames there at the frame rate.
+std::unique_ptr<Harness> at_menu(bool window, int frames) {
   in_window = window;
   HarnessOptions o;
   o.make_ahead = true;  // as the game does
   o.wait_for_files = false;
   o.window = window;
-  return o;
-}
-
-void start_at_menu(Harness& h) {
-  h.game().canvas().set_raster(true);
-  h.room("rm_Osn_Menu");
+  auto h = std::make_unique<Harness>(o);
+  h->game().canvas().set_raster(true);
+  h->room("rm_Osn_Menu");
+  paced(*h, frames);
+  return h;
 }
 
 int menu(bool window) {
-  const char* mode = window ? "window" : "headless";
-  Harness h(options(window));
-  start_at_menu(h);
+  const char* mode = mode_name(window);
+  const std::unique_ptr<Harness> game = at_menu(window, 0);
+  Harness& h = *game;
   const int fps = h.world().fps();
   paced(h, 2 * fps);
   line(h, mode, "menu 2 s");
@@ -144,10 +147,9 @@ int menu(bool window) {
 }
 
 int map_game(bool window, int turns) {
-  const char* mode = window ? "window" : "headless";
-  Harness h(options(window));
-  start_at_menu(h);
-  paced(h, 30);
+  const char* mode = mode_name(window);
+  const std::unique_ptr<Harness> game = at_menu(window, 30);
+  Harness& h = *game;
   World& w = h.world();
   // A map that ends (a side that never attacks loses one in some twenty turns) is followed by
   // the next battle map, the turns counted on.
@@ -201,10 +203,9 @@ std::vector<std::string> missions(Harness& h) {
 }
 
 int battles(bool window, int count) {
-  const char* mode = window ? "window" : "headless";
-  Harness h(options(window));
-  start_at_menu(h);
-  paced(h, 30);
+  const char* mode = mode_name(window);
+  const std::unique_ptr<Harness> game = at_menu(window, 30);
+  Harness& h = *game;
   World& w = h.world();
   const std::vector<std::string> rooms = missions(h);
   if (rooms.empty()) return 1;

@@ -125,6 +125,8 @@ void register_board_assets(Assets& a) {
         row.name != "ris_Bymaga_Kontr")
       a.make_ahead(row.name);
   a.make_ahead("ris_KnopMeny_A");
+  // Painted into the board's layer, from its pixels in a window.
+  a.keep_pixels("ris_Fon_Nauka");
 
   const auto snd = [](const char* name, const char* family, std::vector<double> params) {
     return AssetRow{name, AssetKind::Sound, 1, 1, 1, 0, 0, family, std::move(params), "", 0};

@@ -136,13 +136,21 @@ bool ArtCache::read_entry(const std::string& path, uint64_t key, void* data, siz
 }
 
 void ArtCache::write_entry(const std::string& path, uint64_t key, const void* data, size_t bytes) {
-  if (path.empty() || write_failed_) return;
-  if (!pruned_) {
-    // What earlier builds painted is never read again once they have not run for a day.
+  if (path.empty()) return;
+  bool prune = false;
+  std::string root;
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    if (write_failed_) return;
+    prune = !pruned_;
     pruned_ = true;
+    root = dir_;
+  }
+  if (prune) {
+    // What earlier builds painted is never read again once they have not run for a day.
     std::error_code ec;
     const auto now = fs::file_time_type::clock::now();
-    for (auto it = fs::directory_iterator(dir_, ec); !ec && it != fs::directory_iterator();
+    for (auto it = fs::directory_iterator(root, ec); !ec && it != fs::directory_iterator();
          it.increment(ec)) {
       const std::string name = it->path().filename().string();
       std::error_code tec;
@@ -162,25 +170,31 @@ void ArtCache::write_entry(const std::string& path, uint64_t key, const void* da
   const fs::path p(path);
   // A cache only saves time: it is not flushed to disk, and after one failure (a read-only or
   // full disk, logged once) the run paints without it.
-  if (!Files(p.parent_path().string()).write_atomic(p.filename().string(), out, false))
+  if (!Files(p.parent_path().string()).write_atomic(p.filename().string(), out, false)) {
+    std::lock_guard<std::mutex> lock(mu_);
     write_failed_ = true;
+  }
+}
+
+// The lock guards the cache's place alone: pictures made on several threads read and write their
+// entries side by side (a full-screen picture's entry takes milliseconds to write).
+std::string ArtCache::locked_path(const AssetRow& row, int frame) {
+  std::lock_guard<std::mutex> lock(mu_);
+  return entry_path(row, frame);
 }
 
 bool ArtCache::load(const AssetRow& row, int frame, Pixmap& out) {
-  std::lock_guard<std::mutex> lock(mu_);
-  return read_entry(entry_path(row, frame), row_key(row, frame), out.data(),
+  return read_entry(locked_path(row, frame), row_key(row, frame), out.data(),
                     static_cast<size_t>(out.width()) * out.height() * sizeof(uint32_t));
 }
 
 void ArtCache::store(const AssetRow& row, int frame, const Pixmap& pm) {
-  std::lock_guard<std::mutex> lock(mu_);
-  write_entry(entry_path(row, frame), row_key(row, frame), pm.data(),
+  write_entry(locked_path(row, frame), row_key(row, frame), pm.data(),
               static_cast<size_t>(pm.width()) * pm.height() * sizeof(uint32_t));
 }
 
 bool ArtCache::load(const AssetRow& row, std::vector<float>& out) {
-  std::lock_guard<std::mutex> lock(mu_);
-  const std::string path = entry_path(row, 0);
+  const std::string path = locked_path(row, 0);
   if (path.empty()) return false;
   std::error_code ec;
   const auto size = fs::file_size(path, ec);
@@ -192,8 +206,7 @@ bool ArtCache::load(const AssetRow& row, std::vector<float>& out) {
 }
 
 void ArtCache::store(const AssetRow& row, const std::vector<float>& samples) {
-  std::lock_guard<std::mutex> lock(mu_);
-  write_entry(entry_path(row, 0), row_key(row, 0), samples.data(), samples.size() * sizeof(float));
+  write_entry(locked_path(row, 0), row_key(row, 0), samples.data(), samples.size() * sizeof(float));
 }
 
 }  // namespace stalvorn

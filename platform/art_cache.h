@@ -34,10 +34,11 @@ class ArtCache {
 
  private:
   ArtCache();
-  std::string entry_path(const AssetRow& row, int frame) const;
+  std::string entry_path(const AssetRow& row, int frame) const;  // mu_ held
+  std::string locked_path(const AssetRow& row, int frame);
   bool read_entry(const std::string& path, uint64_t key, void* data, size_t bytes) const;
   void write_entry(const std::string& path, uint64_t key, const void* data, size_t bytes);
-  std::mutex mu_;        // pictures are made on several threads
+  std::mutex mu_;        // the fields below; pictures are made on several threads
   std::string dir_;      // the cache root
   std::string version_;  // the generator's version
   bool write_failed_ = false;

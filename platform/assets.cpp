@@ -360,7 +360,42 @@ bool Assets::claim(State& state, std::unique_lock<std::mutex>& lock) {
   return false;
 }
 
-const Pixmap& Assets::pixels(int id, int frame) { return picture(id, frame, true); }
+const Pixmap& Assets::pixels(int id, int frame) { return picture(id, frame, true, true); }
+
+const Pixmap& Assets::pixels_for_texture(int id, int frame) { return picture(id, frame, true); }
+
+void Assets::keep_pixels(std::string_view name) {
+  const int id = sprite(name);
+  std::lock_guard<std::mutex> lock(mu_);
+  for (Picture& p : painted_[id]) p.read = true;
+}
+
+// Work made ahead leaves a picture held as its texture alone as it is.
+void Assets::make_unless_released(int id, int frame) {
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    if (painted_[id][frame].released) return;
+  }
+  picture(id, frame, false);
+}
+
+bool Assets::release_pixels(int id, int frame) {
+  std::unique_ptr<Pixmap> gone;  // freed outside the lock
+  std::lock_guard<std::mutex> lock(mu_);
+  std::vector<Picture>& frames = painted_.at(static_cast<size_t>(id));
+  const int n = static_cast<int>(frames.size());
+  Picture& slot = frames[((frame % n) + n) % n];
+  if (slot.state != State::Made || !slot.pm || slot.read) return false;
+  if (static_cast<size_t>(slot.pm->width()) * slot.pm->height() * 4 < kLargeFrameBytes)
+    return false;
+  if (slot.storing) {  // let go once it is in the art cache
+    slot.release_later = true;
+    return true;
+  }
+  gone = std::move(slot.pm);
+  slot.released = true;
+  return true;
+}
 
 bool Assets::opaque(int id, int frame) {
   const Pixmap& pm = pixels(id, frame);
@@ -388,29 +423,53 @@ bool Assets::opaque(int id, int frame) {
 
 // Rows are read under the lock, since they may still be added while the first pictures are made;
 // a row itself never changes once added, and stays where it is.
-const Pixmap& Assets::picture(int id, int frame, bool count) {
+const Pixmap& Assets::picture(int id, int frame, bool count, bool read) {
   const auto t0 = std::chrono::steady_clock::now();
+  std::unique_ptr<Pixmap> gone;  // let go after its writing, freed outside the lock
   std::unique_lock<std::mutex> lock(mu_);
   const int frames = sprites_.at(static_cast<size_t>(id)).frames;
   frame = ((frame % frames) + frames) % frames;
   Picture& slot = painted_[id][frame];
-  if (slot.state == State::Made) return *slot.pm;
+  slot.read = slot.read || read;
+  if (slot.state == State::Made && slot.pm) return *slot.pm;
+  if (slot.state == State::Made) slot.state = State::Missing;  // let go: made again
   if (claim(slot.state, lock)) {
     lock.unlock();
-    std::unique_ptr<Pixmap> pm = paint(id, frame);
+    bool keep = false;
+    std::unique_ptr<Pixmap> pm = paint(id, frame, &keep);
     lock.lock();
     slot.pm = std::move(pm);
+    slot.released = false;
     slot.state = State::Made;
     made_.notify_all();
+    // Written to the art cache once whoever waits for it has it: writing a full-screen picture
+    // takes as long as a frame. Meanwhile its pixels stay.
+    if (keep) {
+      slot.storing = true;
+      const Pixmap* made = slot.pm.get();
+      const AssetRow& row = sprites_[id];
+      lock.unlock();
+      ArtCache::get().store(row, frame, *made);
+      lock.lock();
+      slot.storing = false;
+      if (slot.release_later && !slot.read) {
+        slot.released = true;
+        gone = std::move(slot.pm);
+      }
+      slot.release_later = false;
+    }
   }
   if (count) generation_ms_ += ms_since(t0);  // waiting for another thread included
-  return *slot.pm;
+  // Only work made ahead, which reads nothing, can find it let go already.
+  static const Pixmap none(1, 1);
+  return slot.pm ? *slot.pm : none;
 }
 
 // Made once: read from the art cache when an earlier run kept it, else painted (and kept when
 // painting it took long enough to be worth it).
-std::unique_ptr<Pixmap> Assets::paint(int id, int frame) {
+std::unique_ptr<Pixmap> Assets::paint(int id, int frame, bool* worth_keeping) {
   const auto t0 = std::chrono::steady_clock::now();
+  *worth_keeping = false;
   const AssetRow* row;
   {
     std::lock_guard<std::mutex> lock(mu_);
@@ -430,7 +489,7 @@ std::unique_ptr<Pixmap> Assets::paint(int id, int frame) {
     paint_bands(family, r, frame, *pm);
   else if (family.painter)
     family.painter(*pm, r, frame);
-  if (ms_since(t0) > ArtCache::kWorthMs) ArtCache::get().store(r, frame, *pm);
+  *worth_keeping = ms_since(t0) > ArtCache::kWorthMs;
   return pm;
 }
 
@@ -559,7 +618,7 @@ void Assets::queue_ahead(const Ahead& a) {
     queue.push_back([this, id = a.id] { make_sound(id); });
   } else {
     for (int f = 0; f < sprites_[a.id].frames; ++f)
-      queue.push_back([this, id = a.id, f] { picture(id, f, false); });
+      queue.push_back([this, id = a.id, f] { make_unless_released(id, f); });
   }
 }
 
@@ -588,14 +647,14 @@ void Assets::make_soon(int id) {
   bool queued = false;
   for (int f = 0; f < static_cast<int>(frames.size()); ++f) {
     Picture& p = frames[f];
-    if (p.state != State::Missing || p.soon) continue;
+    if (p.state != State::Missing || p.soon || p.released) continue;
     if (!queued) {
       run_threads();
       if (threads_.empty()) return;
     }
     p.soon = queued = true;
     // Ahead of what is made for rooms not yet shown: it is wanted in a frame or two.
-    tasks_[0].push_back([this, id, f] { picture(id, f, false); });
+    tasks_[0].push_back([this, id, f] { make_unless_released(id, f); });
   }
   lock.unlock();
   if (queued) work_.notify_all();
@@ -622,7 +681,15 @@ bool Assets::made(int id, int frame) {
   const auto& frames = painted_.at(static_cast<size_t>(id));
   frame = ((frame % static_cast<int>(frames.size())) + static_cast<int>(frames.size())) %
           static_cast<int>(frames.size());
-  return frames[frame].state == State::Made;
+  return frames[frame].state == State::Made || frames[frame].released;
+}
+
+bool Assets::holds_pixels(int id, int frame) {
+  std::lock_guard<std::mutex> lock(mu_);
+  const auto& frames = painted_.at(static_cast<size_t>(id));
+  const int n = static_cast<int>(frames.size());
+  const Picture& p = frames[((frame % n) + n) % n];
+  return p.state == State::Made && p.pm != nullptr;
 }
 
 bool Assets::in_bands(int id) const {
@@ -668,11 +735,16 @@ void Assets::worker(bool later) {
   // On a machine shared with other programs too.
   if (later) make_this_thread_nicer();
   std::unique_lock<std::mutex> lock(mu_);
+  // Bands first: someone may wait for them. Those of the frames being drawn are helped by every
+  // thread that is free.
+  auto bands = [&]() -> std::deque<std::function<void()>>* {
+    if (!bands_[0].empty()) return &bands_[0];
+    return bands_[lane].empty() ? nullptr : &bands_[lane];
+  };
   for (;;) {
-    work_.wait(lock, [&] { return stopping_ || !tasks_[lane].empty() || !bands_[lane].empty(); });
+    work_.wait(lock, [&] { return stopping_ || !tasks_[lane].empty() || bands(); });
     if (stopping_) return;
-    // Bands first: someone may wait for them.
-    auto& from = bands_[lane].empty() ? tasks_[lane] : bands_[lane];
+    auto& from = bands() ? *bands() : tasks_[lane];
     std::function<void()> task = std::move(from.front());
     from.pop_front();
     lock.unlock();

@@ -129,8 +129,21 @@ class Assets {
   int sprite_count() const { return static_cast<int>(sprites_.size()); }
   int sound_count() const { return static_cast<int>(sounds_.size()); }
 
-  // Painted on first use and kept; frame is wrapped into range. Safe from any thread.
+  // Painted on first use and kept; frame is wrapped into range. Safe from any thread. Asking
+  // for a picture's pixels marks it as read from its pixels: they are kept from then on.
   const Pixmap& pixels(int sprite_id, int frame);
+  // The same for making the picture's texture, which does not mark it.
+  const Pixmap& pixels_for_texture(int sprite_id, int frame);
+  // A large picture whose texture is kept over room changes is held once, as that texture: its
+  // pixels are let go unless something reads them (a layer painted on a helper canvas, a tinted
+  // copy). Pixels asked for again later are made again (from the art cache as a rule) and kept.
+  // True when they are let go (at once, or once written to the art cache).
+  bool release_pixels(int sprite_id, int frame);
+  // A large picture that a layer paints from its pixels (or is drawn tinted) as soon as its room
+  // opens keeps them from the start: let go, the room's first frame would make them again.
+  void keep_pixels(std::string_view name);
+  // Frames of this many bytes of pixels and more are large.
+  static constexpr size_t kLargeFrameBytes = 1u << 20;
   // Does every pixel of the frame cover what lies below it? Found once, when first asked: a
   // desk's million pixels are not read again for every canvas that draws it.
   bool opaque(int sprite_id, int frame);
@@ -154,8 +167,9 @@ class Assets {
   // it not made yet is made on a thread from now on, so that the frame that shows it finds it
   // made. Cheap to repeat. Without threads it is made when first drawn, as any other.
   void make_soon(int sprite_id);
-  // Whether a picture's frame is made already (tests).
+  // Whether a picture's frame is made already (tests), and whether its pixels are held now.
   bool made(int sprite_id, int frame);
+  bool holds_pixels(int sprite_id, int frame);
   // Whether a picture's family paints in bands; its painter run on the calling thread into out
   // (the whole picture or a band of it), without the cache: for tests that compare.
   bool in_bands(int sprite_id) const;
@@ -181,8 +195,12 @@ class Assets {
   struct Picture {
     std::unique_ptr<Pixmap> pm;
     State state = State::Missing;
-    bool soon = false;  // queued by make_soon
-    int opaque = -1;    // every pixel covers what lies below (1), -1 until asked
+    bool soon = false;           // queued by make_soon
+    bool read = false;           // something reads its pixels: they stay
+    bool released = false;       // made, its pixels let go: held as a texture
+    bool storing = false;        // being written to the art cache
+    bool release_later = false;  // to be let go once written
+    int opaque = -1;             // every pixel covers what lies below (1), -1 until asked
   };
   struct Sound {
     std::unique_ptr<std::vector<float>> s;
@@ -197,8 +215,12 @@ class Assets {
   // Claims a missing picture or sound for the calling thread (true), or waits while another
   // thread makes it (false); mu_ held.
   bool claim(State& state, std::unique_lock<std::mutex>& lock);
-  const Pixmap& picture(int id, int frame, bool count);  // count: into generation_ms
-  std::unique_ptr<Pixmap> paint(int id, int frame);
+  // count: into generation_ms; read: marks the pixels as read.
+  const Pixmap& picture(int id, int frame, bool count, bool read = false);
+  void make_unless_released(int id, int frame);
+  // Read from the art cache, else painted: then worth_keeping says whether it took long enough
+  // to be written there.
+  std::unique_ptr<Pixmap> paint(int id, int frame, bool* worth_keeping);
   void paint_bands(const Family& f, const AssetRow& r, int frame, Pixmap& out);
   void run_threads();
   void worker(bool later);

@@ -117,7 +117,9 @@ SDL_Texture* Backend::sprite_texture(int sprite, int frame) {
   auto key = std::make_pair(sprite, frame);
   auto it = sprites_.find(key);
   if (it != sprites_.end()) return it->second;
-  const Pixmap& pm = Assets::get().pixels(sprite, frame);
+  // A helper's textures go with every room: what it draws from them stays in pixels.
+  const Pixmap& pm = helper_ ? Assets::get().pixels(sprite, frame)
+                             : Assets::get().pixels_for_texture(sprite, frame);
   SDL_Texture* t = upload(renderer_, pm);
   sprites_[key] = t;
   const uint32_t* px = pm.data();
@@ -127,17 +129,26 @@ SDL_Texture* Backend::sprite_texture(int sprite, int frame) {
 }
 
 namespace {
+size_t bytes_of(SDL_Texture* t) {
+  int w = 0, h = 0;
+  return t && SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0 ? static_cast<size_t>(w) * h * 4
+                                                                 : 0;
+}
 uint32_t rgba_key(SDL_Color c) {
   return static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.g) << 8 |
          static_cast<uint32_t>(c.b) << 16 | static_cast<uint32_t>(c.a) << 24;
 }
-// A fade asks for a new alpha every frame: past this the copies are dropped and made anew.
-constexpr size_t kTintedBytes = 48u << 20;
+// A fade asks for a new alpha every frame: past this the oldest copies of pictures go (and
+// are made anew when asked again), past it with texts' copies alone all of them.
+constexpr size_t kTintedBytes = 16u << 20;
+// A copy larger than this is not worth making.
+constexpr size_t kLargestTinted = 12u << 20;
 }  // namespace
 
 void Backend::drop_tinted() {
   for (auto& [k, t] : tinted_) set_opaque(t, false), SDL_DestroyTexture(t);
   tinted_.clear();
+  tinted_order_.clear();
   for (auto& [k, t] : tinted_texts_) set_opaque(t, false), SDL_DestroyTexture(t);
   tinted_texts_.clear();
   for (auto it = surfaces_.begin(); it != surfaces_.end();)
@@ -149,7 +160,16 @@ void Backend::drop_tinted() {
 }
 
 bool Backend::room_for_tinted(size_t pixels) {
-  if (pixels * 4 > kTintedBytes / 4) return false;  // too large to be worth a copy
+  if (pixels * 4 > kLargestTinted) return false;
+  while (tinted_bytes_ + pixels * 4 > kTintedBytes && !tinted_order_.empty()) {
+    const auto it = tinted_.find(tinted_order_.front());
+    tinted_order_.pop_front();
+    if (it == tinted_.end()) continue;
+    tinted_bytes_ -= std::min(tinted_bytes_, bytes_of(it->second));
+    set_opaque(it->second, false);
+    SDL_DestroyTexture(it->second);
+    tinted_.erase(it);
+  }
   if (tinted_bytes_ + pixels * 4 > kTintedBytes || tinted_texts_.size() > 3000) drop_tinted();
   tinted_bytes_ += pixels * 4;
   return true;
@@ -191,7 +211,6 @@ Backend::SpriteSurface Backend::sprite_surface(int sprite, int frame, SDL_Color 
   if ((c.r & c.g & c.b & c.a) != 255) {
     if (!room_for_tinted(n)) return {};
     w.tinted.resize(n);
-    tinted_bytes_ += n * 4;
     w.surface.opaque = fold_tint(px, w.tinted.data(), n, c);
     px = w.tinted.data();
   } else {
@@ -211,7 +230,7 @@ SDL_Texture* Backend::tinted_texture(int sprite, int frame, SDL_Color c) {
   const Pixmap& pm = Assets::get().pixels(sprite, frame);
   if (!room_for_tinted(static_cast<size_t>(pm.width()) * pm.height())) return nullptr;
   SDL_Texture* t = tinted_copy(pm.data(), pm.width(), pm.height(), c);
-  if (t) tinted_[key] = t;
+  if (t) tinted_[key] = t, tinted_order_.push_back(key);
   return t;
 }
 
@@ -326,16 +345,10 @@ bool Backend::texture_ahead(int sprite, int frame) {
   if (!sprites_.count(key) && !Assets::get().made(sprite, frame)) return false;
   sprite_texture(sprite, frame);
   kept_.insert(key);
+  // Held once, as the texture, where nothing reads its pixels.
+  Assets::get().release_pixels(sprite, frame);
   return true;
 }
-
-namespace {
-size_t bytes_of(SDL_Texture* t) {
-  int w = 0, h = 0;
-  return t && SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0 ? static_cast<size_t>(w) * h * 4
-                                                                 : 0;
-}
-}  // namespace
 
 Backend::Held Backend::texture_bytes() const {
   Held h;
@@ -405,9 +418,12 @@ SDL_Texture* Backend::layer_texture(int w, int h) {
   return new_layer_texture(w, h);
 }
 
+// The software renderer's layers are painted into their locked textures; a graphics card's take
+// their pixels in one upload (locked, they would keep a copy of them beside the card's).
 SDL_Texture* Backend::new_layer_texture(int w, int h) {
   SDL_Texture* t =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                        software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
   if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return t;
 }
@@ -493,7 +509,7 @@ Backend* Backend::helper(size_t slot, int w, int h) {
   if (helpers_.size() <= slot) helpers_.resize(slot + 1);
   std::unique_ptr<Backend>& b = helpers_[slot];
   if (!b || b->w_ < w || b->h_ < h)
-    b.reset(headless(std::max(w, b ? b->w_ : 0), std::max(h, b ? b->h_ : 0)));
+    b.reset(headless(std::max(w, b ? b->w_ : 0), std::max(h, b ? b->h_ : 0))), b->helper_ = true;
   return b->renderer() && b->surface() ? b.get() : nullptr;
 }
 

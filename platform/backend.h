@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -28,7 +29,8 @@ class Backend {
   int height() const { return h_; }
   SDL_Texture* sprite_texture(int sprite, int frame);
   // Makes a picture's texture ahead of the room that shows it, and keeps it when rooms change:
-  // false while the picture itself is not made yet (nothing waits for it).
+  // false while the picture itself is not made yet (nothing waits for it). A large picture is
+  // then held as this texture alone unless its pixels are read (Assets::release_pixels).
   bool texture_ahead(int sprite, int frame);
   // Whether the pixels are drawn by SDL's software renderer (headless, or a window without a
   // graphics driver).
@@ -89,8 +91,9 @@ class Backend {
   // Software canvases that paint layers side by side, one a thread (slot), at least w by h; kept
   // over room changes, the pictures they wrapped dropped then.
   Backend* helper(size_t slot, int w, int h);
-  // A streaming texture of w by h for a layer's pixels: one left by an earlier room's layers
-  // where there is one of that size (made anew it is cleared and faulted in).
+  // A texture of w by h for a layer's pixels (streaming on the software renderer, which paints
+  // into it locked): one left by an earlier room's layers where there is one of that size (made
+  // anew it is cleared and faulted in).
   SDL_Texture* layer_texture(int w, int h);
   // Makes one more such texture of w by h ahead, up to `most` of them.
   void layer_texture_ahead(int w, int h, size_t most);
@@ -129,7 +132,8 @@ class Backend {
   size_t spare_bytes_ = 0;
   SDL_Texture* new_layer_texture(int w, int h);
   bool software_ = false;
-  size_t warmed_ = 0;  // the kinds of drawing warm_drawing has drawn
+  bool helper_ = false;  // a helper canvas of another backend
+  size_t warmed_ = 0;    // the kinds of drawing warm_drawing has drawn
   std::vector<SDL_Texture*> warm_textures_;
   struct Tint {
     int sprite, frame;
@@ -139,6 +143,7 @@ class Backend {
     }
   };
   std::map<Tint, SDL_Texture*> tinted_;
+  std::deque<Tint> tinted_order_;  // tinted_ as made, the oldest first
   struct Wrapped {
     SpriteSurface surface;
     std::vector<uint32_t> tinted;  // empty: the surface shows the picture's own pixels

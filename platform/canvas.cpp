@@ -620,9 +620,15 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
     // An opaque layer is painted into the texture it is shown from. Any other is painted into a
     // scratch texture its size shares with every such layer, and read back into its own, so that
     // a dozen pieces of fog cost one painting texture rather than a dozen.
-    if (!kept)
-      kept = opaque ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h)
-                    : backend_->layer_texture(w, h);
+    // Read back into a texture locked for it: a graphics card's layer textures take their
+    // pixels otherwise (cached_layers), so one is made here.
+    if (!kept && opaque)
+      kept = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    else if (!kept && backend_->software())
+      kept = backend_->layer_texture(w, h);
+    else if (!kept && (kept = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_STREAMING, w, h)))
+      SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_BLEND);
     SDL_Texture* into = opaque ? l.target : backend_->scratch_target(w, h);
     if (!kept || !into || SDL_SetRenderTarget(r, into) != 0) {
       paint();  // no layers on this renderer: drawn as it is
@@ -733,7 +739,10 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     bool below_kept = false;     // the lower part is taken as it was painted
     uint32_t* pixels = nullptr;  // the layer's texture, locked for the painting
     int pitch = 0;               // in pixels
-    bool as_is = false;          // too large for a texture of its own: painted as it is drawn
+    // On a graphics card, the pixels until they go to the texture: a texture locked there
+    // keeps a copy of its pixels beside the card's for as long as it lives.
+    std::unique_ptr<uint32_t[]> staging;
+    bool as_is = false;  // too large for a texture of its own: painted as it is drawn
     bool all_opaque = false, painted = false;
   };
   std::vector<Job> jobs;
@@ -794,9 +803,10 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     j.all_opaque = l.opaque || all_opaque;
     j.painted = true;
   };
-  // Each piece is painted straight into its texture, locked here: new pieces take a texture left
-  // by an earlier room where there is one. A graphics driver may wait for the frames that still
-  // draw a texture before it takes new pixels into it, so there a new one is made each time.
+  // Each piece is painted straight into its texture, locked here (on a graphics card into pixels
+  // of its own, then taken into the texture): new pieces take a texture left by an earlier room
+  // where there is one. A graphics driver may wait for the frames that still draw a texture
+  // before it takes new pixels into it, so there a new one is made each time.
   auto drop = [&](SDL_Texture*& t) {
     if (t) backend_->set_opaque(t, false), SDL_DestroyTexture(t);
     t = nullptr;
@@ -809,10 +819,17 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     drop(kept.target);  // painted on this renderer before: these pieces are shown from `shown`
     if (kept.w != l.w || kept.h != l.h || !backend_->software()) drop(kept.shown);
     if (!kept.shown) kept.shown = backend_->layer_texture(l.w, l.h);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!kept.shown || SDL_LockTexture(kept.shown, nullptr, &pixels, &pitch) != 0) continue;
-    j.pixels = static_cast<uint32_t*>(pixels), j.pitch = pitch / 4;
+    if (!kept.shown) continue;
+    if (backend_->software()) {
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (SDL_LockTexture(kept.shown, nullptr, &pixels, &pitch) != 0) continue;
+      j.pixels = static_cast<uint32_t*>(pixels), j.pitch = pitch / 4;
+    } else {
+      j.staging.reset(new (std::nothrow) uint32_t[static_cast<size_t>(l.w) * l.h]);
+      if (!j.staging) continue;
+      j.pixels = j.staging.get(), j.pitch = l.w;
+    }
     if (l.below && !j.below_kept && (!kept.below || kept.below_w != l.w || kept.below_h != l.h)) {
       kept.below.reset(new (std::nothrow) uint32_t[static_cast<size_t>(l.w) * l.h]);
       kept.below_w = l.w, kept.below_h = l.h, kept.below_version = 0;
@@ -844,7 +861,12 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     }
     Backend::Layer& kept = backend_->layer(l.key);
     if (j.repaint) {
-      if (j.pixels) SDL_UnlockTexture(kept.shown);
+      if (j.staging && j.painted) {
+        SDL_UpdateTexture(kept.shown, nullptr, j.pixels, j.pitch * 4);
+        j.staging.reset();
+      } else if (j.pixels && !j.staging) {
+        SDL_UnlockTexture(kept.shown);
+      }
       if (!j.painted) {  // no canvas or texture for it: painted on this renderer
         drop(kept.shown);
         if (l.draw) one_by_one(l);

@@ -218,9 +218,9 @@ void Game::textures_ahead() {
 // allocator would map on its own), touched on a thread of its own, and handed back: the heap keeps
 // it faulted in (see keep_freed_memory), and the next room's textures are made in it.
 namespace {
-// An entry from the menu makes 10 to 48 MB of textures and layers (frame_cost rooms).
+// An entry from the menu makes 6 to 30 MB of textures and layers (frame_cost rooms).
 constexpr size_t kReserveBlock = 24 << 20;
-constexpr int kReserveBlocks = 2;
+constexpr int kReserveBlocks = 1;
 }  // namespace
 
 void Game::start_reserve() {

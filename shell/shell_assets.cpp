@@ -50,6 +50,8 @@ void register_shell_assets(Assets& a) {
   for (const char* name :
        {"fon_Menu_2", "sn_MiuzNach", "fon_Znach_Game", "ris_Fon_Tabl_Miss", "ris_Osn_Menu_Plachk"})
     a.make_ahead(name, true);
+  // The menu's info panel darkens it: a tinted copy made from its pixels on software drawing.
+  a.keep_pixels("ris_Fon_Tabl_Miss");
 }
 
 }  // namespace shell

@@ -539,6 +539,8 @@ void register_campaign_art(Assets& a) {
   // they cost the map's first frame several milliseconds (the sea and the opening far more).
   for (const AssetRow& r : rows)
     if (r.kind != AssetKind::Sound && !later.count(r.name)) a.make_ahead(r.name);
+  // Painted into the map's layer, from its pixels in a window.
+  a.keep_pixels(kSea);
 }
 
 }  // namespace campaign::art

@@ -368,3 +368,119 @@ TEST(SoundMadeLater, WithoutThreadsASoundIsMadeWhenPlayed) {
   h.frames(10);  // a tenth of a second at 30 frames a second, and a little more
   EXPECT_FALSE(h.game().audio().is_playing("sn_slow"));
 }
+
+// ---- A large picture made ahead is held once ----
+
+namespace {
+
+constexpr int kHeldW = 1024, kHeldH = 512;  // two megabytes: a large picture
+
+class ob_Held_Probe : public Instance {
+  STALVORN_TYPE(ob_Held_Probe, Instance)
+ public:
+  void on_draw(Canvas& c) override { c.draw_sprite(spr("spr_held"), 0, 100, 50); }
+};
+
+// Paints the picture, where the probe draws it, into a layer on a helper canvas, which reads
+// its pixels.
+class ob_Held_Layer : public Instance {
+  STALVORN_TYPE(ob_Held_Layer, Instance)
+ public:
+  void on_draw(Canvas& c) override {
+    Canvas::Layer l;
+    l.key = 77, l.version = 1, l.x = 100, l.y = 50, l.w = kHeldW, l.h = kHeldH;
+    l.paint = [](Canvas& k) { k.draw_sprite(spr("spr_held"), 0, 100, 50); };
+    c.cached_layers({l});
+  }
+};
+
+void held_registration(Registry& r) {
+  Assets& a = Assets::get();
+  a.add_family("held_probe", [](Pixmap& pm, const AssetRow&, int) {
+    for (int y = pm.first_row(); y < pm.end_row(); ++y)
+      for (int x = 0; x < pm.width(); ++x)
+        pm.set(x, y, make_colour(x & 255, y & 255, (x ^ y) & 255), ((x + y) % 5 + 1) / 5.0);
+  });
+  a.add({"spr_held", AssetKind::Sprite, kHeldW, kHeldH, 1, 0, 0, "held_probe", {}});
+  a.make_ahead("spr_held");
+  r.add<ob_Held_Probe>();
+  r.add<ob_Held_Layer>();
+  for (auto [room, type] : {std::pair{"rm_Held_Direct", "ob_Held_Probe"},
+                            std::pair{"rm_Held_Layer", "ob_Held_Layer"}}) {
+    RoomDef d;
+    d.name = room;
+    d.placements.push_back({type, 0, 0, {}, 1});
+    r.add_room(d);
+  }
+}
+
+}  // namespace
+
+// Once its texture is made ahead, a large picture drawn only from that texture no longer holds
+// its pixels; a layer painted from its pixels later gets them back, the same as painted, and
+// keeps them. Every screen on the way looks as it does with everything made on first use.
+TEST(MadeAhead, ALargePictureWithAKeptTextureIsHeldOnceAndItsPixelsComeBackWhenRead) {
+  std::vector<uint32_t> shots[2][3];
+  for (bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "made ahead" : "made on first use");
+    HarnessOptions o;
+    o.registration = held_registration;
+    o.start = false;
+    o.make_ahead = ahead;
+    Harness h(o);
+    h.game().canvas().set_raster(true);
+    Assets& a = Assets::get();
+    const int id = spr("spr_held");
+    ASSERT_TRUE(h.room("rm_Held_Direct"));
+    h.frames(1);
+    if (ahead) {
+      const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      while (a.holds_pixels(id, 0) && std::chrono::steady_clock::now() < give_up) h.frames(1);
+      EXPECT_FALSE(a.holds_pixels(id, 0));
+      EXPECT_TRUE(a.made(id, 0));
+    }
+    h.frames(1);
+    shots[ahead][0] = h.screen_pixels();
+    ASSERT_TRUE(h.room("rm_Held_Layer"));
+    h.frames(1);
+    shots[ahead][1] = h.screen_pixels();
+    EXPECT_TRUE(a.holds_pixels(id, 0));
+    EXPECT_FALSE(a.release_pixels(id, 0));  // read: they stay
+    Pixmap painted(kHeldW, kHeldH);
+    a.paint_directly(id, 0, painted);
+    const Pixmap& held = a.pixels(id, 0);
+    EXPECT_TRUE(std::equal(painted.data(), painted.data() + kHeldW * kHeldH, held.data()));
+    ASSERT_TRUE(h.room("rm_Held_Direct"));
+    h.frames(1);
+    shots[ahead][2] = h.screen_pixels();
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(shots[0][i] == shots[1][i]) << "screen " << i;
+}
+
+// In a window a layer's pixels go to its texture in one upload, the texture keeping no copy of
+// them: it shows what drawing the picture straight shows.
+TEST(MadeAhead, InAWindowALayerShowsWhatDrawingItsPictureStraightShows) {
+  HarnessOptions o;
+  o.registration = held_registration;
+  o.start = false;
+  o.window = true;
+  Harness h(o);
+  Backend* b = h.game().canvas().backend();
+  if (!b || !b->renderer() || b->software()) {
+    GTEST_SKIP() << "no graphics driver for a window";
+  }
+  h.game().canvas().set_raster(true);
+  std::vector<uint32_t> shown[2];
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(h.room(i == 0 ? "rm_Held_Direct" : "rm_Held_Layer"));
+    h.frames(2);
+    int w = 0, hgt = 0;
+    ASSERT_EQ(SDL_GetRendererOutputSize(b->renderer(), &w, &hgt), 0);
+    shown[i].resize(static_cast<size_t>(w) * hgt);
+    ASSERT_EQ(SDL_RenderReadPixels(b->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                   shown[i].data(), w * 4),
+              0);
+  }
+  EXPECT_GT(b->texture_bytes().layers, 0u);
+  EXPECT_EQ(differing_pixels(shown[0], shown[1]), 0);
+}
