@@ -10,24 +10,23 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/scratch_dir.h"
+
 namespace stalvorn {
 
 class SmallDisk {
  public:
   SmallDisk() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "stalvorn-disk-XXXXXX").string();
-    if (char* d = mkdtemp(tmpl.data())) path_ = d;
-    mounted_ = !path_.empty() && ::mount("tmpfs", path_.c_str(), "tmpfs", 0, "size=1m") == 0;
+    mounted_ = !path().empty() && ::mount("tmpfs", path().c_str(), "tmpfs", 0, "size=1m") == 0;
   }
+  // Unmounted before the directory goes.
   ~SmallDisk() {
-    if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
+    if (mounted_) ::umount2(path().c_str(), MNT_DETACH);
   }
   SmallDisk(const SmallDisk&) = delete;
   SmallDisk& operator=(const SmallDisk&) = delete;
   bool mounted() const { return mounted_; }
-  const std::string& path() const { return path_; }
+  const std::string& path() const { return dir_.path(); }
   // Takes every free byte.
   void fill() const {
     const int fd = ::open(filler().c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
@@ -40,8 +39,8 @@ class SmallDisk {
   void free() const { ::unlink(filler().c_str()); }
 
  private:
-  std::string filler() const { return path_ + "/filler"; }
-  std::string path_;
+  std::string filler() const { return path() + "/filler"; }
+  ScratchDir dir_{"disk"};
   bool mounted_ = false;
 };
 

@@ -17,6 +17,7 @@
 
 #include "platform/files.h"
 #include "tests/harness.h"
+#include "tests/scratch_dir.h"
 
 extern char** environ;
 
@@ -28,19 +29,11 @@ namespace {
 // A directory holding the game's data directory as the game finds it ($XDG_DATA_HOME/stalvorn).
 class Home {
  public:
-  Home() {
-    std::string tmpl = (fs::temp_directory_path() / "stalvorn-home-XXXXXX").string();
-    if (char* d = mkdtemp(tmpl.data())) top_ = d;
-  }
-  ~Home() {
-    std::error_code ec;
-    fs::remove_all(top_, ec);
-  }
-  const std::string& top() const { return top_; }
-  std::string data() const { return top_ + "/stalvorn"; }
+  const std::string& top() const { return top_.path(); }
+  std::string data() const { return top() + "/stalvorn"; }
 
  private:
-  std::string top_;
+  ScratchDir top_{"home"};
 };
 
 // The real game, started as a player starts it, on SDL's dummy drivers, its stderr in a pipe.

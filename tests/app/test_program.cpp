@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/scratch_dir.h"
+
 extern char** environ;
 
 namespace {
@@ -40,14 +42,11 @@ std::string slurp(const fs::path& p) {
 // A scratch directory of the test's own, removed afterwards.
 class Scratch {
  public:
-  Scratch() {
-    std::string t = (fs::temp_directory_path() / "stalvorn-program-XXXXXX").string();
-    if (char* d = mkdtemp(t.data())) path_ = d;
-  }
+  Scratch() : path_(dir_.path()) {}
+  // A folder a test took the rights from is given them back, to be removed.
   ~Scratch() {
     std::error_code ec;
     fs::permissions(path_ / "read-only", fs::perms::owner_all, ec);
-    fs::remove_all(path_, ec);
   }
   const fs::path& path() const { return path_; }
   fs::path dir(const std::string& name) const {
@@ -56,6 +55,7 @@ class Scratch {
   }
 
  private:
+  stalvorn::ScratchDir dir_{"program"};
   fs::path path_;
 };
 

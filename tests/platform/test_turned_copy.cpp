@@ -106,8 +106,11 @@ struct Comparison {
   int drawn = 0, differing = 0;
 };
 
-Comparison compare(const std::vector<uint32_t>& sdl, const std::vector<uint32_t>& own,
-                   const std::vector<uint32_t>& background) {
+Comparison compare(Canvases& c, const Case& k, const SDL_Rect* clip) {
+  fill_background(c.own->surface());
+  const std::vector<uint32_t> background = pixels(c.own->surface());
+  const std::vector<uint32_t> sdl = by_renderer(*c.sdl, k, clip),
+                              own = by_own_copy(*c.own, k, clip);
   Comparison r;
   for (size_t i = 0; i < sdl.size(); ++i)
     r.drawn += sdl[i] != background[i], r.differing += sdl[i] != own[i];
@@ -125,15 +128,12 @@ class TurnedCopies : public ::testing::Test {
 TEST_F(TurnedCopies, AreTheRenderersOwnPixels) {
   Canvases c;
   ASSERT_TRUE(c.sdl->renderer() && c.own->surface());
-  fill_background(c.own->surface());
-  const std::vector<uint32_t> background = pixels(c.own->surface());
   const SDL_Rect clip{90, 70, 150, 120};
   for (const SDL_Rect* cut : {static_cast<const SDL_Rect*>(nullptr), &clip})
     for (const Case& k : kCases) {
       SCOPED_TRACE(testing::Message()
                    << "shape " << k.shape << " angle " << k.angle << (cut ? " clipped" : ""));
-      const Comparison r =
-          compare(by_renderer(*c.sdl, k, cut), by_own_copy(*c.own, k, cut), background);
+      const Comparison r = compare(c, k, cut);
       if (!cut) {
         EXPECT_GT(r.drawn, 30);
       }
@@ -144,15 +144,12 @@ TEST_F(TurnedCopies, AreTheRenderersOwnPixels) {
 // Every quarter turn, both ways, and turns near them, where the renderer's steps round most.
 TEST_F(TurnedCopies, QuarterTurnsAndNearThem) {
   Canvases c;
-  fill_background(c.own->surface());
-  const std::vector<uint32_t> background = pixels(c.own->surface());
   for (double angle : {90.0, 180.0, 270.0, -90.0, -180.0, 360.0, 450.0, 0.01, 89.99, 179.5, -0.3})
     for (bool additive : {false, true}) {
       SCOPED_TRACE(testing::Message() << "angle " << angle << (additive ? " added" : ""));
       const Case k{pt_shape_explosion,  101.6,   52.4, 97.3, 141.9, angle,
                    {250, 120, 30, 201}, additive};
-      const Comparison r =
-          compare(by_renderer(*c.sdl, k, nullptr), by_own_copy(*c.own, k, nullptr), background);
+      const Comparison r = compare(c, k, nullptr);
       EXPECT_GT(r.drawn, 1000);
       EXPECT_EQ(r.differing, 0) << "of " << r.drawn;
     }
@@ -161,8 +158,6 @@ TEST_F(TurnedCopies, QuarterTurnsAndNearThem) {
 // Many sizes, stretches, turns, places and tints, the renderer's pixels every time.
 TEST_F(TurnedCopies, AnyCopyOfAnyShape) {
   Canvases c;
-  fill_background(c.own->surface());
-  const std::vector<uint32_t> background = pixels(c.own->surface());
   std::mt19937 rng(28);
   auto real = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
   auto byte = [&] { return static_cast<Uint8>(std::uniform_int_distribution<int>(0, 255)(rng)); };
@@ -179,8 +174,7 @@ TEST_F(TurnedCopies, AnyCopyOfAnyShape) {
     SCOPED_TRACE(testing::Message()
                  << "case " << n << ": shape " << k.shape << " at " << k.x << "," << k.y << " size "
                  << k.w << "x" << k.h << " angle " << k.angle);
-    const Comparison r =
-        compare(by_renderer(*c.sdl, k, nullptr), by_own_copy(*c.own, k, nullptr), background);
+    const Comparison r = compare(c, k, nullptr);
     EXPECT_EQ(r.differing, 0) << "of " << r.drawn;
   }
 }

@@ -19,23 +19,16 @@
 #include "shell/menu_info.h"
 #include "shell/settings.h"
 #include "tests/harness.h"
+#include "tests/scratch_dir.h"
 
 namespace shell_test {
 
 using namespace stalvorn;
 
-class DataDir {
+class DataDir : public ScratchDir {
  public:
-  DataDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "stalvorn-shell-XXXXXX").string();
-    if (char* d = mkdtemp(tmpl.data())) path_ = d;
-  }
-  ~DataDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
+  DataDir() : ScratchDir("shell") {}
+  std::string file(const std::string& name) const { return path() + "/" + name; }
   bool exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
   void write(const std::string& name, const std::string& text) const {
     std::ofstream(file(name), std::ios::binary) << text;
@@ -50,9 +43,6 @@ class DataDir {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return parse_numbers(text);
   }
-
- private:
-  std::string path_;
 };
 
 // The settings file as the first-run choice leaves it: the ten settings, then 25 zeros.

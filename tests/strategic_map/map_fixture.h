@@ -23,6 +23,7 @@
 #include "strategic_map/loaders.h"
 #include "strategic_map/map_objects.h"
 #include "tests/harness.h"
+#include "tests/scratch_dir.h"
 
 namespace map_test {
 
@@ -55,22 +56,13 @@ inline void register_with_stand_ins(Registry& r) {
   r.add<Shtab_Stand_In>();
 }
 
-class DataDir {
+class DataDir : public ScratchDir {
  public:
-  DataDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "stalvorn-map-XXXXXX").string();
-    if (char* d = mkdtemp(tmpl.data())) path_ = d;
+  DataDir() : ScratchDir("map") {}
+  bool exists(const std::string& name) const {
+    return std::filesystem::exists(path() + "/" + name);
   }
-  ~DataDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-  bool exists(const std::string& name) const { return std::filesystem::exists(path_ + "/" + name); }
-  void remove(const std::string& name) const { std::filesystem::remove(path_ + "/" + name); }
-
- private:
-  std::string path_;
+  void remove(const std::string& name) const { std::filesystem::remove(path() + "/" + name); }
 };
 
 inline std::unique_ptr<Harness> game(const DataDir& d, bool stand_ins = true) {
