@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/pixel_runs.h"
 #include "platform/turned_copy.h"
 
 namespace stalvorn {
@@ -74,6 +75,10 @@ class Backend {
     std::unique_ptr<uint32_t[]> below;
     int below_w = 0, below_h = 0;
     uint64_t below_version = 0;
+    // Software renderer: the runs of `shown` that show, found when it is first shown after it
+    // was painted.
+    std::vector<PixelRun> runs;
+    bool runs_known = false;
   };
   Layer& layer(uint64_t key) { return layers_[key]; }
   // A render target of w by h for painting a layer that is then read back into its own texture;

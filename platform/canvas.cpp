@@ -562,6 +562,53 @@ void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, d
   }
 }
 
+namespace {
+// The software renderer's own surface as pixels to draw on, where what the renderer draws lands
+// on them one to one (no render target, scale or moved viewport), with the renderer's clip; false
+// where that does not hold. What the renderer still holds is drawn first, so that the order of
+// the calls stays.
+bool surface_target(Backend& b, PixelTarget& t) {
+  SDL_Renderer* r = b.renderer();
+  SDL_Surface* s = b.surface();
+  if (!s || !r || SDL_GetRenderTarget(r) || s->format->format != SDL_PIXELFORMAT_ARGB8888)
+    return false;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(r, &sx, &sy);
+  if (sx != 1 || sy != 1) return false;
+  SDL_Rect view, clip{0, 0, s->w, s->h};
+  SDL_RenderGetViewport(r, &view);
+  if (view.x != 0 || view.y != 0) return false;
+  if (SDL_RenderIsClipEnabled(r)) {
+    SDL_Rect c;
+    SDL_RenderGetClipRect(r, &c);
+    if (!SDL_IntersectRect(&c, &clip, &clip)) clip = SDL_Rect{0, 0, 0, 0};
+  }
+  if (!SDL_IntersectRect(&view, &clip, &clip)) clip = SDL_Rect{0, 0, 0, 0};
+  SDL_RenderFlush(r);
+  t.pixels = static_cast<uint32_t*>(s->pixels);
+  t.pitch = s->pitch / 4;
+  t.clip_x0 = clip.x, t.clip_y0 = clip.y, t.clip_x1 = clip.x + clip.w, t.clip_y1 = clip.y + clip.h;
+  return true;
+}
+
+// A layer's texture (not opaque, shown whole and untinted) blended onto the software renderer's
+// surface by its runs alone; false where the renderer must show it.
+bool show_by_runs(Backend& b, Backend::Layer& l, const SDL_FRect& dst) {
+  if (!b.software() || !l.shown || b.opaque(l.shown) || dst.w != l.w || dst.h != l.h) return false;
+  PixelTarget t;
+  if (!surface_target(b, t)) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(l.shown, nullptr, &pixels, &pitch) != 0) return false;
+  const auto* from = static_cast<const uint32_t*>(pixels);
+  if (!l.runs_known) l.runs = find_runs(from, pitch / 4, l.w, l.h), l.runs_known = true;
+  // The renderer cuts the destination to whole pixels this way.
+  blend_runs(t, from, pitch / 4, l.runs, static_cast<int>(dst.x), static_cast<int>(dst.y));
+  SDL_UnlockTexture(l.shown);
+  return true;
+}
+}  // namespace
+
 void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, int w, int h,
                           const std::function<void()>& paint, bool opaque) {
   const State before = state();
@@ -682,13 +729,14 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
       return;
     }
     l.version = version;
+    l.runs_known = false;
     ++layers_painted_;
   }
   tint(l.shown, c_white, 1);
   blend_for(*backend_, l.shown, 1, 0);
   SDL_FRect dst{static_cast<float>(ox - vx_), static_cast<float>(oy - vy_), static_cast<float>(w),
                 static_cast<float>(h)};
-  SDL_RenderCopyF(r, l.shown, nullptr, &dst);
+  if (!show_by_runs(*backend_, l, dst)) SDL_RenderCopyF(r, l.shown, nullptr, &dst);
 }
 
 void Canvas::cached_layers(const std::vector<Layer>& layers) {
@@ -874,6 +922,7 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
       }
       backend_->set_opaque(kept.shown, j.all_opaque);
       kept.w = l.w, kept.h = l.h, kept.version = j.version;
+      kept.runs_known = false;
       ++layers_painted_;
     }
     if (!l.draw) continue;
@@ -881,40 +930,20 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     blend_for(*backend_, kept.shown, 1, 0);
     SDL_FRect dst{static_cast<float>(j.ox - vx_), static_cast<float>(j.oy - vy_),
                   static_cast<float>(l.w), static_cast<float>(l.h)};
-    SDL_RenderCopyF(r, kept.shown, nullptr, &dst);
+    if (!show_by_runs(*backend_, kept, dst)) SDL_RenderCopyF(r, kept.shown, nullptr, &dst);
   }
 }
 
 bool Canvas::turned_onto_surface(int shape, const SDL_FRect& dst, double angle, int colour,
                                  double alpha, bool additive) {
-  SDL_Renderer* r = backend_->renderer();
-  SDL_Surface* s = backend_->surface();
   const AlphaPicture& pic = backend_->particle_picture(shape);
   SDL_ScaleMode scaling = SDL_ScaleModeLinear;
   SDL_GetTextureScaleMode(backend_->particle_texture(shape), &scaling);
-  if (!s || SDL_GetRenderTarget(r) || !pic.alpha || scaling != SDL_ScaleModeNearest ||
-      s->format->format != SDL_PIXELFORMAT_ARGB8888)
-    return false;
-  float sx = 1, sy = 1;
-  SDL_RenderGetScale(r, &sx, &sy);
-  if (sx != 1 || sy != 1) return false;
-  SDL_Rect view, clip{0, 0, s->w, s->h};
-  SDL_RenderGetViewport(r, &view);
-  if (view.x != 0 || view.y != 0) return false;
-  if (SDL_RenderIsClipEnabled(r)) {
-    SDL_Rect c;
-    SDL_RenderGetClipRect(r, &c);
-    if (!SDL_IntersectRect(&c, &clip, &clip)) return true;
-  }
-  if (!SDL_IntersectRect(&view, &clip, &clip)) return true;
-  // What the renderer holds is drawn first, so that the order of the calls stays.
-  SDL_RenderFlush(r);
+  if (!pic.alpha || scaling != SDL_ScaleModeNearest) return false;
   const SDL_Color c = sdl_colour(colour, alpha);
   if (!additive && (c.r & c.g & c.b & c.a) == 255) return false;  // see draw_turned
   PixelTarget t;
-  t.pixels = static_cast<uint32_t*>(s->pixels);
-  t.pitch = s->pitch / 4;
-  t.clip_x0 = clip.x, t.clip_y0 = clip.y, t.clip_x1 = clip.x + clip.w, t.clip_y1 = clip.y + clip.h;
+  if (!surface_target(*backend_, t)) return false;
   TurnedCopy copy;
   copy.x = dst.x, copy.y = dst.y, copy.w = dst.w, copy.h = dst.h;
   copy.angle = angle;

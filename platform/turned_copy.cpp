@@ -25,37 +25,39 @@ void keep_between(int64_t q0, int64_t step, int64_t lo, int64_t hi, int64_t& k0,
   }
 }
 
-// What each alpha of the picture shows at a copy's alpha, and its colour weighed by that (16
-// bits: they cannot alias the target's pixels, so they stay in place along a row).
-struct Blend {
-  uint16_t shown[256], red[256], green[256], blue[256];
-};
-struct Source {
-  const uint8_t* alpha;
-  int w;
-  const uint16_t *cols, *rows;
-};
+// Bytes added without passing 255, four at once: the low seven bits of each byte added, then
+// the top bits and what carried out of each byte.
+inline uint32_t add_saturated(uint32_t a, uint32_t b) {
+  const uint32_t low = (a & 0x7f7f7f7fu) + (b & 0x7f7f7f7fu);
+  const uint32_t carried = ((a & b) | ((a | b) & low)) & 0x80808080u;
+  return (low ^ ((a ^ b) & 0x80808080u)) | ((carried >> 7) * 255u);
+}
+
+// Each byte of d times keep, divided by 255 and cut, two bytes to a multiplication (no product
+// reaches the next one's sixteen bits): x / 255 is (x + 1 + x / 256) / 256 for such products.
+inline uint32_t times_over_255(uint32_t d, uint32_t keep) {
+  uint32_t rb = (d & 0x00ff00ffu) * keep, ga = ((d >> 8) & 0x00ff00ffu) * keep;
+  rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+  ga = ((ga + 0x00010001u + ((ga >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+  return rb | (ga << 8);
+}
 
 // One row of a copy: the pixels from k0 to k1, each showing the source pixel its 16.16
 // position falls in, blended as the software blitters blend a tinted picture (straight alpha,
 // each product divided by 255 and cut), so that the colours match the renderer's to the step.
 template <bool additive>
 void blend_span(uint32_t* out, int64_t k0, int64_t k1, int64_t qx, int64_t qy, int64_t step_u,
-                int64_t step_v, const Source s, const Blend& b) {
+                int64_t step_v, const PreparedTurn& p) {
+  const uint8_t* alpha = p.picture->alpha;
+  const uint32_t* cols = p.cols.data();
+  const uint32_t* rows = p.row_starts.data();
   for (int64_t k = k0; k <= k1; ++k, qx += step_u, qy += step_v) {
-    const unsigned fa = b.shown[s.alpha[s.rows[qy >> 16] * s.w + s.cols[qx >> 16]]];
-    if (fa == 0) continue;  // the pixel stays as it was, in either blend
-    const uint32_t d = out[k];
-    unsigned dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255, da = d >> 24;
-    if (additive) {
-      dr = std::min(255u, dr + b.red[fa]), dg = std::min(255u, dg + b.green[fa]);
-      db = std::min(255u, db + b.blue[fa]);
-    } else {
-      const unsigned keep = 255 - fa;
-      dr = b.red[fa] + keep * dr / 255, dg = b.green[fa] + keep * dg / 255;
-      db = b.blue[fa] + keep * db / 255, da = fa + keep * da / 255;
-    }
-    out[k] = (da << 24) | (dr << 16) | (dg << 8) | db;
+    const uint32_t s = p.by_alpha[alpha[rows[qy >> 16] + cols[qx >> 16]]];
+    if (s == 0) continue;  // the pixel stays as it was, in either blend
+    if (additive)
+      out[k] = add_saturated(out[k], s);
+    else
+      out[k] = s + times_over_255(out[k], 255 - (s >> 24));
   }
 }
 
@@ -75,9 +77,11 @@ AlphaPicture describe_alpha(const uint8_t* alpha, int w, int h) {
   return p;
 }
 
-bool draw_turned(const PixelTarget& t, const AlphaPicture& p, const TurnedCopy& c) {
+bool prepare_turned(const PixelTarget& t, const AlphaPicture& p, const TurnedCopy& c,
+                    PreparedTurn& out) {
   // Untinted and opaque, the renderer blends through a faster blit that rounds otherwise.
   if (!c.additive && (c.r & c.g & c.b & c.a) == 255) return false;
+  out.y0 = out.y1 = 0;
   // The box is cut to whole pixels as the renderer cuts it; the turn is about the centre of the
   // uncut box (in single precision, as the renderer keeps it).
   const int bx = static_cast<int>(c.x), by = static_cast<int>(c.y);
@@ -111,51 +115,63 @@ bool draw_turned(const PixelTarget& t, const AlphaPicture& p, const TurnedCopy& 
   const int y0 = std::max(t.clip_y0, top), y1 = std::min(t.clip_y1, top + turned_h);
   if (x0 >= x1 || y0 >= y1) return true;
   // Which source column and row each whole pixel of the scaled box shows, as a nearest
-  // stretch steps (16 bits: they cannot alias the target's pixels).
-  std::vector<uint16_t> cols(bw), rows(bh);
+  // stretch steps.
+  out.cols.resize(bw), out.row_starts.resize(bh);
   const uint32_t step_x = (static_cast<uint32_t>(p.w) << 16) / bw;
   const uint32_t step_y = (static_cast<uint32_t>(p.h) << 16) / bh;
   for (int i = 0; i < bw; ++i)
-    cols[i] = static_cast<uint16_t>(std::min<uint32_t>(p.w - 1, (step_x / 2 + i * step_x) >> 16));
+    out.cols[i] = std::min<uint32_t>(p.w - 1, (step_x / 2 + i * step_x) >> 16);
   for (int j = 0; j < bh; ++j)
-    rows[j] = static_cast<uint16_t>(std::min<uint32_t>(p.h - 1, (step_y / 2 + j * step_y) >> 16));
+    out.row_starts[j] = std::min<uint32_t>(p.h - 1, (step_y / 2 + j * step_y) >> 16);
   // The box's columns and rows whose source pixels can show.
   int i0 = 0, i1 = bw - 1, j0 = 0, j1 = bh - 1;
-  while (i0 <= i1 && cols[i0] < p.x0) ++i0;
-  while (i1 >= i0 && cols[i1] >= p.x1) --i1;
-  while (j0 <= j1 && rows[j0] < p.y0) ++j0;
-  while (j1 >= j0 && rows[j1] >= p.y1) --j1;
+  while (i0 <= i1 && out.cols[i0] < static_cast<uint32_t>(p.x0)) ++i0;
+  while (i1 >= i0 && out.cols[i1] >= static_cast<uint32_t>(p.x1)) --i1;
+  while (j0 <= j1 && out.row_starts[j0] < static_cast<uint32_t>(p.y0)) ++j0;
+  while (j1 >= j0 && out.row_starts[j1] >= static_cast<uint32_t>(p.y1)) --j1;
   if (i0 > i1 || j0 > j1) return true;
+  for (uint32_t& r : out.row_starts) r *= static_cast<uint32_t>(p.w);
   // Each turned pixel's centre is taken back into the box in 16.16 fixed point, stepping along
   // its row from the turned box's left edge with the renderer's rounding, and shows the box
   // pixel whose corner is nearest below it. A quarter turn moves whole pixels (the middle of a
   // box pixel, stepping a whole one or none).
-  const int isin = static_cast<int>(-sn * 65536.0), icos = static_cast<int>(cs * 65536.0);
-  const int fcx = static_cast<int>(cx * 65536.0), fcy = static_cast<int>(cy * 65536.0);
-  constexpr int64_t half = 1 << 15, whole = 1 << 16;
-  int64_t step_u = icos, step_v = isin;
-  if (q == 0) step_u = whole, step_v = 0;
-  if (q == 1) step_u = 0, step_v = -whole;
-  if (q == 2) step_u = -whole, step_v = 0;
-  if (q == 3) step_u = 0, step_v = whole;
-  Blend bl;
+  out.isin = static_cast<int>(-sn * 65536.0), out.icos = static_cast<int>(cs * 65536.0);
+  out.fcx = static_cast<int>(cx * 65536.0), out.fcy = static_cast<int>(cy * 65536.0);
+  constexpr int64_t whole = 1 << 16;
+  out.step_u = out.icos, out.step_v = out.isin;
+  if (q == 0) out.step_u = whole, out.step_v = 0;
+  if (q == 1) out.step_u = 0, out.step_v = -whole;
+  if (q == 2) out.step_u = -whole, out.step_v = 0;
+  if (q == 3) out.step_u = 0, out.step_v = whole;
   for (unsigned sa = 0; sa < 256; ++sa) {
     const unsigned fa = sa * c.a / 255;
-    bl.shown[sa] = static_cast<uint16_t>(fa);
-    bl.red[fa] = static_cast<uint16_t>(fa < 255 ? c.r * fa / 255 : c.r);
-    bl.green[fa] = static_cast<uint16_t>(fa < 255 ? c.g * fa / 255 : c.g);
-    bl.blue[fa] = static_cast<uint16_t>(fa < 255 ? c.b * fa / 255 : c.b);
+    const uint32_t r = c.r * fa / 255, g = c.g * fa / 255, b = c.b * fa / 255;
+    out.by_alpha[sa] = (c.additive || fa == 0 ? 0 : fa << 24) | r << 16 | g << 8 | b;
   }
-  const Source src{p.alpha, p.w, cols.data(), rows.data()};
+  out.picture = &p;
+  out.left = left, out.top = top, out.by = by;
+  out.x0 = x0, out.x1 = x1, out.y0 = y0, out.y1 = y1;
+  out.bw = bw, out.bh = bh, out.i0 = i0, out.i1 = i1, out.j0 = j0, out.j1 = j1, out.q = q;
+  out.turned_x = turned_x;
+  out.cx = cx, out.cy = cy;
   // A round picture's pixels lie within the ellipse of the box, widened by a source pixel (the
   // nearest one may lie half a pixel out) and a box pixel and a half (the fixed-point steps).
   const double widen = 1 + 2.0 / std::min(p.w, p.h);
-  const double ru = bw / 2.0 * widen + 1.5, rv = bh / 2.0 * widen + 1.5;
-  const int64_t skip = x0 - left;
+  out.ru = bw / 2.0 * widen + 1.5, out.rv = bh / 2.0 * widen + 1.5;
+  out.additive = c.additive;
+  return true;
+}
+
+void draw_turned_rows(const PixelTarget& t, const PreparedTurn& p, int from, int to) {
+  constexpr int64_t half = 1 << 15, whole = 1 << 16;
+  const int y0 = std::max(from, p.y0), y1 = std::min(to, p.y1);
+  const int64_t skip = p.x0 - p.left;
+  const int64_t step_u = p.step_u, step_v = p.step_v;
+  const int bw = p.bw, bh = p.bh;
   for (int y = y0; y < y1; ++y) {
     int64_t qx0, qy0;
-    const int ty = y - top, tx = static_cast<int>(skip);
-    switch (q) {
+    const int ty = y - p.top, tx = static_cast<int>(skip);
+    switch (p.q) {
       case 0:
         qx0 = tx * whole + half, qy0 = ty * whole + half;
         break;
@@ -169,18 +185,18 @@ bool draw_turned(const PixelTarget& t, const AlphaPicture& p, const TurnedCopy& 
         qx0 = (bw - 1 - ty) * whole + half, qy0 = tx * whole + half;
         break;
       default: {
-        const double src_x = turned_x + 0.5 - cx, src_y = (y - by) + 0.5 - cy;
-        qx0 = static_cast<int>(icos * src_x - isin * src_y + fcx - half) + skip * icos;
-        qy0 = static_cast<int>(isin * src_x + icos * src_y + fcy - half) + skip * isin;
+        const double src_x = p.turned_x + 0.5 - p.cx, src_y = (y - p.by) + 0.5 - p.cy;
+        qx0 = static_cast<int>(p.icos * src_x - p.isin * src_y + p.fcx - half) + skip * p.icos;
+        qy0 = static_cast<int>(p.isin * src_x + p.icos * src_y + p.fcy - half) + skip * p.isin;
       }
     }
     // Only the steps that land on a column and a row that can show, in whole numbers.
-    int64_t k0 = 0, k1 = x1 - 1 - x0;
-    keep_between(qx0, step_u, int64_t{i0} << 16, ((int64_t{i1} + 1) << 16) - 1, k0, k1);
-    keep_between(qy0, step_v, int64_t{j0} << 16, ((int64_t{j1} + 1) << 16) - 1, k0, k1);
-    if (p.round && k0 <= k1) {
-      const double a = (qx0 / 65536.0 + 0.5 - bw / 2.0) / ru, da = step_u / 65536.0 / ru;
-      const double b = (qy0 / 65536.0 + 0.5 - bh / 2.0) / rv, db = step_v / 65536.0 / rv;
+    int64_t k0 = 0, k1 = p.x1 - 1 - p.x0;
+    keep_between(qx0, step_u, int64_t{p.i0} << 16, ((int64_t{p.i1} + 1) << 16) - 1, k0, k1);
+    keep_between(qy0, step_v, int64_t{p.j0} << 16, ((int64_t{p.j1} + 1) << 16) - 1, k0, k1);
+    if (p.picture->round && k0 <= k1) {
+      const double a = (qx0 / 65536.0 + 0.5 - bw / 2.0) / p.ru, da = step_u / 65536.0 / p.ru;
+      const double b = (qy0 / 65536.0 + 0.5 - bh / 2.0) / p.rv, db = step_v / 65536.0 / p.rv;
       const double qa = da * da + db * db, qb = 2 * (a * da + b * db), qc = a * a + b * b - 1;
       const double disc = qb * qb - 4 * qa * qc;
       if (disc < 0) continue;
@@ -188,13 +204,19 @@ bool draw_turned(const PixelTarget& t, const AlphaPicture& p, const TurnedCopy& 
       k0 = std::max(k0, static_cast<int64_t>(std::floor((-qb - root) / (2 * qa))) - 1);
       k1 = std::min(k1, static_cast<int64_t>(std::ceil((-qb + root) / (2 * qa))) + 1);
     }
-    uint32_t* out = t.pixels + static_cast<int64_t>(y) * t.pitch + x0;
+    uint32_t* out = t.pixels + static_cast<int64_t>(y) * t.pitch + p.x0;
     const int64_t qx = qx0 + k0 * step_u, qy = qy0 + k0 * step_v;
-    if (c.additive)
-      blend_span<true>(out, k0, k1, qx, qy, step_u, step_v, src, bl);
+    if (p.additive)
+      blend_span<true>(out, k0, k1, qx, qy, step_u, step_v, p);
     else
-      blend_span<false>(out, k0, k1, qx, qy, step_u, step_v, src, bl);
+      blend_span<false>(out, k0, k1, qx, qy, step_u, step_v, p);
   }
+}
+
+bool draw_turned(const PixelTarget& t, const AlphaPicture& p, const TurnedCopy& c) {
+  PreparedTurn prepared;
+  if (!prepare_turned(t, p, c, prepared)) return false;
+  draw_turned_rows(t, prepared, prepared.y0, prepared.y1);
   return true;
 }
 

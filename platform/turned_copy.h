@@ -4,6 +4,7 @@
 // covers. SDL's software renderer makes a scaled surface and then a turned surface of the whole
 // bounding box for every turned copy, and blends all of that box.
 #include <cstdint>
+#include <vector>
 
 namespace stalvorn {
 
@@ -36,5 +37,28 @@ struct TurnedCopy {
 // pixels the picture covers within the clip. False, drawing nothing, for an untinted opaque
 // blend, which the renderer draws through a blit that rounds otherwise.
 bool draw_turned(const PixelTarget& target, const AlphaPicture& picture, const TurnedCopy& copy);
+
+// A copy worked out ahead of its pixels: its place, steps and blend, so that its rows can then be
+// drawn apart, each band of the target's rows on a thread of its own, and every pixel comes out
+// as draw_turned draws it.
+struct PreparedTurn {
+  const AlphaPicture* picture = nullptr;
+  int left = 0, top = 0, by = 0;       // the turned box's corner; the unturned box's top
+  int x0 = 0, x1 = 0, y0 = 0, y1 = 0;  // the target pixels it may touch; none when y0 >= y1
+  int bw = 0, bh = 0, i0 = 0, i1 = 0, j0 = 0, j1 = 0, q = -1, turned_x = 0;
+  int isin = 0, icos = 0, fcx = 0, fcy = 0;
+  int64_t step_u = 0, step_v = 0;
+  double cx = 0, cy = 0, ru = 0, rv = 0;
+  bool additive = false;
+  std::vector<uint32_t> cols, row_starts;  // the source column and row start of each box pixel
+  // By the source's alpha: what it adds (red, green and blue in a pixel's bytes), or what it
+  // shows over the target (its alpha, and the colour weighed by it, in a pixel's bytes).
+  uint32_t by_alpha[256];
+};
+// False, preparing nothing, where draw_turned would draw nothing and return false.
+bool prepare_turned(const PixelTarget& target, const AlphaPicture& picture, const TurnedCopy& copy,
+                    PreparedTurn& out);
+// Draws the prepared copy's rows from y0 to y1 of the target (within its clip).
+void draw_turned_rows(const PixelTarget& target, const PreparedTurn& p, int y0, int y1);
 
 }  // namespace stalvorn
