@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <thread>
 
@@ -130,7 +133,6 @@ int merge_colour(int a, int b, double t) {
 }
 
 Canvas::Canvas(Backend* backend) : backend_(backend) {}
-Canvas::~Canvas() = default;
 
 void Canvas::begin_frame(double vx, double vy, int clear_colour) {
   vx_ = vx;
@@ -934,37 +936,148 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
   }
 }
 
+// Threads kept to draw bands of rows: job(k) runs for every band k, band 0 on the thread that
+// asks, and run returns when every band is done.
+class RowBands {
+ public:
+  explicit RowBands(size_t helpers) {
+    for (size_t k = 1; k <= helpers; ++k) threads_.emplace_back([this, k] { serve(k); });
+  }
+  ~RowBands() {
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      quit_ = true;
+    }
+    start_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  size_t bands() const { return threads_.size() + 1; }
+  void run(const std::function<void(size_t)>& job) {
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      job_ = &job, running_ = threads_.size(), ++round_;
+    }
+    start_.notify_all();
+    job(0);
+    std::unique_lock<std::mutex> lock(mu_);
+    done_.wait(lock, [&] { return running_ == 0; });
+    job_ = nullptr;
+  }
+
+ private:
+  void serve(size_t k) {
+    uint64_t seen = 0;
+    for (;;) {
+      const std::function<void(size_t)>* job;
+      {
+        std::unique_lock<std::mutex> lock(mu_);
+        start_.wait(lock, [&] { return quit_ || round_ != seen; });
+        if (quit_) return;
+        seen = round_, job = job_;
+      }
+      (*job)(k);
+      std::lock_guard<std::mutex> lock(mu_);
+      if (--running_ == 0) done_.notify_one();
+    }
+  }
+  std::vector<std::thread> threads_;
+  std::mutex mu_;
+  std::condition_variable start_, done_;
+  const std::function<void(size_t)>* job_ = nullptr;
+  uint64_t round_ = 0;
+  size_t running_ = 0;
+  bool quit_ = false;
+};
+
 bool Canvas::turned_onto_surface(int shape, const SDL_FRect& dst, double angle, int colour,
-                                 double alpha, bool additive) {
+                                 double alpha, bool additive, const PixelTarget& t,
+                                 PreparedTurn& out) {
   const AlphaPicture& pic = backend_->particle_picture(shape);
   SDL_ScaleMode scaling = SDL_ScaleModeLinear;
   SDL_GetTextureScaleMode(backend_->particle_texture(shape), &scaling);
   if (!pic.alpha || scaling != SDL_ScaleModeNearest) return false;
   const SDL_Color c = sdl_colour(colour, alpha);
-  if (!additive && (c.r & c.g & c.b & c.a) == 255) return false;  // see draw_turned
-  PixelTarget t;
-  if (!surface_target(*backend_, t)) return false;
   TurnedCopy copy;
   copy.x = dst.x, copy.y = dst.y, copy.w = dst.w, copy.h = dst.h;
   copy.angle = angle;
   copy.r = c.r, copy.g = c.g, copy.b = c.b, copy.a = c.a;
   copy.additive = additive;
-  return draw_turned(t, pic, copy);
+  return prepare_turned(t, pic, copy, out);
 }
 
-void Canvas::draw_particle(int shape, double x, double y, double size, double xs, double ys,
-                           double angle, int colour, double alpha, bool additive) {
-  if (!raster_ || !backend_ || !backend_->renderer() || alpha <= 0 || size <= 0) return;
-  SDL_Texture* t = backend_->particle_texture(shape);
-  if (!t) return;
-  tint(t, colour, alpha);
-  SDL_SetTextureBlendMode(t, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  double w = 64 * size * std::fabs(xs), h = 64 * size * std::fabs(ys);
-  SDL_FRect dst{static_cast<float>(x - vx_ - w / 2), static_cast<float>(y - vy_ - h / 2),
-                static_cast<float>(w), static_cast<float>(h)};
-  if (backend_->software() && turned_onto_surface(shape, dst, -angle, colour, alpha, additive))
+void Canvas::draw_prepared(const PixelTarget& t) {
+  const size_t n = turns_used_;
+  turns_used_ = 0;
+  if (n == 0) return;
+  int64_t pixels = 0;
+  int lo = t.clip_y1, hi = t.clip_y0;
+  for (size_t i = 0; i < n; ++i) {
+    const PreparedTurn& p = turns_[i];
+    pixels += int64_t{p.x1 - p.x0} * (p.y1 - p.y0);
+    lo = std::min(lo, p.y0), hi = std::max(hi, p.y1);
+  }
+  // Asked once: each asking reads the system's list of processors from a file.
+  static const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  if (pixels < kBandedPixels || cores < 2) {
+    for (size_t i = 0; i < n; ++i) draw_turned_rows(t, turns_[i], turns_[i].y0, turns_[i].y1);
     return;
-  SDL_RenderCopyExF(backend_->renderer(), t, nullptr, &dst, -angle, nullptr, SDL_FLIP_NONE);
+  }
+  if (!bands_) bands_ = std::make_unique<RowBands>(std::min<size_t>(3, cores - 1));
+  // The bands share the copies' pixels about evenly: each row weighs the width copies may
+  // cover there.
+  std::vector<int64_t> weight(static_cast<size_t>(hi - lo) + 1, 0);
+  for (size_t i = 0; i < n; ++i) {
+    const PreparedTurn& p = turns_[i];
+    weight[p.y0 - lo] += p.x1 - p.x0, weight[p.y1 - lo] -= p.x1 - p.x0;
+  }
+  const size_t bands = bands_->bands();
+  std::vector<int> cut(bands + 1, hi);
+  cut[0] = lo;
+  int64_t width = 0, done = 0;
+  size_t next = 1;
+  for (int y = lo; y < hi && next < bands; ++y) {
+    width += weight[y - lo], done += width;
+    if (done * static_cast<int64_t>(bands) >= pixels * static_cast<int64_t>(next))
+      cut[next++] = y + 1;
+  }
+  bands_->run([&](size_t k) {
+    for (size_t i = 0; i < n; ++i) draw_turned_rows(t, turns_[i], cut[k], cut[k + 1]);
+  });
+}
+
+// The band threads go with the canvas.
+Canvas::~Canvas() = default;
+
+void Canvas::draw_particles(const std::vector<ParticleCopy>& copies) {
+  if (!raster_ || !backend_ || !backend_->renderer()) return;
+  PixelTarget target;
+  bool on_surface = false;  // target holds the surface, and nothing the renderer holds is undrawn
+  for (const ParticleCopy& p : copies) {
+    if (p.alpha <= 0 || p.size <= 0) continue;
+    SDL_Texture* t = backend_->particle_texture(p.shape);
+    if (!t) continue;
+    const double w = 64 * p.size * std::fabs(p.xs), h = 64 * p.size * std::fabs(p.ys);
+    SDL_FRect dst{static_cast<float>(p.x - vx_ - w / 2), static_cast<float>(p.y - vy_ - h / 2),
+                  static_cast<float>(w), static_cast<float>(h)};
+    if (backend_->software()) {
+      if (!on_surface) on_surface = surface_target(*backend_, target);
+      if (on_surface) {
+        if (turns_.size() <= turns_used_) turns_.resize(turns_used_ + 1);
+        PreparedTurn& prepared = turns_[turns_used_];
+        if (turned_onto_surface(p.shape, dst, -p.angle, p.colour, p.alpha, p.additive, target,
+                                prepared)) {
+          if (prepared.y0 < prepared.y1) ++turns_used_;
+          continue;
+        }
+      }
+    }
+    if (on_surface) draw_prepared(target);
+    on_surface = false;
+    tint(t, p.colour, p.alpha);
+    SDL_SetTextureBlendMode(t, p.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(backend_->renderer(), t, nullptr, &dst, -p.angle, nullptr, SDL_FLIP_NONE);
+  }
+  if (on_surface) draw_prepared(target);
 }
 
 }  // namespace stalvorn

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/instance.h"
+#include "platform/turned_copy.h"
 
 struct SDL_Rect;
 struct SDL_FRect;
@@ -41,7 +42,8 @@ struct DrawCall {
   double left = 0, top = 0, right = 0, bottom = 0;
 };
 
-class Backend;  // the pixels: an SDL renderer on a window or on an offscreen surface
+class RowBands;  // threads that draw bands of rows side by side
+class Backend;   // the pixels: an SDL renderer on a window or on an offscreen surface
 
 class Canvas {
  public:
@@ -129,9 +131,20 @@ class Canvas {
   // How many layers were painted (not shown from their texture) so far, for tests and benchmarks.
   int layers_painted() const { return layers_painted_; }
 
-  // Particle systems draw through this at their depth.
-  void draw_particle(int shape, double x, double y, double size, double xs, double ys, double angle,
-                     int colour, double alpha, bool additive);
+  // Particle systems draw through this at their depth, a system's particles at once, in order.
+  // On the software renderer their turned copies are drawn by bands of the screen's rows side by
+  // side, each band on a thread of its own: every pixel gets the same copies in the same order,
+  // so the frame is the one drawn copy by copy.
+  struct ParticleCopy {
+    int shape;
+    double x, y, size, xs, ys, angle;
+    int colour;
+    double alpha;
+    bool additive;
+  };
+  void draw_particles(const std::vector<ParticleCopy>& copies);
+  // Below this many pixels in a run of copies they are drawn on this thread alone.
+  static constexpr int64_t kBandedPixels = 60000;
 
   // Where pictures are drawn for the instance named here (its id; 0 for none), for the taps of
   // the next frame. The world names each instance that takes taps where it is drawn around its
@@ -174,10 +187,15 @@ class Canvas {
   // A helper canvas blits pictures straight from their pixels onto its surface, as SDL's
   // software renderer would copy them from its textures: false where it cannot (turned or
   // flipped, a tinted copy too large), and the renderer draws it.
-  // A particle's turned copy drawn straight onto the software renderer's own surface; false
-  // where that does not apply (a render target, a scale), to be drawn by the renderer.
+  // A particle's turned copy made ready to be drawn straight onto the software renderer's own
+  // surface (`target`); false where that does not apply, to be drawn by the renderer.
   bool turned_onto_surface(int shape, const SDL_FRect& dst, double angle, int colour, double alpha,
-                           bool additive);
+                           bool additive, const PixelTarget& target, PreparedTurn& out);
+  // Draws the copies prepared so far, by bands where they are many.
+  void draw_prepared(const PixelTarget& target);
+  std::vector<PreparedTurn> turns_;  // kept for their tables' memory
+  size_t turns_used_ = 0;
+  std::unique_ptr<RowBands> bands_;  // made when first wanted
   bool blit_direct(int sprite, int frame, int colour, double alpha, const SDL_Rect* src,
                    const SDL_FRect& dst);
   // The drawing state a layer's painting may change and must leave as it found it.

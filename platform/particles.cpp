@@ -136,13 +136,14 @@ void Particles::step() {
 std::vector<Particles::Drawable> Particles::drawables() const {
   std::vector<Drawable> out;
   for (size_t i = 0; i < systems_.size(); ++i)
-    if (!systems_[i].parts.empty())
-      out.push_back({static_cast<int>(i), systems_[i].depth});
+    if (!systems_[i].parts.empty()) out.push_back({static_cast<int>(i), systems_[i].depth});
   return out;
 }
 
 void Particles::draw(int system, Canvas& c) const {
   if (system < 0 || system >= static_cast<int>(systems_.size())) return;
+  std::vector<Canvas::ParticleCopy> copies;
+  copies.reserve(systems_[system].parts.size());
   for (const Particle& p : systems_[system].parts) {
     const ParticleType& t = types_[p.type];
     // Colour and alpha move through three stops over the life.
@@ -158,14 +159,16 @@ void Particles::draw(int system, Canvas& c) const {
       a = t.alpha[1] + (t.alpha[2] - t.alpha[1]) * (f - 0.5) * 2;
     }
     double size = p.size + t.size_wiggle * std::sin(p.wiggle_phase);
-    double orient = p.orient + t.orient_wiggle * std::sin(p.wiggle_phase) +
-                    (t.orient_relative ? p.dir : 0);
-    c.draw_particle(t.shape, p.x, p.y, size, t.xscale, t.yscale, orient, col, a, t.additive);
+    double orient =
+        p.orient + t.orient_wiggle * std::sin(p.wiggle_phase) + (t.orient_relative ? p.dir : 0);
+    copies.push_back({t.shape, p.x, p.y, size, t.xscale, t.yscale, orient, col, a, t.additive});
   }
+  c.draw_particles(copies);
 }
 
 void Particles::effect(Effect e, double x, double y, int size, int colour) {
-  if (effects_system_ < 0 || !system_exists(effects_system_)) effects_system_ = system_create(-100000);
+  if (effects_system_ < 0 || !system_exists(effects_system_))
+    effects_system_ = system_create(-100000);
   auto key = std::make_pair(static_cast<int>(e), colour);
   auto found = effect_types_.find(key);
   if (found == effect_types_.end()) {
