@@ -77,8 +77,7 @@ class Backend {
     uint64_t below_version = 0;
     // Software renderer: the runs of `shown` that show, found when it is first shown after it
     // was painted.
-    std::vector<PixelRun> runs;
-    bool runs_known = false;
+    KnownRuns runs;
   };
   Layer& layer(uint64_t key) { return layers_[key]; }
   // A render target of w by h for painting a layer that is then read back into its own texture;

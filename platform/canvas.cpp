@@ -135,6 +135,7 @@ int merge_colour(int a, int b, double t) {
 Canvas::Canvas(Backend* backend) : backend_(backend) {}
 
 void Canvas::begin_frame(double vx, double vy, int clear_colour) {
+  draw_held();
   vx_ = vx;
   vy_ = vy;
   calls_.clear();
@@ -149,6 +150,7 @@ void Canvas::begin_frame(double vx, double vy, int clear_colour) {
 }
 
 void Canvas::end_frame() {
+  draw_held();
   if (raster_ && backend_) backend_->present();
 }
 
@@ -197,6 +199,7 @@ void Canvas::draw_sprite(int sprite, double frame, double x, double y) {
 
 void Canvas::draw_sprite_ext(int sprite, double frame, double x, double y, double xs, double ys,
                              double angle, int colour, double alpha) {
+  draw_held();  // what is held is drawn first, so that the order of the calls stays
   if (sprite < 0 || sprite >= Assets::get().sprite_count()) return;
   const AssetRow& r = Assets::get().sprite_row(sprite);
   const int f = wrap_frame(r, frame);
@@ -238,6 +241,7 @@ bool Canvas::off_target(double x, double y, double w, double h, double ox, doubl
 
 void Canvas::draw_sprite_part(int sprite, double frame, double left, double top, double w, double h,
                               double x, double y, double xs, double ys, int colour, double alpha) {
+  draw_held();
   if (sprite < 0 || sprite >= Assets::get().sprite_count()) return;
   const AssetRow& r = Assets::get().sprite_row(sprite);
   const int f = wrap_frame(r, frame);
@@ -263,6 +267,7 @@ void Canvas::draw_sprite_part(int sprite, double frame, double left, double top,
 
 void Canvas::draw_sprite_stretched(int sprite, double frame, double x, double y, double w, double h,
                                    int colour, double alpha) {
+  draw_held();
   if (sprite < 0 || sprite >= Assets::get().sprite_count()) return;
   const AssetRow& r = Assets::get().sprite_row(sprite);
   const int f = wrap_frame(r, frame);
@@ -329,6 +334,7 @@ void Canvas::draw_rectangle(double x1, double y1, double x2, double y2, bool out
 
 void Canvas::draw_rectangle_colour(double x1, double y1, double x2, double y2, int colour,
                                    double alpha, bool outline) {
+  draw_held();
   if (recording_) {
     DrawCall d{DrawCall::Rect, "", x1, y1, 0, colour, alpha, x2 - x1, y2 - y1};
     d.left = std::min(x1, x2), d.right = std::max(x1, x2) + 1;
@@ -371,6 +377,7 @@ static void fill_geometry(SDL_Renderer* r, const std::vector<std::pair<double, d
 }
 
 void Canvas::draw_line(double x1, double y1, double x2, double y2, double width) {
+  draw_held();
   if (recording_) {
     DrawCall d{DrawCall::Line, "", x1, y1, 0, colour_, alpha_, x2, y2};
     d.left = std::min(x1, x2) - width / 2, d.right = std::max(x1, x2) + width / 2;
@@ -408,6 +415,7 @@ void Canvas::draw_circle(double x, double y, double r, bool outline) {
 }
 
 void Canvas::draw_polygon(const std::vector<std::pair<double, double>>& pts) {
+  draw_held();
   if (recording_ && !pts.empty()) {
     DrawCall d{DrawCall::Polygon, "", pts[0].first, pts[0].second, 0, colour_, alpha_, 1, 1};
     d.left = d.right = pts[0].first, d.top = d.bottom = pts[0].second;
@@ -474,6 +482,7 @@ void Canvas::draw_text_transformed(double x, double y, std::string_view s, doubl
 
 void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, double max_w,
                            double xs, double ys, double angle) {
+  draw_held();
   TTF_Font* f = game_font(font_);
   std::vector<std::string> lines = split_lines(s);
   if (max_w > 0 && f) {  // wrap at spaces
@@ -593,26 +602,40 @@ bool surface_target(Backend& b, PixelTarget& t) {
   return true;
 }
 
-// A layer's texture (not opaque, shown whole and untinted) blended onto the software renderer's
-// surface by its runs alone; false where the renderer must show it.
-bool show_by_runs(Backend& b, Backend::Layer& l, const SDL_FRect& dst) {
-  if (!b.software() || !l.shown || b.opaque(l.shown) || dst.w != l.w || dst.h != l.h) return false;
-  PixelTarget t;
-  if (!surface_target(b, t)) return false;
+}  // namespace
+
+bool Canvas::hold_onto_surface() {
+  if (!held_.empty()) return true;
+  return surface_target(*backend_, held_target_);
+}
+
+bool Canvas::show_by_runs(SDL_Texture* shown, int w, int h, KnownRuns& runs, const SDL_FRect& dst) {
+  if (!backend_->software() || !shown || backend_->opaque(shown) || dst.w != w || dst.h != h ||
+      !hold_onto_surface())
+    return false;
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(l.shown, nullptr, &pixels, &pitch) != 0) return false;
+  // The software renderer's texture is its pixels: they stay where they are until the layer is
+  // painted again, which draws what is held first.
+  if (SDL_LockTexture(shown, nullptr, &pixels, &pitch) != 0) return false;
+  SDL_UnlockTexture(shown);
   const auto* from = static_cast<const uint32_t*>(pixels);
-  if (!l.runs_known) l.runs = find_runs(from, pitch / 4, l.w, l.h), l.runs_known = true;
+  if (!runs.known) {
+    runs.runs = find_runs(from, pitch / 4, w, h), runs.known = true;
+    runs.pixels = 0;
+    for (const PixelRun& r : runs.runs) runs.pixels += r.x1 - r.x0;
+  }
+  if (runs.runs.empty()) return true;
   // The renderer cuts the destination to whole pixels this way.
-  blend_runs(t, from, pitch / 4, l.runs, static_cast<int>(dst.x), static_cast<int>(dst.y));
-  SDL_UnlockTexture(l.shown);
+  const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+  held_.push_back({false, 0, from, pitch / 4, &runs.runs, x, y, y + runs.runs.front().y,
+                   y + runs.runs.back().y + 1, runs.pixels});
   return true;
 }
-}  // namespace
 
 void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, int w, int h,
                           const std::function<void()>& paint, bool opaque) {
+  draw_held();
   const State before = state();
   auto restore = [&] { set_state(before); };
   SDL_Renderer* r = raster_ && backend_ ? backend_->renderer() : nullptr;
@@ -637,6 +660,7 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
       backend_ = k.backend_, vx_ = k.vx_, vy_ = k.vy_, target_w_ = k.target_w_,
       target_h_ = k.target_h_, direct_ = true;
       paint();
+      draw_held();  // onto the helper's surface, before its pixels are read
       backend_ = own, vx_ = vx, vy_ = vy, target_w_ = tw, target_h_ = th, direct_ = direct;
       restore();
     };
@@ -731,17 +755,21 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
       return;
     }
     l.version = version;
-    l.runs_known = false;
+    l.runs.known = false;
     ++layers_painted_;
   }
   tint(l.shown, c_white, 1);
   blend_for(*backend_, l.shown, 1, 0);
   SDL_FRect dst{static_cast<float>(ox - vx_), static_cast<float>(oy - vy_), static_cast<float>(w),
                 static_cast<float>(h)};
-  if (!show_by_runs(*backend_, l, dst)) SDL_RenderCopyF(r, l.shown, nullptr, &dst);
+  if (!show_by_runs(l.shown, w, h, l.runs, dst)) {
+    draw_held();
+    SDL_RenderCopyF(r, l.shown, nullptr, &dst);
+  }
 }
 
 void Canvas::cached_layers(const std::vector<Layer>& layers) {
+  draw_held();
   SDL_Renderer* r = raster_ && backend_ ? backend_->renderer() : nullptr;
   bool recorded = false;
   auto whole = [](const Layer& l, Canvas& c) {
@@ -836,6 +864,7 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
         l.below(c);
         c.set_state(state());
         if (below) {
+          c.draw_held();
           SDL_RenderFlush(b->renderer());
           for (int y = 0; y < l.h; ++y) std::memcpy(&below[size_t(y) * l.w], row(y), row_bytes);
           j.kept->below_version = j.below_version;
@@ -843,6 +872,7 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
       }
     }
     l.paint(c);
+    c.draw_held();
     SDL_RenderFlush(b->renderer());
     bool all_opaque = true;
     for (int row = 0; row < l.h; ++row) {
@@ -924,7 +954,7 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
       }
       backend_->set_opaque(kept.shown, j.all_opaque);
       kept.w = l.w, kept.h = l.h, kept.version = j.version;
-      kept.runs_known = false;
+      kept.runs.known = false;
       ++layers_painted_;
     }
     if (!l.draw) continue;
@@ -932,7 +962,10 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     blend_for(*backend_, kept.shown, 1, 0);
     SDL_FRect dst{static_cast<float>(j.ox - vx_), static_cast<float>(j.oy - vy_),
                   static_cast<float>(l.w), static_cast<float>(l.h)};
-    if (!show_by_runs(*backend_, kept, dst)) SDL_RenderCopyF(r, kept.shown, nullptr, &dst);
+    if (!show_by_runs(kept.shown, l.w, l.h, kept.runs, dst)) {
+      draw_held();  // what is held is drawn first, so that the order of the calls stays
+      SDL_RenderCopyF(r, kept.shown, nullptr, &dst);
+    }
   }
 }
 
@@ -1005,44 +1038,58 @@ bool Canvas::turned_onto_surface(int shape, const SDL_FRect& dst, double angle, 
   return prepare_turned(t, pic, copy, out);
 }
 
-void Canvas::draw_prepared(const PixelTarget& t) {
-  const size_t n = turns_used_;
-  turns_used_ = 0;
-  if (n == 0) return;
+void Canvas::draw_held() {
+  if (held_.empty()) return;
+  const PixelTarget& t = held_target_;
   int64_t pixels = 0;
   int lo = t.clip_y1, hi = t.clip_y0;
-  for (size_t i = 0; i < n; ++i) {
-    const PreparedTurn& p = turns_[i];
-    pixels += int64_t{p.x1 - p.x0} * (p.y1 - p.y0);
-    lo = std::min(lo, p.y0), hi = std::max(hi, p.y1);
+  for (Held& h : held_) {
+    h.y0 = std::max(h.y0, t.clip_y0), h.y1 = std::min(h.y1, t.clip_y1);
+    if (h.y0 >= h.y1) continue;
+    pixels += h.shown;
+    lo = std::min(lo, h.y0), hi = std::max(hi, h.y1);
   }
+  auto draw = [&](int from, int to) {
+    PixelTarget band = t;
+    band.clip_y0 = std::max(t.clip_y0, from), band.clip_y1 = std::min(t.clip_y1, to);
+    for (const Held& h : held_) {
+      if (h.y0 >= band.clip_y1 || h.y1 <= band.clip_y0) continue;
+      if (h.turn)
+        draw_turned_rows(band, turns_[h.index], band.clip_y0, band.clip_y1);
+      else
+        blend_runs(band, h.pixels, h.pitch, *h.runs, h.x, h.y);
+    }
+  };
   // Asked once: each asking reads the system's list of processors from a file.
   static const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  if (pixels < kBandedPixels || cores < 2) {
-    for (size_t i = 0; i < n; ++i) draw_turned_rows(t, turns_[i], turns_[i].y0, turns_[i].y1);
-    return;
+  if (pixels < kBandedPixels || cores < 2 || lo >= hi) {
+    draw(lo, hi);
+  } else {
+    if (!bands_) bands_ = std::make_unique<RowBands>(std::min<size_t>(3, cores - 1));
+    // The bands share the pixels about evenly: each row weighs what may be drawn on it.
+    std::vector<int64_t> weight(static_cast<size_t>(hi - lo) + 1, 0);
+    for (const Held& h : held_) {
+      if (h.y0 >= h.y1) continue;
+      const int64_t per_row = h.shown / (h.y1 - h.y0) + 1;
+      weight[h.y0 - lo] += per_row, weight[h.y1 - lo] -= per_row;
+    }
+    int64_t all = 0, width = 0;
+    for (int y = lo; y < hi; ++y) width += weight[y - lo], all += width;
+    const size_t bands = bands_->bands();
+    std::vector<int> cut(bands + 1, hi);
+    cut[0] = lo;
+    int64_t done = 0;
+    width = 0;
+    size_t next = 1;
+    for (int y = lo; y < hi && next < bands; ++y) {
+      width += weight[y - lo], done += width;
+      if (done * static_cast<int64_t>(bands) >= all * static_cast<int64_t>(next))
+        cut[next++] = y + 1;
+    }
+    bands_->run([&](size_t k) { draw(cut[k], cut[k + 1]); });
   }
-  if (!bands_) bands_ = std::make_unique<RowBands>(std::min<size_t>(3, cores - 1));
-  // The bands share the copies' pixels about evenly: each row weighs the width copies may
-  // cover there.
-  std::vector<int64_t> weight(static_cast<size_t>(hi - lo) + 1, 0);
-  for (size_t i = 0; i < n; ++i) {
-    const PreparedTurn& p = turns_[i];
-    weight[p.y0 - lo] += p.x1 - p.x0, weight[p.y1 - lo] -= p.x1 - p.x0;
-  }
-  const size_t bands = bands_->bands();
-  std::vector<int> cut(bands + 1, hi);
-  cut[0] = lo;
-  int64_t width = 0, done = 0;
-  size_t next = 1;
-  for (int y = lo; y < hi && next < bands; ++y) {
-    width += weight[y - lo], done += width;
-    if (done * static_cast<int64_t>(bands) >= pixels * static_cast<int64_t>(next))
-      cut[next++] = y + 1;
-  }
-  bands_->run([&](size_t k) {
-    for (size_t i = 0; i < n; ++i) draw_turned_rows(t, turns_[i], cut[k], cut[k + 1]);
-  });
+  held_.clear();
+  turns_used_ = 0;
 }
 
 // The band threads go with the canvas.
@@ -1050,8 +1097,6 @@ Canvas::~Canvas() = default;
 
 void Canvas::draw_particles(const std::vector<ParticleCopy>& copies) {
   if (!raster_ || !backend_ || !backend_->renderer()) return;
-  PixelTarget target;
-  bool on_surface = false;  // target holds the surface, and nothing the renderer holds is undrawn
   for (const ParticleCopy& p : copies) {
     if (p.alpha <= 0 || p.size <= 0) continue;
     SDL_Texture* t = backend_->particle_texture(p.shape);
@@ -1059,25 +1104,22 @@ void Canvas::draw_particles(const std::vector<ParticleCopy>& copies) {
     const double w = 64 * p.size * std::fabs(p.xs), h = 64 * p.size * std::fabs(p.ys);
     SDL_FRect dst{static_cast<float>(p.x - vx_ - w / 2), static_cast<float>(p.y - vy_ - h / 2),
                   static_cast<float>(w), static_cast<float>(h)};
-    if (backend_->software()) {
-      if (!on_surface) on_surface = surface_target(*backend_, target);
-      if (on_surface) {
-        if (turns_.size() <= turns_used_) turns_.resize(turns_used_ + 1);
-        PreparedTurn& prepared = turns_[turns_used_];
-        if (turned_onto_surface(p.shape, dst, -p.angle, p.colour, p.alpha, p.additive, target,
-                                prepared)) {
-          if (prepared.y0 < prepared.y1) ++turns_used_;
-          continue;
-        }
+    if (backend_->software() && hold_onto_surface()) {
+      if (turns_.size() <= turns_used_) turns_.resize(turns_used_ + 1);
+      PreparedTurn& prepared = turns_[turns_used_];
+      if (turned_onto_surface(p.shape, dst, -p.angle, p.colour, p.alpha, p.additive, held_target_,
+                              prepared)) {
+        if (prepared.y0 < prepared.y1)
+          held_.push_back({true, turns_used_++, nullptr, 0, nullptr, 0, 0, prepared.y0, prepared.y1,
+                           int64_t{prepared.x1 - prepared.x0} * (prepared.y1 - prepared.y0)});
+        continue;
       }
     }
-    if (on_surface) draw_prepared(target);
-    on_surface = false;
+    draw_held();
     tint(t, p.colour, p.alpha);
     SDL_SetTextureBlendMode(t, p.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(backend_->renderer(), t, nullptr, &dst, -p.angle, nullptr, SDL_FLIP_NONE);
   }
-  if (on_surface) draw_prepared(target);
 }
 
 }  // namespace stalvorn

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "platform/instance.h"
+#include "platform/pixel_runs.h"
 #include "platform/turned_copy.h"
 
 struct SDL_Rect;
 struct SDL_FRect;
+struct SDL_Texture;
 
 namespace stalvorn {
 
@@ -191,8 +193,29 @@ class Canvas {
   // surface (`target`); false where that does not apply, to be drawn by the renderer.
   bool turned_onto_surface(int shape, const SDL_FRect& dst, double angle, int colour, double alpha,
                            bool additive, const PixelTarget& target, PreparedTurn& out);
-  // Draws the copies prepared so far, by bands where they are many.
-  void draw_prepared(const PixelTarget& target);
+  // Drawing onto the software renderer's own surface is held back, so that a run of it (a
+  // field's units, a system's particles) is drawn by bands of the screen side by side: turned
+  // copies and layers' runs, in order. What is held is drawn before anything else is drawn and
+  // when the frame ends.
+  struct Held {
+    bool turn;  // turns_[index], else the runs of a layer's pixels
+    size_t index;
+    const uint32_t* pixels;
+    int pitch;
+    const std::vector<PixelRun>* runs;
+    int x, y;
+    int y0, y1;     // the rows it may touch
+    int64_t shown;  // about how many pixels it touches
+  };
+  std::vector<Held> held_;
+  PixelTarget held_target_;
+  // The surface as the target of what is held: false where drawing straight onto it does not
+  // apply.
+  bool hold_onto_surface();
+  // A layer's texture of w by h (not opaque, shown whole and untinted) blended onto the software
+  // renderer's surface by its runs alone; false where the renderer must show it.
+  bool show_by_runs(SDL_Texture* shown, int w, int h, KnownRuns& runs, const SDL_FRect& dst);
+  void draw_held();
   std::vector<PreparedTurn> turns_;  // kept for their tables' memory
   size_t turns_used_ = 0;
   std::unique_ptr<RowBands> bands_;  // made when first wanted

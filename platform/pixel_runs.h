@@ -15,6 +15,13 @@ struct PixelRun {
   uint16_t y, x0, x1;
   bool opaque;
 };
+// A picture's runs as found once, with how many pixels they hold.
+struct KnownRuns {
+  std::vector<PixelRun> runs;
+  int64_t pixels = 0;
+  bool known = false;
+};
+
 // The runs of a picture of w by h whose rows start `pitch` pixels apart.
 std::vector<PixelRun> find_runs(const uint32_t* pixels, int pitch, int w, int h);
 

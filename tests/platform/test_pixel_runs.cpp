@@ -1,0 +1,170 @@
+// Drawing straight onto the software renderer's surface gives the renderer's own pixels: a layer
+// blended by the runs of pixels it shows, and a system's particles drawn by bands of rows on
+// threads, with copies the renderer draws itself in between.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/canvas.h"
+#include "platform/particles.h"
+#include "platform/pixel_runs.h"
+
+using namespace stalvorn;
+
+namespace {
+
+constexpr int kW = 320, kH = 240;
+
+// A background with every channel varying, alpha too (a layer's texture has one).
+void fill_background(SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x)
+      static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] =
+          (((x * 7 + y) & 255) << 24) | (((x * 3) & 255) << 16) | (((y * 5) & 255) << 8) |
+          ((x + y) & 255);
+}
+
+std::vector<uint32_t> pixels(SDL_Surface* s) {
+  std::vector<uint32_t> v(static_cast<size_t>(s->w) * s->h);
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x)
+      v[y * s->w + x] = static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x];
+  return v;
+}
+
+int differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+  int n = 0;
+  for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+  return n;
+}
+
+// A layer's picture: clear, opaque and half-covered stretches in every row, a clear border and
+// clear rows, every alpha somewhere.
+std::vector<uint32_t> layer_picture(int w, int h, uint32_t seed) {
+  std::mt19937 rng(seed);
+  std::vector<uint32_t> p(static_cast<size_t>(w) * h, 0);
+  for (int y = 2; y < h - 2; ++y) {
+    if (y % 9 == 4) continue;
+    for (int x = 1; x < w - 1;) {
+      const int len = 1 + static_cast<int>(rng() % 12), kind = static_cast<int>(rng() % 4);
+      for (int k = 0; k < len && x < w - 1; ++k, ++x) {
+        const uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : rng() & 255;
+        p[y * w + x] = a << 24 | (rng() & 0xffffff);
+      }
+    }
+  }
+  return p;
+}
+
+class DrawnStraight : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  }
+  static void TearDownTestSuite() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+TEST_F(DrawnStraight, ALayersRunsBlendAsTheRendererBlendsItsTexture) {
+  struct Case {
+    float x, y;
+    bool clipped;
+  };
+  const Case kCases[] = {
+      {40, 30, false},      {40.7f, 30.2f, false}, {-0.6f, -0.4f, false}, {-57.5f, 12, false},
+      {250.3f, 190, false}, {100, -80.9f, false},  {20, 20, true},        {150.5f, 120.5f, true},
+  };
+  std::unique_ptr<Backend> sdl{Backend::headless(kW, kH)}, own{Backend::headless(kW, kH)};
+  ASSERT_TRUE(sdl->renderer() && own->surface());
+  const int w = 131, h = 97;
+  const std::vector<uint32_t> picture = layer_picture(w, h, 28);
+  SDL_Texture* t = SDL_CreateTexture(sdl->renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, w, h);
+  ASSERT_TRUE(t);
+  SDL_UpdateTexture(t, nullptr, picture.data(), w * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  const std::vector<PixelRun> runs = find_runs(picture.data(), w, w, h);
+  int opaque_runs = 0;
+  for (const PixelRun& r : runs) opaque_runs += r.opaque;
+  EXPECT_GT(opaque_runs, 20);
+  EXPECT_GT(runs.size() - opaque_runs, 50u);
+  const SDL_Rect clip{60, 50, 170, 110};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "at " << c.x << "," << c.y << (c.clipped ? " clipped" : ""));
+    fill_background(sdl->surface());
+    SDL_RenderSetClipRect(sdl->renderer(), c.clipped ? &clip : nullptr);
+    const SDL_FRect dst{c.x, c.y, float(w), float(h)};
+    SDL_RenderCopyF(sdl->renderer(), t, nullptr, &dst);
+    SDL_RenderFlush(sdl->renderer());
+    SDL_RenderSetClipRect(sdl->renderer(), nullptr);
+    fill_background(own->surface());
+    const std::vector<uint32_t> background = pixels(own->surface());
+    PixelTarget target{
+        static_cast<uint32_t*>(own->surface()->pixels), own->surface()->pitch / 4, 0, 0, kW, kH};
+    if (c.clipped)
+      target.clip_x0 = clip.x, target.clip_y0 = clip.y, target.clip_x1 = clip.x + clip.w,
+      target.clip_y1 = clip.y + clip.h;
+    // Cut to whole pixels as the renderer cuts a destination.
+    blend_runs(target, picture.data(), w, runs, static_cast<int>(c.x), static_cast<int>(c.y));
+    const std::vector<uint32_t> by_renderer = pixels(sdl->surface());
+    EXPECT_GT(differing(by_renderer, background), 500);
+    EXPECT_EQ(differing(pixels(own->surface()), by_renderer), 0);
+  }
+  SDL_DestroyTexture(t);
+}
+
+// Many large copies, so that they are drawn by bands on threads; an untinted opaque one among
+// them is left to the renderer, and what was drawn before it and after it keeps its order.
+TEST_F(DrawnStraight, ParticlesDrawnByBandsAreTheRenderersCopiesInOrder) {
+  std::unique_ptr<Backend> sdl{Backend::headless(kW, kH)}, own{Backend::headless(kW, kH)};
+  ASSERT_TRUE(sdl->renderer() && own->renderer());
+  std::mt19937 rng(7);
+  auto real = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+  std::vector<Canvas::ParticleCopy> copies;
+  int64_t area = 0;
+  for (int n = 0; n < 60; ++n) {
+    Canvas::ParticleCopy p{static_cast<int>(rng() % pt_shape_count),
+                           real(-30, kW + 30),
+                           real(-30, kH + 30),
+                           real(0.3, 3),
+                           1,
+                           rng() % 3 ? 1 : 0.6,
+                           real(-400, 400),
+                           static_cast<int>(rng() & 0xffffff),
+                           real(0.05, 1),
+                           rng() % 2 == 0};
+    if (n % 20 == 10) p.colour = c_white, p.alpha = 1, p.additive = false;  // the renderer's
+    area += static_cast<int64_t>(64 * p.size * 64 * p.size * p.ys);
+    copies.push_back(p);
+  }
+  ASSERT_GT(area, 4 * Canvas::kBandedPixels);
+  // The renderer's own copies, one by one.
+  fill_background(sdl->surface());
+  for (const Canvas::ParticleCopy& p : copies) {
+    SDL_Texture* t = sdl->particle_texture(p.shape);
+    const SDL_Color c{static_cast<Uint8>(p.colour & 255), static_cast<Uint8>((p.colour >> 8) & 255),
+                      static_cast<Uint8>((p.colour >> 16) & 255),
+                      static_cast<Uint8>(std::lround(p.alpha * 255))};
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    SDL_SetTextureBlendMode(t, p.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const double w = 64 * p.size * p.xs, h = 64 * p.size * p.ys;
+    const SDL_FRect dst{float(p.x - w / 2), float(p.y - h / 2), float(w), float(h)};
+    SDL_RenderCopyExF(sdl->renderer(), t, nullptr, &dst, -p.angle, nullptr, SDL_FLIP_NONE);
+  }
+  SDL_RenderFlush(sdl->renderer());
+  const std::vector<uint32_t> by_renderer = pixels(sdl->surface());
+  Canvas canvas(own.get());
+  fill_background(own->surface());
+  const std::vector<uint32_t> background = pixels(own->surface());
+  canvas.draw_particles(copies);
+  canvas.end_frame();
+  EXPECT_GT(differing(by_renderer, background), kW * kH / 3);
+  EXPECT_EQ(differing(pixels(own->surface()), by_renderer), 0);
+}
+
+}  // namespace
