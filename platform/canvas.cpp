@@ -635,7 +635,8 @@ bool Canvas::show_by_runs(SDL_Texture* shown, int w, int h, KnownRuns& runs, con
 
 void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, int w, int h,
                           const std::function<void()>& paint, bool opaque) {
-  draw_held();
+  // What is held is drawn first wherever the renderer draws or a layer is painted, so that the
+  // order of the calls stays; a layer shown by its runs joins it.
   const State before = state();
   auto restore = [&] { set_state(before); };
   SDL_Renderer* r = raster_ && backend_ ? backend_->renderer() : nullptr;
@@ -647,6 +648,7 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
   // On a graphics card every layer is painted on a helper canvas too: painting into a render
   // target there, or reading one back, waits for all the drawing queued before it.
   if ((apart_ || !backend_->software()) && !on_renderer_) {
+    draw_held();  // what the layer paints is held for the helper's surface
     auto onto_helper = [&](Canvas& k) {
       if (&k == this) {  // recorded only
         paint();
@@ -683,6 +685,7 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
   SDL_Texture*& kept = opaque ? l.target : l.shown;
   const bool repaint = !kept || l.version != version || l.w != w || l.h != h;
   if (repaint) {
+    draw_held();
     auto drop = [&](SDL_Texture*& t) {
       if (t) backend_->set_opaque(t, false), SDL_DestroyTexture(t);
       t = nullptr;
@@ -729,6 +732,7 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
     }
   }
   if (opaque) {
+    draw_held();
     blend_for(*backend_, l.target, 1, 0);
     SDL_FRect dst{static_cast<float>(ox - vx_), static_cast<float>(oy - vy_), static_cast<float>(w),
                   static_cast<float>(h)};
@@ -769,7 +773,6 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
 }
 
 void Canvas::cached_layers(const std::vector<Layer>& layers) {
-  draw_held();
   SDL_Renderer* r = raster_ && backend_ ? backend_->renderer() : nullptr;
   bool recorded = false;
   auto whole = [](const Layer& l, Canvas& c) {
@@ -891,6 +894,9 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     if (t) backend_->set_opaque(t, false), SDL_DestroyTexture(t);
     t = nullptr;
   };
+  // A piece painted again may be one whose pixels are held.
+  for (const Job& j : jobs)
+    if (j.repaint) draw_held();
   std::vector<Job*> todo;
   for (Job& j : jobs) {
     if (!j.repaint) continue;
