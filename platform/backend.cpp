@@ -104,9 +104,12 @@ Backend::~Backend() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-static SDL_Texture* upload(SDL_Renderer* r, const Pixmap& pm) {
-  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                     pm.width(), pm.height());
+// A texture the software renderer's canvas reads back is made streaming: there it can be
+// locked, and its pixels are the texture's own.
+static SDL_Texture* upload(SDL_Renderer* r, const Pixmap& pm, bool readable = false) {
+  SDL_Texture* t = SDL_CreateTexture(
+      r, SDL_PIXELFORMAT_ARGB8888,
+      readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, pm.width(), pm.height());
   if (!t) return nullptr;
   SDL_UpdateTexture(t, nullptr, pm.data(), pm.width() * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -151,6 +154,7 @@ void Backend::drop_tinted() {
   tinted_order_.clear();
   for (auto& [k, t] : tinted_texts_) set_opaque(t, false), SDL_DestroyTexture(t);
   tinted_texts_.clear();
+  tinted_text_runs_.clear();
   for (auto it = surfaces_.begin(); it != surfaces_.end();)
     if (!it->second.tinted.empty())
       SDL_FreeSurface(it->second.surface.s), it = surfaces_.erase(it);
@@ -195,7 +199,7 @@ bool fold_tint(const uint32_t* in, uint32_t* px, size_t n, SDL_Color c) {
 SDL_Texture* Backend::tinted_copy(const uint32_t* in, int w, int h, SDL_Color c) {
   Pixmap out(w, h);
   const bool opaque = fold_tint(in, out.data(), static_cast<size_t>(w) * h, c);
-  SDL_Texture* t = upload(renderer_, out);
+  SDL_Texture* t = upload(renderer_, out, software_);
   if (t && opaque) opaque_.insert(t);
   return t;
 }
@@ -244,6 +248,31 @@ SDL_Texture* Backend::tinted_text(int font, const std::string& s, SDL_Color c) {
   SDL_Texture* t = tinted_copy(run.pixels.data(), run.w, run.h, c);
   if (t) tinted_texts_[key] = t;
   return t;
+}
+
+bool Backend::text_pixels(SDL_Texture* t, const TextRun& run, TexturePixels& out) {
+  if (!software_ || !t) return false;
+  if (t == run.tex) {
+    if (run.pixels.size() != static_cast<size_t>(run.w) * run.h || run.pixels.empty()) return false;
+    if (!run.runs.known) {
+      run.runs.runs = find_runs(run.pixels.data(), run.w, run.w, run.h), run.runs.known = true;
+      for (const PixelRun& r : run.runs.runs) run.runs.pixels += r.x1 - r.x0;
+    }
+    out = {run.pixels.data(), run.w, &run.runs};
+    return true;
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) return false;
+  SDL_UnlockTexture(t);
+  KnownRuns& runs = tinted_text_runs_[t];
+  if (!runs.known) {
+    runs.runs = find_runs(static_cast<const uint32_t*>(pixels), pitch / 4, run.w, run.h);
+    runs.known = true;
+    for (const PixelRun& r : runs.runs) runs.pixels += r.x1 - r.x0;
+  }
+  out = {static_cast<const uint32_t*>(pixels), pitch / 4, &runs};
+  return true;
 }
 
 const Backend::TextRun& Backend::text_run(int font, const std::string& s) {

@@ -55,8 +55,17 @@ class Backend {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
     std::vector<uint32_t> pixels;  // software renderer: what tinted copies are made from
+    mutable KnownRuns runs;        // of `pixels`, found when first drawn by them
   };
   const TextRun& text_run(int font, const std::string& s);
+  // Software renderer: the pixels a run's texture (its own, or a tinted copy of it) holds and
+  // their runs, for drawing it straight onto the screen; false where they are not at hand.
+  struct TexturePixels {
+    const uint32_t* pixels = nullptr;
+    int pitch = 0;  // in pixels
+    const KnownRuns* runs = nullptr;
+  };
+  bool text_pixels(SDL_Texture* t, const TextRun& run, TexturePixels& out);
   SDL_Texture* particle_texture(int shape);
   // The alpha of a particle's picture (its colour is white), made with its texture: what the
   // software canvas draws turned copies from. Empty before particle_texture(shape).
@@ -154,6 +163,7 @@ class Backend {
   };
   std::map<Tint, Wrapped> surfaces_;
   std::map<std::tuple<int, std::string, uint32_t>, SDL_Texture*> tinted_texts_;
+  std::map<SDL_Texture*, KnownRuns> tinted_text_runs_;  // of tinted_texts_, as drawn
   size_t tinted_bytes_ = 0;
   // Makes room for a tinted copy of so many pixels: false when it is too large for one.
   bool room_for_tinted(size_t pixels);

@@ -123,6 +123,37 @@ uint64_t layer_version(uint64_t version, double x, double y, bool opaque) {
 }
 }  // namespace
 
+namespace {
+// The software renderer's own surface as pixels to draw on, where what the renderer draws lands
+// on them one to one (no render target, scale or moved viewport), with the renderer's clip; false
+// where that does not hold. What the renderer still holds is drawn first, so that the order of
+// the calls stays.
+bool surface_target(Backend& b, PixelTarget& t) {
+  SDL_Renderer* r = b.renderer();
+  SDL_Surface* s = b.surface();
+  if (!s || !r || SDL_GetRenderTarget(r) || s->format->format != SDL_PIXELFORMAT_ARGB8888)
+    return false;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(r, &sx, &sy);
+  if (sx != 1 || sy != 1) return false;
+  SDL_Rect view, clip{0, 0, s->w, s->h};
+  SDL_RenderGetViewport(r, &view);
+  if (view.x != 0 || view.y != 0) return false;
+  if (SDL_RenderIsClipEnabled(r)) {
+    SDL_Rect c;
+    SDL_RenderGetClipRect(r, &c);
+    if (!SDL_IntersectRect(&c, &clip, &clip)) clip = SDL_Rect{0, 0, 0, 0};
+  }
+  if (!SDL_IntersectRect(&view, &clip, &clip)) clip = SDL_Rect{0, 0, 0, 0};
+  SDL_RenderFlush(r);
+  t.pixels = static_cast<uint32_t*>(s->pixels);
+  t.pitch = s->pitch / 4;
+  t.clip_x0 = clip.x, t.clip_y0 = clip.y, t.clip_x1 = clip.x + clip.w, t.clip_y1 = clip.y + clip.h;
+  return true;
+}
+
+}  // namespace
+
 int merge_colour(int a, int b, double t) {
   t = std::clamp(t, 0.0, 1.0);
   auto ch = [&](int sh) {
@@ -566,43 +597,23 @@ void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, d
     double rx = px * ca + py * sa, ry = -px * sa + py * ca;
     SDL_FRect dst{static_cast<float>(x - vx_ + rx), static_cast<float>(y - vy_ + ry),
                   static_cast<float>(run.w * ax), static_cast<float>(run.h * ay)};
+    // Copied whole and plainly, a run is blended straight onto the software renderer's surface
+    // by the runs of its pixels that show, as the renderer blends it.
+    Backend::TexturePixels from;
+    PixelTarget onto;
+    if (ax == 1 && ay == 1 && xs > 0 && ys > 0 && std::fmod(angle, 360) == 0 &&
+        (tex != run.tex || (c.r & c.g & c.b & c.a) == 255) &&
+        backend_->text_pixels(tex, run, from) && surface_target(*backend_, onto)) {
+      blend_runs(onto, from.pixels, from.pitch, from.runs->runs, static_cast<int>(dst.x),
+                 static_cast<int>(dst.y));
+      continue;
+    }
     SDL_FPoint centre{0, 0};
     int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(backend_->renderer(), tex, nullptr, &dst, -angle, &centre,
                       static_cast<SDL_RendererFlip>(flip));
   }
 }
-
-namespace {
-// The software renderer's own surface as pixels to draw on, where what the renderer draws lands
-// on them one to one (no render target, scale or moved viewport), with the renderer's clip; false
-// where that does not hold. What the renderer still holds is drawn first, so that the order of
-// the calls stays.
-bool surface_target(Backend& b, PixelTarget& t) {
-  SDL_Renderer* r = b.renderer();
-  SDL_Surface* s = b.surface();
-  if (!s || !r || SDL_GetRenderTarget(r) || s->format->format != SDL_PIXELFORMAT_ARGB8888)
-    return false;
-  float sx = 1, sy = 1;
-  SDL_RenderGetScale(r, &sx, &sy);
-  if (sx != 1 || sy != 1) return false;
-  SDL_Rect view, clip{0, 0, s->w, s->h};
-  SDL_RenderGetViewport(r, &view);
-  if (view.x != 0 || view.y != 0) return false;
-  if (SDL_RenderIsClipEnabled(r)) {
-    SDL_Rect c;
-    SDL_RenderGetClipRect(r, &c);
-    if (!SDL_IntersectRect(&c, &clip, &clip)) clip = SDL_Rect{0, 0, 0, 0};
-  }
-  if (!SDL_IntersectRect(&view, &clip, &clip)) clip = SDL_Rect{0, 0, 0, 0};
-  SDL_RenderFlush(r);
-  t.pixels = static_cast<uint32_t*>(s->pixels);
-  t.pitch = s->pitch / 4;
-  t.clip_x0 = clip.x, t.clip_y0 = clip.y, t.clip_x1 = clip.x + clip.w, t.clip_y1 = clip.y + clip.h;
-  return true;
-}
-
-}  // namespace
 
 bool Canvas::hold_onto_surface() {
   if (!held_.empty()) return true;
@@ -975,12 +986,14 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
   }
 }
 
-// Threads kept to draw bands of rows: job(k) runs for every band k, band 0 on the thread that
-// asks, and run returns when every band is done.
+// Threads kept to draw bands of rows: run(n, job) runs job(k) for every band k below n, each
+// band taken by whichever thread is free first, the asking thread among them, and returns when
+// every band is done. On a busy machine a helper may wake late: the asking thread then draws the
+// bands it has not taken, instead of waiting for it.
 class RowBands {
  public:
   explicit RowBands(size_t helpers) {
-    for (size_t k = 1; k <= helpers; ++k) threads_.emplace_back([this, k] { serve(k); });
+    for (size_t k = 0; k < helpers; ++k) threads_.emplace_back([this] { serve(); });
   }
   ~RowBands() {
     {
@@ -990,41 +1003,54 @@ class RowBands {
     start_.notify_all();
     for (std::thread& t : threads_) t.join();
   }
-  size_t bands() const { return threads_.size() + 1; }
-  void run(const std::function<void(size_t)>& job) {
+  size_t threads() const { return threads_.size() + 1; }
+  void run(size_t n, const std::function<void(size_t)>& job) {
+    Round r{&job, n};
     {
       std::lock_guard<std::mutex> lock(mu_);
-      job_ = &job, running_ = threads_.size(), ++round_;
+      round_ = &r, ++serial_;
     }
     start_.notify_all();
-    job(0);
+    take(r);
     std::unique_lock<std::mutex> lock(mu_);
-    done_.wait(lock, [&] { return running_ == 0; });
-    job_ = nullptr;
+    done_.wait(lock, [&] { return r.done == r.n && r.helping == 0; });
+    round_ = nullptr;
   }
 
  private:
-  void serve(size_t k) {
+  struct Round {
+    const std::function<void(size_t)>* job;
+    size_t n;
+    std::atomic<size_t> next{0};
+    size_t done = 0, helping = 0;  // under mu_
+  };
+  void take(Round& r) {
+    size_t finished = 0;
+    for (size_t k; (k = r.next++) < r.n; ++finished) (*r.job)(k);
+    std::lock_guard<std::mutex> lock(mu_);
+    r.done += finished;
+  }
+  void serve() {
     uint64_t seen = 0;
     for (;;) {
-      const std::function<void(size_t)>* job;
+      Round* r;
       {
         std::unique_lock<std::mutex> lock(mu_);
-        start_.wait(lock, [&] { return quit_ || round_ != seen; });
+        start_.wait(lock, [&] { return quit_ || (round_ && serial_ != seen); });
         if (quit_) return;
-        seen = round_, job = job_;
+        seen = serial_, r = round_;
+        ++r->helping;
       }
-      (*job)(k);
+      take(*r);
       std::lock_guard<std::mutex> lock(mu_);
-      if (--running_ == 0) done_.notify_one();
+      if (--r->helping == 0 && r->done == r->n) done_.notify_one();
     }
   }
   std::vector<std::thread> threads_;
   std::mutex mu_;
   std::condition_variable start_, done_;
-  const std::function<void(size_t)>* job_ = nullptr;
-  uint64_t round_ = 0;
-  size_t running_ = 0;
+  Round* round_ = nullptr;
+  uint64_t serial_ = 0;
   bool quit_ = false;
 };
 
@@ -1081,7 +1107,8 @@ void Canvas::draw_held() {
     }
     int64_t all = 0, width = 0;
     for (int y = lo; y < hi; ++y) width += weight[y - lo], all += width;
-    const size_t bands = bands_->bands();
+    // More bands than threads, so that a thread that wakes late leaves no long band undrawn.
+    const size_t bands = 4 * bands_->threads();
     std::vector<int> cut(bands + 1, hi);
     cut[0] = lo;
     int64_t done = 0;
@@ -1092,7 +1119,7 @@ void Canvas::draw_held() {
       if (done * static_cast<int64_t>(bands) >= all * static_cast<int64_t>(next))
         cut[next++] = y + 1;
     }
-    bands_->run([&](size_t k) { draw(cut[k], cut[k + 1]); });
+    bands_->run(bands, [&](size_t k) { draw(cut[k], cut[k + 1]); });
   }
   held_.clear();
   turns_used_ = 0;
