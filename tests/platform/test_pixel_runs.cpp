@@ -11,6 +11,7 @@
 
 #include "platform/backend.h"
 #include "platform/canvas.h"
+#include "platform/fonts.h"
 #include "platform/particles.h"
 #include "platform/pixel_runs.h"
 
@@ -165,6 +166,54 @@ TEST_F(DrawnStraight, ParticlesDrawnByBandsAreTheRenderersCopiesInOrder) {
   canvas.end_frame();
   EXPECT_GT(differing(by_renderer, background), kW * kH / 3);
   EXPECT_EQ(differing(pixels(own->surface()), by_renderer), 0);
+}
+
+// Text copied plainly (its own white run, or a tinted copy of it) is blended by its runs: the
+// renderer's copy of the same texture, at whole and fractional places, across the edges.
+TEST_F(DrawnStraight, TextCopiedPlainlyIsTheRenderersCopy) {
+  struct Case {
+    double x, y;
+    int colour;
+    double alpha;
+    Font font;
+  };
+  const Case kCases[] = {
+      {20, 30, c_white, 1, Text_12_T},       {40.6, 80.3, c_black, 1, Text_20_C},
+      {-25.5, 120.7, c_red, 0.5, Text_25_C}, {250.2, -6.6, c_lime, 0.8, Text_15_M},
+      {-0.4, 200.9, c_white, 1, Text_Ob_S},  {280, 228.5, c_yellow, 1, Text_11_T},
+  };
+  std::unique_ptr<Backend> sdl{Backend::headless(kW, kH)}, own{Backend::headless(kW, kH)};
+  ASSERT_TRUE(sdl->renderer() && own->renderer());
+  const std::string text = "Танк Т-26 (1939) — 2";
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(testing::Message() << "at " << k.x << "," << k.y << " colour " << k.colour);
+    ASSERT_TRUE(game_font(k.font));
+    const Backend::TextRun& run = sdl->text_run(k.font, text);
+    ASSERT_TRUE(run.tex);
+    const SDL_Color c{static_cast<Uint8>(k.colour & 255), static_cast<Uint8>((k.colour >> 8) & 255),
+                      static_cast<Uint8>((k.colour >> 16) & 255),
+                      static_cast<Uint8>(std::lround(k.alpha * 255))};
+    SDL_Texture* t = (c.r & c.g & c.b & c.a) == 255 ? run.tex : sdl->tinted_text(k.font, text, c);
+    ASSERT_TRUE(t);
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    fill_background(sdl->surface());
+    const SDL_FRect dst{float(k.x), float(k.y), float(run.w), float(run.h)};
+    const SDL_FPoint centre{0, 0};
+    SDL_RenderCopyExF(sdl->renderer(), t, nullptr, &dst, 0, &centre, SDL_FLIP_NONE);
+    SDL_RenderFlush(sdl->renderer());
+    const std::vector<uint32_t> by_renderer = pixels(sdl->surface());
+    Canvas canvas(own.get());
+    fill_background(own->surface());
+    const std::vector<uint32_t> background = pixels(own->surface());
+    canvas.set_font(k.font);
+    canvas.set_colour(k.colour);
+    canvas.set_alpha(k.alpha);
+    canvas.draw_text(k.x, k.y, text);
+    canvas.end_frame();
+    EXPECT_GT(differing(by_renderer, background), 100);
+    EXPECT_EQ(differing(pixels(own->surface()), by_renderer), 0);
+  }
 }
 
 }  // namespace
