@@ -173,11 +173,26 @@ void Canvas::begin_frame(double vx, double vy, int clear_colour) {
   tap_areas_.clear();
   tap_owner_ = 0;
   if (backend_) target_w_ = backend_->width(), target_h_ = backend_->height();
+  clear_asked_ = false;
   if (raster_ && backend_ && backend_->renderer()) {
-    SDL_Color c = sdl_colour(clear_colour, 1);
-    SDL_SetRenderDrawColor(backend_->renderer(), c.r, c.g, c.b, 255);
-    SDL_RenderClear(backend_->renderer());
+    clear_colour_ = clear_colour;
+    if (backend_->software())
+      clear_asked_ = true;
+    else
+      clear_screen();
   }
+}
+
+void Canvas::clear_if_asked() {
+  if (!clear_asked_) return;
+  clear_asked_ = false;
+  if (backend_ && backend_->renderer()) clear_screen();
+}
+
+void Canvas::clear_screen() {
+  SDL_Color c = sdl_colour(clear_colour_, 1);
+  SDL_SetRenderDrawColor(backend_->renderer(), c.r, c.g, c.b, 255);
+  SDL_RenderClear(backend_->renderer());
 }
 
 void Canvas::end_frame() {
@@ -617,6 +632,7 @@ void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, d
 
 bool Canvas::hold_onto_surface() {
   if (!held_.empty()) return true;
+  clear_if_asked();
   return surface_target(*backend_, held_target_);
 }
 
@@ -783,6 +799,36 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
   }
 }
 
+bool Canvas::covers_screen(size_t n, const std::function<bool(size_t, SDL_Rect&)>& opaque_rect) {
+  PixelTarget t;
+  if (!backend_->software() || !surface_target(*backend_, t) || t.clip_x0 != 0 || t.clip_y0 != 0 ||
+      t.clip_x1 != backend_->surface()->w || t.clip_y1 != backend_->surface()->h)
+    return false;
+  std::vector<SDL_Rect> rects;
+  for (size_t i = 0; i < n; ++i) {
+    SDL_Rect r;
+    if (opaque_rect(i, r) && r.w > 0 && r.h > 0) rects.push_back(r);
+  }
+  // Between each two edges of the rectangles, the rows are covered when the rectangles across
+  // them cover the width, one running on from where another ends.
+  std::vector<int> edges{0, t.clip_y1};
+  for (const SDL_Rect& r : rects) edges.push_back(r.y), edges.push_back(r.y + r.h);
+  std::sort(edges.begin(), edges.end());
+  for (size_t e = 0; e + 1 < edges.size(); ++e) {
+    const int y0 = edges[e], y1 = edges[e + 1];
+    if (y1 <= 0 || y0 >= t.clip_y1 || y0 == y1) continue;
+    std::vector<std::pair<int, int>> across;
+    for (const SDL_Rect& r : rects)
+      if (r.y <= y0 && r.y + r.h >= y1) across.push_back({r.x, r.x + r.w});
+    std::sort(across.begin(), across.end());
+    int reach = 0;
+    for (const auto& [a, b] : across)
+      if (a <= reach) reach = std::max(reach, b);
+    if (reach < t.clip_x1) return false;
+  }
+  return true;
+}
+
 void Canvas::cached_layers(const std::vector<Layer>& layers) {
   SDL_Renderer* r = raster_ && backend_ ? backend_->renderer() : nullptr;
   bool recorded = false;
@@ -905,6 +951,20 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     if (t) backend_->set_opaque(t, false), SDL_DestroyTexture(t);
     t = nullptr;
   };
+  // Opaque pieces that cover the whole screen, the frame's first drawing, leave nothing of its
+  // clearing to be seen: it is not done.
+  if (clear_asked_ && covers_screen(jobs.size(), [&](size_t i, SDL_Rect& r) {
+        const Job& j = jobs[i];
+        const Layer& l = *j.in;
+        if (!l.draw || j.as_is) return false;
+        if (!l.opaque && (j.repaint || !j.kept->shown || !backend_->opaque(j.kept->shown)))
+          return false;
+        // Cut to whole pixels as the renderer cuts a destination.
+        r = {static_cast<int>(static_cast<float>(j.ox - vx_)),
+             static_cast<int>(static_cast<float>(j.oy - vy_)), l.w, l.h};
+        return true;
+      }))
+    clear_asked_ = false;
   // A piece painted again may be one whose pixels are held.
   for (const Job& j : jobs)
     if (j.repaint) draw_held();
@@ -1071,6 +1131,7 @@ bool Canvas::turned_onto_surface(int shape, const SDL_FRect& dst, double angle, 
 }
 
 void Canvas::draw_held() {
+  clear_if_asked();
   if (held_.empty()) return;
   const PixelTarget& t = held_target_;
   int64_t pixels = 0;

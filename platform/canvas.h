@@ -208,6 +208,15 @@ class Canvas {
     int64_t shown;  // about how many pixels it touches
   };
   std::vector<Held> held_;
+  // The software renderer's screen is cleared when the frame first draws, unless what it first
+  // draws is opaque layers that cover it all.
+  bool clear_asked_ = false;
+  int clear_colour_ = 0;
+  void clear_if_asked();
+  void clear_screen();
+  // Whether the opaque rectangles (of n candidates, opaque_rect telling which and where) cover
+  // the software renderer's whole screen, with nothing clipping it.
+  bool covers_screen(size_t n, const std::function<bool(size_t, SDL_Rect&)>& opaque_rect);
   PixelTarget held_target_;
   // The surface as the target of what is held: false where drawing straight onto it does not
   // apply.
