@@ -216,4 +216,50 @@ TEST_F(DrawnStraight, TextCopiedPlainlyIsTheRenderersCopy) {
   }
 }
 
+// The screen is cleared when the frame first draws, not when it begins: skipped only where
+// opaque layers drawn first cover all of it, and nothing of an earlier frame shows through a gap.
+TEST_F(DrawnStraight, TheScreenIsClearedUnlessOpaqueLayersCoverIt) {
+  std::unique_ptr<Backend> b{Backend::headless(kW, kH)};
+  ASSERT_TRUE(b->renderer());
+  Canvas canvas(b.get());
+  const uint32_t clear = 0xff302010u;  // red 0x30, green 0x20, blue 0x10
+  const int clear_colour = make_colour(0x30, 0x20, 0x10);
+  auto frame = [&](int pieces_wide, int top, uint64_t version) {
+    fill_background(b->surface());  // what an earlier frame left
+    canvas.begin_frame(0, 0, clear_colour);
+    std::vector<Canvas::Layer> layers;
+    const int w = kW / 4, h = kH / 3;
+    for (int row = 0; row < 3; ++row)
+      for (int col = 0; col < pieces_wide; ++col) {
+        const int colour = make_colour(40 * col, 60 * row, 200);
+        layers.push_back({static_cast<uint64_t>(row * 4 + col + 1), version, double(col * w),
+                          double(top + row * h), w, h, true, [=](Canvas& k) {
+                            k.draw_rectangle_colour(col * w, top + row * h, col * w + w,
+                                                    top + row * h + h, colour, 1, false);
+                          }});
+      }
+    canvas.cached_layers(layers);
+    canvas.end_frame();
+    return pixels(b->surface());
+  };
+  auto at = [](const std::vector<uint32_t>& p, int x, int y) {
+    return p[y * kW + x] | 0xff000000u;
+  };
+  for (uint64_t version : {1, 2}) {  // painted, then shown as kept
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const std::vector<uint32_t> all = frame(4, 0, version);
+    EXPECT_EQ(at(all, 5, 5), 0xff0000c8u);  // the first piece, blue 200
+    EXPECT_EQ(at(all, kW - 1, kH - 1), at(frame(4, 0, version), kW - 1, kH - 1));
+    for (int y = 0; y < kH; y += 7)
+      for (int x = 0; x < kW; x += 5) EXPECT_NE(at(all, x, y), clear) << x << "," << y;
+    // A column of pieces short, and the pieces a row lower: the gaps show the clearing.
+    const std::vector<uint32_t> narrow = frame(3, 0, version);
+    EXPECT_EQ(at(narrow, kW - 2, 10), clear);
+    EXPECT_EQ(at(narrow, 5, 5), 0xff0000c8u);
+    const std::vector<uint32_t> lower = frame(4, 1, version);
+    EXPECT_EQ(at(lower, 100, 0), clear);
+    EXPECT_NE(at(lower, 100, 1), clear);
+  }
+}
+
 }  // namespace
