@@ -398,7 +398,21 @@ void Canvas::draw_rectangle_colour(double x1, double y1, double x2, double y2, i
     return;
   }
   // An opaque colour blended gives the colour itself: filled plainly it costs the software
-  // renderer a fraction of the blend (a field piece's ground is such a rectangle).
+  // renderer a fraction of the blend (a field piece's ground is such a rectangle), and filled
+  // straight onto its surface less still (a name plate is two such rectangles).
+  PixelTarget t;
+  if (c.a == 255 && backend_->software() && surface_target(*backend_, t)) {
+    // Cut to whole pixels as the renderer cuts a filled rectangle.
+    const int left = static_cast<int>(r.x), top = static_cast<int>(r.y);
+    const int x0 = std::max(t.clip_x0, left),
+              x1 = std::min(t.clip_x1, left + std::max(static_cast<int>(r.w), 1));
+    const int y0 = std::max(t.clip_y0, top),
+              y1 = std::min(t.clip_y1, top + std::max(static_cast<int>(r.h), 1));
+    const uint32_t px = 0xff000000u | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+    for (int y = y0; y < y1 && x0 < x1; ++y)
+      std::fill_n(t.pixels + static_cast<int64_t>(y) * t.pitch + x0, x1 - x0, px);
+    return;
+  }
   if (c.a == 255) SDL_SetRenderDrawBlendMode(backend_->renderer(), SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(backend_->renderer(), &r);
   if (c.a == 255) SDL_SetRenderDrawBlendMode(backend_->renderer(), SDL_BLENDMODE_BLEND);
@@ -501,8 +515,14 @@ double Canvas::text_width(std::string_view s) const {
   for (auto& line : split_lines(s)) {
     int lw = 0, lh = 0;
     if (f && !line.empty()) {
-      std::lock_guard<std::recursive_mutex> lock(font_lock());
-      TTF_SizeUTF8(f, line.c_str(), &lw, &lh);
+      // Measured once: the plates and badges of a field ask for the same names every frame.
+      if (widths_.size() > 4000) widths_.clear();
+      auto [it, fresh] = widths_.try_emplace({font_, line}, 0);
+      if (fresh) {
+        std::lock_guard<std::recursive_mutex> lock(font_lock());
+        TTF_SizeUTF8(f, line.c_str(), &it->second, &lh);
+      }
+      lw = it->second;
     } else if (!f) {
       lw = static_cast<int>(line.size() * game_font_size(font_) * 0.55);
     }

@@ -3,6 +3,7 @@
 // the view. The drawing state (colour, alpha, font, alignment) persists between calls.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -251,6 +252,7 @@ class Canvas {
   std::vector<DrawCall> calls_;
   int tap_owner_ = 0;
   std::vector<TapArea> tap_areas_;
+  mutable std::map<std::pair<int, std::string>, int> widths_;  // of a font's lines
 };
 
 }  // namespace stalvorn

@@ -216,6 +216,36 @@ TEST_F(DrawnStraight, TextCopiedPlainlyIsTheRenderersCopy) {
   }
 }
 
+// An opaque rectangle filled straight onto the surface covers the renderer's pixels: whole and
+// fractional corners and sizes, thinner than a pixel, across the edges.
+TEST_F(DrawnStraight, OpaqueRectanglesCoverTheRenderersPixels) {
+  std::unique_ptr<Backend> sdl{Backend::headless(kW, kH)}, own{Backend::headless(kW, kH)};
+  ASSERT_TRUE(sdl->renderer() && own->renderer());
+  std::mt19937 rng(11);
+  auto real = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+  for (int n = 0; n < 200; ++n) {
+    double x1 = real(-40, kW + 10), y1 = real(-40, kH + 10);
+    double x2 = x1 + real(-60, 60), y2 = y1 + real(-0.9, 50);
+    if (n % 4 == 0)
+      x1 = std::floor(x1), y1 = std::floor(y1), x2 = std::floor(x2), y2 = std::floor(y2);
+    const int colour = static_cast<int>(rng() & 0xffffff);
+    SCOPED_TRACE(testing::Message() << "from " << x1 << "," << y1 << " to " << x2 << "," << y2);
+    fill_background(sdl->surface());
+    SDL_SetRenderDrawBlendMode(sdl->renderer(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl->renderer(), colour & 255, (colour >> 8) & 255, (colour >> 16) & 255,
+                           255);
+    const SDL_FRect r{float(std::min(x1, x2)), float(std::min(y1, y2)),
+                      float(std::fabs(x2 - x1) + 1), float(std::fabs(y2 - y1) + 1)};
+    SDL_RenderFillRectF(sdl->renderer(), &r);
+    SDL_RenderFlush(sdl->renderer());
+    Canvas canvas(own.get());
+    fill_background(own->surface());
+    canvas.draw_rectangle_colour(x1, y1, x2, y2, colour, 1, false);
+    canvas.end_frame();
+    EXPECT_EQ(differing(pixels(own->surface()), pixels(sdl->surface())), 0);
+  }
+}
+
 // The screen is cleared when the frame first draws, not when it begins: skipped only where
 // opaque layers drawn first cover all of it, and nothing of an earlier frame shows through a gap.
 TEST_F(DrawnStraight, TheScreenIsClearedUnlessOpaqueLayersCoverIt) {
