@@ -349,8 +349,8 @@ SDL_Texture* Backend::particle_texture(int shape) {
   SDL_Texture* t = upload(renderer_, pm);
   particles_[shape] = t;
   std::vector<uint8_t>& alpha = particle_alpha_[shape];
-  alpha.resize(static_cast<size_t>(n) * n);
-  for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = static_cast<uint8_t>(pm.data()[i] >> 24);
+  alpha.assign(static_cast<size_t>(n) * n + 3, 0);  // and the three bytes a turned copy may read
+  for (size_t i = 0; i + 3 < alpha.size(); ++i) alpha[i] = static_cast<uint8_t>(pm.data()[i] >> 24);
   particle_pictures_[shape] = describe_alpha(alpha.data(), n, n);
   return t;
 }

@@ -1,5 +1,9 @@
 #include "platform/turned_copy.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -59,6 +63,75 @@ void blend_span(uint32_t* out, int64_t k0, int64_t k1, int64_t qx, int64_t qy, i
     else
       out[k] = s + times_over_255(out[k], 255 - (s >> 24));
   }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same row eight pixels at a time, where the processor can gather them: the same steps and
+// the same integer blend, so the same pixels. A pixel that shows nothing is written back as it
+// was (nothing added; blended over, it keeps 255 of 255 of itself).
+#define STALVORN_WIDE_SPANS 1
+template <bool additive>
+__attribute__((target("avx2"))) int64_t blend_span_wide(uint32_t* out, int64_t k0, int64_t k1,
+                                                        int64_t qx, int64_t qy, int64_t step_u,
+                                                        int64_t step_v, const PreparedTurn& p) {
+  const int* cols = reinterpret_cast<const int*>(p.cols.data());
+  const int* rows = reinterpret_cast<const int*>(p.row_starts.data());
+  const int* shows = reinterpret_cast<const int*>(p.by_alpha);
+  const int* alpha = reinterpret_cast<const int*>(p.picture->alpha);
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  __m256i vx =
+      _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(qx)),
+                       _mm256_mullo_epi32(lane, _mm256_set1_epi32(static_cast<int>(step_u))));
+  __m256i vy =
+      _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(qy)),
+                       _mm256_mullo_epi32(lane, _mm256_set1_epi32(static_cast<int>(step_v))));
+  const __m256i ux = _mm256_set1_epi32(static_cast<int>(step_u * 8)),
+                uy = _mm256_set1_epi32(static_cast<int>(step_v * 8));
+  const __m256i byte = _mm256_set1_epi32(255), pairs = _mm256_set1_epi32(0x00ff00ff),
+                ones = _mm256_set1_epi32(0x00010001);
+  int64_t k = k0;
+  for (; k + 7 <= k1; k += 8) {
+    const __m256i col = _mm256_i32gather_epi32(cols, _mm256_srai_epi32(vx, 16), 4);
+    const __m256i row = _mm256_i32gather_epi32(rows, _mm256_srai_epi32(vy, 16), 4);
+    const __m256i a =
+        _mm256_and_si256(_mm256_i32gather_epi32(alpha, _mm256_add_epi32(col, row), 1), byte);
+    const __m256i s = _mm256_i32gather_epi32(shows, a, 4);
+    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + k));
+    if (additive) {
+      d = _mm256_adds_epu8(d, s);
+    } else {
+      const __m256i keep = _mm256_sub_epi32(byte, _mm256_srli_epi32(s, 24));
+      __m256i rb = _mm256_mullo_epi32(_mm256_and_si256(d, pairs), keep);
+      __m256i ga = _mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(d, 8), pairs), keep);
+      rb = _mm256_add_epi32(_mm256_add_epi32(rb, ones),
+                            _mm256_and_si256(_mm256_srli_epi32(rb, 8), pairs));
+      ga = _mm256_add_epi32(_mm256_add_epi32(ga, ones),
+                            _mm256_and_si256(_mm256_srli_epi32(ga, 8), pairs));
+      rb = _mm256_and_si256(_mm256_srli_epi32(rb, 8), pairs);
+      ga = _mm256_and_si256(_mm256_srli_epi32(ga, 8), pairs);
+      d = _mm256_add_epi32(s, _mm256_or_si256(rb, _mm256_slli_epi32(ga, 8)));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), d);
+    vx = _mm256_add_epi32(vx, ux), vy = _mm256_add_epi32(vy, uy);
+  }
+  return k;
+}
+bool wide_spans() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
+template <bool additive>
+void blend_row(uint32_t* out, int64_t k0, int64_t k1, int64_t qx, int64_t qy, int64_t step_u,
+               int64_t step_v, const PreparedTurn& p) {
+#ifdef STALVORN_WIDE_SPANS
+  if (k1 - k0 >= 7 && wide_spans()) {
+    const int64_t k = blend_span_wide<additive>(out, k0, k1, qx, qy, step_u, step_v, p);
+    qx += (k - k0) * step_u, qy += (k - k0) * step_v, k0 = k;
+  }
+#endif
+  blend_span<additive>(out, k0, k1, qx, qy, step_u, step_v, p);
 }
 
 }  // namespace
@@ -207,9 +280,9 @@ void draw_turned_rows(const PixelTarget& t, const PreparedTurn& p, int from, int
     uint32_t* out = t.pixels + static_cast<int64_t>(y) * t.pitch + p.x0;
     const int64_t qx = qx0 + k0 * step_u, qy = qy0 + k0 * step_v;
     if (p.additive)
-      blend_span<true>(out, k0, k1, qx, qy, step_u, step_v, p);
+      blend_row<true>(out, k0, k1, qx, qy, step_u, step_v, p);
     else
-      blend_span<false>(out, k0, k1, qx, qy, step_u, step_v, p);
+      blend_row<false>(out, k0, k1, qx, qy, step_u, step_v, p);
   }
 }
 

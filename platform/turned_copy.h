@@ -15,7 +15,8 @@ struct PixelTarget {
 };
 
 struct AlphaPicture {
-  const uint8_t* alpha = nullptr;  // w x h, row by row
+  // w x h, row by row, and three bytes more: a row's pixels may be read four bytes at a time.
+  const uint8_t* alpha = nullptr;
   int w = 0, h = 0;
   // Where its alpha is not zero: within these columns and rows, and (round) within the disc or
   // ellipse the picture's box holds. Outside them a copy leaves every pixel as it was.
