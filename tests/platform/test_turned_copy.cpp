@@ -121,6 +121,9 @@ class TurnedCopies : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    // A window made earlier in this process asked for smoothed textures; a headless game's are
+    // sampled nearest, which is what the own copy draws.
+    SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
   }
   static void TearDownTestSuite() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
