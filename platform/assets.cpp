@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -33,7 +34,7 @@ static inline int round_half_away(double v) {
   return static_cast<int>(whole + (rest >= 0.5) - (rest <= -0.5));
 }
 
-static uint32_t pack(int colour, double alpha) {
+static inline uint32_t pack(int colour, double alpha) {
   int r = colour & 255, g = (colour >> 8) & 255, b = (colour >> 16) & 255;
   int a = round_half_away(std::clamp(alpha, 0.0, 1.0) * 255);
   return (static_cast<uint32_t>(a) << 24) | (static_cast<uint32_t>(r) << 16) |
@@ -54,6 +55,17 @@ void Pixmap::blend(int x, int y, int colour, double alpha) {
     return;
   }
   double sa = std::min(alpha, 1.0);
+  if ((d >> 24) == 255) {
+    // Over opaque paint the sums below come out with an alpha of exactly 1 (sa + (1 - sa) rounds
+    // to 1 for every sa), so the division by it and the product with it fall away: the same
+    // pixels, several times faster, which is most of what a painted background costs.
+    const double keep = 1 - sa;
+    auto over = [&](int s, int dd) { return round_half_away(s * sa + dd * keep); };
+    d = 0xFF000000u | static_cast<uint32_t>(over(colour & 255, (d >> 16) & 255)) << 16 |
+        static_cast<uint32_t>(over((colour >> 8) & 255, (d >> 8) & 255)) << 8 |
+        static_cast<uint32_t>(over((colour >> 16) & 255, d & 255));
+    return;
+  }
   double da = ((d >> 24) & 255) / 255.0;
   double oa = sa + da * (1 - sa);
   if (oa <= 0) return;
@@ -76,8 +88,15 @@ void Pixmap::clear(int colour, double alpha) {
 void Pixmap::fill_rect(int x1, int y1, int x2, int y2, int colour, double alpha) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  for (int y = std::max(y0_, y1); y <= std::min(end_row() - 1, y2); ++y)
-    for (int x = std::max(0, x1); x <= std::min(w_ - 1, x2); ++x) blend(x, y, colour, alpha);
+  const int xa = std::max(0, x1), xb = std::min(w_ - 1, x2);
+  for (int y = std::max(y0_, y1); y <= std::min(end_row() - 1, y2); ++y) {
+    if (alpha >= 1 && xa <= xb) {  // opaque paint covers whatever is there
+      uint32_t* row = px_.data() + static_cast<size_t>(y - y0_) * w_;
+      std::fill(row + xa, row + xb + 1, pack(colour, alpha));
+      continue;
+    }
+    for (int x = xa; x <= xb; ++x) blend(x, y, colour, alpha);
+  }
 }
 
 void Pixmap::rect_outline(int x1, int y1, int x2, int y2, int colour, int t, double alpha) {
@@ -104,7 +123,14 @@ void Pixmap::fill_circle(double cx, double cy, double r, int colour, double alph
     for (int x = std::max(0, static_cast<int>(cx - r - 1));
          x <= std::min(w_ - 1, static_cast<int>(cx + r + 1)); ++x) {
       const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-      if (dx * dx + dy * dy > (r + 0.6) * (r + 0.6)) continue;  // a corner of the box
+      const double d2 = dx * dx + dy * dy;
+      if (d2 > (r + 0.6) * (r + 0.6)) continue;  // a corner of the box
+      // A pixel a whole pixel inside the edge is covered whole: r - d + 0.5 is above 1 there,
+      // whatever the last bit of the distance.
+      if (r >= 1 && d2 < (r - 1) * (r - 1)) {
+        blend(x, y, colour, alpha);
+        continue;
+      }
       double d = std::hypot(dx, dy);
       double cover = std::clamp(r - d + 0.5, 0.0, 1.0);
       if (cover > 0) blend(x, y, colour, alpha * cover);
@@ -137,10 +163,16 @@ void Pixmap::fill_polygon(const std::vector<std::pair<double, double>>& pts, int
         xs.push_back(a.first + (sy - a.second) / (b.second - a.second) * (b.first - a.first));
     }
     std::sort(xs.begin(), xs.end());
-    for (size_t i = 0; i + 1 < xs.size(); i += 2)
-      for (int x = std::max(0, static_cast<int>(std::lround(xs[i])));
-           x < std::min(w_, static_cast<int>(std::lround(xs[i + 1]))); ++x)
-        blend(x, y, colour, alpha);
+    uint32_t* row = px_.data() + static_cast<size_t>(y - y0_) * w_;
+    for (size_t i = 0; i + 1 < xs.size(); i += 2) {
+      const int xa = std::max(0, static_cast<int>(std::lround(xs[i])));
+      const int xb = std::min(w_, static_cast<int>(std::lround(xs[i + 1])));
+      if (alpha >= 1) {  // opaque paint covers whatever is there
+        if (xa < xb) std::fill(row + xa, row + xb, pack(colour, alpha));
+        continue;
+      }
+      for (int x = xa; x < xb; ++x) blend(x, y, colour, alpha);
+    }
   }
 }
 
@@ -214,11 +246,19 @@ void Pixmap::text(double x, double y, std::string_view s, int size_px, int colou
   if (!m) return;
   int ox = static_cast<int>(x - (halign == 1 ? m->w / 2.0 : halign == 2 ? m->w : 0));
   int oy = static_cast<int>(y - (valign == 1 ? m->h / 2.0 : valign == 2 ? m->h : 0));
-  for (int yy = 0; yy < m->h; ++yy)
-    for (int xx = 0; xx < m->w; ++xx) {
-      double a = m->alpha[static_cast<size_t>(yy) * m->w + xx] / 255.0;
-      if (a > 0) blend(ox + xx, oy + yy, colour, a);
-    }
+  // The 256 coverages as fractions, each the same quotient as worked out pixel by pixel.
+  static const std::array<double, 256> kCover = [] {
+    std::array<double, 256> c{};
+    for (int i = 0; i < 256; ++i) c[static_cast<size_t>(i)] = i / 255.0;
+    return c;
+  }();
+  // Rows of the mask outside the rows held paint nothing.
+  const int yfrom = std::max(0, y0_ - oy), yto = std::min(m->h, end_row() - oy);
+  for (int yy = yfrom; yy < yto; ++yy) {
+    const uint8_t* row = m->alpha.data() + static_cast<size_t>(yy) * m->w;
+    for (int xx = 0; xx < m->w; ++xx)
+      if (row[xx] != 0) blend(ox + xx, oy + yy, colour, kCover[row[xx]]);
+  }
 }
 
 // ---- Assets ----

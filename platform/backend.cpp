@@ -459,11 +459,12 @@ SDL_Texture* Backend::new_layer_texture(int w, int h) {
 
 bool Backend::warm_drawing() {
   // Pictures of sizes that are and are not powers of two (some drivers make separate code for
-  // each), drawn with each blending the game uses, then shapes and lines; first onto the screen,
-  // then into a texture, as layers are.
+  // each), drawn with each blending the game uses with a graphics driver (opaque pictures and
+  // fills are blended too: Canvas), then shapes and lines; first onto the screen, then into a
+  // texture, as layers are.
   constexpr int kSizes[][2] = {{2, 2}, {3, 3}, {2, 3}, {3, 2}};
-  constexpr SDL_BlendMode kBlends[] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE, SDL_BLENDMODE_ADD};
-  constexpr size_t kPictures = std::size(kSizes) * std::size(kBlends), kShapes = 5,
+  constexpr SDL_BlendMode kBlends[] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD};
+  constexpr size_t kPictures = std::size(kSizes) * std::size(kBlends), kShapes = 4,
                    kPerTarget = kPictures + kShapes;
   if (software_ || !renderer_ || warmed_ >= 2 * kPerTarget) return false;
   if (warm_textures_.empty()) {
@@ -501,16 +502,15 @@ bool Backend::warm_drawing() {
                              {{3, 0}, {0, 0, 0, 0}, {0, 0}},
                              {{0, 3}, {0, 0, 0, 0}, {0, 0}}};
     const size_t shape = kind - kPictures;
-    SDL_SetRenderDrawBlendMode(renderer_, shape == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     switch (shape) {
-      case 0:  // opaque fills are drawn unblended
-      case 1:
+      case 0:
         SDL_RenderFillRectF(renderer_, &rect);
         break;
-      case 2:
+      case 1:
         SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);
         break;
-      case 3:
+      case 2:
         SDL_RenderDrawLineF(renderer_, 0, 0, 3, 2);
         break;
       default:

@@ -35,10 +35,14 @@ void tint(SDL_Texture* t, int colour, double alpha) {
   SDL_SetTextureColorMod(t, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(t, c.a);
 }
-// An opaque picture drawn whole and unturned is copied instead of blended.
+// An opaque picture drawn whole and unturned is copied instead of blended by the software
+// renderer. A graphics driver blends it as fast, to the same pixels, and makes its drawing code
+// once for every blending it meets: copying too would cost a software driver another tens of
+// milliseconds of the first frame.
 void blend_for(const Backend& b, SDL_Texture* t, double alpha, double angle) {
-  SDL_SetTextureBlendMode(
-      t, b.opaque(t) && alpha >= 1 && angle == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(t, b.software() && b.opaque(t) && alpha >= 1 && angle == 0
+                                 ? SDL_BLENDMODE_NONE
+                                 : SDL_BLENDMODE_BLEND);
 }
 // The texture a sprite's frame is drawn from, tinted and with its blend chosen. The software
 // renderer draws a copy with the colour and alpha folded in (its plain blend is several times
@@ -413,9 +417,11 @@ void Canvas::draw_rectangle_colour(double x1, double y1, double x2, double y2, i
       std::fill_n(t.pixels + static_cast<int64_t>(y) * t.pitch + x0, x1 - x0, px);
     return;
   }
-  if (c.a == 255) SDL_SetRenderDrawBlendMode(backend_->renderer(), SDL_BLENDMODE_NONE);
+  // A graphics driver blends it, as the pictures (blend_for).
+  const bool plain = c.a == 255 && backend_->software();
+  if (plain) SDL_SetRenderDrawBlendMode(backend_->renderer(), SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(backend_->renderer(), &r);
-  if (c.a == 255) SDL_SetRenderDrawBlendMode(backend_->renderer(), SDL_BLENDMODE_BLEND);
+  if (plain) SDL_SetRenderDrawBlendMode(backend_->renderer(), SDL_BLENDMODE_BLEND);
 }
 
 static void fill_geometry(SDL_Renderer* r, const std::vector<std::pair<double, double>>& pts,

@@ -46,9 +46,11 @@ void register_shell_assets(Assets& a) {
       {"sn_Kolon_Dvig", Snd, 1, 1, 1, 0, 0, "noise", {0.8, 1.6, 0.06, 0.6}, "", 0},
       {"sn_Kolon_Stop", Snd, 1, 1, 1, 0, 0, "shell_clang", {0.85}, "", 0},
   });
-  // What the menu shows first, made on threads from the start while the window opens.
+  // What the menu shows first, made on threads from the start while the window opens. The
+  // title is painted whole on one thread: named first, it is under way while the others paint
+  // the background's bands side by side, instead of waiting for them.
   for (const char* name :
-       {"fon_Menu_2", "sn_MiuzNach", "fon_Znach_Game", "ris_Fon_Tabl_Miss", "ris_Osn_Menu_Plachk"})
+       {"fon_Znach_Game", "fon_Menu_2", "sn_MiuzNach", "ris_Fon_Tabl_Miss", "ris_Osn_Menu_Plachk"})
     a.make_ahead(name, true);
   // The menu's info panel darkens it: a tinted copy made from its pixels on software drawing.
   a.keep_pixels("ris_Fon_Tabl_Miss");

@@ -43,16 +43,25 @@ void paint_menu_background(Pixmap& p, const AssetRow&, int) {
                                      std::min(1.0, (t - 0.6) / 0.4));
     p.fill_rect(0, y, w - 1, y, col);
   }
-  // The glow of fires beyond the hills.
-  for (int y = top; y < std::min(720, end); ++y)
-    for (int x = 0; x < w; ++x) {
+  // The glow of fires beyond the hills. Each is symmetric about its centre column (the offsets
+  // either side are the same numbers negated): a row works out one half and paints both.
+  std::vector<double> half(static_cast<size_t>(w) + 1);
+  for (int y = top; y < std::min(720, end); ++y) {
+    const double gy = (y - 640) * 1.5;
+    int reach = 0;  // columns either side of 560 that the glow reaches
+    for (int k = 0; k <= w; ++k) {
       // Past 532 the glow is below what is painted at all: not worth a root and a power.
-      const double gx = (x - 560) * 0.8, gy = (y - 640) * 1.5;
-      if (gx * gx + gy * gy > 532.0 * 532.0) continue;
+      const double gx = k * 0.8;
+      if (gx * gx + gy * gy > 532.0 * 532.0) break;
       double d = std::hypot(gx, gy);
-      double a = std::pow(std::max(0.0, 1 - d / 560), 2) * 0.75;
+      half[static_cast<size_t>(k)] = std::pow(std::max(0.0, 1 - d / 560), 2) * 0.75;
+      reach = k + 1;
+    }
+    for (int x = std::max(0, 560 - reach + 1); x < std::min(w, 560 + reach); ++x) {
+      const double a = half[static_cast<size_t>(std::abs(x - 560))];
       if (a > 0.002) p.blend(x, y, make_colour(255, 150, 60), a);
     }
+  }
   // Drifting cloud banks.
   struct Cloud {
     double cx, cy, rx, ry, a;
@@ -60,16 +69,27 @@ void paint_menu_background(Pixmap& p, const AssetRow&, int) {
   const Cloud clouds[] = {{300, 150, 420, 38, 0.35}, {1050, 110, 520, 30, 0.3},
                           {760, 260, 600, 26, 0.22}, {1400, 300, 380, 22, 0.25},
                           {180, 380, 340, 18, 0.2},  {980, 420, 460, 16, 0.18}};
-  for (const Cloud& c : clouds)
+  // A bank is symmetric about its centre column too (whole numbers), as the glow is.
+  for (const Cloud& c : clouds) {
+    const int cx = static_cast<int>(c.cx);
     for (int y = std::max(top, static_cast<int>(c.cy - c.ry * 2)); y < c.cy + c.ry * 2 && y < end;
-         ++y)
-      for (int x = static_cast<int>(c.cx - c.rx * 1.5); x < c.cx + c.rx * 1.5; ++x) {
-        const double ux = (x - c.cx) / c.rx, uy = (y - c.cy) / c.ry;
-        if (ux * ux + uy * uy > 1.0001) continue;  // outside the bank
+         ++y) {
+      const double uy = (y - c.cy) / c.ry;
+      int reach = 0;
+      for (int k = 0; k < c.rx * 1.5; ++k) {
+        const double ux = k / c.rx;
+        if (ux * ux + uy * uy > 1.0001) break;  // outside the bank
         double d = std::hypot(ux, uy);
-        double a = std::max(0.0, 1 - d) * c.a;
+        half[static_cast<size_t>(k)] = std::max(0.0, 1 - d) * c.a;
+        reach = k + 1;
+      }
+      for (int x = std::max(static_cast<int>(c.cx - c.rx * 1.5), cx - reach + 1);
+           x < std::min(c.cx + c.rx * 1.5, static_cast<double>(cx + reach)); ++x) {
+        const double a = half[static_cast<size_t>(std::abs(x - cx))];
         if (a > 0) p.blend(x, y, make_colour(30, 24, 38), a);
       }
+    }
+  }
   // Smoke columns leaning with the wind.
   auto smoke = [&](double x0, double y0, double scale) {
     for (int i = 0; i < 26; ++i) {
@@ -139,15 +159,21 @@ void paint_menu_background(Pixmap& p, const AssetRow&, int) {
       }
     }
   }
-  // Vignette that keeps the eye in the middle.
-  for (int y = top; y < end; ++y)
+  // Vignette that keeps the eye in the middle, symmetric about the middle column.
+  const int mid = w / 2;
+  for (int y = top; y < end; ++y) {
+    const double vy = (y - h / 2.0) / (h / 2.0);
+    for (int k = 0; k <= mid; ++k) {
+      const double vx = k / (w / 2.0);
+      double a = 0;
+      if (vx * vx + vy * vy >= 0.69 * 0.69) a = smoothstep(0.7, 1.45, std::hypot(vx, vy)) * 0.7;
+      half[static_cast<size_t>(k)] = a;  // 0: the clear middle
+    }
     for (int x = 0; x < w; ++x) {
-      const double vx = (x - w / 2.0) / (w / 2.0), vy = (y - h / 2.0) / (h / 2.0);
-      if (vx * vx + vy * vy < 0.69 * 0.69) continue;  // the clear middle
-      double d = std::hypot(vx, vy);
-      double a = smoothstep(0.7, 1.45, d) * 0.7;
+      const double a = half[static_cast<size_t>(std::abs(x - mid))];
       if (a > 0) p.blend(x, y, 0, a);
     }
+  }
 }
 
 }  // namespace shell::art

@@ -2,9 +2,11 @@
 // ramps reach their end colours, and the supersampler keeps edges soft but inside the shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/paint.h"
@@ -112,6 +114,90 @@ TEST(PaintParams, MissingNumbersTakeTheirDefault) {
   EXPECT_EQ(iparam(row, 9, -4), -4);
   EXPECT_EQ(colour_of(0xFF102030u), make_colour(0x10, 0x20, 0x30));
   EXPECT_DOUBLE_EQ(alpha_of(0x80000000u), 128 / 255.0);
+}
+
+// Painting over and over the same pixels is where a background's time goes, so the toolkit
+// takes short cuts (paint over opaque ground, pixels well inside a circle, opaque spans): each
+// must give the very pixels of the plain sums, or every cached and compared picture changes.
+// The plain sums, pixel by pixel: paint of `alpha` over what is there.
+uint32_t plain_pack(int colour, double alpha) {
+  const long a = std::lround(std::clamp(alpha, 0.0, 1.0) * 255);
+  return static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(colour & 255) << 16 |
+         static_cast<uint32_t>((colour >> 8) & 255) << 8 |
+         static_cast<uint32_t>((colour >> 16) & 255);
+}
+uint32_t plain_blend(uint32_t d, int colour, double alpha) {
+  if (alpha <= 0) return d;
+  if (alpha >= 1 || (d >> 24) == 0) return plain_pack(colour, alpha);
+  const double sa = alpha, da = ((d >> 24) & 255) / 255.0, oa = sa + da * (1 - sa);
+  auto ch = [&](int s, int dd) {
+    return static_cast<int>(std::lround((s * sa + dd * da * (1 - sa)) / oa));
+  };
+  const int r = ch(colour & 255, (d >> 16) & 255), g = ch((colour >> 8) & 255, (d >> 8) & 255),
+            b = ch((colour >> 16) & 255, d & 255);
+  return plain_pack(r | g << 8 | b << 16, oa);
+}
+
+// A ground of every kind of pixel: opaque, half and barely covered, and empty, in mixed colours.
+Pixmap mixed_ground(int w, int h) {
+  Pixmap p(w, h);
+  const double alphas[] = {1, 1, 0.5, 1, 0.02, 0, 1, 0.8};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      p.set(x, y, make_colour((x * 37) % 256, (y * 53) % 256, (x * y) % 256),
+            alphas[(x + 3 * y) % 8]);
+  return p;
+}
+
+TEST(PaintPixels, ShortCutsPaintWhatThePlainSumsPaint) {
+  const int w = 90, h = 70;
+  struct Case {
+    const char* what;
+    std::function<void(Pixmap&)> paint;
+    // The coverage of pixel (x, y) by the same shape, 0 outside.
+    std::function<double(int, int)> cover;
+  };
+  const auto circle = [](double cx, double cy, double r) {
+    return [=](int x, int y) {
+      const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+      if (dx * dx + dy * dy > (r + 0.6) * (r + 0.6)) return 0.0;
+      return std::clamp(r - std::hypot(dx, dy) + 0.5, 0.0, 1.0);
+    };
+  };
+  const auto box = [](int x1, int y1, int x2, int y2) {
+    return [=](int x, int y) { return x >= x1 && x <= x2 && y >= y1 && y <= y2 ? 1.0 : 0.0; };
+  };
+  const int tone = make_colour(200, 120, 40);
+  std::vector<Case> cases;
+  for (double alpha : {0.004, 0.16, 1.0 / 3, 0.5, 0.85, 0.999, 1.0}) {
+    cases.push_back({"circle", [=](Pixmap& p) { p.fill_circle(40.3, 31.7, 27.6, tone, alpha); },
+                     [=](int x, int y) { return alpha * circle(40.3, 31.7, 27.6)(x, y); }});
+    cases.push_back({"small circle", [=](Pixmap& p) { p.fill_circle(10.5, 9, 1.2, tone, alpha); },
+                     [=](int x, int y) { return alpha * circle(10.5, 9, 1.2)(x, y); }});
+    cases.push_back({"rectangle", [=](Pixmap& p) { p.fill_rect(-4, 12, 60, 50, tone, alpha); },
+                     [=](int x, int y) { return alpha * box(0, 12, 60, 50)(x, y); }});
+    // Rows 10 to 39 cross the polygon (a box) at pixel edges 7 and 71: columns 7 to 70.
+    cases.push_back({"polygon",
+                     [=](Pixmap& p) {
+                       p.fill_polygon({{7, 10}, {71, 10}, {71, 40}, {7, 40}}, tone, alpha);
+                     },
+                     [=](int x, int y) { return alpha * box(7, 10, 70, 39)(x, y); }});
+  }
+  for (const Case& c : cases) {
+    Pixmap painted = mixed_ground(w, h);
+    const Pixmap ground = mixed_ground(w, h);
+    c.paint(painted);
+    int wrong = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const double a = c.cover(x, y);
+        const uint32_t want = a > 0 ? plain_blend(ground.get(x, y), tone, a) : ground.get(x, y);
+        if (painted.get(x, y) != want && wrong++ < 3)
+          ADD_FAILURE() << c.what << " alpha " << c.cover(x, y) << " at " << x << "," << y << ": "
+                        << std::hex << painted.get(x, y) << " instead of " << want;
+      }
+    EXPECT_EQ(wrong, 0) << c.what;
+  }
 }
 
 // Text needs the game's fonts: the harness starts them.
