@@ -285,8 +285,11 @@ bool Canvas::off_target(double x, double y, double w, double h, double ox, doubl
     const double reach = std::hypot(std::max(ox, w - ox), std::max(oy, h - oy)) + 1;
     x += ox - reach, y += oy - reach, w = h = 2 * reach;
   }
-  // A pixel of slack for the rounding of the edges.
-  return x >= target_w_ + 1 || y >= target_h_ + 1 || x + w <= -1 || y + h <= -1;
+  // A picture starting at the right or bottom edge, or ending at the left or top one, covers no
+  // pixel: the software renderer cuts its corner's position and its size to whole pixels toward
+  // zero, a graphics card fills the pixels whose centres it covers. The menu's first frame draws
+  // its planks and info board just beyond the edges, before they slide in.
+  return x >= target_w_ || y >= target_h_ || x + w <= 0 || y + h <= 0;
 }
 
 void Canvas::draw_sprite_part(int sprite, double frame, double left, double top, double w, double h,

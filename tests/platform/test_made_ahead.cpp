@@ -139,8 +139,9 @@ class ob_Cull_Probe : public Instance {
   void on_draw(Canvas& c) override { c.draw_sprite_ext(picture, 0, x, y, 1, 1, angle, c_white, 1); }
 };
 
+// One picture for each case below.
 void cull_registration(Registry& r) {
-  for (int i = 0; i < 8; ++i)
+  for (int i = 0; i < 14; ++i)
     Assets::get().add({"spr_cull_" + std::to_string(i),
                        AssetKind::Sprite,
                        100,
@@ -171,6 +172,14 @@ TEST(MadeAhead, APictureWhollyOutsideTheViewIsNotMadeAndOneThatReachesIntoItIs) 
       {800, 950, 0, false},    // below
       {800, -45, 90, true},    // turned upright it reaches in: the unturned box would miss
       {-150, 300, 45, false},  // turned, still outside
+      // At the edges: a picture that starts at the view's right or bottom edge, or ends at its
+      // left or top one, covers no pixel of it; half a pixel more and it does.
+      {1650, 300, 0, false},
+      {1649.5, 300, 0, true},
+      {-50, 300, 0, false},
+      {-49.5, 300, 0, true},
+      {800, 940, 0, false},
+      {800, 939, 0, true},
   };
   HarnessOptions o;
   o.registration = cull_registration;
@@ -178,13 +187,13 @@ TEST(MadeAhead, APictureWhollyOutsideTheViewIsNotMadeAndOneThatReachesIntoItIs) 
   Harness h(o);
   h.game().canvas().set_raster(true);
   ASSERT_TRUE(h.room("rm_Cull"));
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 14; ++i) {
     auto* p = h.world().create<ob_Cull_Probe>(cases[i].x, cases[i].y);
     p->picture = spr("spr_cull_" + std::to_string(i));
     p->angle = cases[i].angle;
   }
   h.frames(1);
-  for (int i = 0; i < 8; ++i)
+  for (int i = 0; i < 14; ++i)
     EXPECT_EQ(Assets::get().made(spr("spr_cull_" + std::to_string(i)), 0), cases[i].made)
         << "case " << i;
 }
