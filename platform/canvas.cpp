@@ -10,6 +10,7 @@
 #include <mutex>
 #include <new>
 #include <thread>
+#include <utility>
 
 #include "platform/assets.h"
 #include "platform/backend.h"
@@ -169,7 +170,7 @@ int merge_colour(int a, int b, double t) {
 
 Canvas::Canvas(Backend* backend) : backend_(backend) {}
 
-void Canvas::begin_frame(double vx, double vy, int clear_colour) {
+void Canvas::begin_frame(double vx, double vy, int clear_colour, int background) {
   draw_held();
   vx_ = vx;
   vy_ = vy;
@@ -178,19 +179,38 @@ void Canvas::begin_frame(double vx, double vy, int clear_colour) {
   tap_owner_ = 0;
   if (backend_) target_w_ = backend_->width(), target_h_ = backend_->height();
   clear_asked_ = false;
+  background_ = -1;
+  const bool held = raster_ && backend_ && backend_->renderer() && backend_->software();
   if (raster_ && backend_ && backend_->renderer()) {
     clear_colour_ = clear_colour;
-    if (backend_->software())
-      clear_asked_ = true;
-    else
-      clear_screen();
+    if (!held) clear_screen();
   }
+  if (background >= 0) {
+    // Recorded as drawn now; on the software renderer its pixels wait with the clearing.
+    const bool raster = raster_;
+    raster_ = raster && !held;
+    draw_background(background);
+    raster_ = raster;
+  }
+  if (held) clear_asked_ = true, background_ = background;
+}
+
+void Canvas::draw_background(int sprite) {
+  const int owner = std::exchange(tap_owner_, 0);
+  draw_sprite_ext(sprite, 0, 0, 0, 1, 1, 0, c_white, 1);
+  tap_owner_ = owner;
 }
 
 void Canvas::clear_if_asked() {
   if (!clear_asked_) return;
   clear_asked_ = false;
   if (backend_ && backend_->renderer()) clear_screen();
+  const int background = std::exchange(background_, -1);
+  if (background < 0) return;
+  const bool recording = recording_;
+  recording_ = false;  // recorded at the frame's start
+  draw_background(background);
+  recording_ = recording;
 }
 
 void Canvas::clear_screen() {
@@ -993,7 +1013,7 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
              static_cast<int>(static_cast<float>(j.oy - vy_)), l.w, l.h};
         return true;
       }))
-    clear_asked_ = false;
+    clear_asked_ = false, background_ = -1;
   // A piece painted again may be one whose pixels are held.
   for (const Job& j : jobs)
     if (j.repaint) draw_held();

@@ -53,7 +53,9 @@ class Canvas {
   explicit Canvas(Backend* backend);
   ~Canvas();
 
-  void begin_frame(double view_x, double view_y, int clear_colour);
+  // Starts a frame: the screen cleared to clear_colour and the room's background picture (a
+  // sprite, or -1) drawn over it at the room's origin, whole, whatever the last frame left set.
+  void begin_frame(double view_x, double view_y, int clear_colour, int background = -1);
   void end_frame();
   double view_x() const { return vx_; }
   double view_y() const { return vy_; }
@@ -211,9 +213,12 @@ class Canvas {
   std::vector<Held> held_;
   // The software renderer's screen is cleared when the frame first draws, unless what it first
   // draws is opaque layers that cover it all.
+  // The room's background goes with the clearing.
   bool clear_asked_ = false;
   int clear_colour_ = 0;
+  int background_ = -1;
   void clear_if_asked();
+  void draw_background(int sprite);
   void clear_screen();
   // Whether the opaque rectangles (of n candidates, opaque_rect telling which and where) cover
   // the software renderer's whole screen, with nothing clipping it.

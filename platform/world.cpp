@@ -462,11 +462,8 @@ void World::frame(Canvas& canvas) {
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.kind < b.kind;
   });
-  canvas.begin_frame(view.x, view.y, background_colour_);
-  if (!background_.empty()) {
-    int bg = registry_.assets().find_sprite(background_);
-    if (bg >= 0) canvas.draw_sprite(bg, 0, 0, 0);
-  }
+  canvas.begin_frame(view.x, view.y, background_colour_,
+                     background_.empty() ? -1 : registry_.assets().find_sprite(background_));
   for (const Item& it : items) {
     if (it.kind == 0) {
       if (!it.inst->alive_ || !it.inst->visible) continue;

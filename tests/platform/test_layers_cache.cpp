@@ -123,6 +123,83 @@ HarnessOptions layered_options() {
   return o;
 }
 
+// A desk the size of the screen, opaque, with a card on it: painted straight or as one layer.
+class ob_Desk : public Instance {
+  STALVORN_TYPE(ob_Desk, Instance)
+ public:
+  bool through_layer = true;
+  int w = 1600;
+  void on_draw(Canvas& c) override {
+    auto paint = [&] {
+      c.draw_rectangle_colour(0, 0, w - 1, 899, make_colour(70, 50, 30), 1, false);
+      c.draw_sprite(spr("spr_layer_card"), 0, 300, 200);
+    };
+    if (through_layer)
+      c.cached_layer(static_cast<uint64_t>(id()) * 64 + w, 1, 0, 0, w, 900, paint, true);
+    else
+      paint();
+  }
+};
+
+void backed_registration(Registry& r) {
+  layered_registration(r);
+  Assets::get().add({"spr_layer_room",
+                     AssetKind::Sprite,
+                     700,
+                     500,
+                     1,
+                     0,
+                     0,
+                     "panel",
+                     {6697728, 0, 4, 16, 13421772}});
+  r.add<ob_Desk>();
+  RoomDef d;
+  d.name = "rm_Layers_Backed";
+  d.background = "spr_layer_room";
+  d.background_colour = make_colour(20, 90, 40);
+  r.add_room(d);
+}
+
+// The room's background lies whole under what each frame draws, whatever alpha the last frame
+// left set, and looks the same under a layer as under the same pieces drawn straight, also where
+// an opaque layer covers it all and it need not be drawn.
+TEST(Layers, TheRoomsBackgroundLiesWholeUnderLayersAndPiecesAlike) {
+  HarnessOptions o;
+  o.registration = backed_registration;
+  o.start = false;
+  Harness h(o);
+  ASSERT_TRUE(h.room("rm_Layers_Backed"));
+  h.game().canvas().set_raster(true);
+  // The card's last drawing leaves the alpha at a half.
+  auto* card = h.world().create<ob_Layered>(900.5, 650);
+  card->through_layer = false;
+  h.frames(1);
+  const auto first = h.screen_pixels();
+  ASSERT_FALSE(first.empty());
+  EXPECT_NE(first[100 * 1600 + 100], first[800 * 1600 + 1500]);  // the picture, the clearing
+  h.frames(2);
+  EXPECT_EQ(differing_pixels(h.screen_pixels(), first), 0);
+  card->through_layer = true;
+  h.frames(2);
+  EXPECT_EQ(differing_pixels(h.screen_pixels(), first), 0);
+  h.world().destroy(*card);
+  for (int w : {500, 1600}) {  // leaving the background's right part seen, then covering it
+    SCOPED_TRACE(testing::Message() << "desk " << w << " wide");
+    auto* desk = h.world().create<ob_Desk>(0, 0);
+    desk->w = w;
+    desk->through_layer = false;
+    h.frames(1);
+    const auto straight = h.screen_pixels();
+    desk->through_layer = true;
+    h.frames(1);
+    EXPECT_EQ(differing_pixels(h.screen_pixels(), straight), 0);
+    h.frames(1);  // shown as kept
+    EXPECT_EQ(differing_pixels(h.screen_pixels(), straight), 0);
+    h.world().destroy(*desk);
+  }
+  h.game().canvas().set_raster(false);
+}
+
 TEST(Layers, ALayerLooksLikeDirectDrawingAndIsPaintedOnlyWhenItChanges) {
   Harness h(layered_options());
   auto* card = h.world().create<ob_Layered>(200.5, 300);
