@@ -14,7 +14,14 @@
 // then the pixels of the pictures made (of those made ahead), of their textures (of those kept
 // over room changes), of the layers and of the helper canvases, all in MB. In a window every frame
 // starts at the game's frame rate (run back to back, a software graphics driver piles up frames,
-// and the textures they draw, that a player never meets); headless only the menu is paced.
+// and the textures they draw, that a player never meets), and each frame is handed to the driver
+// at its end as a display's window hands it (SDL's offscreen one hands nothing over, and the
+// driver holds every frame's drawing until something waits for it); headless only the menu is
+// paced.
+// MEMORY_MAPS=1 adds, under each figure, where the resident memory lies: the heap's arenas and
+// other memory of the process's own, the libraries' code and data, and the graphics driver's
+// mappings of its device or its shared memory; MEMORY_MAPS=2 lists each mapping over 2 MB too (a
+// thread's heap is one of 64 MB).
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -49,6 +56,43 @@ double resident_mb() {
   return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+// The resident kilobytes of the process's mappings by kind, from /proc/self/smaps.
+void print_maps() {
+  FILE* f = std::fopen("/proc/self/smaps", "r");
+  if (!f) return;
+  double anon = 0, code = 0, data = 0, shared = 0;
+  char text[512];
+  std::string kind, range;
+  while (std::fgets(text, sizeof text, f)) {
+    unsigned long a = 0, b = 0;
+    char perms[8] = {};
+    char path[400] = {};
+    long kb = 0;
+    if (std::sscanf(text, "%lx-%lx %7s %*s %*s %*s %399s", &a, &b, perms, path) >= 3) {
+      const std::string file = path;
+      if (perms[3] == 's' || file.rfind("/dev/", 0) == 0 || file.rfind("/memfd:", 0) == 0)
+        kind = "shared";
+      else if (file.empty() || file[0] == '[')
+        kind = "anon";
+      else
+        kind = perms[2] == 'x' ? "code" : "data";
+      range = text;
+    } else if (std::sscanf(text, "Rss: %ld kB", &kb) == 1) {
+      (kind == "anon" ? anon : kind == "code" ? code : kind == "data" ? data : shared) += kb;
+      if (kb > 2048 && std::getenv("MEMORY_MAPS")[0] == '2')
+        std::printf("    %6ld kB %s", kb, range.c_str());
+    }
+  }
+  std::fclose(f);
+  std::printf("%-8s %-26s %10s anon %.1f, library code %.1f, library data %.1f, driver %.1f\n", "",
+              "  where it lies", "", anon / 1024, code / 1024, data / 1024, shared / 1024);
+}
+
+bool show_maps() {
+  static const bool on = std::getenv("MEMORY_MAPS") != nullptr;
+  return on;
+}
+
 double* baseline = nullptr;  // the empty program's figure, shared with the children
 
 constexpr double kMB = 1 << 20;
@@ -62,6 +106,7 @@ void line(Harness& h, const char* mode, const std::string& what) {
               mode, what.c_str(), r, r - *baseline, (m.uordblks + m.hblkhd) / kMB, m.fordblks / kMB,
               px.all / kMB, px.ahead / kMB, tx.pictures / kMB, tx.kept / kMB, tx.layers / kMB,
               tx.helpers / kMB);
+  if (show_maps()) print_maps();
   std::fflush(stdout);
 }
 
@@ -103,16 +148,19 @@ int empty_program(bool window) {
     std::fprintf(stderr, "memory: no renderer: %s\n", error.c_str());
     return 1;
   }
-  // Two seconds at 30 frames a second, the game's own rate.
+  // Two seconds at 30 frames a second, the game's own rate, each frame handed to the driver.
+  auto flush = window ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush")) : nullptr;
   for (int i = 0; i < 60; ++i) {
     const auto next = Clock::now() + std::chrono::microseconds(33333);
     SDL_SetRenderDrawColor(b->renderer(), 0, 0, 0, 255);
     SDL_RenderClear(b->renderer());
     b->present();
+    if (flush) SDL_RenderFlush(b->renderer()), flush();
     std::this_thread::sleep_until(next);
   }
   *baseline = resident_mb();
   std::printf("%-8s %-26s %10.1f\n", mode_name(window), "empty SDL program", *baseline);
+  if (show_maps()) print_maps();
   delete b;
   return 0;
 }
@@ -127,6 +175,14 @@ std::unique_ptr<Harness> at_menu(bool window, int frames) {
   o.window = window;
   auto h = std::make_unique<Harness>(o);
   h->game().canvas().set_raster(true);
+  if (window)
+    if (auto flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))) {
+      Harness* game = h.get();
+      h->after_frame = [game, flush] {
+        SDL_RenderFlush(game->game().canvas().backend()->renderer());
+        flush();
+      };
+    }
   h->room("rm_Osn_Menu");
   paced(*h, frames);
   return h;

@@ -2,6 +2,8 @@
 // frames, origin and family (painted in catalogue/art/).
 #include "catalogue/board_art.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -127,6 +129,13 @@ void register_board_assets(Assets& a) {
   a.make_ahead("ris_KnopMeny_A");
   // Painted into the board's layer, from its pixels in a window.
   a.keep_pixels("ris_Fon_Nauka");
+  // So are the board's papers, icons, tabs and frames, the models' pictures and their cards.
+  std::vector<std::string> families;
+  for (const AssetRow& row : rows)
+    if (std::find(families.begin(), families.end(), row.family) == families.end())
+      families.push_back(row.family);
+  for (const char* family : {"unit_picture", "tabl_parametri"}) families.emplace_back(family);
+  for (const std::string& family : families) a.keep_family_pixels(family);
 
   const auto snd = [](const char* name, const char* family, std::vector<double> params) {
     return AssetRow{name, AssetKind::Sound, 1, 1, 1, 0, 0, family, std::move(params), "", 0};

@@ -407,7 +407,7 @@ const Pixmap& Assets::pixels_for_texture(int id, int frame) { return picture(id,
 void Assets::keep_pixels(std::string_view name) {
   const int id = sprite(name);
   std::lock_guard<std::mutex> lock(mu_);
-  for (Picture& p : painted_[id]) p.read = true;
+  for (Picture& p : painted_[id]) p.keep = true;
 }
 
 // Work made ahead leaves a picture held as its texture alone as it is.
@@ -419,14 +419,27 @@ void Assets::make_unless_released(int id, int frame) {
   picture(id, frame, false);
 }
 
-bool Assets::release_pixels(int id, int frame) {
+void Assets::keep_family_pixels(std::string_view family) {
+  std::lock_guard<std::mutex> lock(mu_);
+  kept_families_.emplace_back(family);
+}
+
+void Assets::set_keeper(std::shared_ptr<Keeper> k) {
+  std::lock_guard<std::mutex> lock(mu_);
+  keeper_ = std::move(k);
+}
+
+bool Assets::release_pixels(int id, int frame, bool kept_elsewhere) {
   std::unique_ptr<Pixmap> gone;  // freed outside the lock
   std::lock_guard<std::mutex> lock(mu_);
   std::vector<Picture>& frames = painted_.at(static_cast<size_t>(id));
   const int n = static_cast<int>(frames.size());
   Picture& slot = frames[((frame % n) + n) % n];
   if (slot.state != State::Made || !slot.pm || slot.read) return false;
-  if (static_cast<size_t>(slot.pm->width()) * slot.pm->height() * 4 < kLargeFrameBytes)
+  // A layer's pieces taken from the art cache again would cost its room's first frame.
+  const std::string& family = sprites_[static_cast<size_t>(id)].family;
+  if (slot.keep || (!kept_elsewhere && std::find(kept_families_.begin(), kept_families_.end(),
+                                                 family) != kept_families_.end()))
     return false;
   if (slot.storing) {  // let go once it is in the art cache
     slot.release_later = true;
@@ -517,6 +530,12 @@ std::unique_ptr<Pixmap> Assets::paint(int id, int frame, bool* worth_keeping) {
   }
   const AssetRow& r = *row;
   auto pm = std::make_unique<Pixmap>(r.width, r.height);
+  std::shared_ptr<Keeper> keeper;
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    keeper = keeper_;
+  }
+  if (keeper && keeper->copy(id, frame, *pm)) return pm;
   if (ArtCache::get().load(r, frame, *pm)) return pm;
   pm->clear();  // a damaged entry may have filled part of it
   Family family;

@@ -134,16 +134,31 @@ class Assets {
   const Pixmap& pixels(int sprite_id, int frame);
   // The same for making the picture's texture, which does not mark it.
   const Pixmap& pixels_for_texture(int sprite_id, int frame);
-  // A large picture whose texture is kept over room changes is held once, as that texture: its
-  // pixels are let go unless something reads them (a layer painted on a helper canvas, a tinted
-  // copy). Pixels asked for again later are made again (from the art cache as a rule) and kept.
-  // True when they are let go (at once, or once written to the art cache).
-  bool release_pixels(int sprite_id, int frame);
+  // A picture whose texture is kept over room changes is held once, as that texture: its pixels
+  // are let go unless something reads them (a layer painted on a helper canvas, a tinted copy).
+  // Pixels asked for again later come back from the keeper below where one holds them, else are
+  // made again (from the art cache as a rule), and are kept. `kept_elsewhere`: a keeper holds
+  // them, so the families below let theirs go too. True when they are let go (at once, or once
+  // written to the art cache).
+  bool release_pixels(int sprite_id, int frame, bool kept_elsewhere = false);
   // A large picture that a layer paints from its pixels (or is drawn tinted) as soon as its room
-  // opens keeps them from the start: let go, the room's first frame would make them again.
+  // opens keeps them from the start, a keeper or not: let go, the room's first frame would make
+  // or copy them again.
   void keep_pixels(std::string_view name);
-  // Frames of this many bytes of pixels and more are large.
-  static constexpr size_t kLargeFrameBytes = 1u << 20;
+  // The same for every picture of a family (the pieces of a field or a board that its layers
+  // are painted from), rows added later included, unless a keeper holds them: copied back from
+  // it they cost a first frame next to nothing.
+  void keep_family_pixels(std::string_view family);
+  // Holds the pixels of pictures let go in a form of its own (the software renderer's textures
+  // are such pixels) and copies them back; asked before the art cache, from any thread. A keeper
+  // that goes away first forgets all it held.
+  class Keeper {
+   public:
+    virtual ~Keeper() = default;
+    // Fills `out` (the whole picture) and returns true when it holds that frame.
+    virtual bool copy(int sprite_id, int frame, Pixmap& out) = 0;
+  };
+  void set_keeper(std::shared_ptr<Keeper> k);
   // Does every pixel of the frame cover what lies below it? Found once, when first asked: a
   // desk's million pixels are not read again for every canvas that draws it.
   bool opaque(int sprite_id, int frame);
@@ -197,6 +212,7 @@ class Assets {
     State state = State::Missing;
     bool soon = false;           // queued by make_soon
     bool read = false;           // something reads its pixels: they stay
+    bool keep = false;           // keep_pixels: they stay
     bool released = false;       // made, its pixels let go: held as a texture
     bool storing = false;        // being written to the art cache
     bool release_later = false;  // to be let go once written
@@ -257,6 +273,8 @@ class Assets {
   int queued_ = 0;            // start_ahead() calls: 1 those for the first frames, 2 all
   void queue_ahead(const Ahead& a);
   std::vector<int> ahead_sprites_;
+  std::vector<std::string> kept_families_;  // keep_family_pixels
+  std::shared_ptr<Keeper> keeper_;
 };
 
 // Shorthand for game code: the id of a sprite or background by name.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "platform/assets.h"
@@ -91,7 +92,40 @@ Backend* Backend::window(int w, int h, std::string* error) {
   return b;
 }
 
+// A software texture is a surface of its own in the picture's format, never written again once
+// made: its rows are the picture's pixels, read from any thread.
+class Backend::KeptPixels : public Assets::Keeper {
+ public:
+  bool copy(int sprite, int frame, Pixmap& out) override {
+    std::lock_guard<std::mutex> lock(mu_);
+    const auto it = held_.find({sprite, frame});
+    if (it == held_.end()) return false;
+    const Held& h = it->second;
+    if (h.w != out.width() || h.h != out.height() || out.first_row() != 0 || out.end_row() != h.h)
+      return false;
+    std::copy(h.px, h.px + static_cast<size_t>(h.w) * h.h, out.data());
+    return true;
+  }
+  void hold(int sprite, int frame, const uint32_t* px, int w, int h) {
+    std::lock_guard<std::mutex> lock(mu_);
+    held_[{sprite, frame}] = {px, w, h};
+  }
+  void forget() {
+    std::lock_guard<std::mutex> lock(mu_);
+    held_.clear();
+  }
+
+ private:
+  struct Held {
+    const uint32_t* px;
+    int w, h;
+  };
+  std::mutex mu_;
+  std::map<std::pair<int, int>, Held> held_;
+};
+
 Backend::~Backend() {
+  if (kept_pixels_) kept_pixels_->forget();  // before the textures holding them go
   flush();
   for (auto& [size, spare] : spare_layers_)
     for (SDL_Texture* t : spare) SDL_DestroyTexture(t);
@@ -105,7 +139,7 @@ Backend::~Backend() {
 }
 
 // A texture the software renderer's canvas reads back is made streaming: there it can be
-// locked, and its pixels are the texture's own.
+// locked, and its pixels are the texture's own (a kept picture's are given back from it).
 static SDL_Texture* upload(SDL_Renderer* r, const Pixmap& pm, bool readable = false) {
   SDL_Texture* t = SDL_CreateTexture(
       r, SDL_PIXELFORMAT_ARGB8888,
@@ -123,7 +157,7 @@ SDL_Texture* Backend::sprite_texture(int sprite, int frame) {
   // A helper's textures go with every room: what it draws from them stays in pixels.
   const Pixmap& pm = helper_ ? Assets::get().pixels(sprite, frame)
                              : Assets::get().pixels_for_texture(sprite, frame);
-  SDL_Texture* t = upload(renderer_, pm);
+  SDL_Texture* t = upload(renderer_, pm, software_);
   sprites_[key] = t;
   const uint32_t* px = pm.data();
   const size_t n = static_cast<size_t>(pm.width()) * pm.height();
@@ -372,10 +406,25 @@ SDL_Texture* Backend::scratch_target(int w, int h) {
 bool Backend::texture_ahead(int sprite, int frame) {
   const auto key = std::make_pair(sprite, frame);
   if (!sprites_.count(key) && !Assets::get().made(sprite, frame)) return false;
-  sprite_texture(sprite, frame);
+  SDL_Texture* t = sprite_texture(sprite, frame);
   kept_.insert(key);
+  bool held_here = false;
+  void* px = nullptr;
+  int pitch = 0, w = 0, h = 0;
+  if (software_ && t && SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0 &&
+      SDL_LockTexture(t, nullptr, &px, &pitch) == 0) {
+    SDL_UnlockTexture(t);
+    if (pitch == w * 4) {
+      if (!kept_pixels_) {
+        kept_pixels_ = std::make_shared<KeptPixels>();
+        Assets::get().set_keeper(kept_pixels_);
+      }
+      kept_pixels_->hold(sprite, frame, static_cast<const uint32_t*>(px), w, h);
+      held_here = true;
+    }
+  }
   // Held once, as the texture, where nothing reads its pixels.
-  Assets::get().release_pixels(sprite, frame);
+  Assets::get().release_pixels(sprite, frame, held_here);
   return true;
 }
 

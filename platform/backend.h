@@ -30,8 +30,9 @@ class Backend {
   int height() const { return h_; }
   SDL_Texture* sprite_texture(int sprite, int frame);
   // Makes a picture's texture ahead of the room that shows it, and keeps it when rooms change:
-  // false while the picture itself is not made yet (nothing waits for it). A large picture is
-  // then held as this texture alone unless its pixels are read (Assets::release_pixels).
+  // false while the picture itself is not made yet (nothing waits for it). The picture is then
+  // held as this texture alone unless its pixels are read (Assets::release_pixels); on the
+  // software renderer the texture's own pixels are copied back when they are.
   bool texture_ahead(int sprite, int frame);
   // Whether the pixels are drawn by SDL's software renderer (headless, or a window without a
   // graphics driver).
@@ -133,6 +134,9 @@ class Backend {
   int w_ = 0, h_ = 0;
   std::map<std::pair<int, int>, SDL_Texture*> sprites_;
   std::set<std::pair<int, int>> kept_;  // sprites_ made ahead, kept over room changes
+  // The pixels of the software renderer's kept textures, which give the pictures back.
+  class KeptPixels;
+  std::shared_ptr<KeptPixels> kept_pixels_;
   std::map<std::pair<int, std::string>, TextRun> texts_;
   std::map<int, SDL_Texture*> particles_;
   std::map<int, std::vector<uint8_t>> particle_alpha_;

@@ -35,10 +35,13 @@ namespace {
 // Pictures, layers and their textures are large and come and go with rooms. Memory they free is
 // kept for the next room's entry rather than handed back to the system and faulted in afresh (a
 // new 1600 by 900 texture otherwise costs a few milliseconds of a room's first frame); what the
-// entry leaves unused is handed back once it has settled (hand_back_unused).
+// entry leaves unused is handed back once it has settled (hand_back_unused). Every thread shares
+// the one heap: the heap of any other thread keeps for good what it freed last (only the first
+// heap is handed back at its end), the painting threads' some ten megabytes each.
 void keep_freed_memory() {
 #ifdef __GLIBC__
   static const bool once = [] {
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
     return true;
@@ -210,6 +213,9 @@ void Game::textures_ahead() {
     if (++ahead_frame_ >= registry_.assets().sprite_row(sprite).frames)
       ahead_frame_ = 0, ++ahead_texture_;
   }
+  // The pictures' pixels let go as their textures were made, and what painting them took,
+  // go back to the system now rather than with the next room.
+  if (ahead_texture_ >= ahead.size()) hand_back_due_ = true;
 }
 
 // A room's first frame makes its layers and textures, tens of megabytes; memory new to the

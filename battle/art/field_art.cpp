@@ -147,6 +147,10 @@ void register_field_art() {
   for (int i = 0; i <= kLastGroundBackground; ++i)
     if (has_ground_background(i)) a.make_ahead(ground_background_name(i));
   a.make_ahead("ris_Fon_KF_TumanVoini");
+  // A field's pieces are painted into its layers from these pictures' pixels in a window.
+  for (const char* family :
+       {"field_ground", "field_trees", "field_palms", "field_fog", "field_building"})
+    a.keep_family_pixels(family);
 }
 
 }  // namespace battle::art

@@ -493,3 +493,137 @@ TEST(MadeAhead, InAWindowALayerShowsWhatDrawingItsPictureStraightShows) {
   EXPECT_GT(b->texture_bytes().layers, 0u);
   EXPECT_EQ(differing_pixels(shown[0], shown[1]), 0);
 }
+
+// ---- Every picture made ahead is held once, in the form its drawing needs ----
+
+namespace {
+
+std::atomic<int> once_paintings{0};
+
+// Two pictures of a family drawn straight from their textures, small and large, and one of a
+// family whose pieces a layer paints from their pixels.
+constexpr const char* kOnceSprites[] = {"spr_once_piece", "spr_once_small", "spr_once_large"};
+
+class ob_Once_Probe : public Instance {
+  STALVORN_TYPE(ob_Once_Probe, Instance)
+ public:
+  void on_draw(Canvas& c) override {
+    for (int i = 0; i < 3; ++i) c.draw_sprite(spr(kOnceSprites[i]), 0, 40 + 300 * i, 60);
+  }
+};
+
+class ob_Once_Layer : public Instance {
+  STALVORN_TYPE(ob_Once_Layer, Instance)
+ public:
+  void on_draw(Canvas& c) override {
+    Canvas::Layer l;
+    l.key = 78, l.version = 1, l.x = 0, l.y = 0, l.w = 1600, l.h = 900;
+    l.paint = [](Canvas& k) {
+      for (int i = 0; i < 3; ++i) k.draw_sprite(spr(kOnceSprites[i]), 0, 40 + 300 * i, 60);
+    };
+    c.cached_layers({l});
+  }
+};
+
+void once_registration(Registry& r) {
+  Assets& a = Assets::get();
+  for (const char* family : {"once_plain", "once_layered"})
+    a.add_family(family, [](Pixmap& pm, const AssetRow& row, int) {
+      ++once_paintings;
+      const int tone = static_cast<int>(row.params.at(0));
+      for (int y = pm.first_row(); y < pm.end_row(); ++y)
+        for (int x = 0; x < pm.width(); ++x)
+          pm.set(x, y, make_colour((x + tone) & 255, y & 255, (x ^ y) & 255),
+                 ((x + y) % 5 + 1) / 5.0);
+    });
+  a.add({"spr_once_piece", AssetKind::Sprite, 200, 120, 1, 0, 0, "once_layered", {30}});
+  a.add({"spr_once_small", AssetKind::Sprite, 200, 120, 1, 0, 0, "once_plain", {90}});
+  a.add({"spr_once_large", AssetKind::Sprite, 1024, 600, 1, 0, 0, "once_plain", {150}});
+  a.keep_family_pixels("once_layered");
+  for (const char* name : kOnceSprites) a.make_ahead(name);
+  r.add<ob_Once_Probe>();
+  r.add<ob_Once_Layer>();
+  for (auto [room, type] : {std::pair{"rm_Once_Direct", "ob_Once_Probe"},
+                            std::pair{"rm_Once_Layer", "ob_Once_Layer"}}) {
+    RoomDef d;
+    d.name = room;
+    d.placements.push_back({type, 0, 0, {}, 1});
+    r.add_room(d);
+  }
+}
+
+}  // namespace
+
+// Once its texture is kept, a picture drawn from that texture alone lets its pixels go, small or
+// large. On software drawing the texture is those very pixels, which come back from it when a
+// layer reads them, not painted again, and a layer's family lets go too; with a graphics driver
+// the layer's family keeps them, since its room's first frame would make them again. Whichever,
+// the pixels that come back are the painted ones and the screens are those of a game that makes
+// everything on first use.
+TEST(MadeAhead, APictureWithAKeptTextureIsHeldOnceAndComesBackAsPaintedWhenRead) {
+  struct Case {
+    bool window;
+    bool piece_held;  // the layer's family keeps its pixels beside the texture
+  };
+  const Case cases[] = {{false, false}, {true, true}};
+  std::vector<uint32_t> first_use[2];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window ? "in a window" : "software drawing");
+    for (bool ahead : {false, true}) {
+      SCOPED_TRACE(ahead ? "made ahead" : "made on first use");
+      if (!ahead && c.window) continue;  // a window's screen is read below only as drawn
+      HarnessOptions o;
+      o.registration = once_registration;
+      o.start = false;
+      o.make_ahead = ahead;
+      o.window = c.window;
+      Harness h(o);
+      Backend* b = h.game().canvas().backend();
+      if (c.window && (!b || !b->renderer() || b->software()))
+        GTEST_SKIP() << "no graphics driver for a window";
+      h.game().canvas().set_raster(true);
+      Assets& a = Assets::get();
+      ASSERT_TRUE(h.room("rm_Once_Direct"));
+      h.frames(1);
+      std::vector<uint32_t> shots[2];
+      if (ahead) {
+        // The textures are made in the order named: the last one let go, all are kept.
+        const int last = spr(kOnceSprites[2]);
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while ((!a.made(last, 0) || a.holds_pixels(last, 0)) &&
+               std::chrono::steady_clock::now() < give_up)
+          h.frames(1);
+        EXPECT_EQ(a.holds_pixels(spr("spr_once_piece"), 0), c.piece_held);
+        EXPECT_FALSE(a.holds_pixels(spr("spr_once_small"), 0));
+        EXPECT_FALSE(a.holds_pixels(last, 0));
+      }
+      h.frames(1);
+      shots[0] = h.screen_pixels();
+      const int painted_before = once_paintings;
+      ASSERT_TRUE(h.room("rm_Once_Layer"));
+      h.frames(1);
+      shots[1] = h.screen_pixels();
+      // Copied back from the textures, not painted again.
+      if (ahead && !c.window) {
+        EXPECT_EQ(once_paintings - painted_before, 0);
+      }
+      for (const char* name : kOnceSprites) {
+        SCOPED_TRACE(name);
+        const int id = spr(name);
+        EXPECT_TRUE(a.holds_pixels(id, 0));  // read by the layer: they stay
+        const AssetRow& row = a.sprite_row(id);
+        Pixmap painted(row.width, row.height);
+        a.paint_directly(id, 0, painted);
+        const Pixmap& held = a.pixels(id, 0);
+        EXPECT_TRUE(
+            std::equal(painted.data(), painted.data() + row.width * row.height, held.data()));
+      }
+      if (c.window) continue;
+      if (!ahead) {
+        first_use[0] = shots[0], first_use[1] = shots[1];
+        continue;
+      }
+      for (int i = 0; i < 2; ++i) EXPECT_TRUE(shots[i] == first_use[i]) << "screen " << i;
+    }
+  }
+}
