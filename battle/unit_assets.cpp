@@ -50,8 +50,10 @@ void register_unit_assets() {
       {"msk_Battle_Hq", S, 180, 140, 1, 90, 70, "solid", {0, 0}},
       {"ris_MC_Dzot", S, 220, 160, 1, 110, 80, "battle_hq_pillbox", {}},
   });
-  // Both headquarters stand on the field from a battle's first frame.
+  // Both headquarters stand on the field from a battle's first frame, drawn tinted on software
+  // drawing, from its pixels.
   a.make_ahead("ris_MC_Dzot");
+  a.keep_pixels("ris_MC_Dzot");
 }
 
 }  // namespace battle

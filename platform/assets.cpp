@@ -424,22 +424,43 @@ void Assets::keep_family_pixels(std::string_view family) {
   kept_families_.emplace_back(family);
 }
 
+void Assets::hold_as_pixels(std::string_view name) {
+  const int id = sprite(name);
+  std::lock_guard<std::mutex> lock(mu_);
+  for (Picture& p : painted_[id]) p.keep = p.alone = true;
+}
+
+void Assets::hold_family_as_pixels(std::string_view family) {
+  std::lock_guard<std::mutex> lock(mu_);
+  kept_families_.emplace_back(family);
+  pixel_families_.emplace_back(family);
+}
+
+bool Assets::held_as_pixels(int id) const {
+  std::lock_guard<std::mutex> lock(mu_);
+  const std::vector<Picture>& frames = painted_.at(static_cast<size_t>(id));
+  if (!frames.empty() && frames[0].alone) return true;
+  const std::string& family = sprites_[static_cast<size_t>(id)].family;
+  return std::find(pixel_families_.begin(), pixel_families_.end(), family) != pixel_families_.end();
+}
+
 void Assets::set_keeper(std::shared_ptr<Keeper> k) {
   std::lock_guard<std::mutex> lock(mu_);
   keeper_ = std::move(k);
 }
 
-bool Assets::release_pixels(int id, int frame, bool kept_elsewhere) {
+bool Assets::release_pixels(int id, int frame) {
   std::unique_ptr<Pixmap> gone;  // freed outside the lock
   std::lock_guard<std::mutex> lock(mu_);
   std::vector<Picture>& frames = painted_.at(static_cast<size_t>(id));
   const int n = static_cast<int>(frames.size());
   Picture& slot = frames[((frame % n) + n) % n];
   if (slot.state != State::Made || !slot.pm || slot.read) return false;
-  // A layer's pieces taken from the art cache again would cost its room's first frame.
+  // A layer's pieces made or copied again would cost its room's first frame (a board's some
+  // two milliseconds on software drawing).
   const std::string& family = sprites_[static_cast<size_t>(id)].family;
-  if (slot.keep || (!kept_elsewhere && std::find(kept_families_.begin(), kept_families_.end(),
-                                                 family) != kept_families_.end()))
+  if (slot.keep ||
+      std::find(kept_families_.begin(), kept_families_.end(), family) != kept_families_.end())
     return false;
   if (slot.storing) {  // let go once it is in the art cache
     slot.release_later = true;

@@ -137,18 +137,22 @@ class Assets {
   // A picture whose texture is kept over room changes is held once, as that texture: its pixels
   // are let go unless something reads them (a layer painted on a helper canvas, a tinted copy).
   // Pixels asked for again later come back from the keeper below where one holds them, else are
-  // made again (from the art cache as a rule), and are kept. `kept_elsewhere`: a keeper holds
-  // them, so the families below let theirs go too. True when they are let go (at once, or once
-  // written to the art cache).
-  bool release_pixels(int sprite_id, int frame, bool kept_elsewhere = false);
-  // A large picture that a layer paints from its pixels (or is drawn tinted) as soon as its room
-  // opens keeps them from the start, a keeper or not: let go, the room's first frame would make
-  // or copy them again.
+  // made again (from the art cache as a rule), and are kept. True when they are let go (at once,
+  // or once written to the art cache).
+  bool release_pixels(int sprite_id, int frame);
+  // A picture that a layer paints from its pixels (or is drawn tinted) as soon as its room opens
+  // keeps them beside its texture from the start: let go, the room's first frame would make or
+  // copy them again.
   void keep_pixels(std::string_view name);
-  // The same for every picture of a family (the pieces of a field or a board that its layers
-  // are painted from), rows added later included, unless a keeper holds them: copied back from
-  // it they cost a first frame next to nothing.
+  // The same for every picture of a family (the pieces of a board that its layers are painted
+  // from), rows added later included.
   void keep_family_pixels(std::string_view family);
+  // A picture only ever painted into layers, from its pixels (a field's ground, the campaign
+  // map's sea), is held as its pixels alone: no texture is made ahead for it. Should a room draw
+  // it straight after all, its texture is made then, and goes with the room.
+  void hold_as_pixels(std::string_view name);
+  void hold_family_as_pixels(std::string_view family);
+  bool held_as_pixels(int sprite_id) const;
   // Holds the pixels of pictures let go in a form of its own (the software renderer's textures
   // are such pixels) and copies them back; asked before the art cache, from any thread. A keeper
   // that goes away first forgets all it held.
@@ -213,6 +217,7 @@ class Assets {
     bool soon = false;           // queued by make_soon
     bool read = false;           // something reads its pixels: they stay
     bool keep = false;           // keep_pixels: they stay
+    bool alone = false;          // hold_as_pixels
     bool released = false;       // made, its pixels let go: held as a texture
     bool storing = false;        // being written to the art cache
     bool release_later = false;  // to be let go once written
@@ -273,7 +278,8 @@ class Assets {
   int queued_ = 0;            // start_ahead() calls: 1 those for the first frames, 2 all
   void queue_ahead(const Ahead& a);
   std::vector<int> ahead_sprites_;
-  std::vector<std::string> kept_families_;  // keep_family_pixels
+  std::vector<std::string> kept_families_;   // keep_family_pixels
+  std::vector<std::string> pixel_families_;  // hold_family_as_pixels
   std::shared_ptr<Keeper> keeper_;
 };
 

@@ -404,11 +404,11 @@ SDL_Texture* Backend::scratch_target(int w, int h) {
 }
 
 bool Backend::texture_ahead(int sprite, int frame) {
+  if (Assets::get().held_as_pixels(sprite)) return Assets::get().made(sprite, frame);
   const auto key = std::make_pair(sprite, frame);
   if (!sprites_.count(key) && !Assets::get().made(sprite, frame)) return false;
   SDL_Texture* t = sprite_texture(sprite, frame);
   kept_.insert(key);
-  bool held_here = false;
   void* px = nullptr;
   int pitch = 0, w = 0, h = 0;
   if (software_ && t && SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0 &&
@@ -420,11 +420,10 @@ bool Backend::texture_ahead(int sprite, int frame) {
         Assets::get().set_keeper(kept_pixels_);
       }
       kept_pixels_->hold(sprite, frame, static_cast<const uint32_t*>(px), w, h);
-      held_here = true;
     }
   }
   // Held once, as the texture, where nothing reads its pixels.
-  Assets::get().release_pixels(sprite, frame, held_here);
+  Assets::get().release_pixels(sprite, frame);
   return true;
 }
 

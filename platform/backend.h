@@ -32,7 +32,8 @@ class Backend {
   // Makes a picture's texture ahead of the room that shows it, and keeps it when rooms change:
   // false while the picture itself is not made yet (nothing waits for it). The picture is then
   // held as this texture alone unless its pixels are read (Assets::release_pixels); on the
-  // software renderer the texture's own pixels are copied back when they are.
+  // software renderer the texture's own pixels are copied back when they are. A picture held as
+  // its pixels alone gets none (true once it is made).
   bool texture_ahead(int sprite, int frame);
   // Whether the pixels are drawn by SDL's software renderer (headless, or a window without a
   // graphics driver).

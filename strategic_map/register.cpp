@@ -32,9 +32,10 @@ void register_strategic_map(stalvorn::Registry& r) {
                            art::kStoreBadge, art::kStoreBadgeSmall, battle_control::art::kIconArmy,
                            battle_control::art::kIconIndustry, battle_control::art::kIconScience})
     stalvorn::Assets::get().make_ahead(name);
-  // A map's terrain pieces are painted into its layers from these pictures' pixels in a window.
-  for (const char* family : {"map_terrain", "map_bar"})
-    stalvorn::Assets::get().keep_family_pixels(family);
+  // A map's terrain pieces are painted into its layers from these pictures' pixels: the
+  // terrain's are held as those pixels alone, the bar's, also drawn straight, as both.
+  stalvorn::Assets::get().hold_family_as_pixels("map_terrain");
+  stalvorn::Assets::get().keep_family_pixels("map_bar");
   r.add_check("map terrain", [](const stalvorn::Registry& reg) {
     std::vector<std::string> out = strategic_map::check_terrain_kinds();
     if (out.empty()) out = strategic_map::check_map_rooms(reg);

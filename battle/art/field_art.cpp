@@ -147,10 +147,11 @@ void register_field_art() {
   for (int i = 0; i <= kLastGroundBackground; ++i)
     if (has_ground_background(i)) a.make_ahead(ground_background_name(i));
   a.make_ahead("ris_Fon_KF_TumanVoini");
-  // A field's pieces are painted into its layers from these pictures' pixels in a window.
+  // A field's pieces are painted into its layers from these pictures' pixels, never straight:
+  // they are held as those pixels, with no texture of their own.
   for (const char* family :
        {"field_ground", "field_trees", "field_palms", "field_fog", "field_building"})
-    a.keep_family_pixels(family);
+    a.hold_family_as_pixels(family);
 }
 
 }  // namespace battle::art

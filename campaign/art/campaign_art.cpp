@@ -539,11 +539,11 @@ void register_campaign_art(Assets& a) {
   // they cost the map's first frame several milliseconds (the sea and the opening far more).
   for (const AssetRow& r : rows)
     if (r.kind != AssetKind::Sound && !later.count(r.name)) a.make_ahead(r.name);
-  // Painted into the map's layer, from its pixels in a window, as is the land in its holders'
-  // colours.
-  a.keep_pixels(kSea);
+  // The sea and the land in its holders' colours are painted into the map's layer from their
+  // pixels, never straight: they are held as those pixels, with no texture of their own.
+  a.hold_as_pixels(kSea);
   for (const AssetRow& r : rows)
-    if (r.text == "land" && !later.count(r.name)) a.keep_pixels(r.name);
+    if (r.text == "land") a.hold_as_pixels(r.name);
 }
 
 }  // namespace campaign::art

@@ -500,15 +500,17 @@ namespace {
 
 std::atomic<int> once_paintings{0};
 
-// Two pictures of a family drawn straight from their textures, small and large, and one of a
-// family whose pieces a layer paints from their pixels.
-constexpr const char* kOnceSprites[] = {"spr_once_piece", "spr_once_small", "spr_once_large"};
+// A picture only ever painted into layers, one of a family whose pieces a layer paints from
+// their pixels, and two of a family drawn straight from their textures, small and large.
+constexpr const char* kOnceSprites[] = {"spr_once_ground", "spr_once_piece", "spr_once_small",
+                                        "spr_once_large"};
+constexpr int kOnce = 4;
 
 class ob_Once_Probe : public Instance {
   STALVORN_TYPE(ob_Once_Probe, Instance)
  public:
   void on_draw(Canvas& c) override {
-    for (int i = 0; i < 3; ++i) c.draw_sprite(spr(kOnceSprites[i]), 0, 40 + 300 * i, 60);
+    for (int i = 1; i < kOnce; ++i) c.draw_sprite(spr(kOnceSprites[i]), 0, 40 + 300 * i, 60);
   }
 };
 
@@ -519,7 +521,7 @@ class ob_Once_Layer : public Instance {
     Canvas::Layer l;
     l.key = 78, l.version = 1, l.x = 0, l.y = 0, l.w = 1600, l.h = 900;
     l.paint = [](Canvas& k) {
-      for (int i = 0; i < 3; ++i) k.draw_sprite(spr(kOnceSprites[i]), 0, 40 + 300 * i, 60);
+      for (int i = 0; i < kOnce; ++i) k.draw_sprite(spr(kOnceSprites[i]), 0, 40 + 300 * i, 60);
     };
     c.cached_layers({l});
   }
@@ -527,7 +529,7 @@ class ob_Once_Layer : public Instance {
 
 void once_registration(Registry& r) {
   Assets& a = Assets::get();
-  for (const char* family : {"once_plain", "once_layered"})
+  for (const char* family : {"once_plain", "once_layered", "once_ground"})
     a.add_family(family, [](Pixmap& pm, const AssetRow& row, int) {
       ++once_paintings;
       const int tone = static_cast<int>(row.params.at(0));
@@ -536,10 +538,12 @@ void once_registration(Registry& r) {
           pm.set(x, y, make_colour((x + tone) & 255, y & 255, (x ^ y) & 255),
                  ((x + y) % 5 + 1) / 5.0);
     });
+  a.add({"spr_once_ground", AssetKind::Sprite, 300, 200, 1, 0, 0, "once_ground", {210}});
   a.add({"spr_once_piece", AssetKind::Sprite, 200, 120, 1, 0, 0, "once_layered", {30}});
   a.add({"spr_once_small", AssetKind::Sprite, 200, 120, 1, 0, 0, "once_plain", {90}});
   a.add({"spr_once_large", AssetKind::Sprite, 1024, 600, 1, 0, 0, "once_plain", {150}});
   a.keep_family_pixels("once_layered");
+  a.hold_family_as_pixels("once_ground");
   for (const char* name : kOnceSprites) a.make_ahead(name);
   r.add<ob_Once_Probe>();
   r.add<ob_Once_Layer>();
@@ -556,16 +560,16 @@ void once_registration(Registry& r) {
 
 // Once its texture is kept, a picture drawn from that texture alone lets its pixels go, small or
 // large. On software drawing the texture is those very pixels, which come back from it when a
-// layer reads them, not painted again, and a layer's family lets go too; with a graphics driver
-// the layer's family keeps them, since its room's first frame would make them again. Whichever,
-// the pixels that come back are the painted ones and the screens are those of a game that makes
-// everything on first use.
+// layer reads them, not painted again. A layer's family keeps them, since its room's first frame
+// would make or copy them again; a picture only painted into layers keeps its pixels and gets no
+// texture. Whichever, the pixels that come
+// back are the painted ones and the screens are those of a game that makes everything on first
+// use.
 TEST(MadeAhead, APictureWithAKeptTextureIsHeldOnceAndComesBackAsPaintedWhenRead) {
   struct Case {
     bool window;
-    bool piece_held;  // the layer's family keeps its pixels beside the texture
   };
-  const Case cases[] = {{false, false}, {true, true}};
+  const Case cases[] = {{false}, {true}};
   std::vector<uint32_t> first_use[2];
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window ? "in a window" : "software drawing");
@@ -588,14 +592,20 @@ TEST(MadeAhead, APictureWithAKeptTextureIsHeldOnceAndComesBackAsPaintedWhenRead)
       std::vector<uint32_t> shots[2];
       if (ahead) {
         // The textures are made in the order named: the last one let go, all are kept.
-        const int last = spr(kOnceSprites[2]);
+        const int last = spr(kOnceSprites[kOnce - 1]);
         const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while ((!a.made(last, 0) || a.holds_pixels(last, 0)) &&
                std::chrono::steady_clock::now() < give_up)
           h.frames(1);
-        EXPECT_EQ(a.holds_pixels(spr("spr_once_piece"), 0), c.piece_held);
+        EXPECT_TRUE(a.holds_pixels(spr("spr_once_ground"), 0));
+        EXPECT_TRUE(a.holds_pixels(spr("spr_once_piece"), 0));
         EXPECT_FALSE(a.holds_pixels(spr("spr_once_small"), 0));
         EXPECT_FALSE(a.holds_pixels(last, 0));
+        size_t textures = 0;
+        for (int i = 1; i < kOnce; ++i)
+          textures += static_cast<size_t>(a.sprite_row(spr(kOnceSprites[i])).width) *
+                      a.sprite_row(spr(kOnceSprites[i])).height * 4;
+        EXPECT_EQ(b->texture_bytes().kept, textures);  // none for the ground
       }
       h.frames(1);
       shots[0] = h.screen_pixels();
