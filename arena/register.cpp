@@ -5,12 +5,16 @@
 #include "arena/launcher.h"
 #include "arena/panels.h"
 #include "arena/rooms_check.h"
+#include "catalogue/board.h"
 
 void arena_resources();  // generated: the embedded rooms
 
 void register_arena(stalvorn::Registry& r) {
   arena_resources();
   arena::art::register_arena_art(r.assets());
+  // An arena opens on eight cards, each a model picture of a few milliseconds' painting.
+  for (const char* name : arena::kArenaRooms)
+    board::make_opening_cards_ahead(r.assets(), std::string("arena/rooms/") + name + ".room");
   r.add<ob_arena_Sist>();
   r.add<ob_OA_VBOI>();
   r.add<ob_OA_Load>();

@@ -150,25 +150,25 @@ void ob_Osn_GK::on_draw(Canvas& c) {
   // Drawn as the room draws them, from the top of the map down.
   std::stable_sort(land.begin(), land.end(),
                    [](const ob_Osn_Terr_GK* a, const ob_Osn_Terr_GK* b) { return a->y < b->y; });
-  c.cached_layer(
+  c.cached_layer_pieces(
       static_cast<uint64_t>(id()), version, 0, 0, w.room_width(), w.room_height(),
-      [&] {
+      [&](Canvas& k) {
         // Opaque and as large as the room, over the room's own colour.
-        c.draw_sprite(spr(campaign::art::kSea), 0, 0, 0);
+        k.draw_sprite(spr(campaign::art::kSea), 0, 0, 0);
         // Dashed lanes: every other piece of each lane.
-        c.set_colour(make_colour(214, 232, 226));
-        c.set_alpha(0.55);
+        k.set_colour(make_colour(214, 232, 226));
+        k.set_alpha(0.55);
         for (const Lane& l : lanes()) {
           constexpr int kPieces = 40;
-          for (int k = 0; k < kPieces; k += 2) {
-            const auto [x1, y1] = on_lane(l, double(k) / kPieces);
-            const auto [x2, y2] = on_lane(l, double(k + 1) / kPieces);
-            c.draw_line(x1, y1, x2, y2, 3);
+          for (int n = 0; n < kPieces; n += 2) {
+            const auto [x1, y1] = on_lane(l, double(n) / kPieces);
+            const auto [x2, y2] = on_lane(l, double(n + 1) / kPieces);
+            k.draw_line(x1, y1, x2, y2, 3);
           }
         }
-        c.set_alpha(1);
-        c.set_colour(c_white);
-        for (const ob_Osn_Terr_GK* t : land) t->draw_land(c);
+        k.set_alpha(1);
+        k.set_colour(c_white);
+        for (const ob_Osn_Terr_GK* t : land) t->draw_land(k);
       },
       true);
 }

@@ -352,34 +352,34 @@ void ob_Nauka_Ryady::on_draw(Canvas& c) {
     version = version * 1099511628211ull ^ static_cast<uint64_t>(row.family + 2 + 16 * row.waiting);
     for (bool t : row.taken) version = version * 31 + (t ? 1 : 0);
   }
-  auto paint = [&] {
-    if (desk >= 0) c.draw_sprite(desk, 0, 0, 0);
+  auto paint = [&](Canvas& k) {
+    if (desk >= 0) k.draw_sprite(desk, 0, 0, 0);
     for (int r = 0; r < 4; ++r) {
       const Row& row = rows[r];
       if (row.family < 0) continue;
       int last_free = -1;
       for (int col = 0; col < 5; ++col)
         if (!row.taken[col]) {
-          c.draw_sprite_ext(place, 0, board::kColumns[col], board::kRows[r], 1, 1, 0, c_white, 0.5);
+          k.draw_sprite_ext(place, 0, board::kColumns[col], board::kRows[r], 1, 1, 0, c_white, 0.5);
           last_free = col;
         }
       if (last_free < 0 || row.waiting == 0) continue;
       const double cx = board::kColumns[last_free] + 125, cy = board::kRows[r] + 110;
-      c.set_alpha(0.75);
-      c.set_font(Text_12_T);
-      c.set_halign(fa_center);
-      c.set_valign(fa_middle);
-      skr_Draw_Text(c, cx, cy - 22, kFamily[row.family][lang], make_colour(230, 214, 170), c_black);
-      c.set_font(Text_11_T);
+      k.set_alpha(0.75);
+      k.set_font(Text_12_T);
+      k.set_halign(fa_center);
+      k.set_valign(fa_middle);
+      skr_Draw_Text(k, cx, cy - 22, kFamily[row.family][lang], make_colour(230, 214, 170), c_black);
+      k.set_font(Text_11_T);
       const std::string more = lang == 1 ? std::to_string(row.waiting) + " more to come"
                                          : "ещё " + std::to_string(row.waiting);
-      skr_Draw_Text(c, cx, cy + 30, more, make_colour(230, 214, 170), c_black);
-      c.set_alpha(1);
+      skr_Draw_Text(k, cx, cy + 30, more, make_colour(230, 214, 170), c_black);
+      k.set_alpha(1);
     }
   };
   // The desk covers the whole layer: it is opaque.
-  c.cached_layer(static_cast<uint64_t>(id()), version, 0, 0, board::kBoardRight, board::kPage,
-                 paint, desk >= 0);
+  c.cached_layer_pieces(static_cast<uint64_t>(id()), version, 0, 0, board::kBoardRight,
+                        board::kPage, paint, desk >= 0);
   c.set_halign(fa_left);
   c.set_valign(fa_top);
 }

@@ -25,6 +25,10 @@ inline constexpr int kBoardRight = 1600;   // waiting cards stand right of it
 inline constexpr int kPaperColumn = 1310;  // control papers stand right of it
 inline constexpr const char* kRooms[5] = {"rm_ZN_R", "rm_ZN_G", "rm_ZN_W", "rm_ZN_F", "rm_ZN_A"};
 
+// The model pictures (and skill badges) of the cards a room file (an embedded resource) shows
+// where its view opens, made ahead (Assets::make_ahead).
+void make_opening_cards_ahead(stalvorn::Assets& a, const std::string& room_file);
+
 // The era a model belongs to, 1 to 4: the catalogue runs era by era, each era opening with the
 // nation's infantry of that era; 0 for an id outside the nations' blocks.
 int model_era(int nation, int model_id);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "catalogue/board.h"
 #include "catalogue/board_art.h"
@@ -10,33 +12,44 @@
 
 namespace {
 
-// The model pictures (and skill badges) of the cards a board opens on, made ahead while the menu
-// runs: a picture takes a few milliseconds to paint, and a board's first frame shows four.
-void make_opening_cards_ahead(stalvorn::Assets& a) {
-  const stalvorn::View view;
-  for (const char* name : board::kRooms) {
-    const auto text = stalvorn::resource(std::string("catalogue/rooms/") + name + ".room");
-    if (!text) continue;  // the check below reports it
-    const stalvorn::RoomParseResult parsed = stalvorn::parse_room(*text, name);
-    if (!parsed.room) continue;
-    const stalvorn::RoomDef& room = *parsed.room;
-    for (const stalvorn::Placement& p : room.placements) {
-      if (p.x >= room.view_x + view.w || p.y >= room.view_y + view.h) continue;
-      const catalogue::UnitModelRecord* model = catalogue::model_record(p.type);
-      if (!model) continue;
-      if (a.find_sprite(model->ris_Ob_Issledovania) >= 0) a.make_ahead(model->ris_Ob_Issledovania);
-      for (int skill : {model->Skil_1, model->Skil_2})
-        if (const int badge = board::skill_sprite(skill); badge >= 0)
-          a.make_ahead(a.sprite_row(badge).name);
-    }
-  }
+// A room of cards takes a few milliseconds to paint each card's picture, and its first frame
+// shows eight: the boards' are made ahead while the menu runs.
+void make_boards_opening_cards_ahead(stalvorn::Assets& a) {
+  for (const char* name : board::kRooms)
+    board::make_opening_cards_ahead(a, std::string("catalogue/rooms/") + name + ".room");
 }
 
 }  // namespace
 
+namespace board {
+
+void make_opening_cards_ahead(stalvorn::Assets& a, const std::string& room_file) {
+  const stalvorn::View view;
+  const auto text = stalvorn::resource(room_file);
+  if (!text) return;  // the room checks report it
+  const stalvorn::RoomParseResult parsed = stalvorn::parse_room(*text, room_file);
+  if (!parsed.room) return;
+  const stalvorn::RoomDef& room = *parsed.room;
+  for (const stalvorn::Placement& p : room.placements) {
+    if (p.x >= room.view_x + view.w || p.y >= room.view_y + view.h) continue;
+    const catalogue::UnitModelRecord* model = catalogue::model_record(p.type);
+    if (!model) continue;
+    // Once each: another room's cards (a board's, an arena's) may show the same model.
+    auto ahead = [&](int sprite) {
+      const std::vector<int>& named = a.ahead_sprites();
+      if (sprite >= 0 && std::find(named.begin(), named.end(), sprite) == named.end())
+        a.make_ahead(a.sprite_row(sprite).name);
+    };
+    ahead(a.find_sprite(model->ris_Ob_Issledovania));
+    for (int skill : {model->Skil_1, model->Skil_2}) ahead(board::skill_sprite(skill));
+  }
+}
+
+}  // namespace board
+
 void register_research_board(stalvorn::Registry& r) {
   board::register_board_assets(r.assets());
-  make_opening_cards_ahead(r.assets());
+  make_boards_opening_cards_ahead(r.assets());
   r.add<ob_Osn_VSENAUKI>();
   r.add<ob_Osn_Epoxa>();
   r.add<ob_Epoxa_II>();

@@ -285,7 +285,7 @@ void Canvas::draw_sprite_ext(int sprite, double frame, double x, double y, doubl
   if (!raster_ || !backend_ || !backend_->renderer() || alpha <= 0 || xs == 0 || ys == 0) return;
   // A picture that cannot be seen is not even made: what slides in later is made later.
   if (off_target(x - vx_ - ox, y - vy_ - oy, r.width * ax, r.height * ay, ox, oy, angle)) return;
-  SDL_FRect dst{static_cast<float>(x - vx_ - ox), static_cast<float>(y - vy_ - oy),
+  SDL_FRect dst{on_target(x - vx_ - ox, piece_x_), on_target(y - vy_ - oy, piece_y_),
                 static_cast<float>(r.width * ax), static_cast<float>(r.height * ay)};
   if (direct_ && xs > 0 && ys > 0 && std::fmod(angle, 360) == 0 &&
       blit_direct(sprite, f, colour, alpha, nullptr, dst))
@@ -328,7 +328,7 @@ void Canvas::draw_sprite_part(int sprite, double frame, double left, double top,
   if (!raster_ || !backend_ || !backend_->renderer() || alpha <= 0) return;
   SDL_Rect src{static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
                static_cast<int>(h)};
-  SDL_FRect dst{static_cast<float>(x - vx_), static_cast<float>(y - vy_),
+  SDL_FRect dst{on_target(x - vx_, piece_x_), on_target(y - vy_, piece_y_),
                 static_cast<float>(w * std::fabs(xs)), static_cast<float>(h * std::fabs(ys))};
   if (direct_ && xs > 0 && ys > 0 && blit_direct(sprite, f, colour, alpha, &src, dst)) return;
   SDL_Texture* t = sprite_for(*backend_, sprite, f, colour, alpha, 0);
@@ -348,7 +348,7 @@ void Canvas::draw_sprite_stretched(int sprite, double frame, double x, double y,
   if (recording_) calls_.back().right = x + w, calls_.back().bottom = y + h;
   if (tap_owner_ != 0 && alpha > 0) note_tap_area(x, y, w, h, 0, 0, 0);
   if (!raster_ || !backend_ || !backend_->renderer()) return;
-  SDL_FRect dst{static_cast<float>(x - vx_), static_cast<float>(y - vy_), static_cast<float>(w),
+  SDL_FRect dst{on_target(x - vx_, piece_x_), on_target(y - vy_, piece_y_), static_cast<float>(w),
                 static_cast<float>(h)};
   if (direct_ && blit_direct(sprite, f, colour, alpha, nullptr, dst)) return;
   SDL_Texture* t = sprite_for(*backend_, sprite, f, colour, alpha, 0);
@@ -418,7 +418,7 @@ void Canvas::draw_rectangle_colour(double x1, double y1, double x2, double y2, i
   SDL_Color c = sdl_colour(colour, alpha);
   SDL_SetRenderDrawColor(backend_->renderer(), c.r, c.g, c.b, c.a);
   SDL_FRect r{
-      static_cast<float>(std::min(x1, x2) - vx_), static_cast<float>(std::min(y1, y2) - vy_),
+      on_target(std::min(x1, x2) - vx_, piece_x_), on_target(std::min(y1, y2) - vy_, piece_y_),
       static_cast<float>(std::fabs(x2 - x1) + 1), static_cast<float>(std::fabs(y2 - y1) + 1)};
   if (outline) {
     SDL_RenderDrawRectF(backend_->renderer(), &r);
@@ -447,14 +447,15 @@ void Canvas::draw_rectangle_colour(double x1, double y1, double x2, double y2, i
   if (plain) SDL_SetRenderDrawBlendMode(backend_->renderer(), SDL_BLENDMODE_BLEND);
 }
 
-static void fill_geometry(SDL_Renderer* r, const std::vector<std::pair<double, double>>& pts,
-                          SDL_Color c, double vx, double vy) {
+void Canvas::fill_geometry(const std::vector<std::pair<double, double>>& pts, SDL_Color c) {
   if (pts.size() < 3) return;
+  SDL_Renderer* r = backend_->renderer();
   std::vector<SDL_Vertex> v;
   v.reserve(pts.size());
+  // The software renderer cuts each corner to a whole pixel, as it cuts a picture's place.
   for (auto& p : pts)
     v.push_back(SDL_Vertex{
-        {static_cast<float>(p.first - vx), static_cast<float>(p.second - vy)}, c, {0, 0}});
+        {on_target(p.first - vx_, piece_x_), on_target(p.second - vy_, piece_y_)}, c, {0, 0}});
   std::vector<int> idx;
   for (size_t i = 1; i + 1 < pts.size(); ++i) {
     idx.push_back(0);
@@ -477,17 +478,16 @@ void Canvas::draw_line(double x1, double y1, double x2, double y2, double width)
   SDL_Color c = sdl_colour(colour_, alpha_);
   if (width <= 1) {
     SDL_SetRenderDrawColor(backend_->renderer(), c.r, c.g, c.b, c.a);
-    SDL_RenderDrawLineF(backend_->renderer(), static_cast<float>(x1 - vx_),
-                        static_cast<float>(y1 - vy_), static_cast<float>(x2 - vx_),
-                        static_cast<float>(y2 - vy_));
+    SDL_RenderDrawLineF(backend_->renderer(), on_target(x1 - vx_, piece_x_),
+                        on_target(y1 - vy_, piece_y_), on_target(x2 - vx_, piece_x_),
+                        on_target(y2 - vy_, piece_y_));
     return;
   }
   double len = std::hypot(x2 - x1, y2 - y1);
   if (len < 1e-9) return;
   double nx = -(y2 - y1) / len * width / 2, ny = (x2 - x1) / len * width / 2;
-  fill_geometry(backend_->renderer(),
-                {{x1 + nx, y1 + ny}, {x2 + nx, y2 + ny}, {x2 - nx, y2 - ny}, {x1 - nx, y1 - ny}}, c,
-                vx_, vy_);
+  fill_geometry({{x1 + nx, y1 + ny}, {x2 + nx, y2 + ny}, {x2 - nx, y2 - ny}, {x1 - nx, y1 - ny}},
+                c);
 }
 
 void Canvas::draw_circle(double x, double y, double r, bool outline) {
@@ -515,7 +515,7 @@ void Canvas::draw_polygon(const std::vector<std::pair<double, double>>& pts) {
     calls_.push_back(std::move(d));
   }
   if (!raster_ || !backend_ || !backend_->renderer()) return;
-  fill_geometry(backend_->renderer(), pts, sdl_colour(colour_, alpha_), vx_, vy_);
+  fill_geometry(pts, sdl_colour(colour_, alpha_));
 }
 
 void Canvas::draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3) {
@@ -659,7 +659,7 @@ void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, d
     // The anchor stays put; offsets are scaled and then turned around it.
     double px = ox * ax, py = oy * ay;
     double rx = px * ca + py * sa, ry = -px * sa + py * ca;
-    SDL_FRect dst{static_cast<float>(x - vx_ + rx), static_cast<float>(y - vy_ + ry),
+    SDL_FRect dst{on_target(x - vx_ + rx, piece_x_), on_target(y - vy_ + ry, piece_y_),
                   static_cast<float>(run.w * ax), static_cast<float>(run.h * ay)};
     // Copied whole and plainly, a run is blended straight onto the software renderer's surface
     // by the runs of its pixels that show, as the renderer blends it.
@@ -962,6 +962,7 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     Canvas c(b);
     c.direct_ = true;
     c.vx_ = j.ox, c.vy_ = j.oy, c.target_w_ = l.w, c.target_h_ = l.h;
+    c.piece_x_ = l.piece_x, c.piece_y_ = l.piece_y;
     c.set_state(state());
     if (l.below) {
       uint32_t* below = j.kept->below.get();  // none when memory ran out: painted, not kept
@@ -1162,6 +1163,56 @@ class RowBands {
   uint64_t serial_ = 0;
   bool quit_ = false;
 };
+
+void Canvas::cached_layer_pieces(uint64_t key, uint64_t version, double x, double y, int w, int h,
+                                 const std::function<void(Canvas&)>& paint, bool opaque) {
+  SDL_Renderer* r = raster_ && backend_ ? backend_->renderer() : nullptr;
+  if (!r || on_renderer_ || (backend_->software() && !apart_) || w <= 0 || h <= 0) {
+    cached_layer(
+        key, version, x, y, w, h, [&] { paint(*this); }, opaque);
+    return;
+  }
+  // Where a piece would reach past the edge, an opaque layer's last piece is as large as the
+  // others and overlaps the one before it (both paint the same pixels there), so that every piece
+  // fits the canvases and textures made ahead; any other layer's is cut to fit.
+  auto spans = [&](int size) {
+    std::vector<std::pair<int, int>> out;  // start, length
+    for (int at = 0; at < size; at += kLayerPiece) {
+      if (at + kLayerPiece <= size)
+        out.emplace_back(at, kLayerPiece);
+      else if (opaque && size > kLayerPiece)
+        out.emplace_back(size - kLayerPiece, kLayerPiece);
+      else
+        out.emplace_back(at, size - at);
+    }
+    return out;
+  };
+  if (recording_) {  // the calls are recorded once, as drawn; the pixels come from the pieces
+    const State before = state();
+    raster_ = false;
+    paint(*this);
+    raster_ = true;
+    set_state(before);
+  }
+  const bool rec = recording_;
+  recording_ = false;
+  std::vector<Layer> pieces;
+  uint64_t n = 0;
+  for (const auto& [top, ph] : spans(h))
+    for (const auto& [left, pw] : spans(w)) {
+      Layer l;
+      // Each piece a key of its own, mixed so that it meets no other layer's.
+      l.key = key ^ (++n * 0x9E3779B97F4A7C15ull);
+      l.version = version;
+      l.x = x + left, l.y = y + top, l.w = pw, l.h = ph;
+      l.opaque = opaque;
+      l.paint = paint;
+      l.piece_x = left, l.piece_y = top;
+      pieces.push_back(std::move(l));
+    }
+  cached_layers(pieces);
+  recording_ = rec;
+}
 
 bool Canvas::turned_onto_surface(int shape, const SDL_FRect& dst, double angle, int colour,
                                  double alpha, bool additive, const PixelTarget& t,

@@ -1,6 +1,7 @@
 #pragma once
 // Drawing as the game's objects use it. Coordinates are room coordinates; the canvas subtracts
 // the view. The drawing state (colour, alpha, font, alignment) persists between calls.
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -16,6 +17,7 @@
 struct SDL_Rect;
 struct SDL_FRect;
 struct SDL_Texture;
+struct SDL_Color;
 
 namespace stalvorn {
 
@@ -125,8 +127,17 @@ class Canvas {
     // changed (the fog over a field's ground), the kept pixels are taken instead of painting it.
     std::function<void(Canvas&)> below;
     uint64_t below_version = 0;
+    // A piece of a larger layer (cached_layer_pieces): where it lies in that layer.
+    int piece_x = 0, piece_y = 0;
   };
   void cached_layers(const std::vector<Layer>& layers);
+  // A layer as large as a screen (a board's desk, a map's sea) where layers are painted apart (on
+  // a graphics card): painted as square pieces side by side, on the canvases and into the
+  // textures made ahead for pieces, so that its first painting costs about one piece; pieces out
+  // of view wait until they come into it. `paint` draws through the canvas it is handed, as for
+  // cached_layers. On the software renderer it is one layer, as cached_layer paints it.
+  void cached_layer_pieces(uint64_t key, uint64_t version, double x, double y, int w, int h,
+                           const std::function<void(Canvas&)>& paint, bool opaque = false);
   // At most so many threads paint side by side, on helper canvases made ahead this large.
   static constexpr size_t kLayerThreads = 8;
   static constexpr int kLayerPiece = 512;
@@ -247,6 +258,14 @@ class Canvas {
   void set_state(const State& s) {
     colour_ = s.colour, alpha_ = s.alpha, font_ = s.font, halign_ = s.halign, valign_ = s.valign;
   }
+  // A coordinate on the target, as SDL's software renderer cuts it to a whole pixel: towards
+  // zero. On a piece of a larger layer it is cut as on the whole layer, where the piece lies at
+  // `at`: left of the piece's own corner the two cuts differ.
+  float on_target(double v, int at) const {
+    return at == 0 ? static_cast<float>(v) : static_cast<float>(std::trunc(v + at) - at);
+  }
+  int piece_x_ = 0, piece_y_ = 0;  // where this canvas's piece lies in its layer
+  void fill_geometry(const std::vector<std::pair<double, double>>& pts, SDL_Color c);
   bool direct_ = false;
   bool apart_ = false;
   bool on_renderer_ = false;         // a layer that could not be painted apart

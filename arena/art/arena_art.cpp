@@ -19,6 +19,7 @@ void register_arena_art(Assets& a) {
   a.add_family("arena_ribbon", paint_ribbon);
   const auto S = AssetKind::Sprite;
   a.add({"ris_OA_Papka", S, 250, 200, 1, 0, 0, "arena_folder", {}});
+  a.make_ahead("ris_OA_Papka");  // the arena's panels stand on it from its first frame
   a.add({"ris_OA_Div", S, 120, 120, 4, 60, 60, "arena_division", {}});
   a.add({"ris_OA_Boi", S, 72, 72, 1, 36, 36, "arena_battle", {}});
   a.add({"ris_OA_Vixod", S, 64, 64, 1, 32, 32, "arena_exit", {}});

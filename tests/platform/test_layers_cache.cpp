@@ -98,6 +98,45 @@ class ob_Layered : public Instance {
   }
 };
 
+// A layer nearly as large as the screen, its size no whole number of pieces, with pictures,
+// a turned and tinted one, a line and a text across the pieces' seams; drawn as one layer or in
+// pieces.
+class ob_WideLayer : public Instance {
+  STALVORN_TYPE(ob_WideLayer, Instance)
+ public:
+  static constexpr int kW = 1300, kH = 700;
+  enum Way { Whole, Pieces } way = Pieces;
+  bool opaque_layer = true;
+  int shade = 0;
+  int keys = 0;  // a fresh set of keys, so that what was painted another way is not shown
+  std::atomic<int> paints = 0;  // counted on the painting threads
+  void on_draw(Canvas& c) override {
+    auto paint = [this](Canvas& k) {
+      ++paints;
+      k.set_alpha(1);
+      if (opaque_layer) k.draw_rectangle_colour(x, y, x + kW, y + kH, c_gray, 1, false);
+      for (int i = 0; i < 12; ++i) {
+        const double px = x + 110.5 * i, py = y + 50 * i;
+        k.draw_sprite(spr("spr_layer_card"), 0, px, py);
+        k.draw_sprite_ext(spr("spr_layer_disc"), 0, px + 40, py + 30, 1.5, 0.7, 20 * i,
+                          shade ? c_red : c_white, 0.6);
+      }
+      k.set_colour(c_yellow);
+      k.set_alpha(0.5);
+      k.draw_line(x + 10, y + 600, x + kW - 10, y + 20, 3);
+      k.set_alpha(1);
+      k.set_font(Text_15_M);
+      k.draw_text(x + 470, y + 505, "Штаб 1941 HQ");
+    };
+    const uint64_t key = (static_cast<uint64_t>(id()) * 64 + keys) * 2 + way;
+    if (way == Whole)
+      c.cached_layer(
+          key, shade, x, y, kW, kH, [&] { paint(c); }, opaque_layer);
+    else
+      c.cached_layer_pieces(key, shade, x, y, kW, kH, paint, opaque_layer);
+  }
+};
+
 void layered_registration(Registry& r) {
   Assets::get().add({"spr_layer_card",
                      AssetKind::Sprite,
@@ -111,6 +150,7 @@ void layered_registration(Registry& r) {
   Assets::get().add(
       {"spr_layer_disc", AssetKind::Sprite, 40, 40, 1, 0, 0, "circle", {65535, 255, 3}});
   r.add<ob_Layered>();
+  r.add<ob_WideLayer>();
   RoomDef d;
   d.name = "rm_Layers";
   d.background_colour = make_colour(20, 90, 40);
@@ -351,6 +391,54 @@ TEST(Layers, LayersPaintedSideBySideShowWhatTheRendererPaints) {
   h.frames(1);
   EXPECT_TRUE(h.game().canvas().drew_text("Танк 1939"));
   h.game().canvas().set_raster(false);
+}
+
+// A layer as large as a screen, painted in pieces side by side where layers are painted apart
+// (as on a graphics card), shows to the pixel what it shows painted there as one layer, also
+// where pictures, texts and lines at fractions of a pixel cross the pieces' seams; it is painted
+// again only when it changes, and a recording frame lists its calls once. On the software
+// renderer it stays one layer.
+TEST(Layers, AScreenSizedLayerInPiecesShowsWhatItShowsWhole) {
+  Harness h(layered_options());
+  auto* wide = h.world().create<ob_WideLayer>(150.5, 100);
+  Canvas& canvas = h.game().canvas();
+  canvas.set_raster(true);
+  auto shown = [&](ob_WideLayer::Way way) {
+    wide->way = way;
+    h.frames(1);
+    return h.screen_pixels();
+  };
+  for (bool opaque : {true, false}) {
+    SCOPED_TRACE(opaque ? "opaque" : "read back");
+    wide->opaque_layer = opaque;
+    for (int shade : {0, 1}) {
+      wide->shade = shade;
+      canvas.set_layers_apart(false);
+      ++wide->keys;
+      const auto one_here = shown(ob_WideLayer::Whole);
+      const int paints = wide->paints;
+      EXPECT_TRUE(shown(ob_WideLayer::Pieces) == one_here) << "one layer on the software renderer";
+      EXPECT_EQ(wide->paints, paints + 1);
+      canvas.set_layers_apart(true);
+      ++wide->keys;
+      const auto whole = shown(ob_WideLayer::Whole);
+      const int before = wide->paints;
+      const auto pieces = shown(ob_WideLayer::Pieces);
+      // 3 by 2 pieces of 512 at most: an opaque layer's last ones overlap those before them.
+      EXPECT_EQ(wide->paints, before + 6);
+      EXPECT_TRUE(pieces == whole) << differing_pixels(pieces, whole) << " pixels apart";
+      h.frames(3);
+      EXPECT_EQ(wide->paints, before + 6) << "shown from their textures";
+    }
+  }
+  wide->shade = 0;
+  h.record(true);
+  h.frames(1);
+  int texts = 0;
+  for (const DrawCall& call : canvas.calls()) texts += call.what == "Штаб 1941 HQ";
+  EXPECT_EQ(texts, 1);
+  canvas.set_layers_apart(false);
+  canvas.set_raster(false);
 }
 
 // A layer's kept lower part: when only the upper part changes, the lower one is taken as it
