@@ -808,6 +808,15 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
     }
   }
   if (opaque) {
+    // Covering the whole screen as the frame's first drawing, it leaves nothing of the clearing
+    // or the room's background to be seen: neither is drawn.
+    const SDL_Rect cover{static_cast<int>(static_cast<float>(ox - vx_)),
+                         static_cast<int>(static_cast<float>(oy - vy_)), w, h};
+    if (clear_asked_ && covers_screen(1, [&](size_t, SDL_Rect& out) {
+          out = cover;
+          return true;
+        }))
+      clear_asked_ = false, background_ = -1;
     draw_held();
     blend_for(*backend_, l.target, 1, 0);
     SDL_FRect dst{static_cast<float>(ox - vx_), static_cast<float>(oy - vy_), static_cast<float>(w),
