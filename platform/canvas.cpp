@@ -932,12 +932,12 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     bool repaint;
     Backend::Layer* kept = nullptr;
     uint64_t below_version = 0;
-    bool below_kept = false;     // the lower part is taken as it was painted
-    uint32_t* pixels = nullptr;  // the layer's texture, locked for the painting
-    int pitch = 0;               // in pixels
-    // On a graphics card, the pixels until they go to the texture: a texture locked there
-    // keeps a copy of its pixels beside the card's for as long as it lives.
-    std::unique_ptr<uint32_t[]> staging;
+    bool below_kept = false;  // the lower part is taken as it was painted
+    // Software renderer: the layer's texture, locked for the painting. A graphics card's
+    // texture takes its pixels straight from the helper canvas that painted them (locked, it
+    // would keep a copy of them beside the card's for as long as it lives).
+    uint32_t* pixels = nullptr;
+    int pitch = 0;       // in pixels
     bool as_is = false;  // too large for a texture of its own: painted as it is drawn
     bool all_opaque = false, painted = false;
   };
@@ -995,16 +995,23 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     SDL_RenderFlush(b->renderer());
     bool all_opaque = true;
     for (int row = 0; row < l.h; ++row) {
-      uint32_t* p = j.pixels + static_cast<size_t>(row) * j.pitch;
-      std::memcpy(p, static_cast<const uint8_t*>(s->pixels) + row * s->pitch, l.w * 4u);
+      auto* from = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + row * s->pitch);
+      uint32_t* p = j.pixels ? j.pixels + static_cast<size_t>(row) * j.pitch : from;
+      if (j.pixels) std::memcpy(p, from, l.w * 4u);
       if (!l.opaque) all_opaque &= unmultiply_row(p, l.w);
     }
     j.all_opaque = l.opaque || all_opaque;
     j.painted = true;
   };
-  // Each piece is painted straight into its texture, locked here (on a graphics card into pixels
-  // of its own, then taken into the texture): new pieces take a texture left by an earlier room
-  // where there is one. A graphics driver may wait for the frames that still draw a texture
+  // A graphics card's texture takes a piece's pixels from the canvas that painted them, on this
+  // thread, before that canvas paints its next piece.
+  auto upload = [&](Job& j, Backend* b) {
+    SDL_Surface* s = b->surface();
+    if (SDL_UpdateTexture(j.kept->shown, nullptr, s->pixels, s->pitch) != 0) j.painted = false;
+  };
+  // Each piece is painted straight into its texture, locked here (on a graphics card on its
+  // helper canvas, taken from there into the texture): new pieces take a texture left by an earlier
+  // room where there is one. A graphics driver may wait for the frames that still draw a texture
   // before it takes new pixels into it, so there a new one is made each time.
   auto drop = [&](SDL_Texture*& t) {
     if (t) backend_->set_opaque(t, false), SDL_DestroyTexture(t);
@@ -1041,10 +1048,6 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
       int pitch = 0;
       if (SDL_LockTexture(kept.shown, nullptr, &pixels, &pitch) != 0) continue;
       j.pixels = static_cast<uint32_t*>(pixels), j.pitch = pitch / 4;
-    } else {
-      j.staging.reset(new (std::nothrow) uint32_t[static_cast<size_t>(l.w) * l.h]);
-      if (!j.staging) continue;
-      j.pixels = j.staging.get(), j.pitch = l.w;
     }
     if (l.below && !j.below_kept && (!kept.below || kept.below_w != l.w || kept.below_h != l.h)) {
       kept.below.reset(new (std::nothrow) uint32_t[static_cast<size_t>(l.w) * l.h]);
@@ -1062,13 +1065,58 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
   std::vector<Backend*> helpers(threads);
   for (size_t t = 0; t < threads; ++t) helpers[t] = backend_->helper(t, most_w, most_h);
   std::atomic<size_t> next{0};
-  auto work = [&](Backend* b) {
-    for (size_t i; (i = next++) < todo.size();) paint_apart(*todo[i], b);
-  };
-  std::vector<std::thread> pool;
-  for (size_t t = 1; t < threads; ++t) pool.emplace_back(work, helpers[t]);
-  if (threads > 0) work(helpers[0]);
-  for (std::thread& t : pool) t.join();
+  if (backend_->software() || threads < 2) {
+    // Into locked textures, or one canvas: this thread paints too.
+    auto work = [&](Backend* b) {
+      for (size_t i; (i = next++) < todo.size();) {
+        paint_apart(*todo[i], b);
+        if (b && todo[i]->painted && !todo[i]->pixels) upload(*todo[i], b);
+      }
+    };
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work, helpers[t]);
+    if (threads > 0) work(helpers[0]);
+    for (std::thread& t : pool) t.join();
+  } else {
+    // The painting threads hand each piece over as it is painted and wait until this thread
+    // has taken its pixels into the texture, so that the uploads go on beside the painting
+    // and no piece's pixels are copied anywhere else on the way.
+    std::mutex mu;
+    std::condition_variable handed, taken;
+    std::vector<std::pair<Job*, size_t>> ready;  // the piece and its canvas
+    std::vector<char> waiting(threads, 0);
+    size_t finished = 0;
+    auto work = [&](size_t t) {
+      Backend* b = helpers[t];
+      for (size_t i; (i = next++) < todo.size();) {
+        paint_apart(*todo[i], b);
+        if (!todo[i]->painted) continue;
+        std::unique_lock<std::mutex> lock(mu);
+        ready.emplace_back(todo[i], t);
+        waiting[t] = 1;
+        handed.notify_one();
+        taken.wait(lock, [&] { return !waiting[t]; });
+      }
+      std::lock_guard<std::mutex> lock(mu);
+      ++finished;
+      handed.notify_one();
+    };
+    std::vector<std::thread> pool;
+    for (size_t t = 0; t < threads; ++t) pool.emplace_back(work, t);
+    for (;;) {
+      std::unique_lock<std::mutex> lock(mu);
+      handed.wait(lock, [&] { return !ready.empty() || finished == threads; });
+      if (ready.empty()) break;
+      const auto [j, t] = ready.back();
+      ready.pop_back();
+      lock.unlock();
+      upload(*j, helpers[t]);
+      lock.lock();
+      waiting[t] = 0;
+      taken.notify_all();
+    }
+    for (std::thread& t : pool) t.join();
+  }
   for (Job& j : jobs) {
     const Layer& l = *j.in;
     if (j.as_is) {
@@ -1077,12 +1125,7 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     }
     Backend::Layer& kept = backend_->layer(l.key);
     if (j.repaint) {
-      if (j.staging && j.painted) {
-        SDL_UpdateTexture(kept.shown, nullptr, j.pixels, j.pitch * 4);
-        j.staging.reset();
-      } else if (j.pixels && !j.staging) {
-        SDL_UnlockTexture(kept.shown);
-      }
+      if (j.pixels) SDL_UnlockTexture(kept.shown);
       if (!j.painted) {  // no canvas or texture for it: painted on this renderer
         drop(kept.shown);
         if (l.draw) one_by_one(l);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/art_cache.h"
@@ -24,16 +25,17 @@ class ob_Layered : public Instance {
   STALVORN_TYPE(ob_Layered, Instance)
  public:
   bool through_layer = true;
-  bool side_by_side = false;  // painted on helper canvases, several at once
-  bool backed = false;        // an opaque backing under it all, wider than the layer
-  bool opaque_layer = false;  // and the layer told so
-  bool edges = false;         // pictures scaled, tinted, cut and stretched, some over the edge
-  int copies = 1;             // cards in a row, 140 pixels apart
-  bool fresh_keys = false;    // layers of keys not used before
-  bool prepared = false;      // side by side: painted by an earlier call of the frame
-  bool split = false;         // side by side: the pictures painted as the kept part below the rest
-  int shade = 0;              // what the upper part shows
-  int base = 0;               // what the lower part shows
+  bool side_by_side = false;   // painted on helper canvases, several at once
+  bool backed = false;         // an opaque backing under it all, wider than the layer
+  bool opaque_layer = false;   // and the layer told so
+  bool edges = false;          // pictures scaled, tinted, cut and stretched, some over the edge
+  int copies = 1;              // cards in a row, 140 pixels apart
+  bool fresh_keys = false;     // layers of keys not used before
+  bool prepared = false;       // side by side: painted by an earlier call of the frame
+  bool split = false;          // side by side: the pictures painted as the kept part below the rest
+  bool one_call_each = false;  // side by side: each layer by a call of its own
+  int shade = 0;               // what the upper part shows
+  int base = 0;                // what the lower part shows
   std::atomic<int> paints = 0, below_paints = 0;  // counted on the painting threads
   void on_draw(Canvas& c) override {
     auto paint_below = [&](Canvas& k, double x, double y) {
@@ -94,7 +96,10 @@ class ob_Layered : public Instance {
       for (Canvas::Layer& l : ahead) l.draw = false;
       c.cached_layers(ahead);
     }
-    if (side_by_side) c.cached_layers(layers);
+    if (side_by_side && one_call_each)
+      for (const Canvas::Layer& l : layers) c.cached_layers({l});
+    else if (side_by_side)
+      c.cached_layers(layers);
   }
 };
 
@@ -391,6 +396,55 @@ TEST(Layers, LayersPaintedSideBySideShowWhatTheRendererPaints) {
   h.frames(1);
   EXPECT_TRUE(h.game().canvas().drew_text("Танк 1939"));
   h.game().canvas().set_raster(false);
+}
+
+// In a window, layers painted side by side by one call go to their textures from the canvases
+// that painted them, each before its canvas paints the next: they show what the same layers show
+// painted one a call (on one canvas, taken into its texture at once), as first painted, when
+// they change, read back or opaque, and when their lower parts are kept.
+TEST(Layers, InAWindowLayersPaintedSideBySideShowWhatLayersPaintedOneByOneShow) {
+  HarnessOptions o = layered_options();
+  o.window = true;
+  Harness h(o);
+  Backend* b = h.game().canvas().backend();
+  if (!b || !b->renderer() || b->software()) GTEST_SKIP() << "no graphics driver for a window";
+  auto* cards = h.world().create<ob_Layered>(100.5, 300);
+  cards->copies = 10;
+  cards->edges = true;
+  cards->side_by_side = true;
+  h.game().canvas().set_raster(true);
+  auto screen = [&] {
+    int w = 0, hgt = 0;  // the window's own pixels, which the view is scaled into
+    EXPECT_EQ(SDL_GetRendererOutputSize(b->renderer(), &w, &hgt), 0);
+    std::vector<uint32_t> px(static_cast<size_t>(w) * hgt);
+    EXPECT_EQ(
+        SDL_RenderReadPixels(b->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4),
+        0);
+    return px;
+  };
+  struct Case {
+    bool opaque, split;
+  };
+  for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(std::string(c.opaque ? "opaque" : "read back") + (c.split ? ", split" : ""));
+    cards->backed = cards->opaque_layer = c.opaque;
+    cards->split = c.split;
+    for (int change = 0; change < 3; ++change) {
+      SCOPED_TRACE(change == 0 ? "first painted" : change == 1 ? "upper part changed" : "lower");
+      if (change == 1) cards->shade = !cards->shade;
+      if (change == 2) cards->base = !cards->base;
+      std::vector<uint32_t> shown[2];
+      for (bool each : {true, false}) {
+        cards->one_call_each = each;
+        cards->fresh_keys = !cards->fresh_keys;  // nothing painted the other way is shown
+        const int before = h.game().canvas().layers_painted();
+        h.frames(1);
+        EXPECT_EQ(h.game().canvas().layers_painted() - before, 10);
+        shown[each] = screen();
+      }
+      EXPECT_EQ(differing_pixels(shown[false], shown[true]), 0);
+    }
+  }
 }
 
 // A layer as large as a screen, painted in pieces side by side where layers are painted apart
