@@ -371,7 +371,10 @@ void register_mission_art() {
       {"ris_Znachek_Ataki_W", S, 140, 120, 3, 70, 60, "missions_marker", {}},
       {"ris_Znachek_Ataki_F", S, 150, 84, 1, 75, 42, "missions_ring", {}},
   });
-  // The briefing's notebook and generals, made ahead while the menu runs.
+  // The mission-select screens' cards and icons and the briefing's notebook and generals, made
+  // ahead while the menu runs.
+  a.make_ahead("ris_ZN_Miss");
+  a.make_ahead("ris_Miss_Ikonka");
   a.make_ahead("ris_fon_Blaknot");
   a.make_ahead("ris_fon_Blaknot_B");
   a.make_ahead("ris_Generals_Tabl");
