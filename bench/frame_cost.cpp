@@ -16,7 +16,10 @@
 // rate: for every room change on the way its entry (the next room's creation, then its first
 // frame), the slowest of the ten frames after it and the frame that left the old room; for every
 // part of a script marked `#> NAME` (a window opening over a room) its slowest frame. In a window
-// (FRAME_COST_WINDOW=1) each frame is handed to the graphics driver at its end.
+// (FRAME_COST_WINDOW=1) each frame is handed to the graphics driver at its end. FRAME_COST_EACH=1
+// prints the twelve frames from each room change on, with the layers each painted. "first cpu"
+// and "2-11 cpu" are the processor time of all the threads in the first frame and the most in
+// one of the ten after it.
 #include <SDL.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -28,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -122,6 +126,14 @@ static void perf_control(const char* start, bool after, const char* what) {
   char reply[16];
   if (read(ack, reply, sizeof reply) < 0) std::fprintf(stderr, "frame_cost: no reply from perf\n");
   close(ack);
+}
+
+// The processor time of every thread of the process so far: on a loaded machine a frame's
+// time on the clock follows the other programs, its processor time what it did.
+static double process_cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 // What the heap holds in use, mapped blocks included.
@@ -235,6 +247,8 @@ int rooms(const std::vector<std::string>& names, int frames) {
 // One frame of a path: its wall time, what the world says it cost, and the room after it.
 struct PathFrame {
   double wall = 0, room_ms = 0, art = 0, update = 0, draw = 0;
+  double cpu = 0;  // of every thread of the process, the graphics driver's among them
+  int layers = 0;  // painted in the frame, not shown from their textures
   std::string room;
   int part = -1;  // the `#>` part it belongs to, -1 outside any
 };
@@ -272,11 +286,15 @@ int path_cost(const std::filesystem::path& script, const std::string& cache, con
   auto next = Clock::now();
   Clock::time_point t0;
   double art0 = 0;
+  int layers0 = 0;
+  double cpu0 = 0;
   int part = -1;
   h.before_frame = [&] {
+    layers0 = h.game().canvas().layers_painted();
     std::this_thread::sleep_until(next);
     next = Clock::now() + std::chrono::microseconds(1000000 / h.world().fps());
     art0 = Assets::get().generation_ms();
+    cpu0 = process_cpu_ms();
     t0 = Clock::now();
   };
   // FRAME_COST_PERF profiles the first frame of each warm entry (FRAME_COST_PERF_ROOM: of the
@@ -304,10 +322,12 @@ int path_cost(const std::filesystem::path& script, const std::string& cache, con
     }
     PathFrame f;
     f.wall = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    f.cpu = process_cpu_ms() - cpu0;
     f.room_ms = h.world().last_cost().room_ms;
     f.update = h.world().last_cost().update_ms;
     f.draw = h.world().last_cost().draw_ms;
     f.art = Assets::get().generation_ms() - art0;
+    f.layers = h.game().canvas().layers_painted() - layers0;
     f.room = h.world().room();
     f.part = part;
     frames.push_back(f);
@@ -328,18 +348,21 @@ int path_cost(const std::filesystem::path& script, const std::string& cache, con
   for (size_t i = 0; i + 1 < frames.size(); ++i) {
     if (frames[i].room_ms <= 0) continue;
     const std::string from = i == 0 ? start_room : frames[i - 1].room;
-    double after = 0;
+    double after = 0, after_cpu = 0;
     for (size_t k = i + 2; k < std::min(frames.size(), i + 12); ++k)
-      after = std::max(after, frames[k].wall);
+      after = std::max(after, frames[k].wall), after_cpu = std::max(after_cpu, frames[k].cpu);
     if (std::getenv("FRAME_COST_EACH"))
       for (size_t k = i; k < std::min(frames.size(), i + 12); ++k)
-        std::fprintf(stderr, "%s %s frame %zu wall %.2f update %.2f draw %.2f room %.2f art %.2f\n",
+        std::fprintf(stderr,
+                     "%s %s frame %zu wall %.2f update %.2f draw %.2f room %.2f art %.2f layers %d "
+                     "cpu %.2f\n",
                      name.c_str(), frames[i].room.c_str(), k - i, frames[k].wall, frames[k].update,
-                     frames[k].draw, frames[k].room_ms, frames[k].art);
-    std::printf("%-20s %-34s %9.1f %9.1f %9.1f %9.1f %11.1f %9.1f\n", name.c_str(),
+                     frames[k].draw, frames[k].room_ms, frames[k].art, frames[k].layers,
+                     frames[k].cpu);
+    std::printf("%-20s %-34s %9.1f %9.1f %9.1f %9.1f %11.1f %9.1f %9.1f %11.1f\n", name.c_str(),
                 (from + " > " + frames[i].room).c_str(), frames[i].room_ms + frames[i + 1].wall,
                 frames[i].room_ms, frames[i + 1].wall, frames[i].art + frames[i + 1].art, after,
-                frames[i].wall - frames[i].room_ms);
+                frames[i].wall - frames[i].room_ms, frames[i + 1].cpu, after_cpu);
   }
   for (size_t p = 1; p < parts.size(); ++p) {
     double worst = 0;
@@ -367,8 +390,9 @@ int entries(const std::vector<std::string>& names) {
   } else {
     for (const std::string& n : names) scripts.push_back(dir / (n + ".play"));
   }
-  std::printf("%-20s %-34s %9s %9s %9s %9s %11s %9s\n", "path", "entry (or opening: slowest)",
-              "entry ms", "creation", "first", "art", "frames 2-11", "leaving");
+  std::printf("%-20s %-34s %9s %9s %9s %9s %11s %9s %9s %11s\n", "path",
+              "entry (or opening: slowest)", "entry ms", "creation", "first", "art", "frames 2-11",
+              "leaving", "first cpu", "2-11 cpu");
   std::string cache = (std::filesystem::temp_directory_path() / "stalvorn-bench-XXXXXX").string();
   if (!mkdtemp(cache.data())) return 1;
   int rc = 0;
