@@ -456,6 +456,15 @@ void Canvas::fill_geometry(const std::vector<std::pair<double, double>>& pts, SD
   for (auto& p : pts)
     v.push_back(SDL_Vertex{
         {on_target(p.first - vx_, piece_x_), on_target(p.second - vy_, piece_y_)}, c, {0, 0}});
+  // Wholly off the target (a map's lanes beyond one of its pieces) it would still cost the
+  // software renderer a scratch surface per triangle.
+  if (target_w_ > 0 && target_h_ > 0) {
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (const SDL_Vertex& p : v)
+      x0 = std::min(x0, p.position.x), x1 = std::max(x1, p.position.x),
+      y0 = std::min(y0, p.position.y), y1 = std::max(y1, p.position.y);
+    if (x1 < -1 || y1 < -1 || x0 > target_w_ + 1 || y0 > target_h_ + 1) return;
+  }
   std::vector<int> idx;
   for (size_t i = 1; i + 1 < pts.size(); ++i) {
     idx.push_back(0);
