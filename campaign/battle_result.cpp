@@ -38,6 +38,9 @@ void ob_Stat_Boia::on_create() {
   auto* record = world().first<ob_Parametri_Games_Sxvatka>();
   flags = campaign::flag_rows_of(record);
   if (record) record->Ogran_Perexoda = 0;
+  // The result's table is shown once the shutter has closed, some twenty frames on: made
+  // meanwhile, that frame does not paint it.
+  Assets::get().make_soon(spr("ris_Fon_Miss_Tab"));
 }
 
 void ob_Stat_Boia::on_step() {
