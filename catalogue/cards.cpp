@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "catalogue/board.h"
 #include "catalogue/board_draw.h"
@@ -9,6 +10,7 @@
 #include "catalogue/later.h"
 #include "catalogue/models.h"
 #include "platform/assets.h"
+#include "platform/backend.h"
 #include "shell/draw_helpers.h"
 #include "shell/help_card.h"
 #include "shell/particle_presets.h"
@@ -176,6 +178,23 @@ void ob_Osn_VSENAUKI::slide_queue() {
   Schet_Prov = 0;
 }
 
+Canvas::Layer ob_Osn_VSENAUKI::card_layer(bool arena, Ob_Kontrol_Ressurs* display, int lang,
+                                          int era_left) {
+  uint64_t version = fields_hash(
+      *this, {"x", "y", "xstart", "ystart", "depth", "image_index", "taimer_Prov", "Schet_Prov"});
+  for (int v :
+       {arena ? 1 : 0, display ? display->Aktiv_Obzor : -1, lang, era_left, y < 150 ? 1 : 0})
+    version = version * 1099511628211ull ^ static_cast<uint64_t>(v + 7);
+  const AssetRow& paper = Assets::get().sprite_row(spr("ris_Star_Bymaga"));
+  Canvas::Layer l;
+  l.key = static_cast<uint64_t>(id());
+  l.version = version;
+  l.x = x - paper.xorig - kLayerMargin, l.y = y - paper.yorig - kLayerMargin;
+  l.w = paper.width + 2 * kLayerMargin, l.h = paper.height + 2 * kLayerMargin;
+  l.paint = [this, arena, display, lang](Canvas& k) { draw_card(k, arena, display, lang); };
+  return l;
+}
+
 void ob_Osn_VSENAUKI::on_draw(Canvas& c) {
   World& w = world();
   if (x > board::kBoardRight) {
@@ -188,15 +207,31 @@ void ob_Osn_VSENAUKI::on_draw(Canvas& c) {
   auto* display = w.first<Ob_Kontrol_Ressurs>();
   const int lang = board::lang(w);
   const int era_left = later::Issledov.get(later::ob_OA_Epoxa.first(w), 8);
-  uint64_t version = fields_hash(
-      *this, {"x", "y", "xstart", "ystart", "depth", "image_index", "taimer_Prov", "Schet_Prov"});
-  for (int v :
-       {arena ? 1 : 0, display ? display->Aktiv_Obzor : -1, lang, era_left, y < 150 ? 1 : 0})
-    version = version * 1099511628211ull ^ static_cast<uint64_t>(v + 7);
-  const AssetRow& paper = Assets::get().sprite_row(spr("ris_Star_Bymaga"));
-  c.cached_layer(static_cast<uint64_t>(id()), version, x - paper.xorig - kLayerMargin,
-                 y - paper.yorig - kLayerMargin, paper.width + 2 * kLayerMargin,
-                 paper.height + 2 * kLayerMargin, [&] { draw_card(c, arena, display, lang); });
+  Canvas::Layer mine = card_layer(arena, display, lang, era_left);
+  // Where layers are painted apart (on a graphics card), the first card drawn in a frame paints
+  // every card in view that must be painted, side by side: a page of new cards (an arena's
+  // opening) then costs about one card's painting rather than all of theirs. The others are
+  // shown from their layers when their turn comes.
+  static const World* batched_world = nullptr;
+  static long batched_frame = -1;
+  if (c.raster() && c.backend() && (c.layers_apart() || !c.backend()->software()) &&
+      (batched_world != &w || batched_frame != w.frame_number())) {
+    batched_world = &w, batched_frame = w.frame_number();
+    std::vector<Canvas::Layer> layers;
+    w.each<ob_Osn_VSENAUKI>([&](ob_Osn_VSENAUKI& o) {
+      if (&o == this || !o.alive() || o.x > board::kBoardRight || !on_visible_page(o.x, o.y))
+        return;
+      layers.push_back(o.card_layer(arena, display, lang, era_left));
+      layers.back().draw = false;
+    });
+    if (!layers.empty()) {
+      layers.push_back(std::move(mine));
+      c.cached_layers(layers);
+      return;
+    }
+  }
+  c.cached_layer(
+      mine.key, mine.version, mine.x, mine.y, mine.w, mine.h, [&] { mine.paint(c); }, false);
 }
 
 void ob_Osn_VSENAUKI::draw_card(Canvas& c, bool arena, Ob_Kontrol_Ressurs* display, int lang) {

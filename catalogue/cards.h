@@ -40,6 +40,9 @@ class ob_Osn_VSENAUKI : public stalvorn::Instance, public catalogue::UnitModelVa
  private:
   void arena_tap();
   void draw_card(stalvorn::Canvas& c, bool arena, Ob_Kontrol_Ressurs* display, int lang);
+  // The layer the card is shown from, as its drawing names it.
+  stalvorn::Canvas::Layer card_layer(bool arena, Ob_Kontrol_Ressurs* display, int lang,
+                                     int era_left);
   void draw_stats(stalvorn::Canvas& c, bool open, int lang, Ob_Kontrol_Ressurs* display);
   static constexpr int kLayerMargin = 6;  // outlines and shadows reach past the paper
   void draw_marks(stalvorn::Canvas& c);

@@ -144,6 +144,7 @@ class Canvas {
   // Every layer painted on a helper canvas, as on a graphics card (tests of the software
   // renderer).
   void set_layers_apart(bool on) { apart_ = on; }
+  bool layers_apart() const { return apart_; }
   // How many layers were painted (not shown from their texture) so far, for tests and benchmarks.
   int layers_painted() const { return layers_painted_; }
 

@@ -281,4 +281,33 @@ TEST(Slots, ChoiceReplacesTheColumnsEarlierOneAndSurvivesAnEraPurchase) {
   EXPECT_TRUE(picture) << "the chosen model's picture";
 }
 
+// Where layers are painted apart (as on a graphics card), the first card drawn paints every new
+// card of the page side by side: the opening shows to the pixel what cards painted one by one
+// show, each card is painted once, and none is painted again while nothing on it changes.
+TEST(ArenaCards, TheOpeningPagePaintedSideBySideShowsWhatItShowsCardByCard) {
+  auto opening = [](bool apart, int* painted) {
+    Arena a(2, 0);
+    Canvas& c = a.h.game().canvas();
+    c.set_layers_apart(apart);
+    c.set_raster(true);
+    const int before = c.layers_painted();
+    a.h.frames(1);
+    *painted = c.layers_painted() - before;
+    auto first = a.h.screen_pixels();
+    a.h.frames(2);
+    EXPECT_EQ(c.layers_painted() - before, *painted) << "shown from their layers";
+    EXPECT_EQ(differing_pixels(a.h.screen_pixels(), first), 0);
+    c.set_layers_apart(false);
+    c.set_raster(false);
+    return first;
+  };
+  int one_by_one = 0, side_by_side = 0;
+  const auto here = opening(false, &one_by_one);
+  const auto apart = opening(true, &side_by_side);
+  ASSERT_FALSE(here.empty());
+  EXPECT_GE(one_by_one, 8) << "the page's eight cards at least";
+  EXPECT_EQ(side_by_side, one_by_one);
+  EXPECT_EQ(differing_pixels(apart, here), 0);
+}
+
 }  // namespace
