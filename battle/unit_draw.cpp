@@ -1,6 +1,7 @@
 #include "battle/unit_draw.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -287,13 +288,26 @@ void draw_name_plate(Canvas& c, const ob_Osn_Units& u) {
   const double left = u.x - w / 2, top = u.y - row.yorig;
   const bool selected = u.Aktiv_Go == 1 || u.Aktiv_At == 1 || u.Aktiv_Skil_Vibor == 1;
   const int side = selected ? stalvorn::c_green : u.Cvet_Rassi_1;
-  c.draw_rectangle_colour(left, top, left + w, top + kPlateHeight - 1, stalvorn::c_black, 1, false);
-  c.draw_rectangle_colour(left + 1, top + 1, left + w - 1, top + kPlateHeight - 2,
-                          stalvorn::merge_colour(side, stalvorn::c_black, 0.45), 1, false);
-  c.set_halign(stalvorn::fa_center);
-  c.set_valign(stalvorn::fa_middle);
-  board::outlined_fit(c, u.x, top + kPlateHeight / 2.0, name, stalvorn::c_white, w - 8,
-                      kPlateHeight - 2);
+  // The plate is the same from its corner until its name, width or colour changes: a full field
+  // of plates is written once rather than in every frame.
+  uint64_t version = 1469598103934665603ull;
+  for (const int v :
+       {static_cast<int>(w * 2), side, static_cast<int>(std::lround((u.x - left) * 4))})
+    version = (version ^ static_cast<uint32_t>(v)) * 1099511628211ull;
+  for (const char ch : name)
+    version = (version ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+  c.kept_patch(0x504C415400000000ull ^ static_cast<uint64_t>(u.id()), version, left, top, left + w,
+               top + kPlateHeight - 1, [&] {
+                 c.draw_rectangle_colour(left, top, left + w, top + kPlateHeight - 1,
+                                         stalvorn::c_black, 1, false);
+                 c.draw_rectangle_colour(left + 1, top + 1, left + w - 1, top + kPlateHeight - 2,
+                                         stalvorn::merge_colour(side, stalvorn::c_black, 0.45), 1,
+                                         false);
+                 c.set_halign(stalvorn::fa_center);
+                 c.set_valign(stalvorn::fa_middle);
+                 board::outlined_fit(c, u.x, top + kPlateHeight / 2.0, name, stalvorn::c_white,
+                                     w - 8, kPlateHeight - 2);
+               });
 }
 }  // namespace
 

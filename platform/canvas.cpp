@@ -270,6 +270,7 @@ void Canvas::draw_sprite(int sprite, double frame, double x, double y) {
 void Canvas::draw_sprite_ext(int sprite, double frame, double x, double y, double xs, double ys,
                              double angle, int colour, double alpha) {
   draw_held();  // what is held is drawn first, so that the order of the calls stays
+  note_reach(0, 0, 0, 0, false);
   if (sprite < 0 || sprite >= Assets::get().sprite_count()) return;
   const AssetRow& r = Assets::get().sprite_row(sprite);
   const int f = wrap_frame(r, frame);
@@ -292,6 +293,9 @@ void Canvas::draw_sprite_ext(int sprite, double frame, double x, double y, doubl
     return;
   SDL_Texture* t = sprite_for(*backend_, sprite, f, colour, alpha, angle);
   if (!t) return;
+  if (std::fmod(angle, 360) == 0 &&
+      copy_onto_surface(sprite, f, sdl_colour(colour, alpha), t, dst, xs < 0, ys < 0))
+    return;
   SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
   int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
   SDL_RenderCopyExF(backend_->renderer(), t, nullptr, &dst, -angle, &centre,
@@ -315,6 +319,7 @@ bool Canvas::off_target(double x, double y, double w, double h, double ox, doubl
 void Canvas::draw_sprite_part(int sprite, double frame, double left, double top, double w, double h,
                               double x, double y, double xs, double ys, int colour, double alpha) {
   draw_held();
+  note_reach(0, 0, 0, 0, false);
   if (sprite < 0 || sprite >= Assets::get().sprite_count()) return;
   const AssetRow& r = Assets::get().sprite_row(sprite);
   const int f = wrap_frame(r, frame);
@@ -341,6 +346,7 @@ void Canvas::draw_sprite_part(int sprite, double frame, double left, double top,
 void Canvas::draw_sprite_stretched(int sprite, double frame, double x, double y, double w, double h,
                                    int colour, double alpha) {
   draw_held();
+  note_reach(0, 0, 0, 0, false);
   if (sprite < 0 || sprite >= Assets::get().sprite_count()) return;
   const AssetRow& r = Assets::get().sprite_row(sprite);
   const int f = wrap_frame(r, frame);
@@ -401,6 +407,85 @@ bool Canvas::blit_direct(int sprite, int frame, int colour, double alpha, const 
   return true;
 }
 
+bool Canvas::copy_onto_surface(int sprite, int frame, SDL_Color tint, SDL_Texture* t,
+                               const SDL_FRect& dst, bool mirror_x, bool mirror_y) {
+  if (!backend_->software() || direct_ || copies_by_renderer_) return false;
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+  SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+  int sw = 0, sh = 0;
+  // Only a copy with no colour or alpha of its own, blended or (opaque) copied, nearest scaled.
+  if (SDL_GetTextureColorMod(t, &r, &g, &b) != 0 || SDL_GetTextureAlphaMod(t, &a) != 0 ||
+      (r & g & b & a) != 255 || SDL_GetTextureBlendMode(t, &blend) != 0 ||
+      (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE) ||
+      SDL_GetTextureScaleMode(t, &scaling) != 0 || scaling != SDL_ScaleModeNearest ||
+      SDL_QueryTexture(t, nullptr, nullptr, &sw, &sh) != 0)
+    return false;
+  // The renderer cuts the destination to whole pixels this way.
+  const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y), dw = static_cast<int>(dst.w),
+            dh = static_cast<int>(dst.h);
+  const bool mirrored = mirror_x || mirror_y, scaled = dw != sw || dh != sh;
+  const bool copied = blend == SDL_BLENDMODE_NONE;
+  SDL_Surface* screen = backend_->surface();
+  if (dw <= 0 || dh <= 0 || !screen || (copied && mirrored)) return false;
+  PixelTarget onto;
+  if (!surface_target(*backend_, onto)) return false;
+  // Scaled and unmirrored, the renderer scales it straight onto the screen, where it lies wholly
+  // on it, weighing the colour by the alpha first; across the screen's edge it scales it into a
+  // picture of its own first (the size of the picture, when that is larger, so only a copy made
+  // smaller is taken), and blends that as a copy of the picture itself.
+  bool weighed = false;
+  if (scaled && !mirrored) {
+    const bool inside = x >= 0 && y >= 0 && x + dw <= screen->w && y + dh <= screen->h;
+    if (inside) {
+      // Cut by a clip, its steps would start elsewhere.
+      if (x < onto.clip_x0 || y < onto.clip_y0 || x + dw > onto.clip_x1 || y + dh > onto.clip_y1)
+        return false;
+      weighed = !copied;
+    } else if (copied || dw > sw || dh > sh) {
+      return false;
+    }
+  }
+  void* locked = nullptr;
+  int pitch = 0;
+  // The software renderer's texture is its pixels.
+  if (SDL_LockTexture(t, nullptr, &locked, &pitch) != 0) return false;
+  SDL_UnlockTexture(t);
+  const auto* from = static_cast<const uint32_t*>(locked);
+  const uint64_t shape = static_cast<uint64_t>(dw) | static_cast<uint64_t>(dh) << 16 |
+                         static_cast<uint64_t>(sw) << 32 | static_cast<uint64_t>(sh) << 48;
+  const uint32_t how =
+      (mirror_x ? 1u : 0u) | (mirror_y ? 2u : 0u) | (weighed ? 4u : 0u) | (copied ? 8u : 0u);
+  const uint32_t colour =
+      uint32_t{tint.r} | uint32_t{tint.g} << 8 | uint32_t{tint.b} << 16 | uint32_t{tint.a} << 24;
+  const auto key = std::make_tuple(sprite, frame, colour, shape ^ (uint64_t{how} << 60));
+  auto it = kept_copies_.find(key);
+  if (it == kept_copies_.end()) {
+    KeptCopy k;
+    const uint32_t* shown = from;
+    int shown_pitch = pitch / 4;
+    if (scaled || mirrored) {
+      k.pixels = scaled_copy(from, pitch / 4, sw, sh, dw, dh, mirror_x, mirror_y);
+      if (weighed) premultiply(k.pixels);
+      shown = k.pixels.data(), shown_pitch = dw;
+    }
+    k.runs.runs = find_runs(shown, shown_pitch, dw, dh), k.runs.known = true;
+    // A fade or a growing picture makes new copies in every frame: past this they all go.
+    const size_t bytes = k.pixels.size() * 4 + k.runs.runs.size() * sizeof(PixelRun);
+    if (kept_copy_bytes_ + bytes > kKeptCopyBytes) kept_copies_.clear(), kept_copy_bytes_ = 0;
+    kept_copy_bytes_ += bytes;
+    it = kept_copies_.emplace(key, std::move(k)).first;
+  }
+  const KeptCopy& k = it->second;
+  const uint32_t* shown = k.pixels.empty() ? from : k.pixels.data();
+  const int shown_pitch = k.pixels.empty() ? pitch / 4 : dw;
+  if (weighed)
+    blend_runs_premultiplied(onto, shown, shown_pitch, k.runs.runs, x, y);
+  else
+    blend_runs(onto, shown, shown_pitch, k.runs.runs, x, y);
+  return true;
+}
+
 void Canvas::draw_rectangle(double x1, double y1, double x2, double y2, bool outline) {
   draw_rectangle_colour(x1, y1, x2, y2, colour_, alpha_, outline);
 }
@@ -420,6 +505,16 @@ void Canvas::draw_rectangle_colour(double x1, double y1, double x2, double y2, i
   SDL_FRect r{
       on_target(std::min(x1, x2) - vx_, piece_x_), on_target(std::min(y1, y2) - vy_, piece_y_),
       static_cast<float>(std::fabs(x2 - x1) + 1), static_cast<float>(std::fabs(y2 - y1) + 1)};
+  if (reach_) {
+    // Cut to whole pixels as the renderer cuts a filled rectangle (an outline reaches no further).
+    const int left = static_cast<int>(r.x), top = static_cast<int>(r.y);
+    const int right = left + std::max(static_cast<int>(r.w), 1),
+              bottom = top + std::max(static_cast<int>(r.h), 1);
+    if (reach_->calls == 0 && !outline && c.a == 255 && left == reach_->x0 && top == reach_->y0 &&
+        right == reach_->x1 && bottom == reach_->y1)
+      reach_->filled = true;
+    note_reach(left, top, right + (outline ? 1 : 0), bottom + (outline ? 1 : 0));
+  }
   if (outline) {
     SDL_RenderDrawRectF(backend_->renderer(), &r);
     return;
@@ -477,6 +572,7 @@ void Canvas::fill_geometry(const std::vector<std::pair<double, double>>& pts, SD
 
 void Canvas::draw_line(double x1, double y1, double x2, double y2, double width) {
   draw_held();
+  note_reach(0, 0, 0, 0, false);
   if (recording_) {
     DrawCall d{DrawCall::Line, "", x1, y1, 0, colour_, alpha_, x2, y2};
     d.left = std::min(x1, x2) - width / 2, d.right = std::max(x1, x2) + width / 2;
@@ -514,6 +610,7 @@ void Canvas::draw_circle(double x, double y, double r, bool outline) {
 
 void Canvas::draw_polygon(const std::vector<std::pair<double, double>>& pts) {
   draw_held();
+  note_reach(0, 0, 0, 0, false);
   if (recording_ && !pts.empty()) {
     DrawCall d{DrawCall::Polygon, "", pts[0].first, pts[0].second, 0, colour_, alpha_, 1, 1};
     d.left = d.right = pts[0].first, d.top = d.bottom = pts[0].second;
@@ -670,6 +767,11 @@ void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, d
     double rx = px * ca + py * sa, ry = -px * sa + py * ca;
     SDL_FRect dst{on_target(x - vx_ + rx, piece_x_), on_target(y - vy_ + ry, piece_y_),
                   static_cast<float>(run.w * ax), static_cast<float>(run.h * ay)};
+    if (reach_) {
+      Backend::TexturePixels ink;
+      note_text_reach(backend_->text_pixels(run.tex, run, ink) ? ink.runs : nullptr, dst, xs, ys,
+                      angle);
+    }
     // Copied whole and plainly, a run is blended straight onto the software renderer's surface
     // by the runs of its pixels that show, as the renderer blends it.
     Backend::TexturePixels from;
@@ -688,6 +790,83 @@ void Canvas::draw_text_ext(double x, double y, std::string_view s, double sep, d
   }
 }
 
+void Canvas::note_text_reach(const KnownRuns* ink, const SDL_FRect& dst, double xs, double ys,
+                             double angle) {
+  if (!ink || xs <= 0 || ys <= 0 || std::fmod(angle, 360) != 0) {
+    note_reach(0, 0, 0, 0, false);
+    return;
+  }
+  // The ink: the pixels of the run that are not clear (a tinted copy's are among them), a pixel
+  // more around where it is scaled.
+  const std::vector<PixelRun>& runs = ink->runs;
+  if (runs.empty()) return;
+  int ix0 = std::numeric_limits<int>::max(), ix1 = 0;
+  for (const PixelRun& r : runs) ix0 = std::min<int>(ix0, r.x0), ix1 = std::max<int>(ix1, r.x1);
+  const int iy0 = runs.front().y, iy1 = runs.back().y + 1;
+  const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+  if (xs == 1 && ys == 1) {
+    note_reach(x + ix0, y + iy0, x + ix1, y + iy1);
+    return;
+  }
+  note_reach(x + static_cast<int>(std::floor(ix0 * xs)) - 1,
+             y + static_cast<int>(std::floor(iy0 * ys)) - 1,
+             x + static_cast<int>(std::ceil(ix1 * xs)) + 1,
+             y + static_cast<int>(std::ceil(iy1 * ys)) + 1);
+}
+
+void Canvas::kept_patch(uint64_t key, uint64_t version, double x1, double y1, double x2, double y2,
+                        const std::function<void()>& paint) {
+  PixelTarget t;
+  if (!raster_ || recording_ || reach_ || direct_ || copies_by_renderer_ || !backend_ ||
+      !backend_->renderer() || !backend_->software() || !surface_target(*backend_, t)) {
+    paint();
+    return;
+  }
+  // The rectangle as its fill cuts it to whole pixels. Wholly on the screen, each drawing in it
+  // lands where it lands from the corner at the same fraction of a pixel, wherever that is.
+  const double fx = x1 - vx_, fy = y1 - vy_;
+  const int left = static_cast<int>(on_target(fx, piece_x_)),
+            top = static_cast<int>(on_target(fy, piece_y_));
+  const int w = std::max(static_cast<int>(static_cast<float>(x2 - x1 + 1)), 1),
+            h = std::max(static_cast<int>(static_cast<float>(y2 - y1 + 1)), 1);
+  if (fx < 0 || fy < 0 || x2 < x1 || y2 < y1 || left < t.clip_x0 || top < t.clip_y0 ||
+      left + w > t.clip_x1 || top + h > t.clip_y1) {
+    paint();
+    return;
+  }
+  const State before = state();
+  uint64_t v = version;
+  for (const double d :
+       {fx - std::floor(fx), fy - std::floor(fy), double(before.colour), before.alpha,
+        double(before.font), double(before.halign), double(before.valign)})
+    v = (v ^ std::hash<double>{}(d)) * 1099511628211ull;
+  v |= 1;  // never the version of a patch not kept
+  if (patches_.size() > 1000) patches_.clear();
+  Patch& p = patches_[key];
+  draw_held();
+  if (p.version == v && p.w == w && p.h == h) {
+    for (int row = 0; row < h; ++row)
+      std::memcpy(t.pixels + static_cast<int64_t>(top + row) * t.pitch + left,
+                  p.pixels.data() + static_cast<size_t>(row) * w, static_cast<size_t>(w) * 4);
+    set_state(p.after);
+    return;
+  }
+  Reach reach{left, top, left + w, top + h};
+  reach_ = &reach;
+  paint();
+  reach_ = nullptr;
+  p.version = 0;
+  // Kept only when all it drew is known to lie in it, over its own opaque fill.
+  if (!reach.filled || !reach.inside || !surface_target(*backend_, t)) return;
+  draw_held();
+  p.pixels.resize(static_cast<size_t>(w) * h);
+  for (int row = 0; row < h; ++row)
+    std::memcpy(p.pixels.data() + static_cast<size_t>(row) * w,
+                t.pixels + static_cast<int64_t>(top + row) * t.pitch + left,
+                static_cast<size_t>(w) * 4);
+  p.version = v, p.w = w, p.h = h, p.after = state();
+}
+
 bool Canvas::hold_onto_surface() {
   if (!held_.empty()) return true;
   clear_if_asked();
@@ -695,8 +874,9 @@ bool Canvas::hold_onto_surface() {
 }
 
 bool Canvas::show_by_runs(SDL_Texture* shown, int w, int h, KnownRuns& runs, const SDL_FRect& dst) {
-  if (!backend_->software() || !shown || backend_->opaque(shown) || dst.w != w || dst.h != h ||
-      !hold_onto_surface())
+  // An opaque one is copied row by row, as the renderer copies it (without its streaming stores,
+  // which leave the screen out of the cache just before everything else is blended onto it).
+  if (!backend_->software() || !shown || dst.w != w || dst.h != h || !hold_onto_surface())
     return false;
   void* pixels = nullptr;
   int pitch = 0;
@@ -1351,6 +1531,7 @@ void Canvas::draw_held() {
 Canvas::~Canvas() = default;
 
 void Canvas::draw_particles(const std::vector<ParticleCopy>& copies) {
+  note_reach(0, 0, 0, 0, false);
   if (!raster_ || !backend_ || !backend_->renderer()) return;
   for (const ParticleCopy& p : copies) {
     if (p.alpha <= 0 || p.size <= 0) continue;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/instance.h"
@@ -94,6 +95,15 @@ class Canvas {
   void draw_polygon(const std::vector<std::pair<double, double>>& pts);  // filled
   void draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3);
 
+  // An opaque patch of the screen (a unit's name plate) that `paint` draws by filling the
+  // rectangle from (x1, y1) to (x2, y2) with an opaque colour first and then drawing only inside
+  // it. On the software renderer its pixels are kept once it is drawn wholly on the screen, and
+  // copied instead of painting it again until `version` (all `paint` draws, as placed from the
+  // rectangle's corner) changes, or the drawing state it starts from, or the fraction of a
+  // pixel at which the corner falls. The drawing state afterwards is as `paint` leaves it.
+  void kept_patch(uint64_t key, uint64_t version, double x1, double y1, double x2, double y2,
+                  const std::function<void()>& paint);
+
   // Text; "#" and CR LF break lines.
   void draw_text(double x, double y, std::string_view s);
   void draw_text_transformed(double x, double y, std::string_view s, double xscale, double yscale,
@@ -145,6 +155,10 @@ class Canvas {
   // renderer).
   void set_layers_apart(bool on) { apart_ = on; }
   bool layers_apart() const { return apart_; }
+  // Every picture's copy drawn by the renderer itself (tests of the software renderer's own
+  // copies, which must come out the same).
+  // Every patch painted anew (kept_patch), too.
+  void set_copies_by_renderer(bool on) { copies_by_renderer_ = on; }
   // How many layers were painted (not shown from their texture) so far, for tests and benchmarks.
   int layers_painted() const { return layers_painted_; }
 
@@ -239,13 +253,28 @@ class Canvas {
   // The surface as the target of what is held: false where drawing straight onto it does not
   // apply.
   bool hold_onto_surface();
-  // A layer's texture of w by h (not opaque, shown whole and untinted) blended onto the software
-  // renderer's surface by its runs alone; false where the renderer must show it.
+  // A layer's texture of w by h (shown whole and untinted) blended onto the software renderer's
+  // surface by its runs alone, its opaque runs copied; false where the renderer must show it.
   bool show_by_runs(SDL_Texture* shown, int w, int h, KnownRuns& runs, const SDL_FRect& dst);
   void draw_held();
   std::vector<PreparedTurn> turns_;  // kept for their tables' memory
   size_t turns_used_ = 0;
   std::unique_ptr<RowBands> bands_;  // made when first wanted
+  // A picture's copy drawn by the software renderer unturned, scaled or mirrored or neither, as
+  // the renderer draws it, straight onto its surface: the copy the renderer would make anew in
+  // every frame (scaled, mirrored) is made once and kept, and only the runs of pixels that show
+  // are blended. False, drawing nothing, where the renderer must draw it.
+  bool copy_onto_surface(int sprite, int frame, SDL_Color tint, SDL_Texture* t,
+                         const SDL_FRect& dst, bool mirror_x, bool mirror_y);
+  struct KeptCopy {
+    std::vector<uint32_t> pixels;  // none for a copy of the picture as it is
+    KnownRuns runs;
+  };
+  // By picture, frame, tint, and size, mirroring and blend of the copy.
+  std::map<std::tuple<int, int, uint32_t, uint64_t>, KeptCopy> kept_copies_;
+  size_t kept_copy_bytes_ = 0;
+  bool copies_by_renderer_ = false;
+  static constexpr size_t kKeptCopyBytes = 8u << 20;
   bool blit_direct(int sprite, int frame, int colour, double alpha, const SDL_Rect* src,
                    const SDL_FRect& dst);
   // The drawing state a layer's painting may change and must leave as it found it.
@@ -258,6 +287,34 @@ class Canvas {
   State state() const { return {colour_, alpha_, font_, halign_, valign_}; }
   void set_state(const State& s) {
     colour_ = s.colour, alpha_ = s.alpha, font_ = s.font, halign_ = s.halign, valign_ = s.valign;
+  }
+  // Kept patches by key: their pixels, rows of w, and the drawing state their painting left.
+  struct Patch {
+    uint64_t version = 0;
+    int w = 0, h = 0;
+    std::vector<uint32_t> pixels;
+    State after{};
+  };
+  std::map<uint64_t, Patch> patches_;
+  // While a patch is painted: where its drawing reaches on the screen, and whether all of it
+  // could be told (a text's ink, a filled rectangle) and began with the opaque fill of the
+  // patch.
+  struct Reach {
+    int x0, y0, x1, y1;  // the patch
+    bool filled = false, inside = true;
+    int calls = 0;
+  };
+  Reach* reach_ = nullptr;
+  // A line of text drawn from a run whose pixels that show are `ink` (null where not known).
+  void note_text_reach(const KnownRuns* ink, const SDL_FRect& dst, double xs, double ys,
+                       double angle);
+  // Notes a drawing that covers [x0, x1) x [y0, y1) of the screen (or whose reach cannot be
+  // told, when `known` is false) while a patch is painted.
+  void note_reach(int x0, int y0, int x1, int y1, bool known = true) {
+    if (!reach_) return;
+    ++reach_->calls;
+    if (!known || x0 < reach_->x0 || y0 < reach_->y0 || x1 > reach_->x1 || y1 > reach_->y1)
+      reach_->inside = false;
   }
   // A coordinate on the target, as SDL's software renderer cuts it to a whole pixel: towards
   // zero. On a piece of a larger layer it is cut as on the whole layer, where the piece lies at

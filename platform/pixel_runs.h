@@ -29,4 +29,18 @@ std::vector<PixelRun> find_runs(const uint32_t* pixels, int pitch, int w, int h)
 void blend_runs(const PixelTarget& target, const uint32_t* pixels, int pitch,
                 const std::vector<PixelRun>& runs, int x, int y);
 
+// A picture of sw by sh scaled to dw by dh as the software renderer scales a copy with nearest
+// scaling (each pixel shows the source pixel its 16.16 step from the middle of the first one
+// falls in), and mirrored across its width and/or its height, w by h in rows of dw.
+std::vector<uint32_t> scaled_copy(const uint32_t* pixels, int pitch, int sw, int sh, int dw, int dh,
+                                  bool mirror_x, bool mirror_y);
+// Each pixel's colour times its alpha, divided by 255 and cut, as the renderer weighs a picture
+// it scales straight onto the target before blending it there.
+void premultiply(std::vector<uint32_t>& pixels);
+// Blends the runs of a premultiplied picture as the renderer blends a copy it scales straight
+// onto the target: each channel the picture's plus the target's times what the picture leaves
+// of it, divided by 255 and cut; the alpha likewise.
+void blend_runs_premultiplied(const PixelTarget& target, const uint32_t* pixels, int pitch,
+                              const std::vector<PixelRun>& runs, int x, int y);
+
 }  // namespace stalvorn

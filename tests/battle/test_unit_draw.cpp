@@ -367,3 +367,71 @@ TEST(UnitDrawing, NothingBeyondTheDrawingDistance) {
     EXPECT_EQ(picture, c.drawn);
   }
 }
+
+// The plates over the units at rest are written once and copied from then on: in every frame the
+// copy is the plate the frame would write anew, whatever changed since it was kept (its name, the
+// side's colour, the selection, the unit it belongs to, a move by whole pixels or a fraction).
+TEST(UnitDrawing, AKeptNamePlateIsThePlateWrittenAnew) {
+  using stalvorn::World;
+  struct Step {
+    const char* what;
+    std::function<void(World&, ob_Osn_Units*&)> change;
+    bool shows = true;  // the screen differs from the step before
+  };
+  const Step kSteps[] = {
+      {"placed", [](World&, ob_Osn_Units*&) {}},
+      {"unchanged", [](World&, ob_Osn_Units*&) {}, false},
+      {"renamed",
+       [](World&, ob_Osn_Units*& u) {
+         u->Name_Un_Ru = "Т-34-85 обр. 1944";
+         u->Name_Un_En = "T-34-85 model 1944";
+       }},
+      {"recoloured",
+       [](World&, ob_Osn_Units*& u) { u->Cvet_Rassi_1 = stalvorn::make_colour(40, 60, 200); }},
+      {"selected", [](World&, ob_Osn_Units*& u) { u->Aktiv_Go = 1; }},
+      {"deselected", [](World&, ob_Osn_Units*& u) { u->Aktiv_Go = 0; }},
+      {"moved", [](World&, ob_Osn_Units*& u) { u->x += 210, u->y -= 140; }},
+      {"moved a fraction", [](World&, ob_Osn_Units*& u) { u->x += 0.5, u->y += 0.25; }},
+      {"another unit in its place",
+       [](World& w, ob_Osn_Units*& u) {
+         const double x = u->x, y = u->y;
+         w.destroy(*u);
+         u = w.create<ob_Unit_Ob>(x, y);
+         full(*u);
+         u->Name_Un_Ru = "Т-34-85 обр. 1944";
+         u->Name_Un_En = "T-34-85 model 1944";
+       }},
+      {"renamed short", [](World&, ob_Osn_Units*& u) { u->Name_Un_Ru = u->Name_Un_En = "КВ-1"; }},
+  };
+  look_test::Look kept, anew;
+  anew.h.game().canvas().set_copies_by_renderer(true);  // every plate written in every frame
+  ob_Osn_Units* units[2] = {};
+  for (look_test::Look* t : {&kept, &anew}) {
+    t->w().create<ob_ZB_Imena_Un>(0, 0);
+    ob_Osn_Units*& u = units[t == &anew];
+    u = unit(*t, 1);
+    full(*u);
+    u->Name_Un_Ru = "Т-26";
+    u->Name_Un_En = "T-26";
+    t->h.game().canvas().set_raster(true);
+  }
+  std::vector<uint32_t> before;
+  for (const Step& s : kSteps) {
+    SCOPED_TRACE(s.what);
+    std::vector<uint32_t> screens[2];
+    for (look_test::Look* t : {&kept, &anew}) {
+      s.change(t->w(), units[t == &anew]);
+      t->h.frames(2);
+      screens[t == &anew] = t->h.screen_pixels();
+    }
+    ASSERT_FALSE(screens[0].empty());
+    int differ = 0;
+    for (size_t i = 0; i < screens[0].size(); ++i) differ += screens[0][i] != screens[1][i];
+    EXPECT_EQ(differ, 0);
+    if (!before.empty()) {
+      EXPECT_EQ(screens[1] != before, s.shows);
+    }
+    before = screens[1];
+  }
+  for (look_test::Look* t : {&kept, &anew}) t->h.game().canvas().set_raster(false);
+}
