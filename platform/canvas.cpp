@@ -886,7 +886,16 @@ bool Canvas::show_by_runs(SDL_Texture* shown, int w, int h, KnownRuns& runs, con
   SDL_UnlockTexture(shown);
   const auto* from = static_cast<const uint32_t*>(pixels);
   if (!runs.known) {
-    runs.runs = find_runs(from, pitch / 4, w, h), runs.known = true;
+    // An opaque one is copied whole, whatever its alpha says: blended over opaque ground, a
+    // layer's pixels may hold 254, which the renderer's copy takes as it is.
+    if (backend_->opaque(shown)) {
+      runs.runs.clear();
+      for (int row = 0; row < h; ++row)
+        runs.runs.push_back({static_cast<uint16_t>(row), 0, static_cast<uint16_t>(w), true});
+    } else {
+      runs.runs = find_runs(from, pitch / 4, w, h);
+    }
+    runs.known = true;
     runs.pixels = 0;
     for (const PixelRun& r : runs.runs) runs.pixels += r.x1 - r.x0;
   }
