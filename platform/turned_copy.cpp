@@ -65,6 +65,29 @@ void blend_span(uint32_t* out, int64_t k0, int64_t k1, int64_t qx, int64_t qy, i
   }
 }
 
+// A row of an untinted copy blended over the pixels, as the renderer blends the turned copy it
+// made through its plain blit: clear leaves the pixel, opaque is taken whole, anything between
+// adds the picture's white and the pixel, each weighed by its alpha or the rest and shifted down
+// by eight bits (the picture's alpha too). p.by_alpha holds the picture's alpha itself.
+void plain_span(uint32_t* out, int64_t k0, int64_t k1, int64_t qx, int64_t qy, int64_t step_u,
+                int64_t step_v, const PreparedTurn& p) {
+  const uint8_t* alpha = p.picture->alpha;
+  const uint32_t* cols = p.cols.data();
+  const uint32_t* rows = p.row_starts.data();
+  for (int64_t k = k0; k <= k1; ++k, qx += step_u, qy += step_v) {
+    const uint32_t a = p.by_alpha[alpha[rows[qy >> 16] + cols[qx >> 16]]];
+    if (a == 0) continue;
+    if (a == 255) {
+      out[k] = 0xffffffffu;
+      continue;
+    }
+    const uint32_t keep = 255 - a, d = out[k];
+    const uint32_t rb = (((d & 0x00ff00ffu) * keep) >> 8) & 0x00ff00ffu;
+    const uint32_t ga = ((((d >> 8) & 0x00ff00ffu) * keep) >> 8) & 0x00ff00ffu;
+    out[k] = ((255 * a) >> 8) * 0x01010101u + (rb | (ga << 8));
+  }
+}
+
 #if defined(__x86_64__) && defined(__GNUC__)
 // The same row eight pixels at a time, where the processor can gather them: the same steps and
 // the same integer blend, so the same pixels. A pixel that shows nothing is written back as it
@@ -152,8 +175,8 @@ AlphaPicture describe_alpha(const uint8_t* alpha, int w, int h) {
 
 bool prepare_turned(const PixelTarget& t, const AlphaPicture& p, const TurnedCopy& c,
                     PreparedTurn& out) {
-  // Untinted and opaque, the renderer blends through a faster blit that rounds otherwise.
-  if (!c.additive && (c.r & c.g & c.b & c.a) == 255) return false;
+  // Untinted, the renderer blends through its plain blit, which rounds otherwise.
+  const bool plain = !c.additive && (c.r & c.g & c.b & c.a) == 255;
   out.y0 = out.y1 = 0;
   // The box is cut to whole pixels as the renderer cuts it; the turn is about the centre of the
   // uncut box (in single precision, as the renderer keeps it).
@@ -219,8 +242,9 @@ bool prepare_turned(const PixelTarget& t, const AlphaPicture& p, const TurnedCop
   for (unsigned sa = 0; sa < 256; ++sa) {
     const unsigned fa = sa * c.a / 255;
     const uint32_t r = c.r * fa / 255, g = c.g * fa / 255, b = c.b * fa / 255;
-    out.by_alpha[sa] = (c.additive || fa == 0 ? 0 : fa << 24) | r << 16 | g << 8 | b;
+    out.by_alpha[sa] = plain ? sa : (c.additive || fa == 0 ? 0 : fa << 24) | r << 16 | g << 8 | b;
   }
+  out.plain = plain;
   out.picture = &p;
   out.left = left, out.top = top, out.by = by;
   out.x0 = x0, out.x1 = x1, out.y0 = y0, out.y1 = y1;
@@ -279,7 +303,9 @@ void draw_turned_rows(const PixelTarget& t, const PreparedTurn& p, int from, int
     }
     uint32_t* out = t.pixels + static_cast<int64_t>(y) * t.pitch + p.x0;
     const int64_t qx = qx0 + k0 * step_u, qy = qy0 + k0 * step_v;
-    if (p.additive)
+    if (p.plain)
+      plain_span(out, k0, k1, qx, qy, step_u, step_v, p);
+    else if (p.additive)
       blend_row<true>(out, k0, k1, qx, qy, step_u, step_v, p);
     else
       blend_row<false>(out, k0, k1, qx, qy, step_u, step_v, p);

@@ -34,9 +34,9 @@ struct TurnedCopy {
 };
 
 // Draws the picture pixel for pixel as SDL's software renderer draws a turned copy of it with
-// nearest scaling (its cut of the box, its fixed-point steps, its blend), touching only the
-// pixels the picture covers within the clip. False, drawing nothing, for an untinted opaque
-// blend, which the renderer draws through a blit that rounds otherwise.
+// nearest scaling (its cut of the box, its fixed-point steps, its blend: an untinted copy blended
+// over through its plain blit), touching only the pixels the picture covers within the clip.
+// False, drawing nothing, where it cannot draw the copy so.
 bool draw_turned(const PixelTarget& target, const AlphaPicture& picture, const TurnedCopy& copy);
 
 // A copy worked out ahead of its pixels: its place, steps and blend, so that its rows can then be
@@ -51,12 +51,13 @@ struct PreparedTurn {
   int64_t step_u = 0, step_v = 0;
   double cx = 0, cy = 0, ru = 0, rv = 0;
   bool additive = false;
+  bool plain = false;  // untinted and blended over: by_alpha holds the alpha itself
   std::vector<uint32_t> cols, row_starts;  // the source column and row start of each box pixel
   // By the source's alpha: what it adds (red, green and blue in a pixel's bytes), or what it
   // shows over the target (its alpha, and the colour weighed by it, in a pixel's bytes).
   uint32_t by_alpha[256];
 };
-// False, preparing nothing, where draw_turned would draw nothing and return false.
+// False, preparing nothing, where draw_turned would return false.
 bool prepare_turned(const PixelTarget& target, const AlphaPicture& picture, const TurnedCopy& copy,
                     PreparedTurn& out);
 // Draws the prepared copy's rows from y0 to y1 of the target (within its clip).

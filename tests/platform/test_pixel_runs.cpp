@@ -118,8 +118,8 @@ TEST_F(DrawnStraight, ALayersRunsBlendAsTheRendererBlendsItsTexture) {
   SDL_DestroyTexture(t);
 }
 
-// Many large copies, so that they are drawn by bands on threads; an untinted opaque one among
-// them is left to the renderer, and what was drawn before it and after it keeps its order.
+// Many large copies, so that they are drawn by bands on threads; untinted ones among them are
+// blended as the renderer's plain blit blends them, and every copy keeps its order.
 TEST_F(DrawnStraight, ParticlesDrawnByBandsAreTheRenderersCopiesInOrder) {
   std::unique_ptr<Backend> sdl{Backend::headless(kW, kH)}, own{Backend::headless(kW, kH)};
   ASSERT_TRUE(sdl->renderer() && own->renderer());
@@ -138,7 +138,7 @@ TEST_F(DrawnStraight, ParticlesDrawnByBandsAreTheRenderersCopiesInOrder) {
                            static_cast<int>(rng() & 0xffffff),
                            real(0.05, 1),
                            rng() % 2 == 0};
-    if (n % 20 == 10) p.colour = c_white, p.alpha = 1, p.additive = false;  // the renderer's
+    if (n % 20 == 10) p.colour = c_white, p.alpha = 1, p.additive = false;  // untinted
     area += static_cast<int64_t>(64 * p.size * 64 * p.size * p.ys);
     copies.push_back(p);
   }

@@ -96,7 +96,7 @@ std::vector<uint32_t> by_own_copy(Backend& b, const Case& c, const SDL_Rect* cli
   copy.angle = c.angle;
   copy.r = c.colour.r, copy.g = c.colour.g, copy.b = c.colour.b, copy.a = c.colour.a;
   copy.additive = c.additive;
-  // Left to the renderer where the own copy would round otherwise.
+  // Left to the renderer where the own copy cannot draw it.
   if (!draw_turned(t, b.particle_picture(c.shape), copy)) return by_renderer(b, c, clip);
   return pixels(b.surface());
 }
