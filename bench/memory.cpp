@@ -21,11 +21,13 @@
 // MEMORY_MAPS=1 adds, under each figure, where the resident memory lies: the heap's arenas and
 // other memory of the process's own, the libraries' code and data, and the graphics driver's
 // mappings of its device or its shared memory; MEMORY_MAPS=2 lists each mapping over 2 MB too (a
-// thread's heap is one of 64 MB).
+// thread's heap is one of 64 MB). MEMORY_PICTURES=1 lists the pictures holding most, pixels and
+// textures.
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -88,6 +90,36 @@ void print_maps() {
               "  where it lies", "", anon / 1024, code / 1024, data / 1024, shared / 1024);
 }
 
+// The pictures holding over a quarter of a megabyte, pixels and textures, largest first.
+void print_pictures(Harness& h) {
+  Assets& a = h.game().registry().assets();
+  const Backend* b = h.game().canvas().backend();
+  struct Held {
+    double pixels = 0, texture = 0;
+    bool kept = false;
+    std::string name;
+  };
+  std::vector<Held> held;
+  for (int id = 0; id < a.sprite_count(); ++id) {
+    const AssetRow& r = a.sprite_row(id);
+    Held one;
+    one.name = r.name;
+    for (int f = 0; f < r.frames; ++f) {
+      if (a.holds_pixels(id, f)) one.pixels += r.width * double(r.height) * 4 / (1 << 20);
+      bool kept = false;
+      one.texture += b->texture_bytes(id, f, &kept) / double(1 << 20);
+      one.kept = one.kept || kept;
+    }
+    if (one.pixels + one.texture >= 0.25) held.push_back(one);
+  }
+  std::sort(held.begin(), held.end(), [](const Held& x, const Held& y) {
+    return x.pixels + x.texture > y.pixels + y.texture;
+  });
+  for (const Held& p : held)
+    std::printf("%-8s   %-32s pixels %5.2f texture %5.2f%s\n", "", p.name.c_str(), p.pixels,
+                p.texture, p.kept ? " kept" : "");
+}
+
 bool show_maps() {
   static const bool on = std::getenv("MEMORY_MAPS") != nullptr;
   return on;
@@ -107,6 +139,7 @@ void line(Harness& h, const char* mode, const std::string& what) {
               px.all / kMB, px.ahead / kMB, tx.pictures / kMB, tx.kept / kMB, tx.layers / kMB,
               tx.helpers / kMB);
   if (show_maps()) print_maps();
+  if (std::getenv("MEMORY_PICTURES")) print_pictures(h);
   std::fflush(stdout);
 }
 

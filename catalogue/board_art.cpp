@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "catalogue/art/board_art.h"
+#include "catalogue/board.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
+#include "shell/later.h"
 
 using namespace stalvorn;
 
@@ -127,8 +129,14 @@ void register_board_assets(Assets& a) {
         row.name != "ris_Bymaga_Kontr")
       a.make_ahead(row.name);
   a.make_ahead("ris_KnopMeny_A");
-  // Painted into the board's layer, from its pixels in a window.
-  a.keep_pixels("ris_Fon_Nauka");
+  // The desk, the largest of them, is held only where a board is a room change away: on the
+  // boards and the national maps, whose SCIENCE opens one (the arena, which stands on it, adds
+  // its own rooms). The rest are small, and other rooms draw them too.
+  std::vector<std::string> near(std::begin(kRooms), std::end(kRooms));
+  for (int code = 101; code <= 105; ++code) near.push_back(shell::later::national_map(code));
+  a.hold_near("ris_Fon_Nauka", near);
+  // Painted into the board's layer, from its pixels in a window (the arena draws it straight).
+  a.keep_pixels_near("ris_Fon_Nauka", near);
   // So are the board's papers, icons, tabs and frames, the models' pictures and their cards.
   std::vector<std::string> families;
   for (const AssetRow& row : rows)

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "missions/register.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
 #include "platform/paint.h"
+#include "platform/resources.h"
 #include "shell/art/shell_art.h"
 #include "shell/nation_style.h"
 
@@ -378,4 +380,13 @@ void register_mission_art() {
   a.make_ahead("ris_fon_Blaknot");
   a.make_ahead("ris_fon_Blaknot_B");
   a.make_ahead("ris_Generals_Tabl");
+  // Some 7 MB, held only where a briefing is a room change away: in the missions and on the
+  // mission choices that open them.
+  std::vector<std::string> near;
+  for (std::string path : resources_under("missions/rooms/")) {
+    path = path.substr(path.rfind('/') + 1);
+    near.push_back(path.substr(0, path.rfind(".room")));
+  }
+  for (const char* name : {"ris_fon_Blaknot", "ris_fon_Blaknot_B", "ris_Generals_Tabl"})
+    a.hold_near(name, near);
 }

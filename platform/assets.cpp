@@ -410,11 +410,13 @@ void Assets::keep_pixels(std::string_view name) {
   for (Picture& p : painted_[id]) p.keep = true;
 }
 
-// Work made ahead leaves a picture held as its texture alone as it is.
-void Assets::make_unless_released(int id, int frame) {
+// Work made ahead leaves a picture held as its texture alone as it is, and one let go as far
+// from the room on screen.
+void Assets::make_unless_released(int id, int frame, bool even_released) {
   {
     std::lock_guard<std::mutex> lock(mu_);
-    if (painted_[id][frame].released) return;
+    if (painted_[id][frame].released && !even_released) return;
+    if (static_cast<size_t>(id) < away_.size() && away_[static_cast<size_t>(id)]) return;
   }
   picture(id, frame, false);
 }
@@ -444,6 +446,96 @@ bool Assets::held_as_pixels(int id) const {
   return std::find(pixel_families_.begin(), pixel_families_.end(), family) != pixel_families_.end();
 }
 
+namespace {
+void add_rooms(std::vector<std::string>& held, const std::vector<std::string>& rooms) {
+  held.insert(held.end(), rooms.begin(), rooms.end());
+  std::sort(held.begin(), held.end());
+  held.erase(std::unique(held.begin(), held.end()), held.end());
+}
+}  // namespace
+
+void Assets::keep_pixels_near(std::string_view name, const std::vector<std::string>& rooms) {
+  const int id = sprite(name);
+  std::lock_guard<std::mutex> lock(mu_);
+  for (Picture& p : painted_[id]) p.keep = true;
+  add_rooms(keep_near_[id], rooms);
+}
+
+void Assets::hold_near(std::string_view name, const std::vector<std::string>& rooms) {
+  const int id = sprite(name);
+  std::lock_guard<std::mutex> lock(mu_);
+  add_rooms(near_[id], rooms);
+}
+
+std::vector<std::string> Assets::near_rooms() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  std::vector<std::string> out;
+  for (const auto* table : {&near_, &keep_near_})
+    for (const auto& [id, rooms] : *table) out.insert(out.end(), rooms.begin(), rooms.end());
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+bool Assets::away(int id) const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return id >= 0 && static_cast<size_t>(id) < away_.size() && away_[static_cast<size_t>(id)];
+}
+
+Assets::Moved Assets::enter_room(std::string_view room) {
+  std::vector<std::unique_ptr<Pixmap>> gone;  // freed outside the lock
+  Moved moved;
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    if (away_.size() < painted_.size()) away_.resize(painted_.size(), false);
+    for (const auto& [id, rooms] : near_) {
+      const bool near = std::binary_search(rooms.begin(), rooms.end(), room, std::less<>());
+      if (near) {
+        if (!away_[static_cast<size_t>(id)]) continue;
+        away_[static_cast<size_t>(id)] = false;
+        moved.back.push_back(id);
+        // Before the pictures for later rooms are first queued they are queued with them.
+        if (queued_ == 2)
+          for (int f = 0; f < sprites_[static_cast<size_t>(id)].frames; ++f)
+            tasks_[1].push_back([this, id, f] { make_unless_released(id, f); });
+        continue;
+      }
+      away_[static_cast<size_t>(id)] = true;
+      moved.away.push_back(id);
+      // Every room change again: one being made or written meanwhile goes with the next.
+      for (Picture& p : painted_[static_cast<size_t>(id)]) {
+        if (p.state != State::Made || p.storing) continue;
+        gone.push_back(std::move(p.pm));
+        p.state = State::Missing;
+        p.read = p.released = p.soon = p.release_later = false;
+      }
+    }
+    for (const auto& [id, rooms] : keep_near_) {
+      const bool near = std::binary_search(rooms.begin(), rooms.end(), room, std::less<>());
+      std::vector<Picture>& frames = painted_[static_cast<size_t>(id)];
+      if (!near) {
+        // Its readers were the layers of a room left behind.
+        for (Picture& p : frames) p.keep = p.read = false;
+        moved.pixels_far.push_back(id);
+        continue;
+      }
+      for (int f = 0; f < static_cast<int>(frames.size()); ++f) {
+        Picture& p = frames[static_cast<size_t>(f)];
+        if (p.keep) continue;
+        p.keep = true;
+        // Let go as its texture was kept: made again (the software renderer's texture or the
+        // art cache gives it back) before the room that paints from it.
+        if (p.state == State::Made && !p.pm && queued_ == 2) {
+          tasks_[1].push_back([this, id, f] { make_unless_released(id, f, true); });
+          moved.back.push_back(id);
+        }
+      }
+    }
+  }
+  if (!moved.back.empty()) work_.notify_all();
+  return moved;
+}
+
 void Assets::set_keeper(std::shared_ptr<Keeper> k) {
   std::lock_guard<std::mutex> lock(mu_);
   keeper_ = std::move(k);
@@ -460,7 +552,8 @@ bool Assets::release_pixels(int id, int frame) {
   // two milliseconds on software drawing).
   const std::string& family = sprites_[static_cast<size_t>(id)].family;
   if (slot.keep ||
-      std::find(kept_families_.begin(), kept_families_.end(), family) != kept_families_.end())
+      (std::find(kept_families_.begin(), kept_families_.end(), family) != kept_families_.end() &&
+       !keep_near_.count(id)))
     return false;
   if (slot.storing) {  // let go once it is in the art cache
     slot.release_later = true;

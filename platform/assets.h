@@ -153,6 +153,28 @@ class Assets {
   void hold_as_pixels(std::string_view name);
   void hold_family_as_pixels(std::string_view family);
   bool held_as_pixels(int sprite_id) const;
+  // A picture made ahead for some rooms alone (a research board's desk, the campaign map's
+  // opening) is held, made ahead with its texture kept, only while the room on screen is one of
+  // `rooms`: those that show it and those a tap away from them (repeated calls add rooms). In any
+  // other its pixels and its kept texture are let go (enter_room); it is made ahead again as the
+  // player comes near, the same picture as before. Unknown names are faults of the table.
+  void hold_near(std::string_view name, const std::vector<std::string>& rooms);
+  // Every room named to hold_near, for the start-up check that each is a real room.
+  std::vector<std::string> near_rooms() const;
+  // The room on screen is `room`: the pictures held near other rooms alone are let go (their
+  // pixels at once; their ids returned, for their textures), and those near this one that were
+  // let go are made ahead again, on the threads for rooms not yet on screen (their ids in back).
+  // A picture kept as pixels beside its texture (keep_pixels) for some rooms alone (a board
+  // paints its desk into a layer, the arena draws the same desk straight): elsewhere its pixels
+  // go once its texture is kept, as any other's; near them again they are made again ahead.
+  void keep_pixels_near(std::string_view name, const std::vector<std::string>& rooms);
+  struct Moved {
+    std::vector<int> away, back;
+    std::vector<int> pixels_far;  // keep_pixels_near pictures whose pixels may go now
+  };
+  Moved enter_room(std::string_view room);
+  // Let go by enter_room, and not near the room on screen: no texture is made ahead for it.
+  bool away(int sprite_id) const;
   // Holds the pixels of pictures let go in a form of its own (the software renderer's textures
   // are such pixels) and copies them back; asked before the art cache, from any thread. A keeper
   // that goes away first forgets all it held.
@@ -238,7 +260,7 @@ class Assets {
   bool claim(State& state, std::unique_lock<std::mutex>& lock);
   // count: into generation_ms; read: marks the pixels as read.
   const Pixmap& picture(int id, int frame, bool count, bool read = false);
-  void make_unless_released(int id, int frame);
+  void make_unless_released(int id, int frame, bool even_released = false);
   // Read from the art cache, else painted: then worth_keeping says whether it took long enough
   // to be written there.
   std::unique_ptr<Pixmap> paint(int id, int frame, bool* worth_keeping);
@@ -281,6 +303,9 @@ class Assets {
   std::vector<std::string> kept_families_;   // keep_family_pixels
   std::vector<std::string> pixel_families_;  // hold_family_as_pixels
   std::shared_ptr<Keeper> keeper_;
+  std::map<int, std::vector<std::string>> near_;       // hold_near, rooms sorted
+  std::map<int, std::vector<std::string>> keep_near_;  // keep_pixels_near, rooms sorted
+  std::vector<bool> away_;                             // by sprite id, as enter_room left them
 };
 
 // Shorthand for game code: the id of a sprite or background by name.

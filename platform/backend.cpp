@@ -114,6 +114,10 @@ class Backend::KeptPixels : public Assets::Keeper {
     std::lock_guard<std::mutex> lock(mu_);
     held_.clear();
   }
+  void forget(int sprite, int frame) {
+    std::lock_guard<std::mutex> lock(mu_);
+    held_.erase({sprite, frame});
+  }
 
  private:
   struct Held {
@@ -195,6 +199,37 @@ void Backend::drop_tinted() {
     else
       ++it;
   tinted_bytes_ = 0;
+  tint_used_.clear();
+}
+
+void Backend::end_frame() {
+  constexpr uint64_t kUnused = 30;  // frames
+  if (++frames_ % kUnused != 0 || tint_used_.empty()) return;
+  const auto stale = [&](SDL_Texture* t) {
+    const auto it = tint_used_.find(t);
+    if (it != tint_used_.end() && it->second + kUnused > frames_) return false;
+    if (it != tint_used_.end()) tint_used_.erase(it);
+    tinted_bytes_ -= std::min(tinted_bytes_, bytes_of(t));
+    set_opaque(t, false);
+    SDL_DestroyTexture(t);
+    return true;
+  };
+  for (auto it = tinted_.begin(); it != tinted_.end();)
+    it = stale(it->second) ? tinted_.erase(it) : std::next(it);
+  for (auto it = tinted_texts_.begin(); it != tinted_texts_.end();) {
+    if (!stale(it->second)) {
+      ++it;
+      continue;
+    }
+    tinted_text_runs_.erase(it->second);
+    it = tinted_texts_.erase(it);
+  }
+  // The order of those left, each once.
+  std::set<Tint> seen;
+  std::deque<Tint> order;
+  for (const Tint& k : tinted_order_)
+    if (tinted_.count(k) && seen.insert(k).second) order.push_back(k);
+  tinted_order_ = std::move(order);
 }
 
 bool Backend::room_for_tinted(size_t pixels) {
@@ -205,6 +240,7 @@ bool Backend::room_for_tinted(size_t pixels) {
     if (it == tinted_.end()) continue;
     tinted_bytes_ -= std::min(tinted_bytes_, bytes_of(it->second));
     set_opaque(it->second, false);
+    tint_used_.erase(it->second);
     SDL_DestroyTexture(it->second);
     tinted_.erase(it);
   }
@@ -264,23 +300,23 @@ Backend::SpriteSurface Backend::sprite_surface(int sprite, int frame, SDL_Color 
 SDL_Texture* Backend::tinted_texture(int sprite, int frame, SDL_Color c) {
   const Tint key{sprite, frame, rgba_key(c)};
   auto it = tinted_.find(key);
-  if (it != tinted_.end()) return it->second;
+  if (it != tinted_.end()) return used(it->second), it->second;
   const Pixmap& pm = Assets::get().pixels(sprite, frame);
   if (!room_for_tinted(static_cast<size_t>(pm.width()) * pm.height())) return nullptr;
   SDL_Texture* t = tinted_copy(pm.data(), pm.width(), pm.height(), c);
-  if (t) tinted_[key] = t, tinted_order_.push_back(key);
+  if (t) tinted_[key] = t, tinted_order_.push_back(key), used(t);
   return t;
 }
 
 SDL_Texture* Backend::tinted_text(int font, const std::string& s, SDL_Color c) {
   auto key = std::make_tuple(font, s, rgba_key(c));
   auto it = tinted_texts_.find(key);
-  if (it != tinted_texts_.end()) return it->second;
+  if (it != tinted_texts_.end()) return used(it->second), it->second;
   const TextRun& run = text_run(font, s);
   if (run.pixels.size() != static_cast<size_t>(run.w) * run.h || run.pixels.empty()) return nullptr;
   if (!room_for_tinted(run.pixels.size())) return nullptr;
   SDL_Texture* t = tinted_copy(run.pixels.data(), run.w, run.h, c);
-  if (t) tinted_texts_[key] = t;
+  if (t) tinted_texts_[key] = t, used(t);
   return t;
 }
 
@@ -427,6 +463,21 @@ bool Backend::texture_ahead(int sprite, int frame) {
   return true;
 }
 
+void Backend::drop_kept(int sprite) {
+  for (auto it = sprites_.lower_bound({sprite, 0});
+       it != sprites_.end() && it->first.first == sprite;) {
+    if (!kept_.erase(it->first)) {
+      ++it;
+      continue;
+    }
+    // Forgotten before the pixels it gives back go with the texture.
+    if (kept_pixels_) kept_pixels_->forget(sprite, it->first.second);
+    set_opaque(it->second, false);
+    SDL_DestroyTexture(it->second);
+    it = sprites_.erase(it);
+  }
+}
+
 Backend::Held Backend::texture_bytes() const {
   Held h;
   for (const auto& [key, t] : sprites_) {
@@ -445,6 +496,12 @@ Backend::Held Backend::texture_bytes() const {
     if (helper && helper->surface_)
       h.helpers += static_cast<size_t>(helper->surface_->pitch) * helper->surface_->h;
   return h;
+}
+
+size_t Backend::texture_bytes(int sprite, int frame, bool* kept) const {
+  const auto it = sprites_.find({sprite, frame});
+  if (kept) *kept = kept_.count({sprite, frame}) > 0;
+  return it == sprites_.end() ? 0 : bytes_of(it->second);
 }
 
 void Backend::flush() {

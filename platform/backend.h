@@ -35,6 +35,9 @@ class Backend {
   // software renderer the texture's own pixels are copied back when they are. A picture held as
   // its pixels alone gets none (true once it is made).
   bool texture_ahead(int sprite, int frame);
+  // Lets go of the kept textures of every frame of a picture (its rooms are far from the one on
+  // screen); it is made again when drawn, or ahead once its rooms come near.
+  void drop_kept(int sprite);
   // Whether the pixels are drawn by SDL's software renderer (headless, or a window without a
   // graphics driver).
   bool software() const { return software_; }
@@ -44,6 +47,9 @@ class Backend {
   SDL_Texture* tinted_texture(int sprite, int frame, SDL_Color c);
   // The same for a run of text (drawn white and tinted as it is drawn).
   SDL_Texture* tinted_text(int font, const std::string& s, SDL_Color c);
+  // Once a frame, at its end: tinted copies not drawn for a second go (a fade asks for a new
+  // alpha every frame and never draws the old ones again).
+  void end_frame();
   // Whether every pixel of the texture is opaque: drawn whole, it is copied, not blended, which
   // the software renderer does several times faster.
   bool opaque(SDL_Texture* t) const { return opaque_.count(t) > 0; }
@@ -126,6 +132,8 @@ class Backend {
     size_t pictures = 0, kept = 0, layers = 0, helpers = 0;
   };
   Held texture_bytes() const;
+  // The bytes of a picture's texture, 0 when none is held; kept: held over room changes.
+  size_t texture_bytes(int sprite, int frame, bool* kept = nullptr) const;
 
  private:
   Backend() = default;
@@ -170,6 +178,9 @@ class Backend {
   std::map<std::tuple<int, std::string, uint32_t>, SDL_Texture*> tinted_texts_;
   std::map<SDL_Texture*, KnownRuns> tinted_text_runs_;  // of tinted_texts_, as drawn
   size_t tinted_bytes_ = 0;
+  uint64_t frames_ = 0;                         // end_frame calls
+  std::map<SDL_Texture*, uint64_t> tint_used_;  // the frame each tinted copy was last drawn in
+  void used(SDL_Texture* t) { tint_used_[t] = frames_; }
   // Makes room for a tinted copy of so many pixels: false when it is too large for one.
   bool room_for_tinted(size_t pixels);
   SDL_Texture* tinted_copy(const uint32_t* in, int w, int h, SDL_Color c);

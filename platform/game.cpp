@@ -120,6 +120,7 @@ Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
     b->flush();
     release_reserve();
     frames_since_change_ = 0;
+    hold_near_room();
   };
 }
 
@@ -154,6 +155,7 @@ void Game::frame(const Pointer& p, std::vector<Key> keys) {
   // Before the frame, whose first step clears the screen over what it drew.
   if (cfg_.make_ahead && ahead_after_first_frame_) drawing_ahead();
   world_->frame(*canvas_);
+  if (backend_) backend_->end_frame();
   hand_back_unused();
   if (!cfg_.make_ahead) return;
   // What later rooms want is made once the first frame of a room that stays is shown, not
@@ -163,7 +165,9 @@ void Game::frame(const Pointer& p, std::vector<Key> keys) {
     if (world_->room() != drawn) return;
     ahead_after_first_frame_ = true;
     registry_.assets().start_ahead();
-    start_reserve();
+    // Headless entries have no frame to keep to: the memory faulted in for the next room's is
+    // not held there.
+    if (!cfg_.headless) start_reserve();
   } else {
     // A frame past its share still does a little, so that a slow machine gets it all made too.
     ahead_until_ =
@@ -187,7 +191,9 @@ void Game::drawing_ahead() {
 }
 
 void Game::helpers_ahead() {
-  if (!backend_ || !backend_->renderer() || !canvas_->raster()) return;
+  // Headless, the helper canvases are made when a layer first wants them, the pieces' textures
+  // as its layers do.
+  if (cfg_.headless || !backend_ || !backend_->renderer() || !canvas_->raster()) return;
   // The canvases first, then textures for the pieces a screen of a field or a map shows.
   const auto until = ahead_until(std::chrono::microseconds(2000));
   for (; helpers_made_ < 4 * Canvas::kLayerThreads && std::chrono::steady_clock::now() < until;
@@ -200,15 +206,44 @@ void Game::helpers_ahead() {
   }
 }
 
+// Pictures made ahead for rooms far from the one on screen go, pixels and textures; those of the
+// rooms near it come back (made ahead again, their textures from the frames after the entry).
+void Game::hold_near_room() {
+  if (!cfg_.make_ahead || world_->room() == near_room_) return;
+  near_room_ = world_->room();
+  const Assets::Moved moved = registry_.assets().enter_room(near_room_);
+  if (backend_) {
+    for (int sprite : moved.away) backend_->drop_kept(sprite);
+    for (int sprite : moved.pixels_far)
+      for (int f = 0; f < registry_.assets().sprite_row(sprite).frames; ++f) {
+        bool kept = false;
+        if (backend_->texture_bytes(sprite, f, &kept) > 0 && kept)
+          registry_.assets().release_pixels(sprite, f);
+      }
+  }
+  if (moved.back.empty()) return;
+  ahead_texture_ = 0, ahead_frame_ = 0;
+  constexpr int kEntryFrames = 12;
+  textures_wait_ = kEntryFrames;
+}
+
 // The textures of the pictures made ahead, a few a frame as their pictures are made, kept over
 // room changes: the first frame of the room that shows one finds it made instead of copying a
 // desk or a field's ground into a texture.
 void Game::textures_ahead() {
   const std::vector<int>& ahead = registry_.assets().ahead_sprites();
   if (!backend_ || !backend_->renderer() || ahead_texture_ >= ahead.size()) return;
+  if (textures_wait_ > 0) {
+    --textures_wait_;
+    return;
+  }
   const auto until = ahead_until(std::chrono::microseconds(1500));
   while (ahead_texture_ < ahead.size() && std::chrono::steady_clock::now() < until) {
     const int sprite = ahead[ahead_texture_];
+    if (registry_.assets().away(sprite)) {  // far from the room on screen: none is kept
+      ahead_frame_ = 0, ++ahead_texture_;
+      continue;
+    }
     if (!backend_->texture_ahead(sprite, ahead_frame_)) return;  // not painted yet: next frame
     if (++ahead_frame_ >= registry_.assets().sprite_row(sprite).frames)
       ahead_frame_ = 0, ++ahead_texture_;

@@ -98,6 +98,12 @@ class Game {
   size_t ahead_texture_ = 0;
   int ahead_frame_ = 0;
   void textures_ahead();
+  // The room whose near pictures are held (Assets::hold_near), and the frames a room's entry
+  // waits before the textures of pictures that came back near are made (they would cost its
+  // first frames a desk's upload).
+  std::string near_room_;
+  int textures_wait_ = 0;
+  void hold_near_room();
   // The helper canvases that paint layers side by side and textures for their pieces, made as
   // frames leave time before a room wants them.
   size_t helpers_made_ = 0;

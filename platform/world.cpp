@@ -73,6 +73,8 @@ std::vector<std::string> Registry::run_checks() const {
   std::vector<std::string> out;
   for (const auto& [who, check] : checks_)
     for (std::string& finding : check(*this)) out.push_back(who + ": " + finding);
+  for (const std::string& name : assets().near_rooms())
+    if (!room(name)) out.push_back("pictures: held near " + name + ", which is no room");
   for (const SaveRoom& s : save_rooms_) {
     if (!room(s.room)) out.push_back("saves: no room " + s.room);
     for (const std::string& t : s.once)

@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "arena/rooms_check.h"
 #include "platform/canvas.h"
 #include "platform/paint.h"
+#include "shell/later.h"
 
 namespace arena::art {
 
@@ -26,6 +30,12 @@ void register_arena_art(Assets& a) {
   a.add({"ris_OA_Zaversheno", S, 180, 56, 1, 90, 28, "arena_ribbon", {}});
   // The re-activation token's box: small enough to meet only the card over its point.
   a.add({"ris_OA_Metka", S, 10, 10, 1, 5, 5, "solid", {0, 0}});
+  // The arena stands on the boards' desk: it is held where an arena is a room change away too,
+  // on it, on the menu that opens it and in its battles, which come back to it.
+  std::vector<std::string> near(std::begin(kArenaRooms), std::end(kArenaRooms));
+  for (const char* room : {"rm_Osn_Menu", "Zona_Boia", shell::later::kQuickBattleMap})
+    near.emplace_back(room);
+  a.hold_near("ris_Fon_Nauka", near);
 }
 
 // A manila folder lying on the desk: its tab, a paper peeking out and a red stamp corner.

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/backend.h"
@@ -23,28 +24,36 @@
 
 using namespace stalvorn;
 
-// Once what is made ahead is made (the menu has run a while), a heavy room's first frame paints
-// no picture of its own: a board's opening cards, a mission's and the battle room's field.
-TEST(MadeAhead, HeavyRoomsPaintNoPictureInTheirFirstFrameOnceTheMenuHasRun) {
-  for (const char* room :
-       {"rm_ZN_R", "rm_ZN_G", "rm_ZN_W", "rm_ZN_F", "rm_ZN_A", "ZB_Miss_R1", "Zona_Boia"}) {
+// Once what is made ahead is made (the menu, and the room the player comes from, have run a
+// while), a heavy room's first frame paints no picture of its own: a board's opening cards, a
+// mission's and the battle room's field.
+TEST(MadeAhead, HeavyRoomsPaintNoPictureInTheirFirstFrameOnceTheRoomBeforeHasRun) {
+  const std::pair<const char*, const char*> kWays[] = {
+      {"karta_Kampain_GK_SSSR", "rm_ZN_R"}, {"karta_Kampain_GK_Germ", "rm_ZN_G"},
+      {"karta_Kampain_GK_WB", "rm_ZN_W"},   {"karta_Kampain_GK_Franc", "rm_ZN_F"},
+      {"karta_Kampain_GK_USSA", "rm_ZN_A"}, {"room_Miss_R", "ZB_Miss_R1"},
+      {"rm_Osn_Menu", "Zona_Boia"}};
+  for (auto [from, room] : kWays) {
     SCOPED_TRACE(room);
     HarnessOptions o;
     o.make_ahead = true;
     Harness h(o);
     h.game().canvas().set_raster(true);
-    ASSERT_TRUE(h.room("rm_Osn_Menu"));
-    h.frames(1);
     Assets& a = Assets::get();
+    // Those held near the room on screen.
     auto all_made = [&] {
       for (int s : a.ahead_sprites())
         for (int f = 0; f < a.sprite_row(s).frames; ++f)
-          if (!a.made(s, f)) return false;
+          if (!a.away(s) && !a.made(s, f)) return false;
       return true;
     };
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (!all_made() && std::chrono::steady_clock::now() < give_up) h.frames(1);
-    ASSERT_TRUE(all_made());
+    for (const char* before : {"rm_Osn_Menu", from}) {
+      ASSERT_TRUE(h.room(before));
+      h.frames(1);
+      const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+      while (!all_made() && std::chrono::steady_clock::now() < give_up) h.frames(1);
+      ASSERT_TRUE(all_made()) << before;
+    }
     const double before = a.generation_ms();
     ASSERT_TRUE(h.room(room));
     h.frames(1);
