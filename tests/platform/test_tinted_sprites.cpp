@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/backend.h"
 #include "tests/harness.h"
 
 using namespace stalvorn;
@@ -194,4 +195,30 @@ TEST(TintedSprites, TextsOfOneTintEachShowTheirOwnLettersInIt) {
       }
   EXPECT_GT(lettered, 200);      // the texts were drawn at all
   EXPECT_LE(worst, kSteps + 1);  // the coverage read back from the white text rounds once more
+}
+
+// A fade's copies go once they are not drawn for a second, while those drawn every frame stay;
+// the fade drawn again later shows what it showed.
+TEST(TintedSprites, CopiesNotDrawnForASecondGoAndThoseDrawnEveryFrameStay) {
+  HarnessOptions o;
+  o.registration = registration;
+  Harness h(o);
+  h.game().canvas().set_raster(true);
+  const Backend& b = *h.game().canvas().backend();
+  constexpr size_t kWideCopy = 1200u * 800u * 4u;
+  auto* wide = h.world().create<ob_Tinted>(0, 0);
+  wide->fade = 0.5;
+  h.frames(1);
+  const auto faded = h.screen_pixels();
+  EXPECT_GE(b.texture_bytes().pictures, kWideCopy);
+  wide->destroy();
+  h.world().create<ob_Tinted>(0, 0);  // the discs, every frame
+  h.frames(1);
+  const size_t discs = b.texture_bytes().pictures - kWideCopy;
+  h.frames(90);
+  EXPECT_EQ(b.texture_bytes().pictures, discs);
+  h.world().each<ob_Tinted>([](ob_Tinted& t) { t.destroy(); });
+  h.world().create<ob_Tinted>(0, 0)->fade = 0.5;
+  h.frames(1);
+  EXPECT_TRUE(h.screen_pixels() == faded);
 }
