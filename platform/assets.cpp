@@ -494,10 +494,11 @@ Assets::Moved Assets::enter_room(std::string_view room) {
         if (!away_[static_cast<size_t>(id)]) continue;
         away_[static_cast<size_t>(id)] = false;
         moved.back.push_back(id);
-        // Before the pictures for later rooms are first queued they are queued with them.
+        // Before the pictures for later rooms are first queued they are queued with them; after,
+        // with what the frames on screen want: the player may enter the next room in a second.
         if (queued_ == 2)
           for (int f = 0; f < sprites_[static_cast<size_t>(id)].frames; ++f)
-            tasks_[1].push_back([this, id, f] { make_unless_released(id, f); });
+            tasks_[0].push_back([this, id, f] { make_unless_released(id, f); });
         continue;
       }
       away_[static_cast<size_t>(id)] = true;
@@ -526,7 +527,7 @@ Assets::Moved Assets::enter_room(std::string_view room) {
         // Let go as its texture was kept: made again (the software renderer's texture or the
         // art cache gives it back) before the room that paints from it.
         if (p.state == State::Made && !p.pm && queued_ == 2) {
-          tasks_[1].push_back([this, id, f] { make_unless_released(id, f, true); });
+          tasks_[0].push_back([this, id, f] { make_unless_released(id, f, true); });
           moved.back.push_back(id);
         }
       }

@@ -163,7 +163,8 @@ class Assets {
   std::vector<std::string> near_rooms() const;
   // The room on screen is `room`: the pictures held near other rooms alone are let go (their
   // pixels at once; their ids returned, for their textures), and those near this one that were
-  // let go are made ahead again, on the threads for rooms not yet on screen (their ids in back).
+  // let go are made ahead again, on the threads that serve the frames on screen, since the player
+  // may enter one of its rooms in a second (their ids in back).
   // A picture kept as pixels beside its texture (keep_pixels) for some rooms alone (a board
   // paints its desk into a layer, the arena draws the same desk straight): elsewhere its pixels
   // go once its texture is kept, as any other's; near them again they are made again ahead.
