@@ -85,10 +85,11 @@ bool wide_runs() {
 }
 #endif
 
-}  // namespace
-
-void blend_runs(const PixelTarget& t, const uint32_t* pixels, int pitch,
-                const std::vector<PixelRun>& runs, int x, int y) {
+// Each run's stretch inside the target's clip: opaque ones copied, the rest handed to `blend`
+// as (from, out, count).
+template <class Blend>
+void for_each_run(const PixelTarget& t, const uint32_t* pixels, int pitch,
+                  const std::vector<PixelRun>& runs, int x, int y, Blend&& blend) {
   if (!t.pixels) return;
   for (const PixelRun& r : runs) {
     const int ty = y + r.y;
@@ -97,19 +98,27 @@ void blend_runs(const PixelTarget& t, const uint32_t* pixels, int pitch,
     if (x0 >= x1) continue;
     const uint32_t* from = pixels + static_cast<int64_t>(r.y) * pitch + (x0 - x);
     uint32_t* out = t.pixels + static_cast<int64_t>(ty) * t.pitch + x0;
-    if (r.opaque) {
+    if (r.opaque)
       std::memcpy(out, from, static_cast<size_t>(x1 - x0) * 4);
-      continue;
-    }
+    else
+      blend(from, out, x1 - x0);
+  }
+}
+
+}  // namespace
+
+void blend_runs(const PixelTarget& t, const uint32_t* pixels, int pitch,
+                const std::vector<PixelRun>& runs, int x, int y) {
+  for_each_run(t, pixels, pitch, runs, x, y, [](const uint32_t* from, uint32_t* out, int n) {
     int k = 0;
 #ifdef STALVORN_WIDE_RUNS
-    if (x1 - x0 >= 8 && wide_runs()) k = blend_wide(from, out, x1 - x0);
+    if (n >= 8 && wide_runs()) k = blend_wide(from, out, n);
 #endif
-    for (; k < x1 - x0; ++k) {
+    for (; k < n; ++k) {
       const uint32_t s = from[k];
       out[k] = (s >> 24) == 255 ? s : blend_pixel(s, out[k]);
     }
-  }
+  });
 }
 
 std::vector<uint32_t> scaled_copy(const uint32_t* pixels, int pitch, int sw, int sh, int dw, int dh,
@@ -145,26 +154,15 @@ void premultiply(std::vector<uint32_t>& pixels) {
 
 void blend_runs_premultiplied(const PixelTarget& t, const uint32_t* pixels, int pitch,
                               const std::vector<PixelRun>& runs, int x, int y) {
-  if (!t.pixels) return;
-  for (const PixelRun& r : runs) {
-    const int ty = y + r.y;
-    if (ty < t.clip_y0 || ty >= t.clip_y1) continue;
-    const int x0 = std::max(t.clip_x0, x + r.x0), x1 = std::min(t.clip_x1, x + r.x1);
-    if (x0 >= x1) continue;
-    const uint32_t* from = pixels + static_cast<int64_t>(r.y) * pitch + (x0 - x);
-    uint32_t* out = t.pixels + static_cast<int64_t>(ty) * t.pitch + x0;
-    if (r.opaque) {
-      std::memcpy(out, from, static_cast<size_t>(x1 - x0) * 4);
-      continue;
-    }
-    for (int k = 0; k < x1 - x0; ++k) {
+  for_each_run(t, pixels, pitch, runs, x, y, [](const uint32_t* from, uint32_t* out, int n) {
+    for (int k = 0; k < n; ++k) {
       const uint32_t s = from[k], keep = 255 - (s >> 24), d = out[k];
       auto channel = [&](int shift) {
         return (((s >> shift) & 255) + ((d >> shift) & 255) * keep / 255) << shift;
       };
       out[k] = channel(24) | channel(16) | channel(8) | channel(0);
     }
-  }
+  });
 }
 
 }  // namespace stalvorn

@@ -14,35 +14,16 @@
 #include "platform/fonts.h"
 #include "platform/particles.h"
 #include "platform/pixel_runs.h"
+#include "tests/platform/surface_pixels.h"
 
 using namespace stalvorn;
+using stalvorn::test::differing;
+using stalvorn::test::fill_background;
+using stalvorn::test::pixels;
 
 namespace {
 
 constexpr int kW = 320, kH = 240;
-
-// A background with every channel varying, alpha too (a layer's texture has one).
-void fill_background(SDL_Surface* s) {
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x)
-      static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] =
-          (((x * 7 + y) & 255) << 24) | (((x * 3) & 255) << 16) | (((y * 5) & 255) << 8) |
-          ((x + y) & 255);
-}
-
-std::vector<uint32_t> pixels(SDL_Surface* s) {
-  std::vector<uint32_t> v(static_cast<size_t>(s->w) * s->h);
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x)
-      v[y * s->w + x] = static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x];
-  return v;
-}
-
-int differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-  int n = 0;
-  for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
-  return n;
-}
 
 // A layer's picture: clear, opaque and half-covered stretches in every row, a clear border and
 // clear rows, every alpha somewhere.
