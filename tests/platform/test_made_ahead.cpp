@@ -600,20 +600,25 @@ TEST(MadeAhead, APictureWithAKeptTextureIsHeldOnceAndComesBackAsPaintedWhenRead)
       h.frames(1);
       std::vector<uint32_t> shots[2];
       if (ahead) {
-        // The textures are made in the order named: the last one let go, all are kept.
         const int last = spr(kOnceSprites[kOnce - 1]);
-        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while ((!a.made(last, 0) || a.holds_pixels(last, 0)) &&
-               std::chrono::steady_clock::now() < give_up)
-          h.frames(1);
-        EXPECT_TRUE(a.holds_pixels(spr("spr_once_ground"), 0));
-        EXPECT_TRUE(a.holds_pixels(spr("spr_once_piece"), 0));
-        EXPECT_FALSE(a.holds_pixels(spr("spr_once_small"), 0));
-        EXPECT_FALSE(a.holds_pixels(last, 0));
         size_t textures = 0;
         for (int i = 1; i < kOnce; ++i)
           textures += static_cast<size_t>(a.sprite_row(spr(kOnceSprites[i])).width) *
                       a.sprite_row(spr(kOnceSprites[i])).height * 4;
+        // Wait for every picture, not just the last named: on a busy machine the helper threads
+        // can finish them out of order.
+        auto settled = [&] {
+          for (int i = 0; i < kOnce; ++i)
+            if (!a.made(spr(kOnceSprites[i]), 0)) return false;
+          return !a.holds_pixels(spr("spr_once_small"), 0) && !a.holds_pixels(last, 0) &&
+                 b->texture_bytes().kept == textures;
+        };
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!settled() && std::chrono::steady_clock::now() < give_up) h.frames(1);
+        EXPECT_TRUE(a.holds_pixels(spr("spr_once_ground"), 0));
+        EXPECT_TRUE(a.holds_pixels(spr("spr_once_piece"), 0));
+        EXPECT_FALSE(a.holds_pixels(spr("spr_once_small"), 0));
+        EXPECT_FALSE(a.holds_pixels(last, 0));
         EXPECT_EQ(b->texture_bytes().kept, textures);  // none for the ground
       }
       h.frames(1);
