@@ -477,9 +477,28 @@ std::vector<std::string> Assets::near_rooms() const {
   return out;
 }
 
+std::vector<int> Assets::held_near(std::string_view room) const {
+  std::lock_guard<std::mutex> lock(mu_);
+  std::vector<int> out;
+  for (const auto& [id, rooms] : near_)
+    if (std::binary_search(rooms.begin(), rooms.end(), room, std::less<>())) out.push_back(id);
+  return out;
+}
+
 bool Assets::away(int id) const {
   std::lock_guard<std::mutex> lock(mu_);
   return id >= 0 && static_cast<size_t>(id) < away_.size() && away_[static_cast<size_t>(id)];
+}
+
+void Assets::expect_room(std::string_view room) {
+  std::lock_guard<std::mutex> lock(mu_);
+  if (std::find(expected_.begin(), expected_.end(), room) == expected_.end())
+    expected_.emplace_back(room);
+}
+
+std::vector<std::string> Assets::expected_rooms() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return expected_;
 }
 
 Assets::Moved Assets::enter_room(std::string_view room) {
@@ -488,8 +507,17 @@ Assets::Moved Assets::enter_room(std::string_view room) {
   {
     std::lock_guard<std::mutex> lock(mu_);
     if (away_.size() < painted_.size()) away_.resize(painted_.size(), false);
+    // What the room left behind was about to lead to is no longer near.
+    if (room != room_) expected_.clear();
+    room_ = room;
+    const auto near_to = [&](const std::vector<std::string>& rooms) {
+      const auto in = [&](std::string_view r) {
+        return !r.empty() && std::binary_search(rooms.begin(), rooms.end(), r, std::less<>());
+      };
+      return in(room) || std::any_of(expected_.begin(), expected_.end(), in);
+    };
     for (const auto& [id, rooms] : near_) {
-      const bool near = std::binary_search(rooms.begin(), rooms.end(), room, std::less<>());
+      const bool near = near_to(rooms);
       if (near) {
         if (!away_[static_cast<size_t>(id)]) continue;
         away_[static_cast<size_t>(id)] = false;
@@ -512,7 +540,7 @@ Assets::Moved Assets::enter_room(std::string_view room) {
       }
     }
     for (const auto& [id, rooms] : keep_near_) {
-      const bool near = std::binary_search(rooms.begin(), rooms.end(), room, std::less<>());
+      const bool near = near_to(rooms);
       std::vector<Picture>& frames = painted_[static_cast<size_t>(id)];
       if (!near) {
         // Its readers were the layers of a room left behind.

@@ -161,6 +161,8 @@ class Assets {
   void hold_near(std::string_view name, const std::vector<std::string>& rooms);
   // Every room named to hold_near, for the start-up check that each is a real room.
   std::vector<std::string> near_rooms() const;
+  // The pictures held near `room` (hold_near), by id.
+  std::vector<int> held_near(std::string_view room) const;
   // The room on screen is `room`: the pictures held near other rooms alone are let go (their
   // pixels at once; their ids returned, for their textures), and those near this one that were
   // let go are made ahead again, on the threads that serve the frames on screen, since the player
@@ -174,6 +176,13 @@ class Assets {
     std::vector<int> pixels_far;  // keep_pixels_near pictures whose pixels may go now
   };
   Moved enter_room(std::string_view room);
+  // The room on screen may soon lead to `room` (a battle map whose outcome is near leads to the
+  // campaign map, the menu's modes page to the arena's boards): until the next room change what
+  // is held near `room` is held as if the player stood there too, made ahead again for its first
+  // frame. Repeated calls add rooms. Taken up by the next enter_room of the room on screen (the
+  // game asks every frame: expected_rooms()).
+  void expect_room(std::string_view room);
+  std::vector<std::string> expected_rooms() const;
   // Let go by enter_room, and not near the room on screen: no texture is made ahead for it.
   bool away(int sprite_id) const;
   // Holds the pixels of pictures let go in a form of its own (the software renderer's textures
@@ -307,6 +316,8 @@ class Assets {
   std::map<int, std::vector<std::string>> near_;       // hold_near, rooms sorted
   std::map<int, std::vector<std::string>> keep_near_;  // keep_pixels_near, rooms sorted
   std::vector<bool> away_;                             // by sprite id, as enter_room left them
+  std::string room_;                                   // as enter_room last saw it
+  std::vector<std::string> expected_;                  // expect_room, until room_ changes
 };
 
 // Shorthand for game code: the id of a sprite or background by name.

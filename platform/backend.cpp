@@ -202,13 +202,15 @@ void Backend::drop_tinted() {
   tint_used_.clear();
 }
 
-void Backend::end_frame() {
+size_t Backend::end_frame() {
   constexpr uint64_t kUnused = 30;  // frames
-  if (++frames_ % kUnused != 0 || tint_used_.empty()) return;
+  if (++frames_ % kUnused != 0 || tint_used_.empty()) return 0;
+  size_t freed = 0;
   const auto stale = [&](SDL_Texture* t) {
     const auto it = tint_used_.find(t);
     if (it != tint_used_.end() && it->second + kUnused > frames_) return false;
     if (it != tint_used_.end()) tint_used_.erase(it);
+    freed += bytes_of(t);
     tinted_bytes_ -= std::min(tinted_bytes_, bytes_of(t));
     set_opaque(t, false);
     SDL_DestroyTexture(t);
@@ -230,6 +232,7 @@ void Backend::end_frame() {
   for (const Tint& k : tinted_order_)
     if (tinted_.count(k) && seen.insert(k).second) order.push_back(k);
   tinted_order_ = std::move(order);
+  return freed;
 }
 
 bool Backend::room_for_tinted(size_t pixels) {

@@ -48,8 +48,8 @@ class Backend {
   // The same for a run of text (drawn white and tinted as it is drawn).
   SDL_Texture* tinted_text(int font, const std::string& s, SDL_Color c);
   // Once a frame, at its end: tinted copies not drawn for a second go (a fade asks for a new
-  // alpha every frame and never draws the old ones again).
-  void end_frame();
+  // alpha every frame and never draws the old ones again). Returns the bytes of pixels let go.
+  size_t end_frame();
   // Whether every pixel of the texture is opaque: drawn whole, it is copied, not blended, which
   // the software renderer does several times faster.
   bool opaque(SDL_Texture* t) const { return opaque_.count(t) > 0; }

@@ -155,8 +155,9 @@ void Game::frame(const Pointer& p, std::vector<Key> keys) {
   // Before the frame, whose first step clears the screen over what it drew.
   if (cfg_.make_ahead && ahead_after_first_frame_) drawing_ahead();
   world_->frame(*canvas_);
-  if (backend_) backend_->end_frame();
-  hand_back_unused();
+  const size_t tints_gone = backend_ ? backend_->end_frame() : 0;
+  hold_near_room();  // the frame may have found the room about to lead elsewhere
+  hand_back_unused(tints_gone);
   if (!cfg_.make_ahead) return;
   // What later rooms want is made once the first frame of a room that stays is shown, not
   // against it: a start room that leaves at once for the menu leaves the menu's first frame
@@ -209,16 +210,21 @@ void Game::helpers_ahead() {
 // Pictures made ahead for rooms far from the one on screen go, pixels and textures; those of the
 // rooms near it come back (made ahead again, their textures from the frames after the entry).
 void Game::hold_near_room() {
-  if (!cfg_.make_ahead || world_->room() == near_room_) return;
+  if (!cfg_.make_ahead) return;
+  Assets& assets = registry_.assets();
+  // A room change forgets what the room left was about to lead to.
+  const std::vector<std::string> expected =
+      world_->room() == near_room_ ? assets.expected_rooms() : std::vector<std::string>();
+  if (world_->room() == near_room_ && expected == near_expected_) return;
   near_room_ = world_->room();
-  const Assets::Moved moved = registry_.assets().enter_room(near_room_);
+  near_expected_ = expected;
+  const Assets::Moved moved = assets.enter_room(near_room_);
   if (backend_) {
     for (int sprite : moved.away) backend_->drop_kept(sprite);
     for (int sprite : moved.pixels_far)
       for (int f = 0; f < registry_.assets().sprite_row(sprite).frames; ++f) {
         bool kept = false;
-        if (backend_->texture_bytes(sprite, f, &kept) > 0 && kept)
-          registry_.assets().release_pixels(sprite, f);
+        if (backend_->texture_bytes(sprite, f, &kept) > 0 && kept) assets.release_pixels(sprite, f);
       }
   }
   if (moved.back.empty()) return;
@@ -300,14 +306,24 @@ void Game::release_reserve() {
 // (a map game) hands back what its frames freed every half a minute or so. On a thread of its
 // own: with a graphics driver's threads about, handing back takes up to tens of milliseconds,
 // which no frame can spare.
-void Game::hand_back_unused() {
+void Game::hand_back_unused(size_t tints_gone) {
   constexpr int kSettled = 30, kStaying = 900;
-  if (++frames_since_change_ == kSettled || frames_since_change_ % kStaying == 0)
+  // Tinted copies let go by the megabyte (a fade's) go back now, not with the next half-minute's
+  // trim; those of an entry's first second go with the entry's own, and a room that lets go of
+  // them every second hands them back every few seconds (a hand-back on a busy machine takes a
+  // while, and one under way holds up the next room's).
+  constexpr size_t kWorthHandingBack = 4 << 20;
+  constexpr int kBetweenTintTrims = 150;
+  ++frames_since_trim_;
+  if (++frames_since_change_ == kSettled || frames_since_change_ % kStaying == 0 ||
+      (tints_gone >= kWorthHandingBack && frames_since_change_ > kSettled &&
+       frames_since_trim_ > kBetweenTintTrims))
     hand_back_due_ = true;
 #ifdef __GLIBC__
   if (!hand_back_due_ || handing_back_) return;  // one under way: in a later frame
   if (trim_thread_.joinable()) trim_thread_.join();
   hand_back_due_ = false;
+  frames_since_trim_ = 0;
   handing_back_ = true;
   trim_thread_ = std::thread([this] {
     make_this_thread_nicer();

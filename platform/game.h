@@ -90,10 +90,11 @@ class Game {
   // (the previous room's pictures and layers, what is left of the reserve) goes back to the
   // system.
   int frames_since_change_ = 0;
+  int frames_since_trim_ = 0;  // since the last hand-back began
   bool hand_back_due_ = false;
   std::atomic<bool> handing_back_{false};
   std::thread trim_thread_;
-  void hand_back_unused();
+  void hand_back_unused(size_t tints_gone);  // the bytes of tinted copies this frame let go
   // The next picture made ahead whose texture is to be made, and its frame.
   size_t ahead_texture_ = 0;
   int ahead_frame_ = 0;
@@ -102,6 +103,7 @@ class Game {
   // waits before the textures of pictures that came back near are made (they would cost its
   // first frames a desk's upload).
   std::string near_room_;
+  std::vector<std::string> near_expected_;  // the rooms near_room_ was found about to lead to
   int textures_wait_ = 0;
   void hold_near_room();
   // The helper canvases that paint layers side by side and textures for their pieces, made as

@@ -70,6 +70,14 @@ void ob_Sozdanie_Game::on_create() {
 
 void ob_Sozdanie_Game::on_step() {
   const shell::MenuPage* page = shell::menu_page_row(Menu);
+  // The arena's boards are a few taps away only from the modes page and the arena's own pages,
+  // which no control of the top page opens: the desk they stand on is held at the menu only then.
+  if (!arena_expected_ &&
+      (Menu == shell::kModesPage || (Menu >= shell::kArenaPage && Menu <= shell::kArenaLastPage))) {
+    arena_expected_ = true;
+    for (int nation = 1; nation <= 5; ++nation)
+      Assets::get().expect_room(shell::later::arena_room(nation));
+  }
   world().each<ob_Osn_MenuDelo>([&](ob_Osn_MenuDelo& p) {
     // A page the menu does not know shows nothing rather than planks that do nothing.
     const shell::Plank& row = shell::plank_row(Menu, p.number());

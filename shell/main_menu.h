@@ -22,6 +22,9 @@ class ob_Sozdanie_Game : public stalvorn::Instance {
   void on_step() override;
   void on_draw(stalvorn::Canvas& c) override;
   void fields(stalvorn::Archive& a) override;
+
+ private:
+  bool arena_expected_ = false;  // the game told the arena's boards are near
 };
 
 // Menu_Plank
@@ -99,6 +102,8 @@ int menu_page(stalvorn::World& w);
 // The modes page: the global map, the arena and the quick battle. No control of the top page
 // opens it; a player reaches it by starting the program with --modes.
 inline constexpr int kModesPage = 2;
+// The arena's pages: NEW ARENA or CONTINUE, then the nation of a new arena or of one continued.
+inline constexpr int kArenaPage = 30, kArenaLastPage = 32;
 // Makes the menu's first visit of this run open on the modes page instead of the top page.
 void open_first_menu_on_modes_page(stalvorn::World& w);
 

@@ -288,6 +288,9 @@ class ob_MM_Procent_Pobedi : public ob_Osnova_Menu_Map {
 
  protected:
   bool on_page(int page) const override;
+
+ private:
+  bool campaign_map_expected_ = false;  // the game told the campaign map is near
 };
 
 // WORLD on a battle map: armed at 100 percent, it blinks and collects the victory.

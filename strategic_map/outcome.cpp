@@ -59,6 +59,8 @@ constexpr double kVictoryBarX = 800, kVictoryBarY = 46;
 constexpr double kVictoryBarHalfWidth = 260, kVictoryBarHalfHeight = 16;
 // WORLD's blink: the counter's step per frame and the value above which the phase flips.
 constexpr int kBlinkStep = 5, kBlinkFlip = 180;
+// The bar's red band (victory_band_colour).
+constexpr int kRedBand = 30;
 
 int page(const World& w) {
   const auto* hub = w.first<ob_MM_obnovit>();
@@ -78,6 +80,21 @@ bool sums_complete(World& w) {
   return !pending;
 }
 
+// The map is a turn or two from its end, or at it: its victory is armed, SURRENDER is being held,
+// the bar stands in the red, or side 1 has no division left to weigh at the next rebuild.
+bool outcome_near(World& w, const ob_MM_Procent_Pobedi& bar) {
+  if (bar.start_raschet != 1) return true;
+  bool near = false;
+  w.each<ob_Pobeda_VGK>([&](ob_Pobeda_VGK& b) { near = near || b.Aktiv_P == 1; });
+  w.each<ob_MM_Otstup_GK>([&](ob_MM_Otstup_GK& b) { near = near || b.Taim_Sdat > 0; });
+  if (near || bar.Max_Vess_G1_Max <= 0) return near;
+  if (bar.Proc_Pob <= kRedBand) return true;
+  bool side_1 = false;
+  later::ob_Osn_Shtab.each(
+      w, [&](Instance& d) { side_1 = side_1 || later::Shtab_Igrok.get(&d) == 1; });
+  return !side_1;
+}
+
 }  // namespace
 
 // ---- the victory bar ----
@@ -92,6 +109,12 @@ bool ob_MM_Procent_Pobedi::on_page(int p) const { return p == sm::kPageMain || p
 
 void ob_MM_Procent_Pobedi::on_step_end() {
   World& w = world();
+  // The campaign map the outcome leads to holds some 18 MB of pictures that a battle map never
+  // shows: they are made again only as the end nears, in time for the campaign map's first frame.
+  if (!campaign_map_expected_ && outcome_near(w, *this)) {
+    campaign_map_expected_ = true;
+    Assets::get().expect_room(later::kCampaignMap);
+  }
   if (Max_Vess_G1 > Max_Vess_G1_Max) Max_Vess_G1_Max = Max_Vess_G1;
   // Not before the first rebuild of the sums, not while another page is shown, and never from
   // sums that some divisions have not added to yet.

@@ -31,10 +31,10 @@ void register_arena_art(Assets& a) {
   // The re-activation token's box: small enough to meet only the card over its point.
   a.add({"ris_OA_Metka", S, 10, 10, 1, 5, 5, "solid", {0, 0}});
   // The arena stands on the boards' desk: it is held where an arena is a room change away too,
-  // on it, on the menu that opens it and in its battles, which come back to it.
+  // on it and in its battles, which come back to it; on the menu only while it shows the pages
+  // that open an arena (the menu asks for it then).
   std::vector<std::string> near(std::begin(kArenaRooms), std::end(kArenaRooms));
-  for (const char* room : {"rm_Osn_Menu", "Zona_Boia", shell::later::kQuickBattleMap})
-    near.emplace_back(room);
+  for (const char* room : {"Zona_Boia", shell::later::kQuickBattleMap}) near.emplace_back(room);
   a.hold_near("ris_Fon_Nauka", near);
 }
 

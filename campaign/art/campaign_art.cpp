@@ -545,13 +545,11 @@ void register_campaign_art(Assets& a) {
   a.hold_as_pixels(kSea);
   for (const AssetRow& r : rows)
     if (r.text == "land") a.hold_as_pixels(r.name);
-  // Some 27 MB, held only where the campaign map is a room change away: on it, on the national
-  // maps (their world panel and battle page open it) and on the battle maps (an outcome is taken
-  // to it).
-  std::vector<std::string> near{"rm_Kamp_GK", shell::later::kQuickBattleMap};
+  // Some 27 MB, held only where the campaign map is a room change away: on it and on the national
+  // maps (their world panel and battle page open it). A battle map's outcome is taken to it too,
+  // but a battle map asks for them only as its end nears (Assets::expect_room).
+  std::vector<std::string> near{"rm_Kamp_GK"};
   for (int code = 101; code <= 105; ++code) near.push_back(shell::later::national_map(code));
-  for (int n = 1; n <= 12; ++n) near.push_back(shell::later::battle_map(n, 0));
-  for (int n = 1; n <= 5; ++n) near.push_back(shell::later::battle_map(0, n));
   for (const AssetRow& r : rows)
     if (r.kind != AssetKind::Sound && !later.count(r.name)) a.hold_near(r.name, near);
 }

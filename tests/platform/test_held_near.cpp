@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "shell/main_menu.h"
 #include "tests/harness.h"
 
 using namespace stalvorn;
@@ -146,7 +147,9 @@ TEST(HeldNear, PicturesFarAwayGoAndComeBackTheSameWhenThePlayerReturns) {
 }
 
 // The game's own tables: every room they name is a room, and each picture is held in the room
-// that shows it and in one a room change before it, and let go where neither is near.
+// that shows it and in one a room change before it, and let go where neither is near: the desk
+// at the menu's top page, from which no control leads to an arena, and the campaign map's
+// pictures on a battle map whose end is not near.
 TEST(HeldNear, TheGamesTablesHoldEachPictureWhereItIsShownAndLetItGoFarAway) {
   {
     Harness h;
@@ -158,14 +161,16 @@ TEST(HeldNear, TheGamesTablesHoldEachPictureWhereItIsShownAndLetItGoFarAway) {
   struct Case {
     const char* picture;
     std::vector<const char*> held;  // rooms where it is held
-    const char* far;                // a room where it is let go
+    std::vector<const char*> far;   // rooms where it is let go
   };
   const Case kCases[] = {
       {"ris_Fon_Nauka",
-       {"rm_Osn_Menu", "rm_Arena_G", "karta_Kampain_GK_Germ", "rm_ZN_G"},
-       "ZB_Miss_R1"},
-      {"ris_Obvodka_GK_4", {"karta_Kampain_GK_WB", "Map_ZB_v3", "rm_Kamp_GK"}, "rm_Osn_Menu"},
-      {"ris_Generals_Tabl", {"room_Miss_F", "ZB_Miss_F2"}, "rm_Osn_Menu"},
+       {"rm_Arena_G", "karta_Kampain_GK_Germ", "rm_ZN_G"},
+       {"ZB_Miss_R1", "rm_Osn_Menu"}},
+      {"ris_Obvodka_GK_4",
+       {"karta_Kampain_GK_WB", "rm_Kamp_GK"},
+       {"rm_Osn_Menu", "Map_ZB_v3", "Map_Sxvatka"}},
+      {"ris_Generals_Tabl", {"room_Miss_F", "ZB_Miss_F2"}, {"rm_Osn_Menu"}},
   };
   HarnessOptions o;
   o.make_ahead = true;
@@ -178,7 +183,54 @@ TEST(HeldNear, TheGamesTablesHoldEachPictureWhereItIsShownAndLetItGoFarAway) {
       ASSERT_TRUE(h.room(room));
       EXPECT_FALSE(a.away(id)) << room;
     }
-    ASSERT_TRUE(h.room(c.far));
-    EXPECT_TRUE(a.away(id)) << c.far;
+    for (const char* room : c.far) {
+      ASSERT_TRUE(h.room(room));
+      h.frames(2);  // nothing the room's first frames do asks for it
+      EXPECT_TRUE(a.away(id)) << room;
+    }
+  }
+}
+
+// The desk the arena stands on is held at the menu only on the pages that lead to an arena: the
+// top page, from which no control opens one, lets it go; the modes page (the program started
+// with --modes) and the arena's own pages bring it back, made ahead with its kept texture, so
+// that the arena's first frame finds it.
+TEST(HeldNear, TheMenuHoldsTheArenasDeskOnlyOnThePagesThatLeadToAnArena) {
+  struct Case {
+    const char* what;
+    bool modes;  // started with --modes
+    int page;    // the page then shown, 0 the one it opens on
+    bool held;
+  };
+  const Case kCases[] = {
+      {"the top page", false, 0, false},
+      {"the top page's settings", false, 27, false},
+      {"the modes page", true, 0, true},
+      {"an arena's nations, reached from the modes page", true, 31, true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    HarnessOptions o;
+    o.make_ahead = true;
+    Harness h(o);
+    Assets& a = h.game().registry().assets();
+    const Backend& b = *h.game().canvas().backend();
+    const int desk = a.sprite("ris_Fon_Nauka");
+    if (c.modes) shell::open_first_menu_on_modes_page(h.world());
+    ASSERT_TRUE(h.room("rm_Osn_Menu"));
+    h.frames(2);
+    ASSERT_EQ(shell::menu_page(h.world()), c.modes ? shell::kModesPage : shell::kTopPage);
+    if (c.page) h.world().first<ob_Sozdanie_Game>()->Menu = c.page;
+    bool kept = false;
+    const auto held = [&] { return b.texture_bytes(desk, 0, &kept) > 0 && kept; };
+    if (c.held) {
+      EXPECT_TRUE(wait_until(h, held));
+      EXPECT_FALSE(a.away(desk));
+    } else {
+      h.frames(60);
+      EXPECT_TRUE(a.away(desk));
+      EXPECT_FALSE(held());
+      EXPECT_FALSE(a.holds_pixels(desk, 0));
+    }
   }
 }

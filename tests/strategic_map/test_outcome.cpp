@@ -2,11 +2,13 @@
 // collecting an armed victory and SURRENDER held to give the battle up, each ending the map.
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <vector>
 
 #include "battle_control/statistics.h"
 #include "divisions/autobattle.h"
 #include "map_fixture.h"
+#include "platform/backend.h"
 #include "strategic_map/later.h"
 
 namespace map_test {
@@ -305,6 +307,125 @@ TEST_F(Outcome, TheControlsUnderTheClosedStatisticsDoNotAct) {
   ASSERT_EQ(w().count<ob_Statist_Boia>(), 0);
   h->press(vx, vy);
   EXPECT_EQ(w().room(), kCampaign);
+}
+
+// A battle map leads to the campaign map only at its end: the campaign map's pictures are let go
+// while its battle goes on and made again, with their textures, as the end nears, so that the
+// campaign map finds every one made before its first frame; every screen on the way is the one a
+// game that makes everything on first use shows. Each way a map ends: WORLD collecting a victory,
+// SURRENDER held (after a short press that let go), and the bar falling to nothing once side 1's
+// last division is gone.
+TEST(OutcomePictures, TheCampaignMapsPicturesAreLetGoUntilTheBattleMapsEndNears) {
+  enum class End { Victory, Surrender, Defeat };
+  struct Case {
+    const char* what;
+    End end;
+  };
+  const Case cases[] = {
+      {"victory", End::Victory}, {"surrender", End::Surrender}, {"defeat", End::Defeat}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::vector<uint32_t>> shots[2];
+    int waited = 0;  // frames the game making ahead waited for them; the other runs as many
+    for (bool ahead : {true, false}) {
+      SCOPED_TRACE(ahead ? "made ahead" : "made on first use");
+      DataDir dir;
+      HarnessOptions o;
+      o.data_dir = dir.path();
+      o.registration = register_with_stand_ins;
+      o.make_ahead = ahead;
+      Harness h(o);
+      h.game().canvas().set_raster(true);
+      World& w = h.world();
+      Assets& a = h.game().registry().assets();
+      const Backend& b = *h.game().canvas().backend();
+      const std::vector<int> pictures = a.held_near(kCampaign);
+      ASSERT_FALSE(pictures.empty());
+      const auto kept = [&](int id, int f) {
+        bool k = false;
+        return b.texture_bytes(id, f, &k) > 0 && k;
+      };
+      // Each frame held as its pixels or its kept texture, and those drawn straight kept.
+      const auto all_ready = [&] {
+        for (int id : pictures)
+          for (int f = 0; f < a.sprite_row(id).frames; ++f)
+            if (a.held_as_pixels(id) ? !a.holds_pixels(id, f) : !kept(id, f)) return false;
+        return true;
+      };
+      const auto none_held = [&] {
+        for (int id : pictures)
+          for (int f = 0; f < a.sprite_row(id).frames; ++f)
+            if (!a.away(id) || a.holds_pixels(id, f) || b.texture_bytes(id, f) > 0) return false;
+        return true;
+      };
+      auto* record = enter_map(h, kBattle);
+      record->Igrok_Atak = 1;
+      const auto division = [&](int side, int strength) {
+        auto* d = w.create<ob_Osn_Shtab>(-900, -900);
+        d->Igrok = side;
+        d->Max_Vess = strength;
+        return d;
+      };
+      auto* own = division(1, 100);
+      if (c.end != End::Victory) division(2, 100);
+      const auto whole_turn = [&] {
+        ASSERT_TRUE(tap<ob_MM_Konec_Xoda>(h));
+        for (int i = 0; i < 400 && record->Igrok == 2 && w.room() == kBattle; ++i) h.frames(1);
+      };
+      const auto at = [&](Instance* i) { return std::pair{i->x - w.view.x, i->y - w.view.y}; };
+      const auto [sx, sy] = at(w.first<ob_MM_Otstup_GK>());
+      h.frames(30);
+      if (ahead) {
+        EXPECT_TRUE(none_held()) << "while the battle goes on";
+      }
+      if (c.end == End::Defeat) {
+        whole_turn();
+        h.frames(2);
+        ASSERT_EQ(w.first<ob_MM_Procent_Pobedi>()->Proc_Pob, 50);
+        if (ahead) {
+          EXPECT_TRUE(none_held()) << "the bar even";
+        }
+        own->destroy();
+        h.frames(1);
+      } else if (c.end == End::Victory) {
+        whole_turn();
+        h.frames(1);
+        ASSERT_EQ(w.first<ob_Pobeda_VGK>()->Aktiv_P, 1);
+      } else {
+        h.hold(sx, sy, 4);
+      }
+      ASSERT_EQ(w.room(), kBattle);
+      shots[ahead].push_back(h.screen_pixels());
+      if (ahead) {
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!all_ready() && std::chrono::steady_clock::now() < give_up) h.frames(1), ++waited;
+        EXPECT_TRUE(all_ready()) << "as the end nears";
+      } else {
+        h.frames(waited);
+      }
+      shots[ahead].push_back(h.screen_pixels());
+      if (c.end == End::Victory) {
+        const auto [vx, vy] = at(w.first<ob_Pobeda_VGK>());
+        h.press(vx, vy);
+      } else if (c.end == End::Surrender) {
+        h.hold(sx, sy, 31);
+      } else {
+        whole_turn();
+      }
+      ASSERT_EQ(w.room(), kCampaign);
+      // The campaign map's first frame is still to come.
+      if (ahead) {
+        EXPECT_TRUE(all_ready()) << "on the way to the campaign map";
+      }
+      for (int n : {1, 30}) {
+        h.frames(n);
+        shots[ahead].push_back(h.screen_pixels());
+      }
+    }
+    ASSERT_EQ(shots[0].size(), shots[1].size());
+    for (size_t i = 0; i < shots[0].size(); ++i)
+      EXPECT_TRUE(shots[0][i] == shots[1][i]) << "screen " << i;
+  }
 }
 
 }  // namespace
