@@ -7,8 +7,8 @@
 //   by the map computer, the fights by the auto-battle, the next map entered when one ends; at
 //   turns 1, 10, 20 and the last;
 // - battles: BATTLES (20) missions entered from the menu, each briefing closed, played for 150
-//   frames by the computer on both sides and left for the menu; after the first, the tenth and
-//   the last.
+//   frames by the computer on both sides and left for the menu, measured there 45 frames later;
+//   after the first, the tenth and the last.
 // "above" is the game's resident memory less the empty program's; "heap used" and "heap free"
 // are what the allocator holds in use and holds unused (free pages handed back still count);
 // then the pixels of the pictures made (of those made ahead), of their textures (of those kept
@@ -307,7 +307,9 @@ int battles(bool window, int count) {
     w.create<ob_AI_Atak>(0, 0);
     run(h, 150);
     h.room("rm_Osn_Menu");
-    run(h, 30);
+    // A second and a half: the menu's entry hands back what the battle left a second after it,
+    // on a thread of its own, which may still be at work in the frame after.
+    run(h, 45);
     if (b == 1 || b == 10 || b == count) line(h, mode, "after battle " + std::to_string(b));
   }
   return 0;
