@@ -292,7 +292,7 @@ int path_cost(const std::filesystem::path& script, const std::string& cache, con
   h.before_frame = [&] {
     layers0 = h.game().canvas().layers_painted();
     std::this_thread::sleep_until(next);
-    next = Clock::now() + std::chrono::microseconds(1000000 / h.world().fps());
+    next = Clock::now() + std::chrono::microseconds(1000000 / h.game().world_now().fps());
     art0 = Assets::get().generation_ms();
     cpu0 = process_cpu_ms();
     t0 = Clock::now();
@@ -311,24 +311,26 @@ int path_cost(const std::filesystem::path& script, const std::string& cache, con
     finish = reinterpret_cast<Finish>(
         SDL_GL_GetProcAddress(std::getenv("FRAME_COST_FINISH") ? "glFinish" : "glFlush"));
   h.after_frame = [&] {
+    // Read as the frame left it: the next room's layers may still be painted ahead from it.
+    const World& world = h.game().world_now();
     if (finish) {
       SDL_RenderFlush(h.game().canvas().backend()->renderer());
       finish();
     }
     if (profiling) perf_control(start, false, "disable"), profiling = false;
-    if (h.world().last_cost().room_ms > 0 && (!perf_room || h.world().room() == perf_room)) {
+    if (world.last_cost().room_ms > 0 && (!perf_room || world.room() == perf_room)) {
       perf_control(start, false, "enable");
       profiling = std::getenv("FRAME_COST_PERF") != nullptr;
     }
     PathFrame f;
     f.wall = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     f.cpu = process_cpu_ms() - cpu0;
-    f.room_ms = h.world().last_cost().room_ms;
-    f.update = h.world().last_cost().update_ms;
-    f.draw = h.world().last_cost().draw_ms;
+    f.room_ms = world.last_cost().room_ms;
+    f.update = world.last_cost().update_ms;
+    f.draw = world.last_cost().draw_ms;
     f.art = Assets::get().generation_ms() - art0;
     f.layers = h.game().canvas().layers_painted() - layers0;
-    f.room = h.world().room();
+    f.room = world.room();
     f.part = part;
     frames.push_back(f);
   };

@@ -15,6 +15,7 @@
 #include "platform/assets.h"
 #include "platform/backend.h"
 #include "platform/fonts.h"
+#include "platform/layers_ahead.h"
 #include "platform/paint.h"
 #include "platform/turned_copy.h"
 
@@ -74,9 +75,8 @@ struct Unmultiply {
   }
 };
 const Unmultiply kUnmultiply;
-// A row painted onto a clear texture holds colours multiplied by their coverage; shown through
-// the ordinary blend they would be multiplied twice, so they are divided back. False when a
-// pixel of it is not opaque.
+}  // namespace
+
 bool unmultiply_row(uint32_t* p, int w) {
   bool all_opaque = true;
   for (uint32_t* end = p + w; p != end; ++p) {
@@ -90,6 +90,8 @@ bool unmultiply_row(uint32_t* p, int w) {
   }
   return all_opaque;
 }
+
+namespace {
 // The fraction of a pixel moves what is painted, so it is part of a layer's version, and so is
 // whether it is opaque.
 // The code points of a UTF-8 string; a malformed byte stands for itself.
@@ -122,11 +124,12 @@ void turned_bounds(DrawCall& d, double x, double y, double w, double h, double p
   }
 }
 
+}  // namespace
+
 uint64_t layer_version(uint64_t version, double x, double y, bool opaque) {
   return version ^ (std::hash<double>{}(x - std::floor(x)) * 31 +
                     std::hash<double>{}(y - std::floor(y)) + (opaque ? 7 : 0));
 }
-}  // namespace
 
 namespace {
 // The software renderer's own surface as pixels to draw on, where what the renderer draws lands
@@ -1139,6 +1142,7 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     bool as_is = false;  // too large for a texture of its own: painted as it is drawn
     bool all_opaque = false, painted = false;
   };
+  if (ahead_) ahead_->wait();
   std::vector<Job> jobs;
   jobs.reserve(layers.size());
   for (const Layer& l : layers) {
@@ -1162,6 +1166,12 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     const Layer& l = *j.in;
     if (!b) return;
     SDL_Surface* s = b->surface();
+    // Painted ahead of the frame: taken as it came out, where the painting below would leave it.
+    if (take_ahead(l, j.pixels ? j.pixels : static_cast<uint32_t*>(s->pixels),
+                   j.pixels ? j.pitch : s->pitch / 4, j.all_opaque)) {
+      j.painted = true;
+      return;
+    }
     // What the last piece painted there is cleared away unless this one covers it.
     if (!l.opaque)
       for (int row = 0; row < l.h; ++row)

@@ -141,6 +141,21 @@ class Canvas {
     int piece_x = 0, piece_y = 0;
   };
   void cached_layers(const std::vector<Layer>& layers);
+  // Layers the next frame shows (a map's pieces in view as its room is made), painted from now
+  // on, on threads of their own: a room made as a frame ends has the time until its first frame
+  // begins. That frame's cached_layers takes the pixels of each layer that is still the same
+  // (key, version, place, size and drawing state) instead of painting it. `paint` must read
+  // nothing that changes before the next frame begins; those with a `below` are not painted so.
+  void paint_layers_ahead(std::vector<Layer> layers);
+  // As a frame begins, before its updates change what the layers read: waits for the painting
+  // ahead to end; what was painted ahead of an earlier frame goes.
+  void settle_layers_ahead();
+  // Waits for the painting ahead to end (before anything changes what it reads).
+  void wait_layers_ahead();
+  // Off: nothing is painted ahead (tests compare with the frame painting them itself).
+  void set_layers_ahead(bool on) { layers_ahead_ = on; }
+  // How many layers were taken as painted ahead so far, for tests and benchmarks.
+  int layers_taken_ahead() const;
   // A layer as large as a screen (a board's desk, a map's sea) where layers are painted apart (on
   // a graphics card): painted as square pieces side by side, on the canvases and into the
   // textures made ahead for pieces, so that its first painting costs about one piece; pieces out
@@ -206,6 +221,15 @@ class Canvas {
               double sy = 1);
   // Notes a picture of w by h whose point (ox, oy) stands at (x, y), turned by angle about it.
   void note_tap_area(double x, double y, double w, double h, double ox, double oy, double angle);
+  // The layers painted ahead (paint_layers_ahead), their threads and their pixels.
+  struct Ahead;
+  std::shared_ptr<Ahead> ahead_;
+  bool layers_ahead_ = true;
+  int taken_ahead_ = 0;  // by the frames whose painting ahead is let go
+  // Copies the pixels painted ahead for `l` into rows `pitch` pixels apart, as they become its
+  // texture, and tells whether they are all opaque; false when none were painted for it as it is
+  // now.
+  bool take_ahead(const Layer& l, uint32_t* into, int pitch, bool& all_opaque) const;
   Backend* backend_;
   double vx_ = 0, vy_ = 0;
   int colour_ = c_white;

@@ -125,6 +125,7 @@ Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
 }
 
 Game::~Game() {
+  if (canvas_) canvas_->wait_layers_ahead();  // it reads the world's instances
   release_reserve();
   if (trim_thread_.joinable()) trim_thread_.join();
   world_.reset();
@@ -145,6 +146,10 @@ void Game::start() {
 
 void Game::frame(const Pointer& p, std::vector<Key> keys) {
   Assets::make_current(&registry_.assets());
+  // What was painted ahead of this frame is done before its updates; painting asked for by a
+  // room made outside a frame is not done ahead of anything.
+  canvas_->settle_layers_ahead();
+  world_->take_before_first_frame();
   world_->set_input(p, std::move(keys));
   const bool before = cfg_.make_ahead && !ahead_after_first_frame_;
   const std::string drawn = before ? world_->room() : std::string();
@@ -155,6 +160,8 @@ void Game::frame(const Pointer& p, std::vector<Key> keys) {
   // Before the frame, whose first step clears the screen over what it drew.
   if (cfg_.make_ahead && ahead_after_first_frame_) drawing_ahead();
   world_->frame(*canvas_);
+  // A room made as the frame ended paints its first frame's layers until the next one begins.
+  for (const auto& paint : world_->take_before_first_frame()) paint(*canvas_);
   const size_t tints_gone = backend_ ? backend_->end_frame() : 0;
   hold_near_room();  // the frame may have found the room about to lead elsewhere
   hand_back_unused(tints_gone);

@@ -50,7 +50,14 @@ class Game {
   void draw_refusal();  // one frame of it
 
   Registry& registry() { return registry_; }
-  World& world() { return *world_; }
+  // Handed out once the layers painted ahead from what the world holds are done.
+  World& world() {
+    if (canvas_) canvas_->wait_layers_ahead();
+    return *world_;
+  }
+  // The world as it stands while layers may still be painted ahead from it: for reading what
+  // the last frame left (its costs, its room) and nothing its instances hold.
+  const World& world_now() const { return *world_; }
   Canvas& canvas() { return *canvas_; }
   Audio& audio() { return *audio_; }
   Particles& particles() { return *particles_; }

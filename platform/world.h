@@ -9,6 +9,7 @@
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/instance.h"
@@ -269,6 +270,15 @@ class World {
 
   // Called when a room is entered (the host frees textures, for instance).
   std::function<void()> on_room_change;
+  // Painting a room's instance asks for as the room is made (its first frame's layers), done by
+  // the host with its canvas in the time before that frame begins; asked for outside a frame's
+  // room change it is let go.
+  void paint_before_first_frame(std::function<void(Canvas&)> paint) {
+    before_first_frame_.push_back(std::move(paint));
+  }
+  std::vector<std::function<void(Canvas&)>> take_before_first_frame() {
+    return std::exchange(before_first_frame_, {});
+  }
   // Frees cached textures (before a change into or out of a battle or a map). Asked for in a
   // frame, at its end: the room being left still draws that frame from them, and would make
   // every one of them again.
@@ -327,6 +337,7 @@ class World {
   bool in_frame_ = false, flush_pending_ = false;
   std::string pending_load_;
   std::function<void(bool)> pending_load_done_;
+  std::vector<std::function<void(Canvas&)>> before_first_frame_;
   bool quit_ = false;
   std::set<std::string, std::less<>> start_choices_;
   std::map<std::string, bool, std::less<>> room_persistence_;

@@ -18,6 +18,14 @@ constexpr int kGroundDepth = 100000;
 
 void ob_Karta_Pole::on_create() { depth = kGroundDepth; }
 
+void ob_Karta_Pole::on_room_start() {
+  World& w = world();
+  if (w.count<ob_Osn_Terr_Map>() == 0) return;
+  // The map is made with its room: its pieces in view are painted before its first frame.
+  const int ground = klass_Ter == 2 ? 1 : 0;
+  w.paint_before_first_frame([&w, ground](Canvas& c) { sm::paint_terrain_ahead(w, c, ground); });
+}
+
 void ob_Karta_Pole::on_draw(Canvas& c) {
   World& w = world();
   if (w.count<ob_Osn_Terr_Map>() > 0) {

@@ -37,6 +37,7 @@ class ob_Karta_Pole : public stalvorn::Instance {
   int klass_Ter = 1;  // Terrain_Class: 1 normal ground, 2 desert
 
   void on_create() override;
+  void on_room_start() override;
   void on_draw(stalvorn::Canvas& c) override;
   void fields(stalvorn::Archive& a) override;
 };

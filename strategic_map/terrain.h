@@ -49,6 +49,8 @@ const char* countryside_picture(int building_type);
 // ground_frame: the plain ground under the tiles (0 normal, 1 desert).
 void draw_terrain_layer(stalvorn::World& w, stalvorn::Canvas& c, int ground_frame);
 void draw_fog_layer(stalvorn::World& w, stalvorn::Canvas& c);
+// The pieces the map's first frame shows, painted ahead of it as its room is made.
+void paint_terrain_ahead(stalvorn::World& w, stalvorn::Canvas& c, int ground_frame);
 
 }  // namespace strategic_map
 

@@ -94,7 +94,11 @@ void add_fog_pieces(World& w, std::vector<Canvas::Layer>& layers, std::vector<ob
 
 }  // namespace
 
-void draw_terrain_layer(World& w, Canvas& c, int ground_frame) {
+namespace {
+
+// The terrain's pieces in view, then the fog's, painted along with them to be shown later over
+// the map's objects.
+std::vector<Canvas::Layer> terrain_layers(World& w, int ground_frame) {
   std::vector<ob_Osn_Terr_Map*> tiles;
   w.each<ob_Osn_Terr_Map>([&](ob_Osn_Terr_Map& t) { tiles.push_back(&t); });
   // Top rows first: a decoration reaches up over the row above.
@@ -112,10 +116,19 @@ void draw_terrain_layer(World& w, Canvas& c, int ground_frame) {
         }
       },
       [](Canvas& k, const ob_Osn_Terr_Map& t) { t.paint(k); });
-  // The fog's pieces, shown later over the map's objects, are painted along with these.
   std::vector<ob_KF_Tuman*> fog;
   add_fog_pieces(w, layers, fog, false);
-  c.cached_layers(layers);
+  return layers;
+}
+
+}  // namespace
+
+void draw_terrain_layer(World& w, Canvas& c, int ground_frame) {
+  c.cached_layers(terrain_layers(w, ground_frame));
+}
+
+void paint_terrain_ahead(World& w, Canvas& c, int ground_frame) {
+  c.paint_layers_ahead(terrain_layers(w, ground_frame));
 }
 
 void draw_fog_layer(World& w, Canvas& c) {

@@ -86,7 +86,9 @@ void Harness::step(Pointer p, std::vector<Key> keys) {
   if (after_frame) after_frame();
 }
 
-static Pointer at(World& w, double x, double y) {
+// The view alone is read: a frame's layers may still be painted ahead from the world's instances,
+// and the wait for them belongs to the frame.
+static Pointer at(const World& w, double x, double y) {
   Pointer p;
   p.x = x + w.view.x;
   p.y = y + w.view.y;
@@ -94,14 +96,14 @@ static Pointer at(World& w, double x, double y) {
 }
 
 void Harness::press(double x, double y) {
-  Pointer p = at(world(), x, y);
+  Pointer p = at(game_->world_now(), x, y);
   p.pressed = p.down = true;
   px_ = x, py_ = y;
   step(p);
 }
 
 void Harness::release(double x, double y) {
-  Pointer p = at(world(), x, y);
+  Pointer p = at(game_->world_now(), x, y);
   p.released = true;
   px_ = x, py_ = y;
   step(p);
@@ -115,7 +117,7 @@ void Harness::tap(double x, double y) {
 void Harness::hold(double x, double y, int n) {
   press(x, y);
   for (int i = 0; i < n; ++i) {
-    Pointer p = at(world(), x, y);
+    Pointer p = at(game_->world_now(), x, y);
     p.down = true;
     step(p);
   }
@@ -126,7 +128,7 @@ void Harness::drag(double x0, double y0, double x1, double y1, int n) {
   press(x0, y0);
   for (int i = 1; i <= n; ++i) {
     const double t = double(i) / n;
-    Pointer p = at(world(), x0 + (x1 - x0) * t, y0 + (y1 - y0) * t);
+    Pointer p = at(game_->world_now(), x0 + (x1 - x0) * t, y0 + (y1 - y0) * t);
     p.down = true;
     step(p);
   }
@@ -134,7 +136,7 @@ void Harness::drag(double x0, double y0, double x1, double y1, int n) {
 }
 
 void Harness::right(double x, double y) {
-  Pointer p = at(world(), x, y);
+  Pointer p = at(game_->world_now(), x, y);
   p.right_pressed = true;
   step(p);
 }
@@ -163,13 +165,13 @@ bool Harness::hold_on(const std::string& type, int n) {
 }
 
 void Harness::key(Key k) {
-  Pointer p = at(world(), px_, py_);
+  Pointer p = at(game_->world_now(), px_, py_);
   step(p, {k});
 }
 
 void Harness::frames(int n) {
   for (int i = 0; i < n; ++i) {
-    Pointer p = at(world(), px_, py_);
+    Pointer p = at(game_->world_now(), px_, py_);
     step(p);
   }
 }

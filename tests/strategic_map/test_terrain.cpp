@@ -354,6 +354,60 @@ TEST(MapTerrain, UnderTheShutterAPieceIsPaintedOnceUncoveredAndTheOpenedMapIsWho
   EXPECT_EQ(differing_pixels(spread, h->screen_pixels()), 0);
 }
 
+// An attack opens its battle map from the national map: the pieces its first frame shows are
+// painted between the room's creation and that frame, and show what painting them in the frame
+// shows; a tile changed in between is shown as it is now.
+TEST(MapTerrain, PiecesPaintedBeforeTheBattleMapsFirstFrameShowWhatThatFrameWouldPaint) {
+  struct Entry {
+    std::string room;
+    std::vector<uint32_t> first;  // the battle map's first frame
+    int taken = 0;                // pieces taken as painted ahead
+  };
+  auto enter = [](bool ahead, bool change) {
+    DataDir d;
+    auto h = game(d);
+    Canvas& c = h->game().canvas();
+    c.set_raster(true);
+    c.set_layers_ahead(ahead);
+    auto* record = enter_map(*h, kNational);
+    h->frames(2);
+    record->klass_Ter = 1;
+    record->Aktiv_Perexod = 2;
+    h->frames(1);  // asks for the battle map, made as the frame ends
+    Entry e;
+    e.room = h->world().room();
+    if (change) {
+      // The tile nearest the middle of the view takes the other ground.
+      const View& v = h->world().view;
+      ob_Osn_Terr_Map* middle = nullptr;
+      auto off = [&](const Instance& t) {
+        return std::hypot(t.x - v.x - v.w / 2, t.y - v.y - v.h / 2);
+      };
+      h->world().each<ob_Osn_Terr_Map>([&](ob_Osn_Terr_Map& t) {
+        if (!middle || off(t) < off(*middle)) middle = &t;
+      });
+      if (middle) middle->osn_Fon_KT = middle->osn_Fon_KT == 9 ? 0 : 9;
+    }
+    const int taken = c.layers_taken_ahead();
+    h->frames(1);
+    e.first = h->screen_pixels();
+    e.taken = c.layers_taken_ahead() - taken;
+    return e;
+  };
+  const Entry painted_there = enter(false, false), ahead = enter(true, false);
+  ASSERT_TRUE(painted_there.room.starts_with("Map_ZB_")) << painted_there.room;
+  ASSERT_EQ(ahead.room, painted_there.room) << "the same game, the same map";
+  EXPECT_EQ(painted_there.taken, 0);
+  EXPECT_GE(ahead.taken, 6) << "the terrain in view, at least";
+  EXPECT_TRUE(ahead.first == painted_there.first) << "pixel for pixel";
+
+  const Entry changed_there = enter(false, true), changed_ahead = enter(true, true);
+  EXPECT_FALSE(changed_there.first == painted_there.first) << "the change shows";
+  EXPECT_TRUE(changed_ahead.first == changed_there.first) << "pixel for pixel";
+  EXPECT_GT(changed_ahead.taken, 0);
+  EXPECT_LT(changed_ahead.taken, ahead.taken) << "the pieces the tile reaches are painted again";
+}
+
 TEST(GrassTile, ShowsTheCountrysideBuildingOfItsMarkAtTwoPlaces) {
   DataDir d;
   auto h = game(d);
