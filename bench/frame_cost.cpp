@@ -249,6 +249,7 @@ struct PathFrame {
   double wall = 0, room_ms = 0, art = 0, update = 0, draw = 0;
   double cpu = 0;  // of every thread of the process, the graphics driver's among them
   int layers = 0;  // painted in the frame, not shown from their textures
+  int ahead = 0;   // of them, taken as painted before the frame began
   std::string room;
   int part = -1;  // the `#>` part it belongs to, -1 outside any
 };
@@ -286,11 +287,12 @@ int path_cost(const std::filesystem::path& script, const std::string& cache, con
   auto next = Clock::now();
   Clock::time_point t0;
   double art0 = 0;
-  int layers0 = 0;
+  int layers0 = 0, ahead0 = 0;
   double cpu0 = 0;
   int part = -1;
   h.before_frame = [&] {
     layers0 = h.game().canvas().layers_painted();
+    ahead0 = h.game().canvas().layers_taken_ahead();
     std::this_thread::sleep_until(next);
     next = Clock::now() + std::chrono::microseconds(1000000 / h.game().world_now().fps());
     art0 = Assets::get().generation_ms();
@@ -330,6 +332,7 @@ int path_cost(const std::filesystem::path& script, const std::string& cache, con
     f.draw = world.last_cost().draw_ms;
     f.art = Assets::get().generation_ms() - art0;
     f.layers = h.game().canvas().layers_painted() - layers0;
+    f.ahead = h.game().canvas().layers_taken_ahead() - ahead0;
     f.room = world.room();
     f.part = part;
     frames.push_back(f);
@@ -357,10 +360,10 @@ int path_cost(const std::filesystem::path& script, const std::string& cache, con
       for (size_t k = i; k < std::min(frames.size(), i + 12); ++k)
         std::fprintf(stderr,
                      "%s %s frame %zu wall %.2f update %.2f draw %.2f room %.2f art %.2f layers %d "
-                     "cpu %.2f\n",
+                     "(ahead %d) cpu %.2f\n",
                      name.c_str(), frames[i].room.c_str(), k - i, frames[k].wall, frames[k].update,
                      frames[k].draw, frames[k].room_ms, frames[k].art, frames[k].layers,
-                     frames[k].cpu);
+                     frames[k].ahead, frames[k].cpu);
     std::printf("%-20s %-34s %9.1f %9.1f %9.1f %9.1f %11.1f %9.1f %9.1f %11.1f\n", name.c_str(),
                 (from + " > " + frames[i].room).c_str(), frames[i].room_ms + frames[i + 1].wall,
                 frames[i].room_ms, frames[i + 1].wall, frames[i].art + frames[i + 1].art, after,
