@@ -17,7 +17,8 @@
 // frame), the slowest of the ten frames after it and the frame that left the old room; for every
 // part of a script marked `#> NAME` (a window opening over a room) its slowest frame. In a window
 // (FRAME_COST_WINDOW=1) each frame is handed to the graphics driver at its end. FRAME_COST_EACH=1
-// prints the twelve frames from each room change on, with the layers each painted. "first cpu"
+// prints the twelve frames from each room change on, with the layers each painted (and of them
+// those taken as painted before the frame began). "first cpu"
 // and "2-11 cpu" are the processor time of all the threads in the first frame and the most in
 // one of the ten after it.
 #include <SDL.h>
