@@ -30,7 +30,8 @@ void Canvas::paint_layers_ahead(std::vector<Layer> layers) {
   ahead_ = ahead;
   if (ahead->painted.empty()) return;
   static const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  const size_t threads = std::min<size_t>({ahead->painted.size(), cores, kLayerThreads / 2});
+  // As many threads as the frame's own painting takes: on a busy machine each gets its share.
+  const size_t threads = std::min<size_t>({ahead->painted.size(), cores, kLayerThreads});
   // The helper canvases are asked for here, on this thread; the frame's own layers use them only
   // once these threads are done.
   std::vector<Backend*> helpers;
@@ -39,7 +40,7 @@ void Canvas::paint_layers_ahead(std::vector<Layer> layers) {
   auto next = std::make_shared<std::atomic<size_t>>(0);
   for (Backend* b : helpers)
     ahead->threads.emplace_back([b, next, a = ahead.get()] {
-      for (size_t i; (i = (*next)++) < a->painted.size();) {
+      for (size_t i; !a->stop && (i = (*next)++) < a->painted.size();) {
         Ahead::Painted& p = a->painted[i];
         const Layer& l = p.layer;
         SDL_Surface* s = b->surface();
@@ -70,6 +71,9 @@ void Canvas::paint_layers_ahead(std::vector<Layer> layers) {
 
 void Canvas::settle_layers_ahead() {
   if (!ahead_) return;
+  // The pieces being painted are finished; those not yet started are left to the frame, which
+  // paints them on all its threads.
+  ahead_->stop = true;
   ahead_->wait();
   if (ahead_->for_next_frame) {
     ahead_->for_next_frame = false;

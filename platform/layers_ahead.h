@@ -32,6 +32,7 @@ struct Canvas::Ahead {
   std::vector<std::thread> threads;
   bool for_next_frame = false;  // painted since the last frame began
   mutable std::atomic<int> taken{0};
+  std::atomic<bool> stop{false};  // the frame has begun: no piece is started any more
   ~Ahead() { wait(); }
   void wait() {
     for (std::thread& t : threads) t.join();
