@@ -147,8 +147,8 @@ class Canvas {
   // (key, version, place, size and drawing state) instead of painting it. `paint` must read
   // nothing that changes before the next frame begins; those with a `below` are not painted so.
   void paint_layers_ahead(std::vector<Layer> layers);
-  // As a frame begins, before its updates change what the layers read: waits for the painting
-  // ahead to end; what was painted ahead of an earlier frame goes.
+  // As a frame begins, before its updates change what the layers read: lets the pieces begun
+  // ahead finish and starts no more; what was painted ahead of an earlier frame goes.
   void settle_layers_ahead();
   // Waits for the painting ahead to end (before anything changes what it reads).
   void wait_layers_ahead();
