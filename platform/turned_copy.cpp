@@ -93,13 +93,18 @@ void plain_span(uint32_t* out, int64_t k0, int64_t k1, int64_t qx, int64_t qy, i
 // the same integer blend, so the same pixels. A pixel that shows nothing is written back as it
 // was (nothing added; blended over, it keeps 255 of 255 of itself).
 #define STALVORN_WIDE_SPANS 1
+// x / 255, cut, for x up to 255 * 255 in each sixteen bits.
+__attribute__((target("avx2"))) inline __m256i over_255(__m256i x) {
+  const __m256i ones = _mm256_set1_epi32(0x00010001);
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, ones), _mm256_srli_epi16(x, 8)), 8);
+}
 template <bool additive>
 __attribute__((target("avx2"))) int64_t blend_span_wide(uint32_t* out, int64_t k0, int64_t k1,
                                                         int64_t qx, int64_t qy, int64_t step_u,
                                                         int64_t step_v, const PreparedTurn& p) {
-  const int* cols = reinterpret_cast<const int*>(p.cols.data());
-  const int* rows = reinterpret_cast<const int*>(p.row_starts.data());
-  const int* shows = reinterpret_cast<const int*>(p.by_alpha);
+  // The source column and row are worked out as the tables were made, and the tint as its table
+  // was made (each product divided by 255 and cut), rather than read from the tables: one
+  // gathering of eight pixels instead of four.
   const int* alpha = reinterpret_cast<const int*>(p.picture->alpha);
   const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   __m256i vx =
@@ -110,15 +115,37 @@ __attribute__((target("avx2"))) int64_t blend_span_wide(uint32_t* out, int64_t k
                        _mm256_mullo_epi32(lane, _mm256_set1_epi32(static_cast<int>(step_v))));
   const __m256i ux = _mm256_set1_epi32(static_cast<int>(step_u * 8)),
                 uy = _mm256_set1_epi32(static_cast<int>(step_v * 8));
+  const __m256i sx = _mm256_set1_epi32(static_cast<int>(p.step_x)),
+                hx = _mm256_set1_epi32(static_cast<int>(p.step_x / 2)),
+                sy = _mm256_set1_epi32(static_cast<int>(p.step_y)),
+                hy = _mm256_set1_epi32(static_cast<int>(p.step_y / 2)),
+                last_x = _mm256_set1_epi32(p.picture->w - 1),
+                last_y = _mm256_set1_epi32(p.picture->h - 1),
+                width = _mm256_set1_epi32(p.picture->w);
   const __m256i byte = _mm256_set1_epi32(255), pairs = _mm256_set1_epi32(0x00ff00ff),
                 ones = _mm256_set1_epi32(0x00010001);
+  // The tint's alpha, and its red and blue, green and alpha (255: the weight itself, blended
+  // over) as pairs of sixteen bits.
+  const __m256i tint_a = _mm256_set1_epi32(p.a),
+                tint_rb = _mm256_set1_epi32(static_cast<int>(uint32_t{p.r} << 16 | p.b)),
+                tint_ga = _mm256_set1_epi32(static_cast<int>((additive ? 0u : 255u) << 16 | p.g));
   int64_t k = k0;
   for (; k + 7 <= k1; k += 8) {
-    const __m256i col = _mm256_i32gather_epi32(cols, _mm256_srai_epi32(vx, 16), 4);
-    const __m256i row = _mm256_i32gather_epi32(rows, _mm256_srai_epi32(vy, 16), 4);
-    const __m256i a =
-        _mm256_and_si256(_mm256_i32gather_epi32(alpha, _mm256_add_epi32(col, row), 1), byte);
-    const __m256i s = _mm256_i32gather_epi32(shows, a, 4);
+    const __m256i col = _mm256_min_epu32(
+        last_x, _mm256_srli_epi32(
+                    _mm256_add_epi32(hx, _mm256_mullo_epi32(_mm256_srai_epi32(vx, 16), sx)), 16));
+    const __m256i row = _mm256_min_epu32(
+        last_y, _mm256_srli_epi32(
+                    _mm256_add_epi32(hy, _mm256_mullo_epi32(_mm256_srai_epi32(vy, 16), sy)), 16));
+    const __m256i a = _mm256_and_si256(
+        _mm256_i32gather_epi32(alpha, _mm256_add_epi32(col, _mm256_mullo_epi32(row, width)), 1),
+        byte);
+    // What the pixel shows: the weight, then each colour by it.
+    const __m256i fa = over_255(_mm256_mullo_epi16(a, tint_a));
+    const __m256i fa2 = _mm256_or_si256(fa, _mm256_slli_epi32(fa, 16));
+    const __m256i s =
+        _mm256_or_si256(over_255(_mm256_mullo_epi16(fa2, tint_rb)),
+                        _mm256_slli_epi32(over_255(_mm256_mullo_epi16(fa2, tint_ga)), 8));
     __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + k));
     if (additive) {
       d = _mm256_adds_epu8(d, s);
@@ -215,6 +242,7 @@ bool prepare_turned(const PixelTarget& t, const AlphaPicture& p, const TurnedCop
   out.cols.resize(bw), out.row_starts.resize(bh);
   const uint32_t step_x = (static_cast<uint32_t>(p.w) << 16) / bw;
   const uint32_t step_y = (static_cast<uint32_t>(p.h) << 16) / bh;
+  out.step_x = step_x, out.step_y = step_y;
   for (int i = 0; i < bw; ++i)
     out.cols[i] = std::min<uint32_t>(p.w - 1, (step_x / 2 + i * step_x) >> 16);
   for (int j = 0; j < bh; ++j)
@@ -245,6 +273,7 @@ bool prepare_turned(const PixelTarget& t, const AlphaPicture& p, const TurnedCop
     out.by_alpha[sa] = plain ? sa : (c.additive || fa == 0 ? 0 : fa << 24) | r << 16 | g << 8 | b;
   }
   out.plain = plain;
+  out.r = c.r, out.g = c.g, out.b = c.b, out.a = c.a;
   out.picture = &p;
   out.left = left, out.top = top, out.by = by;
   out.x0 = x0, out.x1 = x1, out.y0 = y0, out.y1 = y1;

@@ -52,7 +52,9 @@ struct PreparedTurn {
   double cx = 0, cy = 0, ru = 0, rv = 0;
   bool additive = false;
   bool plain = false;  // untinted and blended over: by_alpha holds the alpha itself
-  std::vector<uint32_t> cols, row_starts;  // the source column and row start of each box pixel
+  std::vector<uint32_t> cols, row_starts;      // the source column and row start of each box pixel
+  uint32_t step_x = 0, step_y = 0;             // the 16.16 steps across the source they come from
+  uint8_t r = 255, g = 255, b = 255, a = 255;  // the tint by_alpha was made of
   // By the source's alpha: what it adds (red, green and blue in a pixel's bytes), or what it
   // shows over the target (its alpha, and the colour weighed by it, in a pixel's bytes).
   uint32_t by_alpha[256];

@@ -182,4 +182,25 @@ TEST_F(TurnedCopies, AnyCopyOfAnyShape) {
   }
 }
 
+// The tint at the ends of its range, where a blend's products divided by 255 cut most: each
+// colour and alpha at 0, 1, 254 and 255, added or blended over, on a turn wide enough to run
+// many pixels at a time.
+TEST_F(TurnedCopies, TintsAtTheirEdges) {
+  Canvases c;
+  for (Uint8 alpha : {1, 2, 127, 254, 255})
+    for (const SDL_Color tint :
+         {SDL_Color{255, 255, 255, 0}, SDL_Color{0, 0, 0, 0}, SDL_Color{1, 254, 255, 0},
+          SDL_Color{254, 1, 0, 0}, SDL_Color{255, 0, 1, 0}})
+      for (bool additive : {false, true}) {
+        SCOPED_TRACE(testing::Message()
+                     << "tint " << int(tint.r) << "," << int(tint.g) << "," << int(tint.b)
+                     << " alpha " << int(alpha) << (additive ? " added" : ""));
+        const Case k{
+            pt_shape_smoke, 80.4, 40.6, 211.3, 211.3, 33.3, {tint.r, tint.g, tint.b, alpha},
+            additive};
+        const Comparison r = compare(c, k, nullptr);
+        EXPECT_EQ(r.differing, 0) << "of " << r.drawn;
+      }
+}
+
 }  // namespace
