@@ -202,6 +202,7 @@ int main(int argc, char** argv) {
   h.frames(10);
   Cost c;
   const int painted0 = h.game().canvas().layers_painted();
+  const int kept0 = h.game().canvas().starts_kept();
   double longest = 0, particles = 0;
   int most_particles = 0;
   for (int i = 0; i < frames; ++i) {
@@ -221,6 +222,8 @@ int main(int argc, char** argv) {
               w.count<ob_Osn_Units>(), w.count<battle::ob_ZB_Tuman_Voini>(), markers, frames);
   std::printf("layers painted %.1f per frame\n",
               1.0 * (h.game().canvas().layers_painted() - painted0) / frames);
+  std::printf("frames started from the field kept as it stood: %d of %d\n",
+              h.game().canvas().starts_kept() - kept0, frames);
   std::printf("update %.3f ms per frame\n", c.update / frames);
   std::printf("draw   %.3f ms per frame (software, headless)\n", c.draw / frames);
   std::printf("frame  %.3f ms per frame (longest %.3f)\n", (c.update + c.draw) / frames, longest);

@@ -196,6 +196,7 @@ void Canvas::begin_frame(double vx, double vy, int clear_colour, int background)
     raster_ = raster;
   }
   if (held) clear_asked_ = true, background_ = background;
+  first_held_ = true;
 }
 
 void Canvas::draw_background(int sprite) {
@@ -272,7 +273,8 @@ void Canvas::draw_sprite(int sprite, double frame, double x, double y) {
 
 void Canvas::draw_sprite_ext(int sprite, double frame, double x, double y, double xs, double ys,
                              double angle, int colour, double alpha) {
-  draw_held();  // what is held is drawn first, so that the order of the calls stays
+  // What is held is drawn before anything is drawn otherwise, so that the order of the calls
+  // stays; a copy drawn straight onto the screen joins it.
   note_reach(0, 0, 0, 0, false);
   if (sprite < 0 || sprite >= Assets::get().sprite_count()) return;
   const AssetRow& r = Assets::get().sprite_row(sprite);
@@ -291,6 +293,7 @@ void Canvas::draw_sprite_ext(int sprite, double frame, double x, double y, doubl
   if (off_target(x - vx_ - ox, y - vy_ - oy, r.width * ax, r.height * ay, ox, oy, angle)) return;
   SDL_FRect dst{on_target(x - vx_ - ox, piece_x_), on_target(y - vy_ - oy, piece_y_),
                 static_cast<float>(r.width * ax), static_cast<float>(r.height * ay)};
+  if (direct_) draw_held();
   if (direct_ && xs > 0 && ys > 0 && std::fmod(angle, 360) == 0 &&
       blit_direct(sprite, f, colour, alpha, nullptr, dst))
     return;
@@ -299,6 +302,7 @@ void Canvas::draw_sprite_ext(int sprite, double frame, double x, double y, doubl
   if (std::fmod(angle, 360) == 0 &&
       copy_onto_surface(sprite, f, sdl_colour(colour, alpha), t, dst, xs < 0, ys < 0))
     return;
+  draw_held();
   SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
   int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
   SDL_RenderCopyExF(backend_->renderer(), t, nullptr, &dst, -angle, &centre,
@@ -475,13 +479,37 @@ bool Canvas::copy_onto_surface(int sprite, int frame, SDL_Color tint, SDL_Textur
     k.runs.runs = find_runs(shown, shown_pitch, dw, dh), k.runs.known = true;
     // A fade or a growing picture makes new copies in every frame: past this they all go.
     const size_t bytes = k.pixels.size() * 4 + k.runs.runs.size() * sizeof(PixelRun);
-    if (kept_copy_bytes_ + bytes > kKeptCopyBytes) kept_copies_.clear(), kept_copy_bytes_ = 0;
+    if (kept_copy_bytes_ + bytes > kKeptCopyBytes) {
+      draw_held();  // what is held may show a copy that goes
+      kept_copies_.clear(), kept_copy_bytes_ = 0, ++kept_copies_cleared_;
+    }
     kept_copy_bytes_ += bytes;
     it = kept_copies_.emplace(key, std::move(k)).first;
   }
   const KeptCopy& k = it->second;
   const uint32_t* shown = k.pixels.empty() ? from : k.pixels.data();
   const int shown_pitch = k.pixels.empty() ? pitch / 4 : dw;
+  if (k.runs.runs.empty()) return true;
+  // Held with the layers and the turned copies, to be drawn with them by bands of rows; a tinted
+  // picture's copy may go while the frame makes others, and is drawn at once.
+  if ((tint.r & tint.g & tint.b & tint.a) == 255 && hold_onto_surface()) {
+    int64_t pixels = 0;
+    for (const PixelRun& run : k.runs.runs) pixels += run.x1 - run.x0;
+    Held h{false,
+           0,
+           shown,
+           shown_pitch,
+           &k.runs.runs,
+           x,
+           y,
+           y + k.runs.runs.front().y,
+           y + k.runs.runs.back().y + 1,
+           pixels};
+    h.weighed = weighed;
+    held_.push_back(h);
+    return true;
+  }
+  draw_held();
   if (weighed)
     blend_runs_premultiplied(onto, shown, shown_pitch, k.runs.runs, x, y);
   else
@@ -1493,10 +1521,81 @@ bool Canvas::turned_onto_surface(int shape, const SDL_FRect& dst, double angle, 
 void Canvas::draw_held() {
   clear_if_asked();
   if (held_.empty()) return;
+  size_t from = 0;
+  if (std::exchange(first_held_, false)) from = keep_start();
+  if (from < held_.size()) draw_held_range(from, held_.size());
+  held_.clear();
+  turns_used_ = 0;
+}
+
+size_t Canvas::keep_start() {
+  // The layers the frame starts with, up to its first other drawing.
+  size_t k = 0;
+  while (k < held_.size() && !held_[k].turn) ++k;
+  // Opaque layers first that cover the screen: nothing drawn before them shows.
+  auto whole = [](const Held& h, SDL_Rect& r) {
+    const std::vector<PixelRun>& runs = *h.runs;
+    if (runs.empty() || runs.front().y != 0) return false;
+    for (size_t i = 0; i < runs.size(); ++i)
+      if (!runs[i].opaque || runs[i].y != i || runs[i].x0 != 0 || runs[i].x1 != runs[0].x1)
+        return false;
+    r = {h.x, h.y, runs[0].x1, static_cast<int>(runs.size())};
+    return true;
+  };
+  size_t cover = 0;
+  SDL_Rect r;
+  while (cover < k && whole(held_[cover], r)) ++cover;
+  const PixelTarget& t = held_target_;
+  const int w = backend_ ? backend_->width() : 0, h = backend_ ? backend_->height() : 0;
+  if (!start_kept_ || direct_ || cover == 0 || t.clip_x0 != 0 || t.clip_y0 != 0 || t.clip_x1 != w ||
+      t.clip_y1 != h ||
+      !covers_screen(cover, [&](size_t i, SDL_Rect& out) { return whole(held_[i], out); })) {
+    std::vector<uint32_t>().swap(kept_start_);
+    kept_sign_ = seen_sign_ = 0;
+    return 0;
+  }
+  // The same layers at the same places, none painted since: the same pixels. A layer's pixels
+  // change only where it is painted, and every painting is counted.
+  uint64_t sign = 1469598103934665603ull;
+  auto add = [&](uint64_t v) { sign = (sign ^ v) * 1099511628211ull; };
+  add(k), add(static_cast<uint64_t>(layers_painted_)), add(kept_copies_cleared_);
+  add(reinterpret_cast<uintptr_t>(t.pixels)), add(static_cast<uint64_t>(t.pitch));
+  for (size_t i = 0; i < k; ++i) {
+    const Held& e = held_[i];
+    add(reinterpret_cast<uintptr_t>(e.pixels)), add(static_cast<uint64_t>(e.pitch));
+    add(reinterpret_cast<uintptr_t>(e.runs)), add(e.runs->size()), add(e.weighed);
+    add(static_cast<uint32_t>(e.x) | static_cast<uint64_t>(static_cast<uint32_t>(e.y)) << 32);
+  }
+  const size_t row = static_cast<size_t>(w) * 4;
+  if (sign == kept_sign_ && kept_start_.size() == static_cast<size_t>(w) * h) {
+    for (int y = 0; y < h; ++y)
+      std::memcpy(t.pixels + static_cast<int64_t>(y) * t.pitch,
+                  kept_start_.data() + static_cast<size_t>(y) * w, row);
+    ++starts_kept_;
+    return k;
+  }
+  // Kept once it has stayed for a frame: while things change in every frame, keeping them would
+  // cost a copy in every frame and save none.
+  kept_sign_ = 0;
+  if (sign != seen_sign_) {
+    seen_sign_ = sign;
+    return 0;
+  }
+  draw_held_range(0, k);
+  kept_start_.resize(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    std::memcpy(kept_start_.data() + static_cast<size_t>(y) * w,
+                t.pixels + static_cast<int64_t>(y) * t.pitch, row);
+  kept_sign_ = sign;
+  return k;
+}
+
+void Canvas::draw_held_range(size_t first, size_t end) {
   const PixelTarget& t = held_target_;
   int64_t pixels = 0;
   int lo = t.clip_y1, hi = t.clip_y0;
-  for (Held& h : held_) {
+  for (size_t i = first; i < end; ++i) {
+    Held& h = held_[i];
     h.y0 = std::max(h.y0, t.clip_y0), h.y1 = std::min(h.y1, t.clip_y1);
     if (h.y0 >= h.y1) continue;
     pixels += h.shown;
@@ -1505,10 +1604,13 @@ void Canvas::draw_held() {
   auto draw = [&](int from, int to) {
     PixelTarget band = t;
     band.clip_y0 = std::max(t.clip_y0, from), band.clip_y1 = std::min(t.clip_y1, to);
-    for (const Held& h : held_) {
+    for (size_t i = first; i < end; ++i) {
+      const Held& h = held_[i];
       if (h.y0 >= band.clip_y1 || h.y1 <= band.clip_y0) continue;
       if (h.turn)
         draw_turned_rows(band, turns_[h.index], band.clip_y0, band.clip_y1);
+      else if (h.weighed)
+        blend_runs_premultiplied(band, h.pixels, h.pitch, *h.runs, h.x, h.y);
       else
         blend_runs(band, h.pixels, h.pitch, *h.runs, h.x, h.y);
     }
@@ -1521,7 +1623,8 @@ void Canvas::draw_held() {
     if (!bands_) bands_ = std::make_unique<RowBands>(std::min<size_t>(3, cores - 1));
     // The bands share the pixels about evenly: each row weighs what may be drawn on it.
     std::vector<int64_t> weight(static_cast<size_t>(hi - lo) + 1, 0);
-    for (const Held& h : held_) {
+    for (size_t i = first; i < end; ++i) {
+      const Held& h = held_[i];
       if (h.y0 >= h.y1) continue;
       const int64_t per_row = h.shown / (h.y1 - h.y0) + 1;
       weight[h.y0 - lo] += per_row, weight[h.y1 - lo] -= per_row;
@@ -1542,8 +1645,6 @@ void Canvas::draw_held() {
     }
     bands_->run(bands, [&](size_t k) { draw(cut[k], cut[k + 1]); });
   }
-  held_.clear();
-  turns_used_ = 0;
 }
 
 // The band threads go with the canvas.

@@ -176,6 +176,12 @@ class Canvas {
   void set_copies_by_renderer(bool on) { copies_by_renderer_ = on; }
   // How many layers were painted (not shown from their texture) so far, for tests and benchmarks.
   int layers_painted() const { return layers_painted_; }
+  // On the software renderer a frame that starts as the last did, with the same layers covering
+  // the screen (a field and its units at rest), takes that start from a copy kept of it
+  // (tests compare with every start drawn anew); how many frames started so, for tests and
+  // benchmarks.
+  void set_start_kept(bool on) { start_kept_ = on; }
+  int starts_kept() const { return starts_kept_; }
 
   // Particle systems draw through this at their depth, a system's particles at once, in order.
   // On the software renderer their turned copies are drawn by bands of the screen's rows side by
@@ -251,14 +257,15 @@ class Canvas {
   // copies and layers' runs, in order. What is held is drawn before anything else is drawn and
   // when the frame ends.
   struct Held {
-    bool turn;  // turns_[index], else the runs of a layer's pixels
+    bool turn;  // turns_[index], else the runs of a layer's or a picture's copy's pixels
     size_t index;
     const uint32_t* pixels;
     int pitch;
     const std::vector<PixelRun>* runs;
     int x, y;
-    int y0, y1;     // the rows it may touch
-    int64_t shown;  // about how many pixels it touches
+    int y0, y1;            // the rows it may touch
+    int64_t shown;         // about how many pixels it touches
+    bool weighed = false;  // its colours weighed by its alpha (blend_runs_premultiplied)
   };
   std::vector<Held> held_;
   // The software renderer's screen is cleared when the frame first draws, unless what it first
@@ -281,6 +288,17 @@ class Canvas {
   // surface by its runs alone, its opaque runs copied; false where the renderer must show it.
   bool show_by_runs(SDL_Texture* shown, int w, int h, KnownRuns& runs, const SDL_FRect& dst);
   void draw_held();
+  void draw_held_range(size_t first, size_t end);  // held_[first, end), not let go
+  // A frame that starts with layers covering the screen (a field's ground and fog, then its
+  // units) is kept as its pixels once it has started the same in two frames, and copied while
+  // it starts so: the frame's other drawing goes over the copy. Returns how many of the held
+  // are drawn so, from the first.
+  size_t keep_start();
+  bool first_held_ = false;  // nothing held was drawn yet in this frame
+  bool start_kept_ = true;
+  std::vector<uint32_t> kept_start_;  // the screen's rows, as that start leaves them
+  uint64_t kept_sign_ = 0, seen_sign_ = 0;
+  int starts_kept_ = 0;
   std::vector<PreparedTurn> turns_;  // kept for their tables' memory
   size_t turns_used_ = 0;
   std::unique_ptr<RowBands> bands_;  // made when first wanted
@@ -297,6 +315,7 @@ class Canvas {
   // By picture, frame, tint, and size, mirroring and blend of the copy.
   std::map<std::tuple<int, int, uint32_t, uint64_t>, KeptCopy> kept_copies_;
   size_t kept_copy_bytes_ = 0;
+  uint64_t kept_copies_cleared_ = 0;  // so that a held run of a copy let go is not taken as it
   bool copies_by_renderer_ = false;
   static constexpr size_t kKeptCopyBytes = 8u << 20;
   bool blit_direct(int sprite, int frame, int colour, double alpha, const SDL_Rect* src,

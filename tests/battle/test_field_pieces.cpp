@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "battle/field_layers.h"
 #include "battle/fog.h"
+#include "battle/unit_draw.h"
+#include "battle/units.h"
 #include "platform/canvas.h"
 #include "tests/harness.h"
 
@@ -78,6 +81,68 @@ TEST(FieldPieces, APieceOutOfViewIsPaintedWhenTheViewReachesIt) {
   const auto pieces = after_scrolling_right(0, &pieces_painted);
   EXPECT_EQ(differing_pixels(pieces, whole), 0);
   EXPECT_GT(pieces_painted, 0) << "the right column of pieces was never painted before";
+}
+
+// A field with its units at rest starts each frame from a copy kept of it: every frame is the one
+// drawn anew, the frame right after a change too (a unit moved or chosen, fog lifted, the view
+// scrolled), and the copy is kept again once the field rests.
+TEST(FieldPieces, AKeptFieldIsTheFieldDrawnAnew) {
+  struct Step {
+    const char* what;
+    std::function<void(Harness&, ob_Osn_Units&)> change;
+  };
+  const Step kSteps[] = {
+      {"at rest", [](Harness&, ob_Osn_Units&) {}},
+      {"a unit chosen", [](Harness&, ob_Osn_Units& u) { u.Aktiv_Go = 1; }},
+      {"a unit's number changed", [](Harness&, ob_Osn_Units& u) { u.HP -= 1; }},
+      {"a unit moved", [](Harness&, ob_Osn_Units& u) { u.x += 105, u.y += 140; }},
+      {"fog lifted", [](Harness& h, ob_Osn_Units& u) { clear_fog_near(h, u.x + 420, u.y); }},
+      {"the view scrolled",
+       [](Harness& h, ob_Osn_Units&) { h.world().first("ob_Disk_Miss")->x += 45; }},
+  };
+  std::unique_ptr<Harness> kept = field(0, "ZB_Miss_R1"), anew = field(0, "ZB_Miss_R1");
+  anew->game().canvas().set_start_kept(false);
+  // The briefing closed, as a player closes it, so that the field shows.
+  for (Harness* h : {kept.get(), anew.get()})
+    for (int i = 0; i < 200 && h->count("ob_Bloknot_Miss") > 0; ++i) {
+      if (h->get("ob_Bloknot_Miss", "Aktiv") == "2") h->press(800, 300);
+      h->frames(1);
+    }
+  // The same unit in both: the first one drawn, in creation order.
+  auto drawn_unit = [](Harness& h) {
+    ob_Osn_Units* found = nullptr;
+    h.world().each<ob_Osn_Units>([&](ob_Osn_Units& u) {
+      if (!found && u.Klass > 0 && battle::unit_drawn(u) && !battle::hidden_by_fog(u)) found = &u;
+    });
+    return found;
+  };
+  ob_Osn_Units* units[2] = {drawn_unit(*kept), drawn_unit(*anew)};
+  ASSERT_TRUE(units[0] && units[1]);
+  ASSERT_EQ(units[0]->id(), units[1]->id());
+  std::vector<uint32_t> before;
+  for (const Step& s : kSteps) {
+    SCOPED_TRACE(s.what);
+    std::vector<uint32_t> first[2], rested[2];
+    const int kept_before = kept->game().canvas().starts_kept();
+    for (Harness* h : {kept.get(), anew.get()}) {
+      const int k = h == anew.get();
+      s.change(*h, *units[k]);
+      h->frames(1);
+      first[k] = h->screen_pixels();
+      h->frames(3);
+      rested[k] = h->screen_pixels();
+    }
+    ASSERT_FALSE(first[0].empty());
+    EXPECT_TRUE(first[0] == first[1]) << "the frame after the change showed the kept field";
+    EXPECT_TRUE(rested[0] == rested[1]);
+    EXPECT_GT(kept->game().canvas().starts_kept(), kept_before) << "the field was not kept again";
+    if (!before.empty()) {
+      EXPECT_FALSE(first[1] == before) << "the change does not show";
+    }
+    before = rested[1];
+  }
+  EXPECT_EQ(anew->game().canvas().starts_kept(), 0);
+  battle::set_field_chunk(0);
 }
 
 }  // namespace
