@@ -315,7 +315,8 @@ class Canvas {
   // By picture, frame, tint, and size, mirroring and blend of the copy.
   std::map<std::tuple<int, int, uint32_t, uint64_t>, KeptCopy> kept_copies_;
   size_t kept_copy_bytes_ = 0;
-  uint64_t kept_copies_cleared_ = 0;  // so that a held run of a copy let go is not taken as it
+  // How often the kept copies went: a new copy may then lie where one the last frame drew lay.
+  uint64_t kept_copies_cleared_ = 0;
   bool copies_by_renderer_ = false;
   static constexpr size_t kKeptCopyBytes = 8u << 20;
   bool blit_direct(int sprite, int frame, int colour, double alpha, const SDL_Rect* src,
