@@ -976,9 +976,9 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
     return;
   }
   if (recording_) {  // the calls are recorded as drawn; the pixels come from the layer
-    raster_ = false;
+    const bool raster = std::exchange(raster_, false);
     paint();
-    raster_ = true;
+    raster_ = raster;
     restore();
   }
   const double ox = std::floor(x), oy = std::floor(y);
@@ -1145,13 +1145,13 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
   }
   if (recording_) {  // the calls are recorded as drawn; the pixels come from the layers
     const State before = state();
-    raster_ = false;
+    const bool raster = std::exchange(raster_, false);
     for (const Layer& l : layers) {
       if (!l.draw) continue;  // recorded when it is drawn
       whole(l, *this);
       set_state(before);
     }
-    raster_ = true;
+    raster_ = raster;
     recorded = true;
   }
   struct Job {
@@ -1477,9 +1477,9 @@ void Canvas::cached_layer_pieces(uint64_t key, uint64_t version, double x, doubl
   };
   if (recording_) {  // the calls are recorded once, as drawn; the pixels come from the pieces
     const State before = state();
-    raster_ = false;
+    const bool raster = std::exchange(raster_, false);
     paint(*this);
-    raster_ = true;
+    raster_ = raster;
     set_state(before);
   }
   const bool rec = recording_;

@@ -159,7 +159,17 @@ void Game::frame(const Pointer& p, std::vector<Key> keys) {
   ahead_until_ = start + std::chrono::microseconds(11000);
   // Before the frame, whose first step clears the screen over what it drew.
   if (cfg_.make_ahead && ahead_after_first_frame_) drawing_ahead();
+  // A start room that leaves as it is created (every start but the first goes straight to the
+  // menu) would show the window one frame of its own before the menu's: that frame runs as ever
+  // but paints nothing and is not shown, so that the menu's first frame, the first one seen,
+  // comes sooner by its drawing, its textures and the driver's first use of each kind of drawing.
+  // Headless games paint it still: a script's first screenshot may show it.
+  const bool unseen =
+      !cfg_.headless && !shown_any_ && !world_->pending_room().empty() && canvas_->raster();
+  if (unseen) canvas_->set_raster(false);
   world_->frame(*canvas_);
+  if (unseen) canvas_->set_raster(true);
+  shown_any_ = shown_any_ || !unseen;
   // A room made as the frame ended paints its first frame's layers until the next one begins.
   for (const auto& paint : world_->take_before_first_frame()) paint(*canvas_);
   const size_t tints_gone = backend_ ? backend_->end_frame() : 0;

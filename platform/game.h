@@ -82,6 +82,7 @@ class Game {
   bool data_dir_taken_ = false;
   std::unique_ptr<DataDirLock> lock_;  // held for the game's life
   bool ahead_after_first_frame_ = false;
+  bool shown_any_ = false;  // a frame was drawn and shown
   // The font and the place in its letters that the frames after the first render next.
   int warm_font_ = 0;
   size_t warm_at_ = 0;
