@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/assets.h"
@@ -45,6 +47,26 @@ Backend* Backend::headless(int w, int h) {
   if (b->renderer_) SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
   b->software_ = true;
   return b;
+}
+
+// SDL's renderer reaches the driver through the GL dispatch library, whose vendor library loads
+// the driver proper from its `dri` directory beside it; the libraries Mesa's drivers all are (one
+// file under every driver's name) take tens of milliseconds to load and link. Opened once and
+// never closed: the renderer's own opening finds them loaded.
+void Backend::load_graphics_driver() {
+  if (!dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL)) return;
+  void* vendor = dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_LOCAL);
+  if (!vendor) return;
+  std::string dir;
+  if (const char* env = std::getenv("LIBGL_DRIVERS_PATH"); env && *env) {
+    dir = env;
+    dir = dir.substr(0, dir.find(':'));
+  } else {
+    char origin[4096] = {};
+    if (dlinfo(vendor, RTLD_DI_ORIGIN, origin) != 0) return;
+    dir = std::string(origin) + "/dri";
+  }
+  dlopen((dir + "/swrast_dri.so").c_str(), RTLD_NOW | RTLD_GLOBAL);
 }
 
 Backend* Backend::window(int w, int h, std::string* error) {

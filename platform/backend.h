@@ -21,6 +21,10 @@ class Backend {
  public:
   static Backend* headless(int w, int h);
   static Backend* window(int w, int h, std::string* error);
+  // Loads the system's graphics driver libraries, which a window's renderer loads as it opens:
+  // called on a thread of its own while SDL connects to the display, it takes their loading off
+  // the window's way. Does nothing where they are not found.
+  static void load_graphics_driver();
   ~Backend();
 
   SDL_Renderer* renderer() const { return renderer_; }

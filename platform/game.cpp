@@ -54,8 +54,12 @@ void keep_freed_memory() {
 Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
   keep_freed_memory();
   if (!TTF_WasInit()) TTF_Init();
+  // The graphics driver is loaded while SDL connects to the display.
+  std::thread driver;
+  if (!cfg.headless) driver = std::thread(Backend::load_graphics_driver);
   if (!cfg.headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      if (driver.joinable()) driver.join();
       ok_ = false;
       error_ = std::string("no display: ") + SDL_GetError();
       return;
@@ -73,6 +77,7 @@ Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
   if (cfg.headless) {
     backend_.reset(Backend::headless(1600, 900));
   } else {
+    if (driver.joinable()) driver.join();
     backend_.reset(Backend::window(1600, 900, &error_));
   }
   registering.join();
