@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "battle/field_tiles.h"
@@ -77,16 +78,36 @@ void draw_field_layer(World& w, Canvas& c) {
   // again only the pieces it reaches into, and a piece out of view is not painted at all.
   const int rw = w.room_width(), rh = w.room_height(), n = chunk_size;
   const View& v = w.view;
+  CachedLayer& grid = s->field_layer;
+  if (grid.side != n) {
+    // A room of one piece is one piece wherever the view stands.
+    auto from = [n](double view, int size) {
+      return size <= n ? 0 : ((static_cast<int>(std::floor(view)) % n) + n) % n;
+    };
+    grid.side = n, grid.grid_x = from(v.x, rw), grid.grid_y = from(v.y, rh);
+  }
+  // The first row and column reach from the room's edge to where the grid begins.
+  auto starts = [n](int from, int size) {
+    std::vector<std::pair<int, int>> out;  // start, length
+    for (int at = from > 0 ? from - n : 0; at < size; at += n)
+      out.emplace_back(std::max(at, 0), std::min(at + n, size) - std::max(at, 0));
+    return out;
+  };
   std::vector<Canvas::Layer> layers;
-  for (int top = 0; top < rh; top += n) {
-    if (top + n <= v.y || top >= v.y + v.h) continue;
-    for (int left = 0; left < rw; left += n) {
-      if (left + n <= v.x || left >= v.x + v.w) continue;
-      const int cw = std::min(n, rw - left), ch = std::min(n, rh - top);
+  const auto rows = starts(grid.grid_y, rh), columns = starts(grid.grid_x, rw);
+  for (size_t row = 0; row < rows.size(); ++row) {
+    const int top = rows[row].first, ch = rows[row].second;
+    if (top + ch <= v.y || top >= v.y + v.h) continue;
+    for (size_t column = 0; column < columns.size(); ++column) {
+      const int left = columns[column].first, cw = columns[column].second;
+      if (left + cw <= v.x || left >= v.x + v.w) continue;
       std::vector<const Piece*> ground, fog;
       // The ground and its decorations lie below all fog: a piece whose fog alone changed (a
       // unit's view, End Turn) paints only its fog, over the ground as it was painted.
       Signature below, above;
+      // Where the piece lies, too: its key is its place in the grid, which a field laid from
+      // another view puts elsewhere.
+      for (double val : {double(left), double(top), double(cw), double(ch)}) below.add(val);
       for (const Piece& p : pieces) {
         const Instance& t = *p.tile;
         if (t.x + kTileReach <= left || t.x - kTileReach >= left + cw || t.y + kTileReach <= top ||
@@ -106,8 +127,7 @@ void draw_field_layer(World& w, Canvas& c) {
         }
       }
       const uint64_t version = below.h * 1099511628211ull ^ above.h;  // both parts
-      const uint64_t key = kFieldLayerKey + 1 + static_cast<uint64_t>(top / n) * 4096 +
-                           static_cast<uint64_t>(left / n);
+      const uint64_t key = kFieldLayerKey + 1 + static_cast<uint64_t>(row) * 4096 + column;
       const int back = w.background_colour();
       // The ground rectangle covers each piece: it is opaque. The pieces are painted side by
       // side, so each reads only its tiles, which nothing changes meanwhile.
@@ -128,6 +148,8 @@ void draw_field_layer(World& w, Canvas& c) {
         }
       };
       l.below_version = below.h;
+      // Painted as the part of one layer of the whole field that it is.
+      l.piece_x = left, l.piece_y = top;
       layers.push_back(std::move(l));
     }
   }

@@ -12,6 +12,10 @@ namespace battle {
 
 struct CachedLayer {
   long frame = -1;  // the frame it was last drawn in; -1 while tiles draw themselves
+  // Where the pieces' rows and columns begin (from 0 up to a piece's side), laid where the view
+  // stands when the field is first drawn, so that the screen it opens on is as few pieces as can
+  // cover it; `side` is the side they were laid for, 0 before.
+  int grid_x = 0, grid_y = 0, side = 0;
 };
 
 // Is the field drawn from its layer in this frame (so that its tiles draw nothing)?

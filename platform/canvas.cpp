@@ -399,17 +399,43 @@ bool Canvas::blit_direct(int sprite, int frame, int colour, double alpha, const 
     SDL_BlitScaled(from.s, &sr, target, &dr);
     return true;
   }
-  // Scaled across the edge (or smoothly): scaled whole into a picture of its own, then blended,
-  // so that clipping does not change the proportions.
-  SDL_Surface* tmp = SDL_CreateRGBSurfaceWithFormat(0, dr.w, dr.h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!tmp) return false;
-  SDL_SetSurfaceBlendMode(from.s, SDL_BLENDMODE_NONE);
-  if (linear)
+  if (linear) {
+    // Smoothly: scaled whole into a picture of its own, then blended, so that clipping does not
+    // change the proportions.
+    SDL_Surface* tmp = SDL_CreateRGBSurfaceWithFormat(0, dr.w, dr.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!tmp) return false;
+    SDL_SetSurfaceBlendMode(from.s, SDL_BLENDMODE_NONE);
     SDL_SoftStretchLinear(from.s, &sr, tmp, nullptr);
-  else
-    SDL_BlitScaled(from.s, &sr, tmp, nullptr);
-  SDL_SetSurfaceBlendMode(tmp, from.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_BlitSurface(tmp, nullptr, target, &dr);
+    SDL_SetSurfaceBlendMode(tmp, from.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(tmp, nullptr, target, &dr);
+    SDL_FreeSurface(tmp);
+    return true;
+  }
+  // Across the edge of the target: what lies under it is taken into a picture of its own size,
+  // the copy is scaled and blended onto that whole, as onto a target it lies wholly on, and the
+  // part that shows goes back. Clipped, the scaling would step from the clipped corner instead,
+  // and a picture crossing the edge of a layer's piece would come out unlike the whole layer.
+  SDL_Rect clip;
+  SDL_GetClipRect(target, &clip);
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&dr, &clip, &shown)) return true;
+  SDL_Surface* tmp = SDL_CreateRGBSurfaceWithFormat(0, dr.w, dr.h, 32, target->format->format);
+  if (!tmp) return false;
+  const int bpp = target->format->BytesPerPixel;
+  auto under = [&](int y) {
+    return static_cast<uint8_t*>(target->pixels) + static_cast<size_t>(y) * target->pitch +
+           static_cast<size_t>(shown.x) * bpp;
+  };
+  auto own = [&](int y) {
+    return static_cast<uint8_t*>(tmp->pixels) + static_cast<size_t>(y - dr.y) * tmp->pitch +
+           static_cast<size_t>(shown.x - dr.x) * bpp;
+  };
+  const size_t row_bytes = static_cast<size_t>(shown.w) * bpp;
+  SDL_LockSurface(target);
+  for (int y = shown.y; y < shown.y + shown.h; ++y) std::memcpy(own(y), under(y), row_bytes);
+  SDL_BlitScaled(from.s, &sr, tmp, nullptr);
+  for (int y = shown.y; y < shown.y + shown.h; ++y) std::memcpy(under(y), own(y), row_bytes);
+  SDL_UnlockSurface(target);
   SDL_FreeSurface(tmp);
   return true;
 }
@@ -1116,6 +1142,70 @@ bool Canvas::covers_screen(size_t n, const std::function<bool(size_t, SDL_Rect&)
   return true;
 }
 
+// Threads kept to paint layers side by side, so that a frame that paints a field's pieces
+// starts no thread: start(n, job) runs job(k) on the k-th thread for every k below n, while the
+// asking thread goes on with its own part; finish() returns when every job is done.
+class LayerThreads {
+ public:
+  explicit LayerThreads(size_t n) {
+    for (size_t k = 0; k < n; ++k) threads_.emplace_back([this, k] { serve(k); });
+  }
+  ~LayerThreads() {
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      quit_ = true;
+    }
+    start_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  size_t size() const { return threads_.size(); }
+  void start(size_t n, const std::function<void(size_t)>& job) {
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      job_ = &job, n_ = std::min(n, threads_.size()), busy_ = n_, ++serial_;
+    }
+    start_.notify_all();
+  }
+  void finish() {
+    std::unique_lock<std::mutex> lock(mu_);
+    done_.wait(lock, [&] { return busy_ == 0; });
+    job_ = nullptr;
+  }
+
+ private:
+  void serve(size_t k) {
+    uint64_t seen = 0;
+    for (;;) {
+      const std::function<void(size_t)>* job;
+      {
+        std::unique_lock<std::mutex> lock(mu_);
+        start_.wait(lock, [&] { return quit_ || (serial_ != seen && k < n_); });
+        if (quit_) return;
+        seen = serial_, job = job_;
+      }
+      (*job)(k);
+      std::lock_guard<std::mutex> lock(mu_);
+      if (--busy_ == 0) done_.notify_all();
+    }
+  }
+  std::vector<std::thread> threads_;
+  std::mutex mu_;
+  std::condition_variable start_, done_;
+  const std::function<void(size_t)>* job_ = nullptr;
+  size_t n_ = 0, busy_ = 0;
+  uint64_t serial_ = 0;
+  bool quit_ = false;
+};
+
+LayerThreads& Canvas::painters() {
+  if (!painters_) {
+    // Asked once: each asking reads the system's list of processors from a file.
+    static const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    painters_ = std::make_unique<LayerThreads>(std::min<size_t>(cores, kLayerThreads));
+  }
+  return *painters_;
+}
+
 void Canvas::cached_layers(const std::vector<Layer>& layers) {
   SDL_Renderer* r = raster_ && backend_ ? backend_->renderer() : nullptr;
   bool recorded = false;
@@ -1261,9 +1351,9 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
         if (!l.draw || j.as_is) return false;
         if (!l.opaque && (j.repaint || !j.kept->shown || !backend_->opaque(j.kept->shown)))
           return false;
-        // Cut to whole pixels as the renderer cuts a destination.
-        r = {static_cast<int>(static_cast<float>(j.ox - vx_)),
-             static_cast<int>(static_cast<float>(j.oy - vy_)), l.w, l.h};
+        // Where it is shown (below).
+        r = {static_cast<int>(std::floor(j.ox - vx_)), static_cast<int>(std::floor(j.oy - vy_)),
+             l.w, l.h};
         return true;
       }))
     clear_asked_ = false, background_ = -1;
@@ -1309,10 +1399,10 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
         if (b && todo[i]->painted && !todo[i]->pixels) upload(*todo[i], b);
       }
     };
-    std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work, helpers[t]);
+    const std::function<void(size_t)> apart = [&](size_t t) { work(helpers[t + 1]); };
+    if (threads > 1) painters().start(threads - 1, apart);
     if (threads > 0) work(helpers[0]);
-    for (std::thread& t : pool) t.join();
+    if (threads > 1) painters().finish();
   } else {
     // The painting threads hand each piece over as it is painted and wait until this thread
     // has taken its pixels into the texture, so that the uploads go on beside the painting
@@ -1337,8 +1427,8 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
       ++finished;
       handed.notify_one();
     };
-    std::vector<std::thread> pool;
-    for (size_t t = 0; t < threads; ++t) pool.emplace_back(work, t);
+    const std::function<void(size_t)> apart = work;
+    painters().start(threads, apart);
     for (;;) {
       std::unique_lock<std::mutex> lock(mu);
       handed.wait(lock, [&] { return !ready.empty() || finished == threads; });
@@ -1351,7 +1441,7 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
       waiting[t] = 0;
       taken.notify_all();
     }
-    for (std::thread& t : pool) t.join();
+    painters().finish();
   }
   for (Job& j : jobs) {
     const Layer& l = *j.in;
@@ -1375,8 +1465,12 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     if (!l.draw) continue;
     tint(kept.shown, c_white, 1);
     blend_for(*backend_, kept.shown, 1, 0);
-    SDL_FRect dst{static_cast<float>(j.ox - vx_), static_cast<float>(j.oy - vy_),
-                  static_cast<float>(l.w), static_cast<float>(l.h)};
+    // At a view between pixels every layer lands on the pixel its corner falls in: cut towards
+    // zero, as the renderer cuts, those starting left of the screen's edge would land a pixel
+    // right of those starting on it, and the pieces of a field would overlap by a pixel.
+    SDL_FRect dst{static_cast<float>(std::floor(j.ox - vx_)),
+                  static_cast<float>(std::floor(j.oy - vy_)), static_cast<float>(l.w),
+                  static_cast<float>(l.h)};
     if (!show_by_runs(kept.shown, l.w, l.h, kept.runs, dst)) {
       draw_held();  // what is held is drawn first, so that the order of the calls stays
       SDL_RenderCopyF(r, kept.shown, nullptr, &dst);

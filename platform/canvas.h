@@ -48,8 +48,9 @@ struct DrawCall {
   double left = 0, top = 0, right = 0, bottom = 0;
 };
 
-class RowBands;  // threads that draw bands of rows side by side
-class Backend;   // the pixels: an SDL renderer on a window or on an offscreen surface
+class RowBands;      // threads that draw bands of rows side by side
+class LayerThreads;  // threads that paint layers side by side
+class Backend;       // the pixels: an SDL renderer on a window or on an offscreen surface
 
 class Canvas {
  public:
@@ -166,6 +167,8 @@ class Canvas {
   // At most so many threads paint side by side, on helper canvases made ahead this large.
   static constexpr size_t kLayerThreads = 8;
   static constexpr int kLayerPiece = 512;
+  // The painting threads started now rather than by the first frame that paints layers.
+  void start_layer_threads() { painters(); }
   // Every layer painted on a helper canvas, as on a graphics card (tests of the software
   // renderer).
   void set_layers_apart(bool on) { apart_ = on; }
@@ -301,7 +304,9 @@ class Canvas {
   int starts_kept_ = 0;
   std::vector<PreparedTurn> turns_;  // kept for their tables' memory
   size_t turns_used_ = 0;
-  std::unique_ptr<RowBands> bands_;  // made when first wanted
+  std::unique_ptr<RowBands> bands_;         // made when first wanted
+  std::unique_ptr<LayerThreads> painters_;  // made when first wanted, kept with the canvas
+  LayerThreads& painters();
   // A picture's copy drawn by the software renderer unturned, scaled or mirrored or neither, as
   // the renderer draws it, straight onto its surface: the copy the renderer would make anew in
   // every frame (scaled, mirrored) is made once and kept, and only the runs of pixels that show

@@ -217,7 +217,9 @@ void Game::helpers_ahead() {
   // Headless, the helper canvases are made when a layer first wants them, the pieces' textures
   // as its layers do.
   if (cfg_.headless || !backend_ || !backend_->renderer() || !canvas_->raster()) return;
-  // The canvases first, then textures for the pieces a screen of a field or a map shows.
+  // The threads and canvases first, then textures for the pieces a screen of a field or a map
+  // shows.
+  canvas_->start_layer_threads();
   const auto until = ahead_until(std::chrono::microseconds(2000));
   for (; helpers_made_ < 4 * Canvas::kLayerThreads && std::chrono::steady_clock::now() < until;
        ++helpers_made_) {

@@ -7,10 +7,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "battle/field_layers.h"
+#include "battle/field_tiles.h"
 #include "battle/fog.h"
+#include "battle/setup.h"
 #include "battle/unit_draw.h"
 #include "battle/units.h"
 #include "platform/canvas.h"
@@ -143,6 +146,91 @@ TEST(FieldPieces, AKeptFieldIsTheFieldDrawnAnew) {
   }
   EXPECT_EQ(anew->game().canvas().starts_kept(), 0);
   battle::set_field_chunk(0);
+}
+
+// Pixels that differ at all: opaque pieces are copied, never read back and blended, so not even
+// a rounding step may part them from the whole field.
+int pixels_apart(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+  if (a.size() != b.size()) return static_cast<int>(std::max(a.size(), b.size()));
+  int n = 0;
+  for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+  return n;
+}
+
+// Where the view first stands, the pieces' edges are laid: a field seen first from elsewhere
+// has its seams elsewhere. Each view is given as the anchor's offset from where the mission
+// puts it; a fraction leaves the view between pixels, as a drag does.
+struct FirstView {
+  const char* room;
+  double dx, dy;
+  // The view placed instead so that a piece's corner falls inside a building on the screen, 20 px
+  // right of and below its centre.
+  bool on_building = false;
+};
+
+// The screen at each of the views, the field laid afresh from each.
+std::vector<std::vector<uint32_t>> screens_from(int piece, const char* room,
+                                                const std::vector<FirstView>& views) {
+  auto h = field(piece, room);
+  std::vector<std::vector<uint32_t>> out;
+  Instance* anchor = h->world().first("ob_Disk_Miss");  // it holds the view
+  battle::ob_Instal_ZB* keeper = h->world().first<battle::ob_Instal_ZB>();
+  // The briefing put away: the whole screen is field.
+  if (Instance* notebook = h->world().first("ob_Bloknot_Miss")) notebook->destroy();
+  EXPECT_NE(anchor, nullptr);
+  EXPECT_NE(keeper, nullptr);
+  if (!anchor || !keeper) return out;
+  const double x = anchor->x, y = anchor->y;
+  for (const FirstView& v : views) {
+    if (v.room != std::string(room)) continue;
+    anchor->x = x + v.dx, anchor->y = y + v.dy;
+    if (v.on_building) {
+      // The grid starts at the view's corner: a view one or two pieces left of and above the
+      // corner wanted, in the room.
+      auto view_for = [&](double corner, double room, double view) {
+        for (int k = 1; k * 512 < view; ++k)
+          if (corner - k * 512 >= 0 && corner - k * 512 <= room - view) return corner - k * 512;
+        return -1.0;
+      };
+      bool placed = false;
+      h->world().each<battle::ob_Teksyra_Miss_Osn>([&](battle::ob_Teksyra_Miss_Osn& t) {
+        const double vx = view_for(t.x + 20, h->world().room_width(), 1600),
+                     vy = view_for(t.y + 20, h->world().room_height(), 900);
+        if (placed || t.akt_fon != 2 || vx < 0 || vy < 0) return;
+        anchor->x = vx + 800, anchor->y = vy + 450;
+        placed = true;
+      });
+      EXPECT_TRUE(placed) << room << " has no building a piece's corner can fall in";
+    }
+    keeper->field_layer.side = 0;  // laid again from this view
+    h->frames(1);
+    out.push_back(h->screen_pixels());
+  }
+  battle::set_field_chunk(0);
+  return out;
+}
+
+// Decorations drawn smaller than their picture (R1's) crossing a piece's edge, pieces cut at
+// the room's edge, and views between pixels, where pieces left of the screen's edge and those
+// on it must still meet.
+TEST(FieldPieces, PiecesLaidFromAnyFirstViewMeetAsTheWholeField) {
+  const std::vector<FirstView> views = {
+      {"ZB_Miss_R1", 0, 0, true},   {"ZB_Miss_R1", 0, 0},      {"ZB_Miss_R1", 137, 61},
+      {"ZB_Miss_R1", 300, 211},     {"ZB_Miss_R1", 12.5, 0.5}, {"ZB_Miss_R1", 250.25, 37.75},
+      {"ZB_Miss_Ob7", -0.5, -12.5}, {"ZB_Miss_Ob7", 0, 0},     {"ZB_Miss_Ob7", 0, -171.5}};
+  for (const char* room : {"ZB_Miss_R1", "ZB_Miss_Ob7"}) {
+    const auto whole = screens_from(4096, room, views);
+    const auto pieces = screens_from(0, room, views);
+    ASSERT_EQ(whole.size(), pieces.size());
+    size_t at = 0;
+    for (const FirstView& v : views) {
+      if (v.room != std::string(room)) continue;
+      EXPECT_EQ(pixels_apart(pieces[at], whole[at]), 0)
+          << room << " first seen " << v.dx << ", " << v.dy << " from its start"
+          << (v.on_building ? ", a piece's corner in a building" : "");
+      ++at;
+    }
+  }
 }
 
 }  // namespace
