@@ -386,6 +386,33 @@ bool Canvas::blit_direct(int sprite, int frame, int colour, double alpha, const 
   SDL_SetSurfaceAlphaMod(from.s, 255);
   SDL_SetSurfaceBlendMode(from.s, from.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (sr.w == dr.w && sr.h == dr.h) {
+    // Blended by the runs of pixels that show, as the blit blends them, where the picture and
+    // the target hold straight ARGB pixels.
+    if (sprite_runs_ && !from.opaque && from.s->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+        target->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(from.s) &&
+        !SDL_MUSTLOCK(target)) {
+      const SDL_Color c = sdl_colour(colour, alpha);
+      const uint32_t tint =
+          uint32_t{c.r} | uint32_t{c.g} << 8 | uint32_t{c.b} << 16 | uint32_t{c.a} << 24;
+      // A fade draws new tints in every frame: past this many the runs go.
+      if (sprite_runs_->size() > 4096) sprite_runs_->clear();
+      KnownRuns& runs = (*sprite_runs_)[{sprite, frame, tint}];
+      const auto* pixels = static_cast<const uint32_t*>(from.s->pixels);
+      if (!runs.known) {
+        runs.runs = find_runs(pixels, from.s->pitch / 4, from.s->w, from.s->h);
+        runs.known = true;
+      }
+      SDL_Rect clip, shown;
+      SDL_GetClipRect(target, &clip);
+      if (!SDL_IntersectRect(&dr, &clip, &shown)) return true;
+      PixelTarget onto;
+      onto.pixels = static_cast<uint32_t*>(target->pixels);
+      onto.pitch = target->pitch / 4;
+      onto.clip_x0 = shown.x, onto.clip_y0 = shown.y;
+      onto.clip_x1 = shown.x + shown.w, onto.clip_y1 = shown.y + shown.h;
+      blend_runs(onto, pixels, from.s->pitch / 4, runs.runs, dr.x - sr.x, dr.y - sr.y);
+      return true;
+    }
     SDL_BlitSurface(from.s, &sr, target, &dr);
     return true;
   }
@@ -1280,7 +1307,7 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     jobs.push_back({&l, ox, oy, version, repaint, &kept, below_version, below_kept});
   }
   // Each piece on a software canvas of its own, with this canvas's drawing state.
-  auto paint_apart = [&](Job& j, Backend* b) {
+  auto paint_apart = [&](Job& j, Backend* b, SpriteRuns* runs) {
     const Layer& l = *j.in;
     if (!b) return;
     SDL_Surface* s = b->surface();
@@ -1296,6 +1323,7 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
         std::memset(static_cast<uint8_t*>(s->pixels) + row * s->pitch, 0, l.w * 4u);
     Canvas c(b);
     c.direct_ = true;
+    c.sprite_runs_ = runs;
     c.vx_ = j.ox, c.vy_ = j.oy, c.target_w_ = l.w, c.target_h_ = l.h;
     c.piece_x_ = l.piece_x, c.piece_y_ = l.piece_y;
     c.set_state(state());
@@ -1389,19 +1417,21 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
   for (const Job* j : todo)
     most_w = std::max(most_w, j->in->w), most_h = std::max(most_h, j->in->h);
   std::vector<Backend*> helpers(threads);
+  if (painters_runs_.size() < threads) painters_runs_.resize(threads);
   for (size_t t = 0; t < threads; ++t) helpers[t] = backend_->helper(t, most_w, most_h);
   std::atomic<size_t> next{0};
   if (backend_->software() || threads < 2) {
     // Into locked textures, or one canvas: this thread paints too.
-    auto work = [&](Backend* b) {
+    auto work = [&](size_t t) {
+      Backend* b = helpers[t];
       for (size_t i; (i = next++) < todo.size();) {
-        paint_apart(*todo[i], b);
+        paint_apart(*todo[i], b, &painters_runs_[t]);
         if (b && todo[i]->painted && !todo[i]->pixels) upload(*todo[i], b);
       }
     };
-    const std::function<void(size_t)> apart = [&](size_t t) { work(helpers[t + 1]); };
+    const std::function<void(size_t)> apart = [&](size_t t) { work(t + 1); };
     if (threads > 1) painters().start(threads - 1, apart);
-    if (threads > 0) work(helpers[0]);
+    if (threads > 0) work(0);
     if (threads > 1) painters().finish();
   } else {
     // The painting threads hand each piece over as it is painted and wait until this thread
@@ -1415,7 +1445,7 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     auto work = [&](size_t t) {
       Backend* b = helpers[t];
       for (size_t i; (i = next++) < todo.size();) {
-        paint_apart(*todo[i], b);
+        paint_apart(*todo[i], b, &painters_runs_[t]);
         if (!todo[i]->painted) continue;
         std::unique_lock<std::mutex> lock(mu);
         ready.emplace_back(todo[i], t);

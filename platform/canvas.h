@@ -326,6 +326,11 @@ class Canvas {
   static constexpr size_t kKeptCopyBytes = 8u << 20;
   bool blit_direct(int sprite, int frame, int colour, double alpha, const SDL_Rect* src,
                    const SDL_FRect& dst);
+  // A painting thread's runs of the pictures it blends whole, by picture, frame and tint: its
+  // helper canvases blend only the pixels that show and copy the opaque ones (null elsewhere).
+  using SpriteRuns = std::map<std::tuple<int, int, uint32_t>, KnownRuns>;
+  SpriteRuns* sprite_runs_ = nullptr;
+  std::vector<SpriteRuns> painters_runs_;  // one a painting canvas
   // The drawing state a layer's painting may change and must leave as it found it.
   struct State {
     int colour;
