@@ -426,22 +426,26 @@ bool Canvas::blit_direct(int sprite, int frame, int colour, double alpha, const 
     SDL_BlitScaled(from.s, &sr, target, &dr);
     return true;
   }
-  if (linear) {
-    // Smoothly: scaled whole into a picture of its own, then blended, so that clipping does not
-    // change the proportions.
+  if (linear || !opaque_layer_) {
+    // Scaled whole into a picture of its own, then blended, so that clipping does not change the
+    // proportions: as the renderer draws it, which a layer read back is compared with.
     SDL_Surface* tmp = SDL_CreateRGBSurfaceWithFormat(0, dr.w, dr.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!tmp) return false;
     SDL_SetSurfaceBlendMode(from.s, SDL_BLENDMODE_NONE);
-    SDL_SoftStretchLinear(from.s, &sr, tmp, nullptr);
+    if (linear)
+      SDL_SoftStretchLinear(from.s, &sr, tmp, nullptr);
+    else
+      SDL_BlitScaled(from.s, &sr, tmp, nullptr);
     SDL_SetSurfaceBlendMode(tmp, from.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_BlitSurface(tmp, nullptr, target, &dr);
     SDL_FreeSurface(tmp);
     return true;
   }
-  // Across the edge of the target: what lies under it is taken into a picture of its own size,
-  // the copy is scaled and blended onto that whole, as onto a target it lies wholly on, and the
-  // part that shows goes back. Clipped, the scaling would step from the clipped corner instead,
-  // and a picture crossing the edge of a layer's piece would come out unlike the whole layer.
+  // Across the edge of an opaque layer's piece: what lies under it is taken into a picture of its
+  // own size, the copy is scaled and blended onto that whole, as onto a target it lies wholly on,
+  // and the part that shows goes back. Clipped, the scaling would step from the clipped corner
+  // instead, and a picture crossing the edge of a layer's piece would come out unlike the whole
+  // layer.
   SDL_Rect clip;
   SDL_GetClipRect(target, &clip);
   SDL_Rect shown;
@@ -1092,8 +1096,9 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
   if (opaque) {
     // Covering the whole screen as the frame's first drawing, it leaves nothing of the clearing
     // or the room's background to be seen: neither is drawn.
-    const SDL_Rect cover{static_cast<int>(static_cast<float>(ox - vx_)),
-                         static_cast<int>(static_cast<float>(oy - vy_)), w, h};
+    // On the pixel its corner falls in, as cached_layers places each layer.
+    const SDL_Rect cover{static_cast<int>(std::floor(ox - vx_)),
+                         static_cast<int>(std::floor(oy - vy_)), w, h};
     if (clear_asked_ && covers_screen(1, [&](size_t, SDL_Rect& out) {
           out = cover;
           return true;
@@ -1101,7 +1106,8 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
       clear_asked_ = false, background_ = -1;
     draw_held();
     blend_for(*backend_, l.target, 1, 0);
-    SDL_FRect dst{static_cast<float>(ox - vx_), static_cast<float>(oy - vy_), static_cast<float>(w),
+    SDL_FRect dst{static_cast<float>(std::floor(ox - vx_)),
+                  static_cast<float>(std::floor(oy - vy_)), static_cast<float>(w),
                   static_cast<float>(h)};
     SDL_RenderCopyF(r, l.target, nullptr, &dst);
     return;
@@ -1131,8 +1137,8 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
   }
   tint(l.shown, c_white, 1);
   blend_for(*backend_, l.shown, 1, 0);
-  SDL_FRect dst{static_cast<float>(ox - vx_), static_cast<float>(oy - vy_), static_cast<float>(w),
-                static_cast<float>(h)};
+  SDL_FRect dst{static_cast<float>(std::floor(ox - vx_)), static_cast<float>(std::floor(oy - vy_)),
+                static_cast<float>(w), static_cast<float>(h)};
   if (!show_by_runs(l.shown, w, h, l.runs, dst)) {
     draw_held();
     SDL_RenderCopyF(r, l.shown, nullptr, &dst);
@@ -1323,7 +1329,10 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
         std::memset(static_cast<uint8_t*>(s->pixels) + row * s->pitch, 0, l.w * 4u);
     Canvas c(b);
     c.direct_ = true;
-    c.sprite_runs_ = runs;
+    // Only onto an opaque layer: the blend by runs gives the colours the blit gives, not its
+    // alpha, which a layer read back keeps.
+    c.sprite_runs_ = l.opaque ? runs : nullptr;
+    c.opaque_layer_ = l.opaque;
     c.vx_ = j.ox, c.vy_ = j.oy, c.target_w_ = l.w, c.target_h_ = l.h;
     c.piece_x_ = l.piece_x, c.piece_y_ = l.piece_y;
     c.set_state(state());

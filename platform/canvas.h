@@ -330,6 +330,7 @@ class Canvas {
   // helper canvases blend only the pixels that show and copy the opaque ones (null elsewhere).
   using SpriteRuns = std::map<std::tuple<int, int, uint32_t>, KnownRuns>;
   SpriteRuns* sprite_runs_ = nullptr;
+  bool opaque_layer_ = false;  // a helper canvas painting an opaque layer (a field's piece)
   std::vector<SpriteRuns> painters_runs_;  // one a painting canvas
   // The drawing state a layer's painting may change and must leave as it found it.
   struct State {
