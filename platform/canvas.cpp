@@ -1175,60 +1175,15 @@ bool Canvas::covers_screen(size_t n, const std::function<bool(size_t, SDL_Rect&)
   return true;
 }
 
-// Threads kept to paint layers side by side, so that a frame that paints a field's pieces
-// starts no thread: start(n, job) runs job(k) on the k-th thread for every k below n, while the
-// asking thread goes on with its own part; finish() returns when every job is done.
-class LayerThreads {
- public:
-  explicit LayerThreads(size_t n) {
-    for (size_t k = 0; k < n; ++k) threads_.emplace_back([this, k] { serve(k); });
-  }
-  ~LayerThreads() {
-    {
-      std::lock_guard<std::mutex> lock(mu_);
-      quit_ = true;
-    }
-    start_.notify_all();
-    for (std::thread& t : threads_) t.join();
-  }
-  size_t size() const { return threads_.size(); }
-  void start(size_t n, const std::function<void(size_t)>& job) {
-    {
-      std::lock_guard<std::mutex> lock(mu_);
-      job_ = &job, n_ = std::min(n, threads_.size()), busy_ = n_, ++serial_;
-    }
-    start_.notify_all();
-  }
-  void finish() {
-    std::unique_lock<std::mutex> lock(mu_);
-    done_.wait(lock, [&] { return busy_ == 0; });
-    job_ = nullptr;
-  }
-
- private:
-  void serve(size_t k) {
-    uint64_t seen = 0;
-    for (;;) {
-      const std::function<void(size_t)>* job;
-      {
-        std::unique_lock<std::mutex> lock(mu_);
-        start_.wait(lock, [&] { return quit_ || (serial_ != seen && k < n_); });
-        if (quit_) return;
-        seen = serial_, job = job_;
-      }
-      (*job)(k);
-      std::lock_guard<std::mutex> lock(mu_);
-      if (--busy_ == 0) done_.notify_all();
-    }
-  }
-  std::vector<std::thread> threads_;
-  std::mutex mu_;
-  std::condition_variable start_, done_;
-  const std::function<void(size_t)>* job_ = nullptr;
-  size_t n_ = 0, busy_ = 0;
-  uint64_t serial_ = 0;
-  bool quit_ = false;
-};
+void Canvas::paint_as_layer(const Layer& l, SpriteRuns* runs) {
+  direct_ = true;
+  // Only onto an opaque layer: the blend by runs gives the colours the blit gives, not its
+  // alpha, which a layer read back keeps.
+  sprite_runs_ = l.opaque ? runs : nullptr;
+  opaque_layer_ = l.opaque;
+  vx_ = std::floor(l.x), vy_ = std::floor(l.y), target_w_ = l.w, target_h_ = l.h;
+  piece_x_ = l.piece_x, piece_y_ = l.piece_y;
+}
 
 LayerThreads& Canvas::painters() {
   if (!painters_) {
@@ -1328,13 +1283,7 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
       for (int row = 0; row < l.h; ++row)
         std::memset(static_cast<uint8_t*>(s->pixels) + row * s->pitch, 0, l.w * 4u);
     Canvas c(b);
-    c.direct_ = true;
-    // Only onto an opaque layer: the blend by runs gives the colours the blit gives, not its
-    // alpha, which a layer read back keeps.
-    c.sprite_runs_ = l.opaque ? runs : nullptr;
-    c.opaque_layer_ = l.opaque;
-    c.vx_ = j.ox, c.vy_ = j.oy, c.target_w_ = l.w, c.target_h_ = l.h;
-    c.piece_x_ = l.piece_x, c.piece_y_ = l.piece_y;
+    c.paint_as_layer(l, runs);
     c.set_state(state());
     if (l.below) {
       uint32_t* below = j.kept->below.get();  // none when memory ran out: painted, not kept
@@ -1781,7 +1730,10 @@ void Canvas::draw_held_range(size_t first, size_t end) {
 }
 
 // The band threads go with the canvas.
-Canvas::~Canvas() = default;
+Canvas::~Canvas() {
+  // The painting ahead runs on the painting threads, which go first.
+  if (ahead_) ahead_->wait();
+}
 
 void Canvas::draw_particles(const std::vector<ParticleCopy>& copies) {
   note_reach(0, 0, 0, 0, false);

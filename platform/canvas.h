@@ -332,6 +332,9 @@ class Canvas {
   SpriteRuns* sprite_runs_ = nullptr;
   bool opaque_layer_ = false;  // a helper canvas painting an opaque layer (a field's piece)
   std::vector<SpriteRuns> painters_runs_;  // one a painting canvas
+  // This canvas made ready to paint `l` onto a helper canvas, as a frame's layers and those
+  // painted ahead of it are painted alike.
+  void paint_as_layer(const Layer& l, SpriteRuns* runs);
   // The drawing state a layer's painting may change and must leave as it found it.
   struct State {
     int colour;

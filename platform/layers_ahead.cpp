@@ -37,36 +37,37 @@ void Canvas::paint_layers_ahead(std::vector<Layer> layers) {
   std::vector<Backend*> helpers;
   for (size_t t = 0; t < threads; ++t)
     if (Backend* b = backend_->helper(t, kLayerPiece, kLayerPiece)) helpers.push_back(b);
-  auto next = std::make_shared<std::atomic<size_t>>(0);
-  for (Backend* b : helpers)
-    ahead->threads.emplace_back([b, next, a = ahead.get()] {
-      for (size_t i; !a->stop && (i = (*next)++) < a->painted.size();) {
-        Ahead::Painted& p = a->painted[i];
-        const Layer& l = p.layer;
-        SDL_Surface* s = b->surface();
-        auto row = [&](int y) { return static_cast<uint8_t*>(s->pixels) + y * s->pitch; };
-        if (!l.opaque)
-          for (int y = 0; y < l.h; ++y) std::memset(row(y), 0, l.w * 4u);
-        Canvas c(b);
-        c.direct_ = true;
-        c.vx_ = std::floor(l.x), c.vy_ = std::floor(l.y), c.target_w_ = l.w, c.target_h_ = l.h;
-        c.piece_x_ = l.piece_x, c.piece_y_ = l.piece_y;
-        c.set_state(p.state);
-        l.paint(c);
-        c.draw_held();
-        SDL_RenderFlush(b->renderer());
-        p.pixels.resize(static_cast<size_t>(l.w) * l.h);
-        bool all_opaque = true;
-        for (int y = 0; y < l.h; ++y) {
-          uint32_t* to = &p.pixels[size_t(y) * l.w];
-          std::memcpy(to, row(y), l.w * 4u);
-          if (!l.opaque) all_opaque &= unmultiply_row(to, l.w);
-        }
-        p.all_opaque = l.opaque || all_opaque;
-        p.layer.paint = nullptr;  // what it reads may be gone by the time the layer is shown
-        p.done = true;
+  if (helpers.empty()) return;
+  if (painters_runs_.size() < helpers.size()) painters_runs_.resize(helpers.size());
+  ahead->job = [this, helpers, a = ahead.get()](size_t t) {
+    Backend* b = helpers[t];
+    for (size_t i; !a->stop && (i = a->next++) < a->painted.size();) {
+      Ahead::Painted& p = a->painted[i];
+      const Layer& l = p.layer;
+      SDL_Surface* s = b->surface();
+      auto row = [&](int y) { return static_cast<uint8_t*>(s->pixels) + y * s->pitch; };
+      if (!l.opaque)
+        for (int y = 0; y < l.h; ++y) std::memset(row(y), 0, l.w * 4u);
+      Canvas c(b);
+      c.paint_as_layer(l, &painters_runs_[t]);
+      c.set_state(p.state);
+      l.paint(c);
+      c.draw_held();
+      SDL_RenderFlush(b->renderer());
+      p.pixels.resize(static_cast<size_t>(l.w) * l.h);
+      bool all_opaque = true;
+      for (int y = 0; y < l.h; ++y) {
+        uint32_t* to = &p.pixels[size_t(y) * l.w];
+        std::memcpy(to, row(y), l.w * 4u);
+        if (!l.opaque) all_opaque &= unmultiply_row(to, l.w);
       }
-    });
+      p.all_opaque = l.opaque || all_opaque;
+      p.layer.paint = nullptr;  // what it reads may be gone by the time the layer is shown
+      p.done = true;
+    }
+  };
+  ahead->pool = &painters();
+  ahead->pool->start(helpers.size(), ahead->job);
 }
 
 void Canvas::settle_layers_ahead() {
