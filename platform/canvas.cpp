@@ -1096,9 +1096,8 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
   if (opaque) {
     // Covering the whole screen as the frame's first drawing, it leaves nothing of the clearing
     // or the room's background to be seen: neither is drawn.
-    // On the pixel its corner falls in, as cached_layers places each layer.
-    const SDL_Rect cover{static_cast<int>(std::floor(ox - vx_)),
-                         static_cast<int>(std::floor(oy - vy_)), w, h};
+    const SDL_Rect cover{static_cast<int>(static_cast<float>(ox - vx_)),
+                         static_cast<int>(static_cast<float>(oy - vy_)), w, h};
     if (clear_asked_ && covers_screen(1, [&](size_t, SDL_Rect& out) {
           out = cover;
           return true;
@@ -1106,8 +1105,7 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
       clear_asked_ = false, background_ = -1;
     draw_held();
     blend_for(*backend_, l.target, 1, 0);
-    SDL_FRect dst{static_cast<float>(std::floor(ox - vx_)),
-                  static_cast<float>(std::floor(oy - vy_)), static_cast<float>(w),
+    SDL_FRect dst{static_cast<float>(ox - vx_), static_cast<float>(oy - vy_), static_cast<float>(w),
                   static_cast<float>(h)};
     SDL_RenderCopyF(r, l.target, nullptr, &dst);
     return;
@@ -1137,8 +1135,8 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
   }
   tint(l.shown, c_white, 1);
   blend_for(*backend_, l.shown, 1, 0);
-  SDL_FRect dst{static_cast<float>(std::floor(ox - vx_)), static_cast<float>(std::floor(oy - vy_)),
-                static_cast<float>(w), static_cast<float>(h)};
+  SDL_FRect dst{static_cast<float>(ox - vx_), static_cast<float>(oy - vy_), static_cast<float>(w),
+                static_cast<float>(h)};
   if (!show_by_runs(l.shown, w, h, l.runs, dst)) {
     draw_held();
     SDL_RenderCopyF(r, l.shown, nullptr, &dst);
@@ -1338,8 +1336,8 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
         if (!l.opaque && (j.repaint || !j.kept->shown || !backend_->opaque(j.kept->shown)))
           return false;
         // Where it is shown (below).
-        r = {static_cast<int>(std::floor(j.ox - vx_)), static_cast<int>(std::floor(j.oy - vy_)),
-             l.w, l.h};
+        r = {static_cast<int>(landing(j.ox - vx_, l.piece_x)),
+             static_cast<int>(landing(j.oy - vy_, l.piece_y)), l.w, l.h};
         return true;
       }))
     clear_asked_ = false, background_ = -1;
@@ -1453,12 +1451,11 @@ void Canvas::cached_layers(const std::vector<Layer>& layers) {
     if (!l.draw) continue;
     tint(kept.shown, c_white, 1);
     blend_for(*backend_, kept.shown, 1, 0);
-    // At a view between pixels every layer lands on the pixel its corner falls in: cut towards
-    // zero, as the renderer cuts, those starting left of the screen's edge would land a pixel
-    // right of those starting on it, and the pieces of a field would overlap by a pixel.
-    SDL_FRect dst{static_cast<float>(std::floor(j.ox - vx_)),
-                  static_cast<float>(std::floor(j.oy - vy_)), static_cast<float>(l.w),
-                  static_cast<float>(l.h)};
+    // At a view between pixels the pieces of a layer land where the whole layer would: each cut
+    // towards zero on its own, those starting left of the screen's edge would land a pixel right
+    // of those starting on it, and the pieces of a field would overlap by a pixel.
+    SDL_FRect dst{landing(j.ox - vx_, l.piece_x), landing(j.oy - vy_, l.piece_y),
+                  static_cast<float>(l.w), static_cast<float>(l.h)};
     if (!show_by_runs(kept.shown, l.w, l.h, kept.runs, dst)) {
       draw_held();  // what is held is drawn first, so that the order of the calls stays
       SDL_RenderCopyF(r, kept.shown, nullptr, &dst);

@@ -380,6 +380,13 @@ class Canvas {
   float on_target(double v, int at) const {
     return at == 0 ? static_cast<float>(v) : static_cast<float>(std::trunc(v + at) - at);
   }
+  // Where a layer that lies at v on the target is shown, as the renderer cuts it to a whole
+  // pixel; a piece of a larger layer lying at `at` in it lands where the whole layer's cut puts
+  // it, so that pieces left of the screen's edge and those on it meet.
+  static float landing(double v, int at) {
+    return at == 0 ? static_cast<float>(v)
+                   : std::trunc(static_cast<float>(v - at)) + static_cast<float>(at);
+  }
   int piece_x_ = 0, piece_y_ = 0;  // where this canvas's piece lies in its layer
   void fill_geometry(const std::vector<std::pair<double, double>>& pts, SDL_Color c);
   bool direct_ = false;
