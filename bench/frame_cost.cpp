@@ -17,8 +17,9 @@
 // frame), the slowest of the ten frames after it and the frame that left the old room; for every
 // part of a script marked `#> NAME` (a window opening over a room) its slowest frame. In a window
 // (FRAME_COST_WINDOW=1) each frame is handed to the graphics driver at its end. FRAME_COST_EACH=1
-// prints the twelve frames from each room change on, with the layers each painted (and of them
-// those taken as painted before the frame began). "first cpu"
+// prints the twelve frames from each room change on and each frame of a marked part, with the
+// layers each painted (and of them those taken as painted before the frame began) and its
+// processor time. "first cpu"
 // and "2-11 cpu" are the processor time of all the threads in the first frame and the most in
 // one of the ten after it.
 #include <SDL.h>
@@ -377,8 +378,11 @@ int path_cost(const std::filesystem::path& script, const std::string& cache, con
       if (f.part != static_cast<int>(p)) continue;
       if (++n && f.wall > worst) worst = f.wall, at = n;
       if (std::getenv("FRAME_COST_EACH"))
-        std::fprintf(stderr, "%s %s frame %d wall %.2f update %.2f draw %.2f art %.2f\n",
-                     name.c_str(), parts[p].first.c_str(), n, f.wall, f.update, f.draw, f.art);
+        std::fprintf(stderr,
+                     "%s %s frame %d wall %.2f update %.2f draw %.2f art %.2f layers %d (ahead %d) "
+                     "cpu %.2f\n",
+                     name.c_str(), parts[p].first.c_str(), n, f.wall, f.update, f.draw, f.art,
+                     f.layers, f.ahead, f.cpu);
     }
     std::printf("%-20s %-34s %9.1f %9s %9s %9s %11s %9s  (frame %d of %d)\n", name.c_str(),
                 parts[p].first.c_str(), worst, "", "", "", "", "", at, n);

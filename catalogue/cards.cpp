@@ -180,8 +180,29 @@ void ob_Osn_VSENAUKI::slide_queue() {
 
 Canvas::Layer ob_Osn_VSENAUKI::card_layer(bool arena, Ob_Kontrol_Ressurs* display, int lang,
                                           int era_left) {
-  uint64_t version = fields_hash(
-      *this, {"x", "y", "xstart", "ystart", "depth", "image_index", "taimer_Prov", "Schet_Prov"});
+  // Only what the card shows: the page scroll, the slide's and the queue's working fields and
+  // the derivation's coefficients change on every card at each research, unseen.
+  uint64_t version = fields_hash(*this, {"x",
+                                         "y",
+                                         "xstart",
+                                         "ystart",
+                                         "depth",
+                                         "image_index",
+                                         "taimer_Prov",
+                                         "Schet_Prov",
+                                         "VVERX",
+                                         "xvost",
+                                         "Aktiv_ZISSL",
+                                         "Aktiv_SXV",
+                                         "Dop_blok_obzor",
+                                         "Aktiv_Blok_Is",
+                                         "Blok_Issled",
+                                         "Avto_Raschet",
+                                         "koff_Cena",
+                                         "koff_Opit",
+                                         "pogr_Vesa_SC",
+                                         "Kontrol_Stol_Schtab",
+                                         "Stor_un_miss"});
   for (int v :
        {arena ? 1 : 0, display ? display->Aktiv_Obzor : -1, lang, era_left, y < 150 ? 1 : 0})
     version = version * 1099511628211ull ^ static_cast<uint64_t>(v + 7);

@@ -7,6 +7,8 @@
 #include "catalogue/board_links.h"
 #include "catalogue/models.h"
 #include "platform/assets.h"
+#include "platform/backend.h"
+#include "platform/canvas.h"
 #include "tests/catalogue/test_board_fixture.h"
 
 namespace {
@@ -143,6 +145,54 @@ TEST(PaperStack, ShowsEveryCounterInDarkInk) {
         find_call(calls, DrawCall::Text, wr.text, stack->x + wr.dx, stack->y + wr.dy);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->colour, board::kPaperInk);
+  }
+}
+
+// A research changes the desk's places in a row or two and a few cards: the board shown from its
+// layers afterwards is, to the pixel, the board painted afresh. What a research sets on every
+// card without changing how it looks paints none of them again. Alike in both card views, on the
+// software renderer and where layers are painted apart (as on a graphics card).
+TEST(BoardLayers, AResearchShowsWhatAFreshPaintingShowsAndCardsItLeavesAreKept) {
+  struct Case {
+    bool tree, apart;
+  };
+  for (const Case k : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(std::string(k.tree ? "tree view" : "stats view") + (k.apart ? ", apart" : ""));
+    Board b("rm_ZN_R", 100000);
+    Canvas& c = b.h.game().canvas();
+    c.set_layers_apart(k.apart);
+    c.set_raster(true);
+    if (k.tree) {
+      auto* display = b.w().first<Ob_Kontrol_Ressurs>();
+      ASSERT_NE(display, nullptr);
+      b.h.tap(display->x + 125, display->y + 100);
+    }
+    b.settle();
+    auto in_view = [&](ob_Osn_Nauka& m) {
+      return m.x > 0 && m.x < board::kBoardRight && m.y > 0 && m.y < board::kPage;
+    };
+    ob_Osn_VSENAUKI* open = nullptr;
+    b.w().each<ob_Osn_Nauka>([&](ob_Osn_Nauka& m) {
+      if (!open && m.Aktiv == 1 && in_view(m)) open = &m;
+    });
+    ASSERT_NE(open, nullptr);
+    b.tap(open);
+    b.settle();
+    const auto kept = b.h.screen_pixels();
+    ASSERT_FALSE(kept.empty());
+    // The queue's mark a research leaves on every card, unseen.
+    const int before = c.layers_painted();
+    b.w().each<ob_Osn_Nauka>([&](ob_Osn_Nauka& m) {
+      if (in_view(m)) m.Aktiv_ZISSL = 1;
+    });
+    b.h.frames(1);
+    EXPECT_EQ(c.layers_painted(), before) << "no card painted again";
+    c.backend()->flush();  // every layer goes: the next frame paints them all
+    b.h.frames(1);
+    EXPECT_GT(c.layers_painted(), before);
+    EXPECT_EQ(differing_pixels(kept, b.h.screen_pixels()), 0);
+    c.set_layers_apart(false);
+    c.set_raster(false);
   }
 }
 
