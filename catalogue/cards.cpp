@@ -180,8 +180,8 @@ void ob_Osn_VSENAUKI::slide_queue() {
 
 Canvas::Layer ob_Osn_VSENAUKI::card_layer(bool arena, Ob_Kontrol_Ressurs* display, int lang,
                                           int era_left) {
-  // Only what the card shows: the page scroll, the slide's and the queue's working fields and
-  // the derivation's coefficients change on every card at each research, unseen.
+  // Only what the card shows: the page scroll's, the slide's and the queue's working fields (a
+  // research sets the queue's on every card) and the derivation's coefficients never show on it.
   uint64_t version = fields_hash(*this, {"x",
                                          "y",
                                          "xstart",
