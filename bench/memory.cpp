@@ -21,8 +21,8 @@
 // MEMORY_MAPS=1 adds, under each figure, where the resident memory lies: the heap's arenas and
 // other memory of the process's own, the libraries' code and data, and the graphics driver's
 // mappings of its device or its shared memory; MEMORY_MAPS=2 lists each mapping over 2 MB too (a
-// thread's heap is one of 64 MB). MEMORY_PICTURES=1 lists the pictures holding most, pixels and
-// textures.
+// thread's heap is one of 64 MB). MEMORY_PICTURES=1 lists the pictures holding most, pixels,
+// textures and tinted copies.
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -90,12 +90,13 @@ void print_maps() {
               "  where it lies", "", anon / 1024, code / 1024, data / 1024, shared / 1024);
 }
 
-// The pictures holding over a quarter of a megabyte, pixels and textures, largest first.
+// The pictures holding over a quarter of a megabyte, pixels, textures and tinted copies, largest
+// first.
 void print_pictures(Harness& h) {
   Assets& a = h.game().registry().assets();
   const Backend* b = h.game().canvas().backend();
   struct Held {
-    double pixels = 0, texture = 0;
+    double pixels = 0, texture = 0, tinted = 0;
     bool kept = false;
     std::string name;
   };
@@ -110,14 +111,15 @@ void print_pictures(Harness& h) {
       one.texture += b->texture_bytes(id, f, &kept) / double(1 << 20);
       one.kept = one.kept || kept;
     }
-    if (one.pixels + one.texture >= 0.25) held.push_back(one);
+    one.tinted = b->tinted_bytes(id) / double(1 << 20);
+    if (one.pixels + one.texture + one.tinted >= 0.25) held.push_back(one);
   }
   std::sort(held.begin(), held.end(), [](const Held& x, const Held& y) {
-    return x.pixels + x.texture > y.pixels + y.texture;
+    return x.pixels + x.texture + x.tinted > y.pixels + y.texture + y.tinted;
   });
   for (const Held& p : held)
-    std::printf("%-8s   %-32s pixels %5.2f texture %5.2f%s\n", "", p.name.c_str(), p.pixels,
-                p.texture, p.kept ? " kept" : "");
+    std::printf("%-8s   %-32s pixels %5.2f texture %5.2f tinted %5.2f%s\n", "", p.name.c_str(),
+                p.pixels, p.texture, p.tinted, p.kept ? " kept" : "");
 }
 
 bool show_maps() {
@@ -134,10 +136,11 @@ void line(Harness& h, const char* mode, const std::string& what) {
   const struct mallinfo2 m = mallinfo2();
   const Assets::Held px = h.game().registry().assets().pixel_bytes();
   const Backend::Held tx = h.game().canvas().backend()->texture_bytes();
-  std::printf("%-8s %-26s %10.1f %10.1f %10.1f %10.1f %9.1f/%-6.1f %9.1f/%-6.1f %8.1f %8.1f\n",
-              mode, what.c_str(), r, r - *baseline, (m.uordblks + m.hblkhd) / kMB, m.fordblks / kMB,
-              px.all / kMB, px.ahead / kMB, tx.pictures / kMB, tx.kept / kMB, tx.layers / kMB,
-              tx.helpers / kMB);
+  std::printf(
+      "%-8s %-26s %10.1f %10.1f %10.1f %10.1f %9.1f/%-6.1f %9.1f/%-6.1f %7.1f/%-6.1f %8.1f\n", mode,
+      what.c_str(), r, r - *baseline, (m.uordblks + m.hblkhd) / kMB, m.fordblks / kMB, px.all / kMB,
+      px.ahead / kMB, tx.pictures / kMB, tx.kept / kMB, tx.layers / kMB, tx.spare / kMB,
+      tx.helpers / kMB);
   if (show_maps()) print_maps();
   if (std::getenv("MEMORY_PICTURES")) print_pictures(h);
   std::fflush(stdout);
@@ -329,8 +332,8 @@ int main(int argc, char** argv) {
       mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (shared == MAP_FAILED) return 1;
   baseline = static_cast<double*>(shared);
-  std::printf("%-8s %-26s %10s %10s %10s %10s %16s %16s %8s %8s\n", "mode", "what", "resident",
-              "above", "heap used", "heap free", "pixels/ahead", "textures/kept", "layers",
+  std::printf("%-8s %-26s %10s %10s %10s %10s %16s %16s %14s %8s\n", "mode", "what", "resident",
+              "above", "heap used", "heap free", "pixels/ahead", "textures/kept", "layers/spare",
               "helpers");
   int rc = 0;
   for (bool window : modes) {

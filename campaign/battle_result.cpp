@@ -38,9 +38,6 @@ void ob_Stat_Boia::on_create() {
   auto* record = world().first<ob_Parametri_Games_Sxvatka>();
   flags = campaign::flag_rows_of(record);
   if (record) record->Ogran_Perexoda = 0;
-  // The result's table is shown once the shutter has closed, some twenty frames on: made
-  // meanwhile, that frame does not paint it.
-  Assets::get().make_soon(spr("ris_Fon_Miss_Tab"));
 }
 
 void ob_Stat_Boia::on_step() {
@@ -59,6 +56,10 @@ void ob_Stat_Boia::on_step() {
   if (start_sound == 1) {
     start_sound = 0;
     if (sound) w.audio().play("sn_Kolon_Dvig");
+    // The result's table is shown once the shutter has closed, some twenty frames on: made
+    // meanwhile, that frame does not paint it. Not before: the record rides along a whole
+    // battle map from its start, and the table's four faces are some 4 MB.
+    Assets::get().make_soon(spr("ris_Fon_Miss_Tab"));
   }
   if (oborot == 0) {
     ++skor_Sten;

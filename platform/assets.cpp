@@ -410,6 +410,19 @@ void Assets::keep_pixels(std::string_view name) {
   for (Picture& p : painted_[id]) p.keep = true;
 }
 
+void Assets::keep_pixels_for_tints(std::string_view name) {
+  const int id = sprite(name);
+  keep_pixels(name);
+  std::lock_guard<std::mutex> lock(mu_);
+  kept_for_tints_.push_back(id);
+}
+
+void Assets::tints_from_pixels(bool from_pixels) {
+  std::lock_guard<std::mutex> lock(mu_);
+  for (int id : kept_for_tints_)
+    for (Picture& p : painted_[static_cast<size_t>(id)]) p.keep = from_pixels;
+}
+
 // Work made ahead leaves a picture held as its texture alone as it is, and one let go as far
 // from the room on screen.
 void Assets::make_unless_released(int id, int frame, bool even_released) {
@@ -467,10 +480,16 @@ void Assets::hold_near(std::string_view name, const std::vector<std::string>& ro
   add_rooms(near_[id], rooms);
 }
 
+void Assets::hold_away_from(std::string_view name, const std::vector<std::string>& rooms) {
+  const int id = sprite(name);
+  std::lock_guard<std::mutex> lock(mu_);
+  add_rooms(away_from_[id], rooms);
+}
+
 std::vector<std::string> Assets::near_rooms() const {
   std::lock_guard<std::mutex> lock(mu_);
   std::vector<std::string> out;
-  for (const auto* table : {&near_, &keep_near_})
+  for (const auto* table : {&near_, &keep_near_, &away_from_})
     for (const auto& [id, rooms] : *table) out.insert(out.end(), rooms.begin(), rooms.end());
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
@@ -482,6 +501,8 @@ std::vector<int> Assets::held_near(std::string_view room) const {
   std::vector<int> out;
   for (const auto& [id, rooms] : near_)
     if (std::binary_search(rooms.begin(), rooms.end(), room, std::less<>())) out.push_back(id);
+  for (const auto& [id, rooms] : away_from_)
+    if (!std::binary_search(rooms.begin(), rooms.end(), room, std::less<>())) out.push_back(id);
   return out;
 }
 
@@ -494,6 +515,12 @@ void Assets::expect_room(std::string_view room) {
   std::lock_guard<std::mutex> lock(mu_);
   if (std::find(expected_.begin(), expected_.end(), room) == expected_.end())
     expected_.emplace_back(room);
+}
+
+void Assets::stop_expecting(std::string_view room) {
+  std::lock_guard<std::mutex> lock(mu_);
+  const auto it = std::find(expected_.begin(), expected_.end(), room);
+  if (it != expected_.end()) expected_.erase(it);
 }
 
 std::vector<std::string> Assets::expected_rooms() const {
@@ -516,8 +543,16 @@ Assets::Moved Assets::enter_room(std::string_view room) {
       };
       return in(room) || std::any_of(expected_.begin(), expected_.end(), in);
     };
-    for (const auto& [id, rooms] : near_) {
-      const bool near = near_to(rooms);
+    const auto away_from = [&](const std::vector<std::string>& rooms) {
+      const auto out = [&](std::string_view r) {
+        return !std::binary_search(rooms.begin(), rooms.end(), r, std::less<>());
+      };
+      return out(room) || std::any_of(expected_.begin(), expected_.end(), out);
+    };
+    std::vector<std::pair<int, bool>> held;
+    for (const auto& [id, rooms] : near_) held.emplace_back(id, near_to(rooms));
+    for (const auto& [id, rooms] : away_from_) held.emplace_back(id, away_from(rooms));
+    for (const auto& [id, near] : held) {
       if (near) {
         if (!away_[static_cast<size_t>(id)]) continue;
         away_[static_cast<size_t>(id)] = false;
@@ -648,7 +683,13 @@ const Pixmap& Assets::picture(int id, int frame, bool count, bool read) {
       ArtCache::get().store(row, frame, *made);
       lock.lock();
       slot.storing = false;
-      if (slot.release_later && !slot.read) {
+      if (!count && static_cast<size_t>(id) < away_.size() && away_[static_cast<size_t>(id)]) {
+        // Made ahead for a room the player left while it was written: let go as enter_room
+        // lets go of those made, rather than held until the next room change.
+        gone = std::move(slot.pm);
+        slot.state = State::Missing;
+        slot.read = slot.released = slot.soon = false;
+      } else if (slot.release_later && !slot.read) {
         slot.released = true;
         gone = std::move(slot.pm);
       }

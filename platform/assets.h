@@ -144,6 +144,11 @@ class Assets {
   // keeps them beside its texture from the start: let go, the room's first frame would make or
   // copy them again.
   void keep_pixels(std::string_view name);
+  // The same for a picture drawn tinted from its first frame, where tinted copies are made from
+  // pixels (software drawing); a renderer that tints as it draws (told by tints_from_pixels
+  // before the first frame) holds it as its texture alone, as any other.
+  void keep_pixels_for_tints(std::string_view name);
+  void tints_from_pixels(bool from_pixels);
   // The same for every picture of a family (the pieces of a board that its layers are painted
   // from), rows added later included.
   void keep_family_pixels(std::string_view family);
@@ -159,9 +164,13 @@ class Assets {
   // other its pixels and its kept texture are let go (enter_room); it is made ahead again as the
   // player comes near, the same picture as before. Unknown names are faults of the table.
   void hold_near(std::string_view name, const std::vector<std::string>& rooms);
+  // The other way round, for a picture of rooms that many lead to (the main menu's): held as
+  // hold_near holds it in every room but `rooms` (those where a player stays long and that lead
+  // to its rooms only through a page of their own, which says so with expect_room).
+  void hold_away_from(std::string_view name, const std::vector<std::string>& rooms);
   // Every room named to hold_near, for the start-up check that each is a real room.
   std::vector<std::string> near_rooms() const;
-  // The pictures held near `room` (hold_near), by id.
+  // The pictures held near `room` (hold_near, hold_away_from), by id.
   std::vector<int> held_near(std::string_view room) const;
   // The room on screen is `room`: the pictures held near other rooms alone are let go (their
   // pixels at once; their ids returned, for their textures), and those near this one that were
@@ -182,6 +191,8 @@ class Assets {
   // frame. Repeated calls add rooms. Taken up by the next enter_room of the room on screen (the
   // game asks every frame: expected_rooms()).
   void expect_room(std::string_view room);
+  // The room on screen no longer leads there soon (a page that led to it is closed).
+  void stop_expecting(std::string_view room);
   std::vector<std::string> expected_rooms() const;
   // Let go by enter_room, and not near the room on screen: no texture is made ahead for it.
   bool away(int sprite_id) const;
@@ -311,9 +322,11 @@ class Assets {
   void queue_ahead(const Ahead& a);
   std::vector<int> ahead_sprites_;
   std::vector<std::string> kept_families_;   // keep_family_pixels
+  std::vector<int> kept_for_tints_;          // keep_pixels_for_tints
   std::vector<std::string> pixel_families_;  // hold_family_as_pixels
   std::shared_ptr<Keeper> keeper_;
   std::map<int, std::vector<std::string>> near_;       // hold_near, rooms sorted
+  std::map<int, std::vector<std::string>> away_from_;  // hold_away_from, rooms sorted
   std::map<int, std::vector<std::string>> keep_near_;  // keep_pixels_near, rooms sorted
   std::vector<bool> away_;                             // by sprite id, as enter_room left them
   std::string room_;                                   // as enter_room last saw it

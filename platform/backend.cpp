@@ -226,8 +226,9 @@ void Backend::drop_tinted() {
 
 size_t Backend::end_frame() {
   constexpr uint64_t kUnused = 30;  // frames
-  if (++frames_ % kUnused != 0 || tint_used_.empty()) return 0;
-  size_t freed = 0;
+  size_t freed = faded_bytes_;
+  faded_bytes_ = 0;
+  if (++frames_ % kUnused != 0 || tint_used_.empty()) return freed;
   const auto stale = [&](SDL_Texture* t) {
     const auto it = tint_used_.find(t);
     if (it != tint_used_.end() && it->second + kUnused > frames_) return false;
@@ -322,10 +323,32 @@ Backend::SpriteSurface Backend::sprite_surface(int sprite, int frame, SDL_Color 
   return surfaces_.emplace(key, std::move(w)).first->second.surface;
 }
 
+// A fade asks for a new alpha every frame and never draws the old ones again: a picture's copies
+// drawn neither in this frame nor the last go as its next is made, not a second later (the
+// menu's planks sliding in held a dozen megabytes of them). A picture drawn in a few tints every
+// frame, or blinking between two, keeps them.
+void Backend::drop_faded(int sprite, int frame) {
+  for (auto it = tinted_.lower_bound({sprite, frame, 0});
+       it != tinted_.end() && it->first.sprite == sprite && it->first.frame == frame;) {
+    const auto drawn = tint_used_.find(it->second);
+    if (drawn != tint_used_.end() && drawn->second + 1 >= frames_) {
+      ++it;
+      continue;
+    }
+    if (drawn != tint_used_.end()) tint_used_.erase(drawn);
+    faded_bytes_ += bytes_of(it->second);
+    tinted_bytes_ -= std::min(tinted_bytes_, bytes_of(it->second));
+    set_opaque(it->second, false);
+    SDL_DestroyTexture(it->second);
+    it = tinted_.erase(it);
+  }
+}
+
 SDL_Texture* Backend::tinted_texture(int sprite, int frame, SDL_Color c) {
   const Tint key{sprite, frame, rgba_key(c)};
   auto it = tinted_.find(key);
   if (it != tinted_.end()) return used(it->second), it->second;
+  drop_faded(sprite, frame);
   const Pixmap& pm = Assets::get().pixels(sprite, frame);
   if (!room_for_tinted(static_cast<size_t>(pm.width()) * pm.height())) return nullptr;
   SDL_Texture* t = tinted_copy(pm.data(), pm.width(), pm.height(), c);
@@ -515,7 +538,7 @@ Backend::Held Backend::texture_bytes() const {
     if (l.below) h.layers += static_cast<size_t>(l.below_w) * l.below_h * 4;
   }
   for (const auto& [size, spare] : spare_layers_)
-    for (SDL_Texture* t : spare) h.layers += bytes_of(t);
+    for (SDL_Texture* t : spare) h.layers += bytes_of(t), h.spare += bytes_of(t);
   for (const auto& [size, t] : scratch_) h.layers += bytes_of(t);
   for (const auto& helper : helpers_)
     if (helper && helper->surface_)
@@ -527,6 +550,13 @@ size_t Backend::texture_bytes(int sprite, int frame, bool* kept) const {
   const auto it = sprites_.find({sprite, frame});
   if (kept) *kept = kept_.count({sprite, frame}) > 0;
   return it == sprites_.end() ? 0 : bytes_of(it->second);
+}
+
+size_t Backend::tinted_bytes(int sprite) const {
+  size_t bytes = 0;
+  for (const auto& [key, t] : tinted_)
+    if (key.sprite == sprite) bytes += bytes_of(t);
+  return bytes;
 }
 
 void Backend::flush() {
@@ -564,6 +594,13 @@ void Backend::flush() {
   surfaces_.clear();
   for (auto& h : helpers_)
     if (h) h->flush();  // the canvases stay; the pictures they wrapped go
+}
+
+void Backend::drop_spare_layers() {
+  for (auto& [size, spare] : spare_layers_)
+    for (SDL_Texture* t : spare) SDL_DestroyTexture(t);
+  spare_layers_.clear();
+  spare_bytes_ = 0;
 }
 
 SDL_Texture* Backend::layer_texture(int w, int h) {

@@ -52,7 +52,8 @@ class Backend {
   // The same for a run of text (drawn white and tinted as it is drawn).
   SDL_Texture* tinted_text(int font, const std::string& s, SDL_Color c);
   // Once a frame, at its end: tinted copies not drawn for a second go (a fade asks for a new
-  // alpha every frame and never draws the old ones again). Returns the bytes of pixels let go.
+  // alpha every frame and never draws the old ones again; a picture's own go sooner, as its next
+  // copy is made). Returns the bytes of pixels let go since the last call.
   size_t end_frame();
   // Whether every pixel of the texture is opaque: drawn whole, it is copied, not blended, which
   // the software renderer does several times faster.
@@ -122,6 +123,8 @@ class Backend {
   SDL_Texture* layer_texture(int w, int h);
   // Makes one more such texture of w by h ahead, up to `most` of them.
   void layer_texture_ahead(int w, int h, size_t most);
+  // Lets go of the textures left by earlier rooms' layers that the room on screen did not take.
+  void drop_spare_layers();
   // A graphics driver makes the code of each kind of drawing (blending, picture sizes, lines,
   // the screen or a texture drawn into) when it is first drawn; without a graphics card that is
   // milliseconds on the processor, in the first frame of the first room that draws it. Each call
@@ -131,13 +134,15 @@ class Backend {
   bool write_png(const std::string& path);
   void present();
   // The bytes of pixels the textures hold (benches): pictures' (those kept over room changes
-  // among them), layers' with their spares, and the helper canvases'.
+  // among them), layers' with their spares (and those alone), and the helper canvases'.
   struct Held {
-    size_t pictures = 0, kept = 0, layers = 0, helpers = 0;
+    size_t pictures = 0, kept = 0, layers = 0, spare = 0, helpers = 0;
   };
   Held texture_bytes() const;
   // The bytes of a picture's texture, 0 when none is held; kept: held over room changes.
   size_t texture_bytes(int sprite, int frame, bool* kept = nullptr) const;
+  // The bytes of the tinted copies of a picture's frames (benches).
+  size_t tinted_bytes(int sprite) const;
 
  private:
   Backend() = default;
@@ -182,6 +187,8 @@ class Backend {
   std::map<std::tuple<int, std::string, uint32_t>, SDL_Texture*> tinted_texts_;
   std::map<SDL_Texture*, KnownRuns> tinted_text_runs_;  // of tinted_texts_, as drawn
   size_t tinted_bytes_ = 0;
+  size_t faded_bytes_ = 0;  // let go by drop_faded since the last end_frame
+  void drop_faded(int sprite, int frame);
   uint64_t frames_ = 0;                         // end_frame calls
   std::map<SDL_Texture*, uint64_t> tint_used_;  // the frame each tinted copy was last drawn in
   void used(SDL_Texture* t) { tint_used_[t] = frames_; }

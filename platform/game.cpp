@@ -87,6 +87,7 @@ Game::Game(const GameConfig& cfg, const RegisterFn& reg) : cfg_(cfg) {
     error_ = "cannot open a window: " + error_;
     return;
   }
+  registry_.assets().tints_from_pixels(backend_->software());
   canvas_ = std::make_unique<Canvas>(backend_.get());
   audio_ = std::make_unique<Audio>();
   // Where pictures are made ahead on threads, so are sounds played before they are made.
@@ -343,6 +344,10 @@ void Game::hand_back_unused(size_t tints_gone) {
       (tints_gone >= kWorthHandingBack && frames_since_change_ > kSettled &&
        frames_since_trim_ > kBetweenTintTrims))
     hand_back_due_ = true;
+  // Headless, no memory is held for the next room's entry: the layers' textures left by the
+  // room before that this one did not take go with the entry's hand-back (one map after another
+  // held some ten megabytes of the first one's).
+  if (cfg_.headless && backend_ && frames_since_change_ == kSettled) backend_->drop_spare_layers();
 #ifdef __GLIBC__
   if (!hand_back_due_ || handing_back_) return;  // one under way: in a later frame
   if (trim_thread_.joinable()) trim_thread_.join();

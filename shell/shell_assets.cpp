@@ -53,7 +53,7 @@ void register_shell_assets(Assets& a) {
        {"fon_Znach_Game", "fon_Menu_2", "sn_MiuzNach", "ris_Fon_Tabl_Miss", "ris_Osn_Menu_Plachk"})
     a.make_ahead(name, true);
   // The menu's info panel darkens it: a tinted copy made from its pixels on software drawing.
-  a.keep_pixels("ris_Fon_Tabl_Miss");
+  a.keep_pixels_for_tints("ris_Fon_Tabl_Miss");
 }
 
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include "shell/game_parameters.h"
 #include "shell/help_card.h"
 #include "shell/settings.h"
+#include "shell/shell_assets.h"
 #include "strategic_map/art.h"
 #include "strategic_map/later.h"
 #include "strategic_map/loaders.h"
@@ -103,6 +104,12 @@ void ob_MM_obnovit::on_step() {
   if (Aktiv_M == sm::kPageTemplates || Aktiv_M == sm::kPageLevels || Aktiv_M == sm::kPageMenu ||
       Aktiv_M == sm::kPageBattle)
     Aktiv_Blok = 2;
+  // The menu page's EXIT leads to the main menu, whose pictures a map lets go: while the page is
+  // open they are made again, for the main menu's first frame.
+  if (Aktiv_M == sm::kPageMenu)
+    Assets::get().expect_room(shell::kMainMenuRoom);
+  else
+    Assets::get().stop_expecting(shell::kMainMenuRoom);
   if (Aktiv_Blok > 0) --Aktiv_Blok;
 }
 

@@ -3,6 +3,7 @@
 #include "battle_control/button_art.h"
 #include "platform/assets.h"
 #include "shell/later.h"
+#include "shell/shell_assets.h"
 #include "strategic_map/art.h"
 #include "strategic_map/bar.h"
 #include "strategic_map/bar_members.h"
@@ -54,6 +55,14 @@ void register_strategic_map(stalvorn::Registry& r) {
   for (int n = 1; n <= 5; ++n) battle_maps.push_back(shell::later::battle_map(0, n));
   for (const std::string& room : battle_maps)
     r.add_save_room({room, {"ob_Sistem", "ob_MM_obnovit"}});
+  // The main menu's own pictures are let go on the maps, where a game goes on for hours: the
+  // menu page's EXIT leads back to the main menu, and while that page is open they are made
+  // again (ob_MM_obnovit), as they are when a battle map's end nears (its campaign map holds
+  // them, and so does everything a quick battle's result leads to).
+  std::vector<std::string> maps = battle_maps;
+  for (int code = 101; code <= 105; ++code) maps.push_back(shell::later::national_map(code));
+  for (const char* name : shell::kMainMenuPictures)
+    stalvorn::Assets::get().hold_away_from(name, maps);
 
   r.add<ob_MM_obnovit>();
   r.add<ob_Osnova_Menu_Map>();

@@ -1,7 +1,9 @@
 // A battle's result on the campaign map: the shutters, the dismissal, the territory that changes
 // hands only when the attacker won, the side that chooses next, the loot paid on the national
 // map, the flag rows, and the control of territories that may end the campaign.
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "campaign_fixture.h"
 #include "strategic_map/bar_members.h"
@@ -349,6 +351,34 @@ TEST(ControlOfTerritories, NoRecountWhileAResultOrADivisionIsOnTheMap) {
   EXPECT_EQ(h->count("ob_Stat_Kampanio"), 1);
   h->frames(10);
   EXPECT_EQ(h->count("ob_Stat_Kampanio"), 1) << "one screen, whatever the later recounts";
+}
+
+// The record rides along a battle map from its start: the result's table, some 4 MB, is not
+// made there, but as the result reaches the campaign map, on the threads, with no frame drawn
+// meanwhile, so that the frame that first shows it some twenty frames on does not paint it.
+TEST(BattleResult, TheResultsTableIsMadeAheadOnlyOnceTheResultReachesTheCampaignMap) {
+  HarnessOptions o;
+  o.seed = 1;
+  o.make_ahead = true;
+  Harness h(o);
+  Assets& a = h.game().registry().assets();
+  const int table = a.sprite("ris_Fon_Miss_Tab");
+  const int faces = a.sprite_row(table).frames;
+  const auto all_made = [&] {
+    for (int f = 0; f < faces; ++f)
+      if (!a.made(table, f)) return false;
+    return true;
+  };
+  start_game(h, 1, kWithGermany);
+  ASSERT_TRUE(h.room("karta_Kampain_GK_SSSR"));
+  h.world().create<ob_Stat_Boia>(campaign::kOff, campaign::kOff)->Pobeda_K = 2;
+  h.frames(30);
+  for (int f = 0; f < faces; ++f) EXPECT_FALSE(a.made(table, f)) << "face " << f;
+  enter_campaign_map(h);
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!all_made() && std::chrono::steady_clock::now() < give_up)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(all_made());
 }
 
 }  // namespace

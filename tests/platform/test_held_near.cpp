@@ -10,6 +10,8 @@
 
 #include "platform/backend.h"
 #include "shell/main_menu.h"
+#include "shell/shell_assets.h"
+#include "strategic_map/bar.h"
 #include "tests/harness.h"
 
 using namespace stalvorn;
@@ -148,8 +150,8 @@ TEST(HeldNear, PicturesFarAwayGoAndComeBackTheSameWhenThePlayerReturns) {
 
 // The game's own tables: every room they name is a room, and each picture is held in the room
 // that shows it and in one a room change before it, and let go where neither is near: the desk
-// at the menu's top page, from which no control leads to an arena, and the campaign map's
-// pictures on a battle map whose end is not near.
+// at the menu's top page, from which no control leads to an arena, the campaign map's
+// pictures on a battle map whose end is not near, and the main menu's on the maps.
 TEST(HeldNear, TheGamesTablesHoldEachPictureWhereItIsShownAndLetItGoFarAway) {
   {
     Harness h;
@@ -171,6 +173,9 @@ TEST(HeldNear, TheGamesTablesHoldEachPictureWhereItIsShownAndLetItGoFarAway) {
        {"karta_Kampain_GK_WB", "rm_Kamp_GK"},
        {"rm_Osn_Menu", "Map_ZB_v3", "Map_Sxvatka"}},
       {"ris_Generals_Tabl", {"room_Miss_F", "ZB_Miss_F2"}, {"rm_Osn_Menu"}},
+      {"fon_Menu_2",
+       {"rm_Osn_Menu", "rm_Kamp_GK", "ZB_Miss_R1", "rm_Arena_G"},
+       {"Map_ZB_v3", "karta_Kampain_GK_Germ", "Map_Sxvatka"}},
   };
   HarnessOptions o;
   o.make_ahead = true;
@@ -232,5 +237,51 @@ TEST(HeldNear, TheMenuHoldsTheArenasDeskOnlyOnThePagesThatLeadToAnArena) {
       EXPECT_FALSE(held());
       EXPECT_FALSE(a.holds_pixels(desk, 0));
     }
+  }
+}
+
+// A map lets the main menu's pictures go; its menu page, whose EXIT leads to the main menu,
+// brings them back, made ahead with their kept textures, and lets them go again as it closes.
+// Left for the main menu from the open page, the menu's first frame paints none of them.
+TEST(HeldNear, AMapHoldsTheMainMenusPicturesOnlyWhileItsMenuPageIsOpen) {
+  for (const char* map : {"Map_ZB_v3", "karta_Kampain_GK_Germ"}) {
+    SCOPED_TRACE(map);
+    HarnessOptions o;
+    o.make_ahead = true;
+    Harness h(o);
+    Assets& a = h.game().registry().assets();
+    const Backend& b = *h.game().canvas().backend();
+    std::vector<int> pictures;
+    for (const char* name : shell::kMainMenuPictures) pictures.push_back(a.sprite(name));
+    const auto held = [&] {
+      for (int id : pictures)
+        for (int f = 0; f < a.sprite_row(id).frames; ++f) {
+          bool kept = false;
+          if (a.away(id) || b.texture_bytes(id, f, &kept) == 0 || !kept) return false;
+        }
+      return true;
+    };
+    const auto none_held = [&] {
+      for (int id : pictures)
+        for (int f = 0; f < a.sprite_row(id).frames; ++f)
+          if (!a.away(id) || a.holds_pixels(id, f) || b.texture_bytes(id, f) > 0) return false;
+      return true;
+    };
+    ASSERT_TRUE(h.room(shell::kMainMenuRoom));
+    EXPECT_TRUE(wait_until(h, held));
+    ASSERT_TRUE(h.room(map));
+    EXPECT_TRUE(wait_until(h, none_held));  // one being written to the art cache goes after
+    auto* hub = h.world().first<ob_MM_obnovit>();
+    ASSERT_NE(hub, nullptr);
+    hub->Aktiv_M = strategic_map::kPageMenu;
+    EXPECT_TRUE(wait_until(h, held));
+    hub->Aktiv_M = strategic_map::kPageMain;
+    EXPECT_TRUE(wait_until(h, none_held));
+    hub->Aktiv_M = strategic_map::kPageMenu;
+    EXPECT_TRUE(wait_until(h, held));
+    const double painted = a.generation_ms();
+    ASSERT_TRUE(h.room(shell::kMainMenuRoom));
+    h.frames(1);
+    EXPECT_EQ(a.generation_ms(), painted);
   }
 }

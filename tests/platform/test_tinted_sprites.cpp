@@ -222,3 +222,25 @@ TEST(TintedSprites, CopiesNotDrawnForASecondGoAndThoseDrawnEveryFrameStay) {
   h.frames(1);
   EXPECT_TRUE(h.screen_pixels() == faded);
 }
+
+// A fade's older copies go as its next one is made, not a second later: however long it runs, a
+// picture fading holds the copies of this frame and the last alone, and each frame shows its
+// own alpha.
+TEST(TintedSprites, AFadeHoldsOnlyTheCopiesOfItsLastTwoFrames) {
+  HarnessOptions o;
+  o.registration = registration;
+  Harness h(o);
+  h.game().canvas().set_raster(true);
+  const Backend& b = *h.game().canvas().backend();
+  constexpr size_t kWideCopy = 1200u * 800u * 4u;
+  auto* wide = h.world().create<ob_Tinted>(0, 0);
+  const Pixmap& pm = Assets::get().pixels(spr("spr_tint_wide"), 0);
+  for (int i = 1; i <= 20; ++i) {
+    wide->fade = 0.3 + i / 40.0;
+    h.frames(1);
+    EXPECT_GE(b.tinted_bytes(spr("spr_tint_wide")), kWideCopy) << "frame " << i;
+    EXPECT_LE(b.tinted_bytes(spr("spr_tint_wide")), 2 * kWideCopy) << "frame " << i;
+  }
+  const TintCase t{0, 0, make_colour(200, 220, 255), wide->fade};
+  EXPECT_LE(worst_step(h.screen_pixels(), pm, t, 200, 200), kSteps);
+}
