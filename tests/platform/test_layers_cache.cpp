@@ -590,6 +590,39 @@ AssetRow probe_row(const std::string& name, double param = 1) {
   return {name, AssetKind::Sprite, 64, 48, 2, 0, 0, "probe_paint", {param}};
 }
 
+// Headless, a room's entry takes its layers' textures from those the room before left, and once
+// the entry has settled those it did not take go: no memory is held for the next room's entry.
+// The layers shown from the textures taken, and from new ones later, show what drawing straight
+// shows.
+TEST(Layers, HeadlessTheTexturesARoomsEntryDidNotTakeGoOnceItHasSettled) {
+  Harness h(layered_options());
+  h.game().canvas().set_raster(true);
+  const Backend& b = *h.game().canvas().backend();
+  const auto shows_as_drawn_straight = [&](const std::vector<ob_Layered*>& cards) {
+    for (ob_Layered* c : cards) c->through_layer = false;
+    h.frames(1);
+    const auto direct = h.screen_pixels();
+    for (ob_Layered* c : cards) c->through_layer = true;
+    h.frames(1);
+    return differing_pixels(h.screen_pixels(), direct) == 0;
+  };
+  std::vector<ob_Layered*> cards;
+  for (int i = 0; i < 3; ++i) cards.push_back(h.world().create<ob_Layered>(200 + 400 * i, 300));
+  EXPECT_TRUE(shows_as_drawn_straight(cards));
+  ASSERT_TRUE(h.room("rm_Layers"));
+  auto* one = h.world().create<ob_Layered>(600, 300);
+  one->shade = 1;
+  EXPECT_TRUE(shows_as_drawn_straight({one}));
+  EXPECT_GT(b.texture_bytes().spare, 0u);  // the two the entry did not take, for now
+  h.frames(40);
+  EXPECT_EQ(b.texture_bytes().spare, 0u);
+  EXPECT_TRUE(shows_as_drawn_straight({one}));
+  ASSERT_TRUE(h.room("rm_Layers"));
+  cards.clear();
+  for (int i = 0; i < 3; ++i) cards.push_back(h.world().create<ob_Layered>(200 + 400 * i, 300));
+  EXPECT_TRUE(shows_as_drawn_straight(cards));
+}
+
 TEST(ArtCache, APaintedPictureIsReadBackWholeAndADamagedOneIsPaintedAgain) {
   HarnessOptions o;
   o.registration = cache_registration;
