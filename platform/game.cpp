@@ -181,6 +181,7 @@ void Game::frame(const Pointer& p, std::vector<Key> keys) {
   const size_t tints_gone = backend_ ? backend_->end_frame() : 0;
   hold_near_room();  // the frame may have found the room about to lead elsewhere
   hand_back_unused(tints_gone);
+  drop_away();
   if (!cfg_.make_ahead) return;
   // What later rooms want is made once the first frame of a room that stays is shown, not
   // against it: a start room that leaves at once for the menu leaves the menu's first frame
@@ -245,7 +246,7 @@ void Game::hold_near_room() {
   near_expected_ = expected;
   const Assets::Moved moved = assets.enter_room(near_room_);
   if (backend_) {
-    for (int sprite : moved.away) backend_->drop_kept(sprite);
+    drops_due_.insert(drops_due_.end(), moved.away.begin(), moved.away.end());
     for (int sprite : moved.pixels_far)
       for (int f = 0; f < registry_.assets().sprite_row(sprite).frames; ++f) {
         bool kept = false;
@@ -256,6 +257,17 @@ void Game::hold_near_room() {
   ahead_texture_ = 0, ahead_frame_ = 0;
   constexpr int kEntryFrames = 12;
   textures_wait_ = kEntryFrames;
+}
+
+// The kept textures of pictures let go go once the room's first frame is drawn, not in it: a
+// graphics driver deletes a texture the frame before drew only once it has finished that frame,
+// which a software driver's entry frame waited for (the menu's pictures, on the way to a map).
+// One that came back near meanwhile stays.
+void Game::drop_away() {
+  if (drops_due_.empty() || frames_since_change_ < 3) return;
+  for (int sprite : drops_due_)
+    if (registry_.assets().away(sprite)) backend_->drop_kept(sprite);
+  drops_due_.clear();
 }
 
 // The textures of the pictures made ahead, a few a frame as their pictures are made, kept over

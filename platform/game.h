@@ -113,6 +113,9 @@ class Game {
   std::string near_room_;
   std::vector<std::string> near_expected_;  // the rooms near_room_ was found about to lead to
   int textures_wait_ = 0;
+  // Kept textures of pictures let go, dropped once the room's first frame is drawn (drop_away).
+  std::vector<int> drops_due_;
+  void drop_away();
   void hold_near_room();
   // The helper canvases that paint layers side by side and textures for their pieces, made as
   // frames leave time before a room wants them.

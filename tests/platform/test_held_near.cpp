@@ -127,11 +127,14 @@ TEST(HeldNear, PicturesFarAwayGoAndComeBackTheSameWhenThePlayerReturns) {
         EXPECT_EQ(a.generation_ms(), painted);
       }
       if (ahead && room == "rm_Near_Arena") {
-        // The desk is drawn from its kept texture alone; the card is let go.
-        EXPECT_TRUE(wait_until(h, [&] { return kept(desk) && !a.holds_pixels(desk, 0); }));
+        // The desk is drawn from its kept texture alone; the card is let go, its pixels at once
+        // and its texture once the room's first frame is drawn.
+        EXPECT_FALSE(a.holds_pixels(card, 0));
+        EXPECT_TRUE(wait_until(h, [&] {
+          return kept(desk) && !a.holds_pixels(desk, 0) && b.texture_bytes(card, 0) == 0;
+        }));
         EXPECT_TRUE(a.away(card));
         EXPECT_FALSE(a.holds_pixels(card, 0));
-        EXPECT_EQ(b.texture_bytes(card, 0), 0u);
       }
       if (ahead && room == "rm_Near_Far") {
         h.frames(30);
