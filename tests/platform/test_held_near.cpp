@@ -128,10 +128,11 @@ TEST(HeldNear, PicturesFarAwayGoAndComeBackTheSameWhenThePlayerReturns) {
       }
       if (ahead && room == "rm_Near_Arena") {
         // The desk is drawn from its kept texture alone; the card is let go, its pixels at once
-        // and its texture once the room's first frame is drawn.
-        EXPECT_FALSE(a.holds_pixels(card, 0));
+        // or, while they are still being written to the art cache (long on a loaded machine),
+        // once written, and its texture once the room's first frame is drawn.
         EXPECT_TRUE(wait_until(h, [&] {
-          return kept(desk) && !a.holds_pixels(desk, 0) && b.texture_bytes(card, 0) == 0;
+          return kept(desk) && !a.holds_pixels(desk, 0) && !a.holds_pixels(card, 0) &&
+                 b.texture_bytes(card, 0) == 0;
         }));
         EXPECT_TRUE(a.away(card));
         EXPECT_FALSE(a.holds_pixels(card, 0));
