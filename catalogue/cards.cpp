@@ -82,6 +82,16 @@ void ob_Osn_VSENAUKI::on_step() {
   if (!alive() || board::arena(world())) return;
   // Only an open card can be paid for; a closed one never shows the affordability frame.
   Pok_Svob = Aktiv == 1 && carried_points(world()) >= opit ? 1 : 0;
+  // A card waiting beside the page shown is what a research slides into it and what the tree
+  // view announces: its pictures are made on a thread now, not in the frame that first shows
+  // them (painting a model's picture no earlier run kept takes a few milliseconds).
+  const bool waiting_by_page = x > board::kBoardRight && y > 0 && y < board::kPage;
+  if (waiting_by_page && !made_soon_) {
+    Assets& a = Assets::get();
+    if (ris_Ob_Issledovania >= 0) a.make_soon(ris_Ob_Issledovania);
+    for (int skill : {Skil_1, Skil_2}) a.make_soon(board::skill_sprite(skill));
+  }
+  made_soon_ = waiting_by_page;
 }
 
 void ob_Osn_VSENAUKI::on_tap_pressed() {

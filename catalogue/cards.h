@@ -45,5 +45,6 @@ class ob_Osn_VSENAUKI : public stalvorn::Instance, public catalogue::UnitModelVa
                                      int era_left);
   void draw_stats(stalvorn::Canvas& c, bool open, int lang, Ob_Kontrol_Ressurs* display);
   static constexpr int kLayerMargin = 6;  // outlines and shadows reach past the paper
+  bool made_soon_ = false;  // its pictures asked for while it waits beside the page shown
   void draw_marks(stalvorn::Canvas& c);
 };

@@ -61,9 +61,12 @@ inline void register_with_rooms(Registry& r) {
   for (const char* text : {kRaceRoom, kArenaRoom}) EXPECT_EQ(r.add_room_file(text, "fixture"), "");
 }
 
-inline HarnessOptions options() {
+// `ahead`: pictures made ahead on threads, as the game makes them (most tests make each when
+// first drawn).
+inline HarnessOptions options(bool ahead = false) {
   HarnessOptions o;
   o.registration = register_with_rooms;
+  o.make_ahead = ahead;
   return o;
 }
 
@@ -72,8 +75,9 @@ inline constexpr int kNoCarrier = -1;
 // A board entered with a carrier holding the given points (none for kNoCarrier, as in the
 // arena), its models derived and its first row opened.
 struct Board {
-  Harness h{options()};
-  explicit Board(const std::string& room, int points = 0, bool sound = false) {
+  Harness h;
+  explicit Board(const std::string& room, int points = 0, bool sound = false, bool ahead = false)
+      : h(options(ahead)) {
     EXPECT_TRUE(h.room(room));
     h.set("ob_Sistem", "Audio", sound ? "1" : "0");
     if (points != kNoCarrier) h.world().create<ob_Ress_Igrok>(10, 10)->opit = points;

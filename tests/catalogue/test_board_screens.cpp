@@ -1,4 +1,6 @@
 // What the research board and the hire grid show, read from the draw calls of a frame.
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -194,6 +196,49 @@ TEST(BoardLayers, AResearchShowsWhatAFreshPaintingShowsAndCardsItLeavesAreKept) 
     c.set_layers_apart(false);
     c.set_raster(false);
   }
+}
+
+// On a board first seen (no art kept from an earlier run) the pictures of the cards waiting beside
+// the page are made while the player looks at it: the research that slides one into the page and
+// the tree view that announces them paint no picture in their own frames.
+TEST(BoardLayers, AResearchAndTheTreeViewPaintNoPictureOnABoardFirstSeen) {
+  Board b("rm_ZN_R", 100000, false, true);
+  b.h.game().canvas().set_raster(true);
+  stalvorn::Assets& a = stalvorn::Assets::get();
+  auto beside_page = [](ob_Osn_Nauka& m) {
+    return m.x > board::kBoardRight && m.y > 0 && m.y < board::kPage;
+  };
+  std::vector<ob_Osn_Nauka*> waiting;
+  b.w().each<ob_Osn_Nauka>([&](ob_Osn_Nauka& m) {
+    if (beside_page(m)) waiting.push_back(&m);
+  });
+  ASSERT_FALSE(waiting.empty());
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  const auto all_made = [&] {
+    for (ob_Osn_Nauka* m : waiting)
+      if (!a.made(m->ris_Ob_Issledovania, 0)) return false;
+    return true;
+  };
+  while (!all_made() && std::chrono::steady_clock::now() < give_up) b.h.frames(1);
+  ASSERT_TRUE(all_made());
+  const double painted = a.generation_ms();
+  ob_Osn_VSENAUKI* open = nullptr;
+  b.w().each<ob_Osn_Nauka>([&](ob_Osn_Nauka& m) {
+    if (!open && m.Aktiv == 1 && m.x < board::kBoardRight && m.y > 0 && m.y < board::kPage)
+      open = &m;
+  });
+  ASSERT_NE(open, nullptr);
+  b.tap(open);
+  b.settle();
+  const int still_waiting = static_cast<int>(std::count_if(
+      waiting.begin(), waiting.end(), [&](ob_Osn_Nauka* m) { return beside_page(*m); }));
+  EXPECT_LT(still_waiting, static_cast<int>(waiting.size())) << "a waiting card slid in";
+  auto* display = b.w().first<Ob_Kontrol_Ressurs>();
+  ASSERT_NE(display, nullptr);
+  b.h.tap(display->x + 125, display->y + 100);
+  b.h.frames(2);
+  EXPECT_EQ(a.generation_ms(), painted);
+  b.h.game().canvas().set_raster(false);
 }
 
 }  // namespace
