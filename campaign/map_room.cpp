@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -133,14 +134,14 @@ const std::vector<Lane>& lanes() {
 
 }  // namespace
 
-void ob_Osn_GK::on_draw(Canvas& c) {
-  World& w = world();
-  // The sea, its lanes and the land under every territory's marks: one opaque layer shown by a
-  // plain copy, painted again only when a territory changes hands. The land lies lower than any
-  // mark, so that the territories' own drawing keeps only what moves or fades.
+// The sea, its lanes and the land under every territory's marks: one opaque layer shown by a
+// plain copy, painted again only when a territory changes hands. The land lies lower than any
+// mark, so that the territories' own drawing keeps only what moves or fades. Its painting holds
+// what it reads, so that it can run on the painting threads before the map's first frame.
+std::function<void(Canvas&)> ob_Osn_GK::sea_and_land(uint64_t& version) {
   std::vector<const ob_Osn_Terr_GK*> land;
-  uint64_t version = 1;
-  w.each<ob_Osn_Terr_GK>([&](ob_Osn_Terr_GK& t) {
+  version = 1;
+  world().each<ob_Osn_Terr_GK>([&](ob_Osn_Terr_GK& t) {
     land.push_back(&t);
     for (const uint64_t v :
          {uint64_t(t.id()), uint64_t(uint32_t(t.Cvet_Rassi_1a)), uint64_t(int64_t(t.x)),
@@ -150,27 +151,50 @@ void ob_Osn_GK::on_draw(Canvas& c) {
   // Drawn as the room draws them, from the top of the map down.
   std::stable_sort(land.begin(), land.end(),
                    [](const ob_Osn_Terr_GK* a, const ob_Osn_Terr_GK* b) { return a->y < b->y; });
-  c.cached_layer_pieces(
-      static_cast<uint64_t>(id()), version, 0, 0, w.room_width(), w.room_height(),
-      [&](Canvas& k) {
-        // Opaque and as large as the room, over the room's own colour.
-        k.draw_sprite(spr(campaign::art::kSea), 0, 0, 0);
-        // Dashed lanes: every other piece of each lane.
-        k.set_colour(make_colour(214, 232, 226));
-        k.set_alpha(0.55);
-        for (const Lane& l : lanes()) {
-          constexpr int kPieces = 40;
-          for (int n = 0; n < kPieces; n += 2) {
-            const auto [x1, y1] = on_lane(l, double(n) / kPieces);
-            const auto [x2, y2] = on_lane(l, double(n + 1) / kPieces);
-            k.draw_line(x1, y1, x2, y2, 3);
-          }
-        }
-        k.set_alpha(1);
-        k.set_colour(c_white);
-        for (const ob_Osn_Terr_GK* t : land) t->draw_land(k);
-      },
-      true);
+  return [land = std::move(land)](Canvas& k) {
+    // Opaque and as large as the room, over the room's own colour.
+    k.draw_sprite(spr(campaign::art::kSea), 0, 0, 0);
+    // Dashed lanes: every other piece of each lane.
+    k.set_colour(make_colour(214, 232, 226));
+    k.set_alpha(0.55);
+    for (const Lane& l : lanes()) {
+      constexpr int kPieces = 40;
+      for (int n = 0; n < kPieces; n += 2) {
+        const auto [x1, y1] = on_lane(l, double(n) / kPieces);
+        const auto [x2, y2] = on_lane(l, double(n + 1) / kPieces);
+        k.draw_line(x1, y1, x2, y2, 3);
+      }
+    }
+    k.set_alpha(1);
+    k.set_colour(c_white);
+    for (const ob_Osn_Terr_GK* t : land) t->draw_land(k);
+  };
+}
+
+// Where its layer is painted in pieces (on a graphics card), those in view are painted before
+// the map's first frame: coming from a battle map, whose end let the map's pictures be made
+// again, that frame would paint them all.
+void ob_Osn_GK::on_room_start() {
+  world().paint_before_first_frame([this](Canvas& c) {
+    World& w = world();
+    uint64_t version = 0;
+    const auto paint = sea_and_land(version);
+    std::vector<Canvas::Layer> in_view;
+    for (Canvas::Layer& l : c.layer_pieces(static_cast<uint64_t>(id()), version, 0, 0,
+                                           w.room_width(), w.room_height(), paint, true))
+      if (l.x < w.view.x + w.view.w && l.x + l.w > w.view.x && l.y < w.view.y + w.view.h &&
+          l.y + l.h > w.view.y)
+        in_view.push_back(std::move(l));
+    c.paint_layers_ahead(std::move(in_view));
+  });
+}
+
+void ob_Osn_GK::on_draw(Canvas& c) {
+  World& w = world();
+  uint64_t version = 0;
+  const auto paint = sea_and_land(version);
+  c.cached_layer_pieces(static_cast<uint64_t>(id()), version, 0, 0, w.room_width(), w.room_height(),
+                        paint, true);
 }
 
 void ob_Osn_GK::fields(Archive& a) {

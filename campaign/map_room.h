@@ -2,6 +2,8 @@
 // The campaign map rm_Kamp_GK: its controller, the turn holder with the Campaign_Turn_Flags, the
 // computer's target marker, the opening animation, the objective panel, the control panel and
 // the Back button.
+#include <functional>
+
 #include "platform/canvas.h"
 #include "platform/instance.h"
 
@@ -19,10 +21,14 @@ class ob_Osn_GK : public stalvorn::Instance {
  public:
   int ogr_ter_Inf = 2, ogr_ter_Til = 2, ogr_ter_Tank = 2, ogr_ter_Udar = 2;  // Restriction_Quota
   void on_create() override;
+  void on_room_start() override;
   void on_draw(stalvorn::Canvas& c) override;
   void fields(stalvorn::Archive& a) override;
   // The quota counter of a Division_Kind 1 to 4; nullptr for any other.
   int* quota(int kind);
+
+ private:
+  std::function<void(stalvorn::Canvas&)> sea_and_land(uint64_t& version);
 };
 
 // The turn holder.

@@ -1531,14 +1531,12 @@ class RowBands {
   bool quit_ = false;
 };
 
-void Canvas::cached_layer_pieces(uint64_t key, uint64_t version, double x, double y, int w, int h,
-                                 const std::function<void(Canvas&)>& paint, bool opaque) {
+std::vector<Canvas::Layer> Canvas::layer_pieces(uint64_t key, uint64_t version, double x, double y,
+                                                int w, int h,
+                                                const std::function<void(Canvas&)>& paint,
+                                                bool opaque) const {
   SDL_Renderer* r = raster_ && backend_ ? backend_->renderer() : nullptr;
-  if (!r || on_renderer_ || (backend_->software() && !apart_) || w <= 0 || h <= 0) {
-    cached_layer(
-        key, version, x, y, w, h, [&] { paint(*this); }, opaque);
-    return;
-  }
+  if (!r || on_renderer_ || (backend_->software() && !apart_) || w <= 0 || h <= 0) return {};
   // Where a piece would reach past the edge, an opaque layer's last piece is as large as the
   // others and overlaps the one before it (both paint the same pixels there), so that every piece
   // fits the canvases and textures made ahead; any other layer's is cut to fit.
@@ -1554,15 +1552,6 @@ void Canvas::cached_layer_pieces(uint64_t key, uint64_t version, double x, doubl
     }
     return out;
   };
-  if (recording_) {  // the calls are recorded once, as drawn; the pixels come from the pieces
-    const State before = state();
-    const bool raster = std::exchange(raster_, false);
-    paint(*this);
-    raster_ = raster;
-    set_state(before);
-  }
-  const bool rec = recording_;
-  recording_ = false;
   std::vector<Layer> pieces;
   uint64_t n = 0;
   for (const auto& [top, ph] : spans(h))
@@ -1577,6 +1566,26 @@ void Canvas::cached_layer_pieces(uint64_t key, uint64_t version, double x, doubl
       l.piece_x = left, l.piece_y = top;
       pieces.push_back(std::move(l));
     }
+  return pieces;
+}
+
+void Canvas::cached_layer_pieces(uint64_t key, uint64_t version, double x, double y, int w, int h,
+                                 const std::function<void(Canvas&)>& paint, bool opaque) {
+  const std::vector<Layer> pieces = layer_pieces(key, version, x, y, w, h, paint, opaque);
+  if (pieces.empty()) {
+    cached_layer(
+        key, version, x, y, w, h, [&] { paint(*this); }, opaque);
+    return;
+  }
+  if (recording_) {  // the calls are recorded once, as drawn; the pixels come from the pieces
+    const State before = state();
+    const bool raster = std::exchange(raster_, false);
+    paint(*this);
+    raster_ = raster;
+    set_state(before);
+  }
+  const bool rec = recording_;
+  recording_ = false;
   cached_layers(pieces);
   recording_ = rec;
 }

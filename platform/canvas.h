@@ -164,6 +164,11 @@ class Canvas {
   // cached_layers. On the software renderer it is one layer, as cached_layer paints it.
   void cached_layer_pieces(uint64_t key, uint64_t version, double x, double y, int w, int h,
                            const std::function<void(Canvas&)>& paint, bool opaque = false);
+  // The pieces cached_layer_pieces would paint such a layer as now, none where it paints it
+  // whole: handed to paint_layers_ahead, they are the ones its frame takes.
+  std::vector<Layer> layer_pieces(uint64_t key, uint64_t version, double x, double y, int w, int h,
+                                  const std::function<void(Canvas&)>& paint,
+                                  bool opaque = false) const;
   // At most so many threads paint side by side, on helper canvases made ahead this large.
   static constexpr size_t kLayerThreads = 8;
   static constexpr int kLayerPiece = 512;

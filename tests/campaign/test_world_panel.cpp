@@ -86,6 +86,39 @@ TEST_F(WorldPanel, MapActsOnThePressAndTheMapKeepsThePanelForTheWayBack) {
   EXPECT_EQ(panel()->line(4), "Дивизии Только Танковые");
 }
 
+// MAP where layers are painted apart (as on a graphics card): the pieces of the sea and the land
+// the campaign map's first frame shows are painted before that frame, and show what painting
+// them in the frame shows.
+TEST_F(WorldPanel, MapsPiecesPaintedBeforeTheCampaignMapsFirstFrameShowWhatThatFrameWouldPaint) {
+  struct Entry {
+    std::vector<uint32_t> first;
+    int taken = 0;  // pieces taken as painted ahead
+  };
+  auto open_campaign_map = [&](bool ahead) {
+    h = game();
+    enter(2, 0);
+    Canvas& c = h->game().canvas();
+    c.set_raster(true);
+    c.set_layers_apart(true);
+    c.set_layers_ahead(ahead);
+    open_by_world();
+    auto* map = w().first<ob_Osn_KonPer>();
+    h->press(map->x - w().view.x, map->y - w().view.y);  // the room changes as the frame ends
+    EXPECT_EQ(w().room(), "rm_Kamp_GK");
+    const int taken = c.layers_taken_ahead();
+    h->release(0, 0);
+    Entry e{h->screen_pixels(), c.layers_taken_ahead() - taken};
+    c.set_layers_apart(false);
+    c.set_raster(false);
+    return e;
+  };
+  const Entry there = open_campaign_map(false), ahead = open_campaign_map(true);
+  EXPECT_EQ(there.taken, 0);
+  EXPECT_GT(ahead.taken, 0);
+  ASSERT_FALSE(there.first.empty());
+  EXPECT_TRUE(ahead.first == there.first) << "pixel for pixel";
+}
+
 TEST_F(WorldPanel, WorldAndBackCloseItAlikeAndBackActsOnTheRelease) {
   for (const bool by_back : {false, true}) {
     SCOPED_TRACE(by_back ? "BACK" : "WORLD");
