@@ -222,6 +222,15 @@ std::vector<uint32_t> Harness::screen_pixels() {
   return px;
 }
 
+bool all_let_go(Harness& h, const std::vector<int>& pictures) {
+  Assets& a = h.game().registry().assets();
+  const Backend& b = *h.game().canvas().backend();
+  for (int id : pictures)
+    for (int f = 0; f < a.sprite_row(id).frames; ++f)
+      if (!a.away(id) || a.holds_pixels(id, f) || b.texture_bytes(id, f) > 0) return false;
+  return true;
+}
+
 int differing_pixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
   if (a.size() != b.size()) return static_cast<int>(std::max(a.size(), b.size()));
   int n = 0;

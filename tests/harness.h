@@ -33,6 +33,11 @@ struct HarnessOptions {
 // read back and blended again may round a step or two apart).
 int differing_pixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b);
 
+class Harness;
+// Whether every frame of these pictures is let go: away from the room on screen, holding neither
+// pixels nor a texture.
+bool all_let_go(Harness& h, const std::vector<int>& pictures);
+
 class Harness {
  public:
   explicit Harness(HarnessOptions o = {});

@@ -265,12 +265,7 @@ TEST(HeldNear, AMapHoldsTheMainMenusPicturesOnlyWhileItsMenuPageIsOpen) {
         }
       return true;
     };
-    const auto none_held = [&] {
-      for (int id : pictures)
-        for (int f = 0; f < a.sprite_row(id).frames; ++f)
-          if (!a.away(id) || a.holds_pixels(id, f) || b.texture_bytes(id, f) > 0) return false;
-      return true;
-    };
+    const auto none_held = [&] { return all_let_go(h, pictures); };
     ASSERT_TRUE(h.room(shell::kMainMenuRoom));
     EXPECT_TRUE(wait_until(h, held));
     ASSERT_TRUE(h.room(map));

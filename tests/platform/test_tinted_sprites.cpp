@@ -68,6 +68,9 @@ class ob_Tinted : public Instance {
   }
 };
 
+// The bytes of one tinted copy of spr_tint_wide.
+constexpr size_t kWideCopy = 1200u * 800u * 4u;
+
 void registration(Registry& r) {
   Assets::get().add({"spr_tint_disc",
                      AssetKind::Sprite,
@@ -205,7 +208,6 @@ TEST(TintedSprites, CopiesNotDrawnForASecondGoAndThoseDrawnEveryFrameStay) {
   Harness h(o);
   h.game().canvas().set_raster(true);
   const Backend& b = *h.game().canvas().backend();
-  constexpr size_t kWideCopy = 1200u * 800u * 4u;
   auto* wide = h.world().create<ob_Tinted>(0, 0);
   wide->fade = 0.5;
   h.frames(1);
@@ -232,7 +234,6 @@ TEST(TintedSprites, AFadeHoldsOnlyTheCopiesOfItsLastTwoFrames) {
   Harness h(o);
   h.game().canvas().set_raster(true);
   const Backend& b = *h.game().canvas().backend();
-  constexpr size_t kWideCopy = 1200u * 800u * 4u;
   auto* wide = h.world().create<ob_Tinted>(0, 0);
   const Pixmap& pm = Assets::get().pixels(spr("spr_tint_wide"), 0);
   for (int i = 1; i <= 20; ++i) {

@@ -352,12 +352,7 @@ TEST(OutcomePictures, TheCampaignMapsPicturesAreLetGoUntilTheBattleMapsEndNears)
             if (a.held_as_pixels(id) ? !a.holds_pixels(id, f) : !kept(id, f)) return false;
         return true;
       };
-      const auto none_held = [&] {
-        for (int id : pictures)
-          for (int f = 0; f < a.sprite_row(id).frames; ++f)
-            if (!a.away(id) || a.holds_pixels(id, f) || b.texture_bytes(id, f) > 0) return false;
-        return true;
-      };
+      const auto none_held = [&] { return all_let_go(h, pictures); };
       auto* record = enter_map(h, kBattle);
       record->Igrok_Atak = 1;
       const auto division = [&](int side, int strength) {
