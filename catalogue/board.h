@@ -2,6 +2,8 @@
 // The research board around the cards: era cards, column activators, place counters, the
 // control papers, the hire cards made by research and the science carrier that brings the
 // points from the national map and takes what is left back.
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -162,7 +164,12 @@ class ob_Nauka_Ryady : public stalvorn::Instance {
   STALVORN_TYPE(ob_Nauka_Ryady, stalvorn::Instance)
  public:
   void on_create() override;
+  void on_room_start() override;
   void on_draw(stalvorn::Canvas& c) override;
+
+ private:
+  std::function<void(stalvorn::Canvas&)> desk(uint64_t& version);
+  bool has_desk() const;
 };
 
 // Hire card: a researched model, shown in its class's grid of the division design panel.

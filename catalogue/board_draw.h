@@ -48,4 +48,40 @@ void draw_name_plate(stalvorn::Canvas& c, int picture, double x, double y, doubl
 // A research price as the points display asks for it: exact points or hundreds.
 std::string price_text(int opit, int aktiv_obzor);
 
+// The board's layers are painted from one drawing state, whatever the instances drawn before them
+// left, and that state is given back afterwards: what a layer shows does not hang on the order of
+// drawing, and the layers painted before the board's first frame are the ones that frame takes.
+class LayerState {
+ public:
+  explicit LayerState(stalvorn::Canvas& c)
+      : c_(c),
+        colour_(c.colour()),
+        alpha_(c.alpha()),
+        font_(c.font()),
+        halign_(c.halign()),
+        valign_(c.valign()) {
+    c.set_colour(stalvorn::c_white);
+    c.set_alpha(1);
+    c.set_font(stalvorn::Text_12_T);
+    c.set_halign(stalvorn::fa_left);
+    c.set_valign(stalvorn::fa_top);
+  }
+  ~LayerState() {
+    c_.set_colour(colour_);
+    c_.set_alpha(alpha_);
+    c_.set_font(font_);
+    c_.set_halign(halign_);
+    c_.set_valign(valign_);
+  }
+  LayerState(const LayerState&) = delete;
+  LayerState& operator=(const LayerState&) = delete;
+
+ private:
+  stalvorn::Canvas& c_;
+  int colour_;
+  double alpha_;
+  stalvorn::Font font_;
+  int halign_, valign_;
+};
+
 }  // namespace board

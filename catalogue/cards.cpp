@@ -1,5 +1,6 @@
 #include "catalogue/cards.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -226,6 +227,19 @@ Canvas::Layer ob_Osn_VSENAUKI::card_layer(bool arena, Ob_Kontrol_Ressurs* displa
   return l;
 }
 
+std::vector<Canvas::Layer> ob_Osn_VSENAUKI::layers_in_view(World& w) {
+  const bool arena = board::arena(w);
+  auto* display = w.first<Ob_Kontrol_Ressurs>();
+  const int lang = board::lang(w);
+  const int era_left = later::Issledov.get(later::ob_OA_Epoxa.first(w), 8);
+  std::vector<Canvas::Layer> layers;
+  w.each<ob_Osn_VSENAUKI>([&](ob_Osn_VSENAUKI& o) {
+    if (o.alive() && o.x <= board::kBoardRight && on_visible_page(o.x, o.y))
+      layers.push_back(o.card_layer(arena, display, lang, era_left));
+  });
+  return layers;
+}
+
 void ob_Osn_VSENAUKI::on_draw(Canvas& c) {
   World& w = world();
   if (x > board::kBoardRight) {
@@ -234,11 +248,6 @@ void ob_Osn_VSENAUKI::on_draw(Canvas& c) {
   }
   if (!on_visible_page(x, y)) return;
   // The card is drawn once into a layer and shown from it until something it shows changes.
-  const bool arena = board::arena(w);
-  auto* display = w.first<Ob_Kontrol_Ressurs>();
-  const int lang = board::lang(w);
-  const int era_left = later::Issledov.get(later::ob_OA_Epoxa.first(w), 8);
-  Canvas::Layer mine = card_layer(arena, display, lang, era_left);
   // Where layers are painted apart (on a graphics card), the first card drawn in a frame paints
   // every card in view that must be painted, side by side: a page of new cards (an arena's
   // opening) then costs about one card's painting rather than all of theirs. The others are
@@ -248,19 +257,22 @@ void ob_Osn_VSENAUKI::on_draw(Canvas& c) {
   if (c.raster() && c.backend() && (c.layers_apart() || !c.backend()->software()) &&
       (batched_world != &w || batched_frame != w.frame_number())) {
     batched_world = &w, batched_frame = w.frame_number();
-    std::vector<Canvas::Layer> layers;
-    w.each<ob_Osn_VSENAUKI>([&](ob_Osn_VSENAUKI& o) {
-      if (&o == this || !o.alive() || o.x > board::kBoardRight || !on_visible_page(o.x, o.y))
-        return;
-      layers.push_back(o.card_layer(arena, display, lang, era_left));
-      layers.back().draw = false;
-    });
-    if (!layers.empty()) {
-      layers.push_back(std::move(mine));
+    std::vector<Canvas::Layer> layers = layers_in_view(w);
+    if (layers.size() > 1) {
+      // This card's own is shown now, the others when their turn comes.
+      const auto mine = std::find_if(layers.begin(), layers.end(), [this](const Canvas::Layer& l) {
+        return l.key == static_cast<uint64_t>(id());
+      });
+      if (mine != layers.end()) std::rotate(mine, mine + 1, layers.end());
+      for (size_t i = 0; i + 1 < layers.size(); ++i) layers[i].draw = false;
+      const board::LayerState steady(c);
       c.cached_layers(layers);
       return;
     }
   }
+  const Canvas::Layer mine =
+      card_layer(board::arena(w), w.first<Ob_Kontrol_Ressurs>(), board::lang(w),
+                 later::Issledov.get(later::ob_OA_Epoxa.first(w), 8));
   c.cached_layer(
       mine.key, mine.version, mine.x, mine.y, mine.w, mine.h, [&] { mine.paint(c); }, false);
 }

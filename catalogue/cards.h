@@ -37,6 +37,10 @@ class ob_Osn_VSENAUKI : public stalvorn::Instance, public catalogue::UnitModelVa
   // derivation in each update.
   void slide_queue();
 
+  // The layers of the cards on the page shown, as their drawing names them: the first card drawn
+  // in a frame paints them side by side, and the board paints them before its first frame.
+  static std::vector<stalvorn::Canvas::Layer> layers_in_view(stalvorn::World& w);
+
  private:
   void arena_tap();
   void draw_card(stalvorn::Canvas& c, bool arena, Ob_Kontrol_Ressurs* display, int lang);

@@ -241,4 +241,56 @@ TEST(BoardLayers, AResearchAndTheTreeViewPaintNoPictureOnABoardFirstSeen) {
   b.h.game().canvas().set_raster(false);
 }
 
+// Where layers are painted apart (as on a graphics card), the desk's pieces and the cards on the
+// page are painted between the board's creation and its first frame: that frame shows, to the
+// pixel, what painting them in it shows, and what the board painting on the software renderer
+// shows. Coming back to the board, whose cards have all settled, its first frame paints nothing
+// itself.
+TEST(BoardLayers, TheDeskAndCardsPaintedBeforeTheBoardsFirstFrameShowWhatThatFrameWouldPaint) {
+  struct Entry {
+    std::vector<uint32_t> first;
+    int taken = 0;    // layers taken as painted ahead
+    int painted = 0;  // layers the first frame painted itself
+  };
+  struct Visits {
+    Entry first, again;
+  };
+  auto visit = [](bool apart, bool ahead) {
+    Board b("rm_Test_Race", 100000);
+    Canvas& c = b.h.game().canvas();
+    c.set_raster(true);
+    c.set_layers_apart(apart);
+    c.set_layers_ahead(ahead);
+    auto enter = [&](const char* room) {
+      b.w().goto_room(room);
+      b.h.frames(1);  // the room changes as this frame ends
+      EXPECT_EQ(b.w().room(), room);
+      const int taken = c.layers_taken_ahead(), painted = c.layers_painted();
+      b.h.frames(1);
+      const int taken_now = c.layers_taken_ahead() - taken;
+      return Entry{b.h.screen_pixels(), taken_now, c.layers_painted() - painted - taken_now};
+    };
+    Visits v;
+    v.first = enter("rm_ZN_R");
+    b.settle();
+    enter("rm_Test_Race");
+    b.h.frames(3);
+    v.again = enter("rm_ZN_R");
+    c.set_layers_apart(false);
+    c.set_raster(false);
+    return v;
+  };
+  const Visits software = visit(false, false), there = visit(true, false),
+               ahead = visit(true, true);
+  EXPECT_EQ(there.first.taken, 0);
+  EXPECT_GT(ahead.first.taken, 0);
+  EXPECT_GT(ahead.again.taken, 0);
+  EXPECT_EQ(ahead.again.painted, 0) << "the board's return painted layers in its first frame";
+  for (const Visits* v : {&there, &ahead}) {
+    ASSERT_FALSE(v->first.first.empty());
+    EXPECT_EQ(differing_pixels(v->first.first, software.first.first), 0);
+    EXPECT_EQ(differing_pixels(v->again.first, software.again.first), 0);
+  }
+}
+
 }  // namespace
