@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "shell/settings.h"
 #include "tests/scratch_dir.h"
 
 extern char** environ;
@@ -60,9 +61,12 @@ class Scratch {
 };
 
 // The settings file of a player past the first run: Russian (0) or English (1), sound off.
+// A whole settings file past the first run: its first ten numbers, then no best results.
 void write_settings(const fs::path& dir, int lang) {
   fs::create_directories(dir);
-  std::ofstream(dir / "D3DX9.dp") << "110\n1\n" << lang << "\n1\n0\n0\n0\n1\n1\n1\n";
+  std::ofstream out(dir / kSettingsFile);
+  out << "110\n1\n" << lang << "\n1\n0\n0\n0\n1\n1\n1\n";
+  for (int i = 10; i < kSettingsCount; ++i) out << "0\n";
 }
 
 // Runs program with args in cwd, on SDL's dummy drivers (no display, no sound device) and with
