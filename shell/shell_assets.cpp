@@ -49,8 +49,8 @@ void register_shell_assets(Assets& a) {
   // What the menu shows first, made on threads from the start while the window opens. The
   // title is painted whole on one thread: named first, it is under way while the others paint
   // the background's bands side by side, instead of waiting for them.
-  for (const char* name :
-       {"fon_Znach_Game", "fon_Menu_2", "sn_MiuzNach", "ris_Fon_Tabl_Miss", "ris_Osn_Menu_Plachk"})
+  for (const char* name : {"fon_Znach_Game", "fon_Menu_2", "sn_MiuzNach", "ris_Fon_Tabl_Miss",
+                           "ris_Osn_Menu_Plachk", "ris_Znacher_dop"})
     a.make_ahead(name, true);
   // The menu's info panel darkens it: a tinted copy made from its pixels on software drawing.
   a.keep_pixels_for_tints("ris_Fon_Tabl_Miss");

@@ -26,13 +26,13 @@ using namespace stalvorn;
 
 // Once what is made ahead is made (the menu, and the room the player comes from, have run a
 // while), a heavy room's first frame paints no picture of its own: a board's opening cards, a
-// mission's and the battle room's field.
+// mission's and the battle room's field, and the menu after the first run's questions.
 TEST(MadeAhead, HeavyRoomsPaintNoPictureInTheirFirstFrameOnceTheRoomBeforeHasRun) {
   const std::pair<const char*, const char*> kWays[] = {
       {"karta_Kampain_GK_SSSR", "rm_ZN_R"}, {"karta_Kampain_GK_Germ", "rm_ZN_G"},
       {"karta_Kampain_GK_WB", "rm_ZN_W"},   {"karta_Kampain_GK_Franc", "rm_ZN_F"},
       {"karta_Kampain_GK_USSA", "rm_ZN_A"}, {"room_Miss_R", "ZB_Miss_R1"},
-      {"rm_Osn_Menu", "Zona_Boia"}};
+      {"rm_Osn_Menu", "Zona_Boia"},         {"rm_Zapusk", "rm_Osn_Menu"}};
   for (auto [from, room] : kWays) {
     SCOPED_TRACE(room);
     HarnessOptions o;
@@ -47,7 +47,9 @@ TEST(MadeAhead, HeavyRoomsPaintNoPictureInTheirFirstFrameOnceTheRoomBeforeHasRun
           if (!a.away(s) && !a.made(s, f)) return false;
       return true;
     };
-    for (const char* before : {"rm_Osn_Menu", from}) {
+    std::vector<const char*> befores = {from};
+    if (std::string(room) != "rm_Osn_Menu") befores.insert(befores.begin(), "rm_Osn_Menu");
+    for (const char* before : befores) {
       ASSERT_TRUE(h.room(before));
       h.frames(1);
       const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(120);
