@@ -292,6 +292,7 @@ int path_cost(const std::filesystem::path& script, const std::string& cache, con
   int layers0 = 0, ahead0 = 0;
   double cpu0 = 0;
   int part = -1;
+  bool profiling = false;
   h.before_frame = [&] {
     layers0 = h.game().canvas().layers_painted();
     ahead0 = h.game().canvas().layers_taken_ahead();
@@ -299,12 +300,18 @@ int path_cost(const std::filesystem::path& script, const std::string& cache, con
     next = Clock::now() + std::chrono::microseconds(1000000 / h.game().world_now().fps());
     art0 = Assets::get().generation_ms();
     cpu0 = process_cpu_ms();
+    // FRAME_COST_PERF_OPENING=NAME: the first frame of the marked opening NAME (the tap's).
+    const char* opening = std::getenv("FRAME_COST_PERF_OPENING");
+    if (opening && part > 0 && parts[static_cast<size_t>(part)].first == opening &&
+        (frames.empty() || frames.back().part != part)) {
+      perf_control(start, false, "enable");
+      profiling = std::getenv("FRAME_COST_PERF") != nullptr;
+    }
     t0 = Clock::now();
   };
   // FRAME_COST_PERF profiles the first frame of each warm entry (FRAME_COST_PERF_ROOM: of the
   // entries into that room alone).
   const char* perf_room = std::getenv("FRAME_COST_PERF_ROOM");
-  bool profiling = false;
   // In a window each frame's drawing is handed to the graphics driver at its end, as showing it
   // on a display does: SDL's offscreen window shows nothing and hands nothing over, and a
   // software driver then draws the frames of seconds at once in the first frame that waits for

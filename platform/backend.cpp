@@ -231,7 +231,9 @@ size_t Backend::end_frame() {
   if (++frames_ % kUnused != 0 || tint_used_.empty()) return freed;
   const auto stale = [&](SDL_Texture* t) {
     const auto it = tint_used_.find(t);
-    if (it != tint_used_.end() && it->second + kUnused > frames_) return false;
+    if (it != tint_used_.end() &&
+        (it->second.drawn + kUnused > frames_ || it->second.kept_until > frames_))
+      return false;
     if (it != tint_used_.end()) tint_used_.erase(it);
     freed += bytes_of(t);
     tinted_bytes_ -= std::min(tinted_bytes_, bytes_of(t));
@@ -331,7 +333,7 @@ void Backend::drop_faded(int sprite, int frame) {
   for (auto it = tinted_.lower_bound({sprite, frame, 0});
        it != tinted_.end() && it->first.sprite == sprite && it->first.frame == frame;) {
     const auto drawn = tint_used_.find(it->second);
-    if (drawn != tint_used_.end() && drawn->second + 1 >= frames_) {
+    if (drawn != tint_used_.end() && drawn->second.drawn + 1 >= frames_) {
       ++it;
       continue;
     }

@@ -53,8 +53,12 @@ class Backend {
   SDL_Texture* tinted_text(int font, const std::string& s, SDL_Color c);
   // Once a frame, at its end: tinted copies not drawn for a second go (a fade asks for a new
   // alpha every frame and never draws the old ones again; a picture's own go sooner, as its next
-  // copy is made). Returns the bytes of pixels let go since the last call.
+  // copy is made). Those drawn into a layer are kept ten seconds: the layer is shown without
+  // drawing them, and its next painting (a card researched, a view switched) wants them again.
+  // Returns the bytes of pixels let go since the last call.
   size_t end_frame();
+  // Set while a layer of this renderer is being painted.
+  void set_painting_layer(bool on) { painting_layer_ = on; }
   // Whether every pixel of the texture is opaque: drawn whole, it is copied, not blended, which
   // the software renderer does several times faster.
   bool opaque(SDL_Texture* t) const { return opaque_.count(t) > 0; }
@@ -189,9 +193,19 @@ class Backend {
   size_t tinted_bytes_ = 0;
   size_t faded_bytes_ = 0;  // let go by drop_faded since the last end_frame
   void drop_faded(int sprite, int frame);
-  uint64_t frames_ = 0;                         // end_frame calls
-  std::map<SDL_Texture*, uint64_t> tint_used_;  // the frame each tinted copy was last drawn in
-  void used(SDL_Texture* t) { tint_used_[t] = frames_; }
+  uint64_t frames_ = 0;  // end_frame calls
+  struct TintUse {
+    uint64_t drawn = 0;       // the frame it was last drawn in
+    uint64_t kept_until = 0;  // drawn into a layer: kept unused until this frame
+  };
+  std::map<SDL_Texture*, TintUse> tint_used_;
+  bool painting_layer_ = false;
+  static constexpr uint64_t kLayerTintFrames = 600;
+  void used(SDL_Texture* t) {
+    TintUse& u = tint_used_[t];
+    u.drawn = frames_;
+    if (painting_layer_) u.kept_until = frames_ + kLayerTintFrames;
+  }
   // Makes room for a tinted copy of so many pixels: false when it is too large for one.
   bool room_for_tinted(size_t pixels);
   SDL_Texture* tinted_copy(const uint32_t* in, int w, int h, SDL_Color c);

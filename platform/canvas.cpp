@@ -1083,7 +1083,9 @@ void Canvas::cached_layer(uint64_t key, uint64_t version, double x, double y, in
     const int tw = target_w_, th = target_h_;
     const bool rec = recording_;
     vx_ = ox, vy_ = oy, recording_ = false, target_w_ = w, target_h_ = h;
+    backend_->set_painting_layer(true);
     paint();
+    backend_->set_painting_layer(false);
     vx_ = vx, vy_ = vy, recording_ = rec, target_w_ = tw, target_h_ = th;
     restore();
     if (opaque) {

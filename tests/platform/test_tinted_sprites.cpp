@@ -50,7 +50,18 @@ class ob_Tinted : public Instance {
   double fade = -1;      // >= 0: only the wide picture, at this alpha
   int text_colour = -1;  // >= 0: only the texts, in this colour at text_alpha
   double text_alpha = 1;
+  int layer = -1;  // >= 0: the discs painted into a layer of this version, shown from it
   void on_draw(Canvas& c) override {
+    if (layer >= 0) {
+      c.cached_layer(
+          static_cast<uint64_t>(id()), static_cast<uint64_t>(layer), 0, 0, 700, 200,
+          [&] {
+            for (const TintCase& t : kCases)
+              c.draw_sprite_ext(spr("spr_tint_disc"), 0, t.x, t.y, 1, 1, 0, t.colour, t.alpha);
+          },
+          false);
+      return;
+    }
     if (text_colour >= 0) {
       c.set_font(Text_25_C);
       c.set_colour(text_colour);
@@ -223,6 +234,31 @@ TEST(TintedSprites, CopiesNotDrawnForASecondGoAndThoseDrawnEveryFrameStay) {
   h.world().create<ob_Tinted>(0, 0)->fade = 0.5;
   h.frames(1);
   EXPECT_TRUE(h.screen_pixels() == faded);
+}
+
+// Copies drawn into a layer stay while the layer is shown without drawing them, so that painting
+// it again (a card researched, a view switched) does not make them anew; some seconds on they go.
+TEST(TintedSprites, CopiesDrawnIntoALayerStayForItsNextPaintingAndGoLater) {
+  HarnessOptions o;
+  o.registration = registration;
+  Harness h(o);
+  h.game().canvas().set_raster(true);
+  const Backend& b = *h.game().canvas().backend();
+  const int disc = spr("spr_tint_disc");
+  auto* layered = h.world().create<ob_Tinted>(0, 0);
+  layered->layer = 0;
+  h.frames(1);
+  const size_t copies = b.tinted_bytes(disc);
+  ASSERT_GT(copies, 0u);
+  h.frames(90);
+  EXPECT_EQ(b.tinted_bytes(disc), copies) << "let go while the layer stood";
+  const auto shown = h.screen_pixels();
+  layered->layer = 1;  // painted again, from the copies kept
+  h.frames(1);
+  EXPECT_EQ(b.tinted_bytes(disc), copies);
+  EXPECT_TRUE(h.screen_pixels() == shown);
+  h.frames(700);
+  EXPECT_EQ(b.tinted_bytes(disc), 0u);
 }
 
 // A fade's older copies go as its next one is made, not a second later: however long it runs, a
