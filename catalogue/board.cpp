@@ -407,6 +407,8 @@ void ob_Nauka_Ryady::on_room_start() {
     std::vector<Canvas::Layer> ahead =
         c.layer_pieces(static_cast<uint64_t>(id()), version, 0, 0, board::kBoardRight, board::kPage,
                        paint, has_desk());
+    // None where layers are not painted apart (software drawing): nor are the cards then.
+    if (ahead.empty()) return;
     for (Canvas::Layer& l : ob_Osn_VSENAUKI::layers_in_view(world())) ahead.push_back(std::move(l));
     const board::LayerState steady(c);
     c.paint_layers_ahead(std::move(ahead));

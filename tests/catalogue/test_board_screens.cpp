@@ -245,7 +245,7 @@ TEST(BoardLayers, AResearchAndTheTreeViewPaintNoPictureOnABoardFirstSeen) {
 // page are painted between the board's creation and its first frame: that frame shows, to the
 // pixel, what painting them in it shows, and what the board painting on the software renderer
 // shows. Coming back to the board, whose cards have all settled, its first frame paints nothing
-// itself.
+// itself. Software drawing, which paints layers where they are shown, paints nothing ahead.
 TEST(BoardLayers, TheDeskAndCardsPaintedBeforeTheBoardsFirstFrameShowWhatThatFrameWouldPaint) {
   struct Entry {
     std::vector<uint32_t> first;
@@ -254,6 +254,7 @@ TEST(BoardLayers, TheDeskAndCardsPaintedBeforeTheBoardsFirstFrameShowWhatThatFra
   };
   struct Visits {
     Entry first, again;
+    size_t helpers = 0;  // bytes of the helper canvases layers are painted on apart
   };
   auto visit = [](bool apart, bool ahead) {
     Board b("rm_Test_Race", 100000);
@@ -276,12 +277,13 @@ TEST(BoardLayers, TheDeskAndCardsPaintedBeforeTheBoardsFirstFrameShowWhatThatFra
     enter("rm_Test_Race");
     b.h.frames(3);
     v.again = enter("rm_ZN_R");
+    v.helpers = c.backend()->texture_bytes().helpers;
     c.set_layers_apart(false);
     c.set_raster(false);
     return v;
   };
-  const Visits software = visit(false, false), there = visit(true, false),
-               ahead = visit(true, true);
+  const Visits software = visit(false, true), there = visit(true, false), ahead = visit(true, true);
+  EXPECT_EQ(software.helpers, 0u) << "software drawing painted the board ahead, apart";
   EXPECT_EQ(there.first.taken, 0);
   EXPECT_GT(ahead.first.taken, 0);
   EXPECT_GT(ahead.again.taken, 0);
