@@ -52,9 +52,12 @@ inline std::vector<double> settings_after_first_run(int lang, int sound) {
   return v;
 }
 
-inline std::unique_ptr<Harness> game_on(const DataDir& dir, RegisterFn extra = {}) {
+// `ahead`: pictures made ahead on threads, as the game makes them.
+inline std::unique_ptr<Harness> game_on(const DataDir& dir, RegisterFn extra = {},
+                                        bool ahead = false) {
   HarnessOptions o;
   o.data_dir = dir.path();
+  o.make_ahead = ahead;
   if (extra)
     o.registration = [extra](Registry& r) {
       register_game(r);

@@ -1,4 +1,5 @@
 // The game-parameters record: the ally and enemy draw, the room transitions and the shutter.
+#include <chrono>
 #include <set>
 
 #include "tests/shell/shell_fixture.h"
@@ -138,6 +139,34 @@ TEST_P(Shutter, ClosesIn20FramesEntersTheMapAndOpensIn17) {
 
 INSTANTIATE_TEST_SUITE_P(SoundOnAndOff, Shutter, ::testing::Values(1, 0),
                          [](const auto& i) { return i.param ? "SoundOn" : "SoundOff"; });
+
+// The nation chosen, the shutters close from that very frame: their leaves are made while the
+// page of nations is open, and no frame of the closing paints a picture of its own.
+TEST(GameParameters, TheShutterLeavesAreMadeWhileTheNationsAreChosen) {
+  DataDir dir;
+  auto h = game_on(dir, map_rooms, true);
+  h->game().canvas().set_raster(true);
+  first_run(*h, false, false);
+  show_page(*h, 50);
+  tap_plank(*h, 2);  // CONFRONTATION
+  settle(*h);
+  ASSERT_EQ(menu(*h)->Menu, 3);
+  Assets& a = Assets::get();
+  const auto made = [&] {
+    return a.made(spr("ris_Ob_Stvorka_A"), 0) && a.made(spr("ris_Ob_Stvorka_B"), 0);
+  };
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!made() && std::chrono::steady_clock::now() < give_up) h->frames(1);
+  ASSERT_TRUE(made());
+  const double painted = a.generation_ms();
+  tap_plank(*h, 2);  // Germany
+  auto* g = h->world().first<ob_Parametri_Games_Sxvatka>();
+  ASSERT_NE(g, nullptr);
+  for (int f = 0; f < 60 && g->oborot != 2; ++f) h->frames(1);
+  EXPECT_EQ(g->oborot, 2) << "closed";
+  EXPECT_EQ(a.generation_ms(), painted);
+  h->game().canvas().set_raster(false);
+}
 
 TEST(GameParameters, ShutterLeavesMeetInTheMiddleOfTheScreenWhenClosed) {
   Harness h;
