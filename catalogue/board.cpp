@@ -315,9 +315,7 @@ void Ob_Kontrol_Ressurs::fields(Archive& a) {
 
 void ob_Nauka_Ryady::on_create() { depth = 100; }
 
-// The desk as the cards stand now, and its version; what paints it holds all it reads, so that it
-// can paint before the board's first frame, on a thread.
-std::function<void(Canvas&)> ob_Nauka_Ryady::desk(uint64_t& version) {
+ob_Nauka_Ryady::Desk ob_Nauka_Ryady::desk() {
   World& w = world();
   struct Row {
     int family = -1;
@@ -349,12 +347,12 @@ std::function<void(Canvas&)> ob_Nauka_Ryady::desk(uint64_t& version) {
   // The desk and its free places change only when a card takes or leaves a place: one opaque
   // layer, drawn again only then, instead of the desk and a dozen half-transparent places a frame.
   const int desk = Assets::get().find_sprite(w.background());
-  version = static_cast<uint64_t>(lang * 7919 + desk);
+  uint64_t version = static_cast<uint64_t>(lang * 7919 + desk);
   for (const Row& row : rows) {
     version = version * 1099511628211ull ^ static_cast<uint64_t>(row.family + 2 + 16 * row.waiting);
     for (bool t : row.taken) version = version * 31 + (t ? 1 : 0);
   }
-  return [rows, lang, place, desk](Canvas& k) {
+  auto paint = [rows, lang, place, desk](Canvas& k) {
     if (desk >= 0) k.draw_sprite(desk, 0, 0, 0);
     for (int r = 0; r < 4; ++r) {
       const Row& row = rows[r];
@@ -379,34 +377,29 @@ std::function<void(Canvas&)> ob_Nauka_Ryady::desk(uint64_t& version) {
       k.set_alpha(1);
     }
   };
+  // The desk covers the whole layer: it is opaque.
+  return {version, desk >= 0, std::move(paint)};
 }
 
 void ob_Nauka_Ryady::on_draw(Canvas& c) {
-  uint64_t version = 0;
-  const auto paint = desk(version);
+  const Desk d = desk();
   {
     const board::LayerState steady(c);
-    // The desk covers the whole layer: it is opaque.
-    c.cached_layer_pieces(static_cast<uint64_t>(id()), version, 0, 0, board::kBoardRight,
-                          board::kPage, paint, has_desk());
+    c.cached_layer_pieces(static_cast<uint64_t>(id()), d.version, 0, 0, board::kBoardRight,
+                          board::kPage, d.paint, d.opaque);
   }
   c.set_halign(fa_left);
   c.set_valign(fa_top);
-}
-
-bool ob_Nauka_Ryady::has_desk() const {
-  return Assets::get().find_sprite(world().background()) >= 0;
 }
 
 // On a graphics card the desk's pieces and the cards on the page are painted between the board's
 // creation and its first frame, which would otherwise paint them all.
 void ob_Nauka_Ryady::on_room_start() {
   world().paint_before_first_frame([this](Canvas& c) {
-    uint64_t version = 0;
-    const auto paint = desk(version);
+    const Desk d = desk();
     std::vector<Canvas::Layer> ahead =
-        c.layer_pieces(static_cast<uint64_t>(id()), version, 0, 0, board::kBoardRight, board::kPage,
-                       paint, has_desk());
+        c.layer_pieces(static_cast<uint64_t>(id()), d.version, 0, 0, board::kBoardRight,
+                       board::kPage, d.paint, d.opaque);
     // None where layers are not painted apart (software drawing): nor are the cards then.
     if (ahead.empty()) return;
     for (Canvas::Layer& l : ob_Osn_VSENAUKI::layers_in_view(world())) ahead.push_back(std::move(l));

@@ -168,8 +168,14 @@ class ob_Nauka_Ryady : public stalvorn::Instance {
   void on_draw(stalvorn::Canvas& c) override;
 
  private:
-  std::function<void(stalvorn::Canvas&)> desk(uint64_t& version);
-  bool has_desk() const;
+  // The desk as the cards stand now: its version, whether its picture covers it, and what paints
+  // it, which holds all it reads so that it can paint before the board's first frame, on a thread.
+  struct Desk {
+    uint64_t version = 0;
+    bool opaque = false;
+    std::function<void(stalvorn::Canvas&)> paint;
+  };
+  Desk desk();
 };
 
 // Hire card: a researched model, shown in its class's grid of the division design panel.

@@ -80,12 +80,15 @@ void ob_Sozdanie_Game::on_step() {
   }
   // A nation chosen on this page closes the shutters over the menu in that frame: their leaves
   // (two pictures of the screen's height) are made while the player chooses, not in it.
-  for (int n = 1; n <= 5; ++n)
-    if (shell::plank_row(Menu, n).act == shell::Act::NewGame) {
-      for (const char* leaf : {"ris_Ob_Stvorka_A", "ris_Ob_Stvorka_B"})
-        Assets::get().make_soon(spr(leaf));
-      break;
-    }
+  if (leaves_asked_on_ != Menu) {
+    leaves_asked_on_ = Menu;
+    for (int n = 1; n <= 5; ++n)
+      if (shell::plank_row(Menu, n).act == shell::Act::NewGame) {
+        for (const char* leaf : {"ris_Ob_Stvorka_A", "ris_Ob_Stvorka_B"})
+          Assets::get().make_soon(spr(leaf));
+        break;
+      }
+  }
   world().each<ob_Osn_MenuDelo>([&](ob_Osn_MenuDelo& p) {
     // A page the menu does not know shows nothing rather than planks that do nothing.
     const shell::Plank& row = shell::plank_row(Menu, p.number());

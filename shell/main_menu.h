@@ -25,6 +25,7 @@ class ob_Sozdanie_Game : public stalvorn::Instance {
 
  private:
   bool arena_expected_ = false;  // the game told the arena's boards are near
+  int leaves_asked_on_ = -1;     // the page the shutter leaves were last asked for on
 };
 
 // Menu_Plank
